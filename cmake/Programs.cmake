@@ -1,0 +1,59 @@
+# Tests, benchmarks and the example. All are found by their place in the tree.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(ZLIB REQUIRED)
+find_library(VYR_GEOS geos_c REQUIRED)
+enable_testing()
+
+# A static library: a program takes only the fixtures that it uses, so a test of the host needs no product.
+vyr_sources_below(sources tests/support)
+add_library(test_support STATIC ${sources})
+target_link_libraries(test_support PUBLIC VYRHost GTest::gmock GTest::gtest pugixml::pugixml PNG::PNG ${VYR_GEOS})
+vyr_precompile(test_support <gtest/gtest.h> <gmock/gmock.h>)
+
+add_custom_target(tests)
+
+# Makes test_<tree>_<folder> from everything below tests/<tree>/<folder>.
+function(vyr_add_test folder)
+  vyr_sources_below(sources tests/${folder})
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "_" name test_${folder})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_support)
+  if(NOT folder MATCHES "^host/(system|math|features|graphics|sketch|solid)$")
+    target_link_libraries(${name} PRIVATE orvane_objects)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM test_support)
+  add_dependencies(tests ${name})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/host/* tests/orvane/*)
+foreach(folder IN LISTS folders ITEMS system)
+  vyr_add_test(${folder})
+endforeach()
+
+# bench/<topic>_bench.cpp is a Google Benchmark program; any other file there has its own main function.
+vyr_sources_below(sources bench/support)
+add_library(bench_support STATIC ${sources})
+target_link_libraries(bench_support PUBLIC test_support benchmark::benchmark)
+
+add_custom_target(benchmarks)
+file(GLOB programs CONFIGURE_DEPENDS bench/*.cpp)
+foreach(source IN LISTS programs)
+  cmake_path(GET source STEM name)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE bench_support orvane_objects)
+  add_dependencies(benchmarks ${name})
+endforeach()
+
+# The example sees only what the shared library exports.
+vyr_sources_below(sources examples/flange)
+if(sources)
+  add_executable(flange ${sources})
+  target_link_libraries(flange PRIVATE VYROrvane)
+  vyr_precompile(flange)
+endif()

@@ -1,0 +1,1 @@
+#include "orvane/support/VYRExport.h"
