@@ -47,6 +47,7 @@ foreach(source IN LISTS programs)
   cmake_path(GET source STEM name)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE bench_support orvane_objects)
+  target_precompile_headers(${name} REUSE_FROM test_support)
   add_dependencies(benchmarks ${name})
 endforeach()
 
