@@ -3,11 +3,8 @@
 #include "host/sketch/geometry/VYRCurve2D.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double kTurn = 2.0 * std::numbers::pi;
 
 // The share of a period, or of a radius, that is put down to rounding.
 constexpr double kRelativeNoise = 1e-12;
@@ -15,11 +12,11 @@ constexpr double kRelativeNoise = 1e-12;
 constexpr double kRatioTolerance = 1e-9;
 
 VYRParameterRange ArcRange(double startAngle, double endAngle) {
-  const bool inFirstTurn = startAngle >= 0.0 && startAngle < kTurn;
-  const double start = inFirstTurn ? startAngle : VYRReduceByPeriod(startAngle, kTurn);
-  const double sweep = VYRReduceByPeriod(endAngle - startAngle, kTurn);
-  if (sweep < kRelativeNoise || sweep > kTurn - kRelativeNoise) return {start, start + kTurn};
-  const bool isAlreadyOrdered = inFirstTurn && endAngle > start && endAngle < start + kTurn;
+  const bool inFirstTurn = startAngle >= 0.0 && startAngle < VYR2PI;
+  const double start = inFirstTurn ? startAngle : VYRReduceByPeriod(startAngle, VYR2PI);
+  const double sweep = VYRReduceByPeriod(endAngle - startAngle, VYR2PI);
+  if (sweep < kRelativeNoise || sweep > VYR2PI - kRelativeNoise) return {start, start + VYR2PI};
+  const bool isAlreadyOrdered = inFirstTurn && endAngle > start && endAngle < start + VYR2PI;
   return {start, isAlreadyOrdered ? endAngle : start + sweep};
 }
 
@@ -44,10 +41,10 @@ VYRCurve2D Image(const VYRLineShape2D& line, VYRParameterRange range, const VYRM
 }
 
 VYRCurve2D Image(const VYREllipseShape2D& ellipse, VYRParameterRange range, const VYRMathTransformation2D& map) {
-  const bool isFullFromZero = range.start == 0.0 && range.end == kTurn;
+  const bool isFullFromZero = range.start == 0.0 && range.end == VYR2PI;
   const VYRCurve2D image =
       VYRCurve2D::FromConjugateAxes(map * ellipse.center, map * ellipse.majorAxis, map * ellipse.MinorAxis(), range);
-  return isFullFromZero && image.IsConic() ? image.Trimmed(0.0, kTurn) : image;
+  return isFullFromZero && image.IsConic() ? image.Trimmed(0.0, VYR2PI) : image;
 }
 
 VYRCurve2D Image(const VYRCircleShape2D& circle, VYRParameterRange range, const VYRMathTransformation2D& map) {
@@ -102,8 +99,7 @@ VYRCurve2D VYRCurve2D::FromConjugateAxes(const VYRMathPoint2D& center, const VYR
   };
   const double ratio = std::abs(area) / squaredRadius;
   if (ratio > 1.0 - kRatioTolerance) {
-    return {VYRCircleShape2D{center, firstAxis.Norm()},
-            counterClockwise(std::atan2(firstAxis.GetY(), firstAxis.GetX()))};
+    return {VYRCircleShape2D{center, firstAxis.Norm()}, counterClockwise(firstAxis.GetPolarAngle())};
   }
   return {VYREllipseShape2D{center, major, ratio}, counterClockwise(area > 0.0 ? -phase : phase)};
 }
@@ -117,7 +113,7 @@ VYRCurve2D VYRCurve2D::Spline(std::span<const VYRMathPoint2D> points, bool close
 }
 
 std::optional<double> VYRCurve2D::Period() const {
-  if (IsConic()) return kTurn;
+  if (IsConic()) return VYR2PI;
   const auto* pieces = As<VYRPiecewiseShape2D>();
   if (pieces != nullptr && pieces->IsClosed()) return pieces->Knots().back();
   return std::nullopt;
@@ -133,11 +129,6 @@ VYRCurveJet2D VYRCurve2D::JetAt(double parameter) const {
 }
 
 VYRMathVector2D VYRCurve2D::TangentAt(double parameter) const { return JetAt(parameter).first.Normalized(); }
-
-VYRMathVector2D VYRCurve2D::NormalAt(double parameter) const {
-  const VYRMathVector2D tangent = TangentAt(parameter);
-  return {-tangent.GetY(), tangent.GetX()};
-}
 
 double VYRCurve2D::CurvatureAt(double parameter) const {
   const VYRCurveJet2D jet = JetAt(parameter);

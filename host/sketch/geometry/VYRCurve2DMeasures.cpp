@@ -2,14 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "host/sketch/geometry/VYRCurve2D.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kTurn = 2.0 * kPi;
 
 // Bounds on the work, so that absurd parameters or tolerances cannot hang a caller.
 constexpr int kMostPeriods = 64;
@@ -50,12 +46,12 @@ std::vector<double> ExtremeOffsets(const VYRCurve2D& curve, double middle) {
   const VYRCurveJet2D jet = curve.JetAt(middle);
   if (curve.IsConic()) {
     // The derivative at an offset t is first * cos(t) + second * sin(t).
-    const auto root = [](double first, double second) { return std::remainder(std::atan2(-first, second), kPi); };
-    return {root(jet.first.GetX(), jet.second.GetX()), root(jet.first.GetY(), jet.second.GetY())};
+    const auto root = [](double first, double second) { return std::remainder(std::atan2(-first, second), VYRPI); };
+    return {root(jet.first.x, jet.second.x), root(jet.first.y, jet.second.y)};
   }
   std::vector<double> offsets;
-  AppendRoots(jet.first.GetX(), jet.second.GetX(), 0.5 * jet.third.GetX(), offsets);
-  AppendRoots(jet.first.GetY(), jet.second.GetY(), 0.5 * jet.third.GetY(), offsets);
+  AppendRoots(jet.first.x, jet.second.x, 0.5 * jet.third.x, offsets);
+  AppendRoots(jet.first.y, jet.second.y, 0.5 * jet.third.y, offsets);
   return offsets;
 }
 
@@ -162,10 +158,10 @@ int ChordCount(const VYRCurve2D& curve, VYRParameterRange span, double sag) {
 }  // namespace
 
 std::vector<double> VYRCurve2D::Breaks(VYRParameterRange range) const {
-  constexpr std::array kQuarters{0.0, 0.5 * kPi, kPi, 1.5 * kPi};
+  constexpr std::array kQuarters{0.0, VYRPIBY2, VYRPI, 1.5 * VYRPI};
   std::vector<double> breaks{range.start};
   if (IsConic()) {
-    AppendInside(kQuarters, kTurn, range, breaks);
+    AppendInside(kQuarters, VYR2PI, range, breaks);
   } else if (const auto* pieces = As<VYRPiecewiseShape2D>()) {
     AppendInside(pieces->Knots().first(pieces->Points().size()), Period(), range, breaks);
   }
@@ -174,12 +170,8 @@ std::vector<double> VYRCurve2D::Breaks(VYRParameterRange range) const {
 }
 
 VYRMathBox2D VYRCurve2D::Box() const {
-  const VYRMathPoint2D start = StartPoint();
-  VYRMathBox2D box(start.GetX(), start.GetX(), start.GetY(), start.GetY());
-  if (Kind() == VYRCurveKind2D::kLine) {
-    box.AddInside(EndPoint());
-    return box;
-  }
+  VYRMathBox2D box(StartPoint(), EndPoint());
+  if (Kind() == VYRCurveKind2D::kLine) return box;
   const std::vector<double> breaks = Breaks(range_);
   for (std::size_t index = 1; index < breaks.size(); ++index) {
     const VYRParameterRange span{breaks[index - 1], breaks[index]};
@@ -210,7 +202,8 @@ double VYRCurve2D::ParameterAtDistance(double from, double distance) const {
   if (distance == 0.0 || !(Length() > 0.0)) return from;
 
   double reach = distance * range_.Width() / Length();
-  for (int doubling = 0; doubling < kBisections && Length(from, from + reach) / distance < 1.0; ++doubling) reach *= 2.0;
+  for (int doubling = 0; doubling < kBisections && Length(from, from + reach) / distance < 1.0; ++doubling)
+    reach *= 2.0;
   const VYRParameterRange bracket{std::min(from, from + reach), std::max(from, from + reach)};
   return Bisect(bracket, [&](double parameter) { return Length(from, parameter) > distance; });
 }
@@ -218,11 +211,9 @@ double VYRCurve2D::ParameterAtDistance(double from, double distance) const {
 double VYRCurve2D::Project(const VYRMathPoint2D& point) const {
   if (const auto* line = As<VYRLineShape2D>()) return (point - line->origin).Dot(line->direction);
   if (const auto* circle = As<VYRCircleShape2D>()) {
-    const VYRMathVector2D radial = point - circle->center;
-    const double angle = std::atan2(radial.GetY(), radial.GetX());
-    return angle >= 0.0 ? angle : VYRReduceByPeriod(angle, kTurn);
+    return VYRNormalizeAngle((point - circle->center).GetPolarAngle());
   }
-  if (IsConic()) return VYRReduceByPeriod(SearchNearest(*this, {0.0, kTurn}, point), kTurn);
+  if (IsConic()) return VYRReduceByPeriod(SearchNearest(*this, {0.0, VYR2PI}, point), VYR2PI);
   return SearchNearest(*this, range_, point);
 }
 

@@ -1,7 +1,6 @@
 #include "host/sketch/geometry/VYRCurveShapes2D.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr int kSmoothingSweeps = 56;
 
 VYRCurveJet2D ConicJet(const VYRMathPoint2D& center, const VYRMathVector2D& firstAxis,
                        const VYRMathVector2D& secondAxis, double angle) {
-  const double reduced = VYRReduceByPeriod(angle, 2.0 * std::numbers::pi);
+  const double reduced = VYRReduceByPeriod(angle, VYR2PI);
   const double cosine = std::cos(reduced);
   const double sine = std::sin(reduced);
   const VYRMathVector2D radial = firstAxis * cosine + secondAxis * sine;
@@ -37,10 +36,6 @@ VYRCurveJet2D VYRLineShape2D::JetAt(double length) const {
 
 VYRCurveJet2D VYRCircleShape2D::JetAt(double angle) const {
   return ConicJet(center, {radius, 0.0}, {0.0, radius}, angle);
-}
-
-VYRMathVector2D VYREllipseShape2D::MinorAxis() const {
-  return {-majorAxis.GetY() * ratio, majorAxis.GetX() * ratio};
 }
 
 VYRCurveJet2D VYREllipseShape2D::JetAt(double angle) const { return ConicJet(center, majorAxis, MinorAxis(), angle); }

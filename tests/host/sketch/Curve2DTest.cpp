@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "host/sketch/geometry/VYRCurve2D.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 using Points = std::vector<VYRMathPoint2D>;
 
 testing::AssertionResult IsAt(const VYRMathPoint2D& point, double x, double y) {
   if (point.DistanceTo({x, y}) < 1e-9) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "it is at (" << point.GetX() << ", " << point.GetY() << ")";
+  return testing::AssertionFailure() << "it is at (" << point.x << ", " << point.y << ")";
 }
 
 std::vector<VYRCurve2D> SampleCurves() {
@@ -42,24 +40,24 @@ TEST(Curve2D, LinesRunByLengthAndProjectBeyondTheirEnds) {
   EXPECT_DOUBLE_EQ(line.Range().end, 5);
   EXPECT_DOUBLE_EQ(line.Project({7, 9}), 10);
   EXPECT_DOUBLE_EQ(line.NearestParameter({7, 9}), 5);
-  EXPECT_DOUBLE_EQ(line.NormalAt(0).GetX(), -0.8);
+  EXPECT_DOUBLE_EQ(line.NormalAt(0).x, -0.8);
   EXPECT_FALSE(line.Period());
 }
 
 TEST(Curve2D, OnePeriodLaterIsTheSameBitsButAWholeLengthFurther) {
   const VYRCurve2D circle = VYRCurve2D::Circle({3, 4}, 5);
   for (const double angle : {0.0, 0.1, 1.0 / 3.0, 4.7, -0.3}) {
-    EXPECT_EQ(circle.PointAt(angle).DistanceTo(circle.PointAt(angle + 2 * kPi)), 0.0) << angle;
+    EXPECT_EQ(circle.PointAt(angle).DistanceTo(circle.PointAt(angle + 2 * VYRPI)), 0.0) << angle;
   }
-  EXPECT_DOUBLE_EQ(circle.Length(2 * kPi, 0), -10 * kPi);
+  EXPECT_DOUBLE_EQ(circle.Length(2 * VYRPI, 0), -10 * VYRPI);
   EXPECT_NEAR(VYRCurve2D::Ellipse({0, 0}, {5, 0}, 0.6).Length(), 25.526998863398, 1e-10);
 }
 
 TEST(Curve2D, AnArcAcrossZeroProjectsOnItsWholeCircle) {
-  const VYRCurve2D arc = VYRCurve2D::Arc({0, 0}, 2, -kPi / 2, kPi / 2);
-  EXPECT_NEAR(arc.Range().start, 1.5 * kPi, 1e-14);
-  EXPECT_NEAR(arc.Project({1, 1}), kPi / 4, 1e-14);
-  EXPECT_NEAR(arc.NearestParameter({1, 1}), 2.25 * kPi, 1e-14);
+  const VYRCurve2D arc = VYRCurve2D::Arc({0, 0}, 2, -VYRPI / 2, VYRPI / 2);
+  EXPECT_NEAR(arc.Range().start, 1.5 * VYRPI, 1e-14);
+  EXPECT_NEAR(arc.Project({1, 1}), VYRPI / 4, 1e-14);
+  EXPECT_NEAR(arc.NearestParameter({1, 1}), 2.25 * VYRPI, 1e-14);
   EXPECT_TRUE(IsAt(arc.PointAt(arc.NearestParameter({-5, -1})), 0, -2));
   EXPECT_FALSE(arc.IsClosed());
 }
@@ -107,7 +105,7 @@ TEST(Curve2D, DiscretisationKeepsTheEndsAndTheSag) {
 
 TEST(Curve2D, AnAffineImageHoldsTheImageOfEveryPoint) {
   const auto mapOfAxes = [](const VYRMathPoint2D& x, const VYRMathPoint2D& y) {
-    return VYRMathTransformation2D({0, 0}, {1, 0}, {0, 1}, {5, 5}, x, y);
+    return VYRMathTransformation2D::FromPoints({{{0, 0}, {1, 0}, {0, 1}}}, {{{5, 5}, x, y}});
   };
   const VYRMathTransformation2D turn = mapOfAxes({5, 7}, {3, 5});
   const VYRMathTransformation2D mirror = mapOfAxes({5, 6}, {6, 5});
