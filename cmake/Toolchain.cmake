@@ -1,6 +1,7 @@
 # Language, warnings, compiler cache, linker and precompiled headers.
 
 option(VYR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VYR_FUZZ "Link the programs of fuzz/ with libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

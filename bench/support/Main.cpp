@@ -1,3 +1,132 @@
+// The main function of every benchmark program. Beside Google Benchmark's options it takes --smallest, which runs
+// each benchmark once at its first size, to show that it still works.
+
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/support/Ratio.h"
+#include "host/system/VYRSessionReset.h"
+
+namespace {
+struct Timing {
+  double secondsPerIteration = 0;
+  double itemsPerSecond = 0;
+};
+
+class TimingReporter : public benchmark::ConsoleReporter {
+ public:
+  TimingReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      failed = failed || run.error_occurred;
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const benchmark::BenchmarkName& name = run.run_name;
+      const auto items = run.counters.find("items_per_second");
+      timings[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = {
+          run.real_accumulated_time / static_cast<double>(run.iterations),
+          items == run.counters.end() ? 0 : items->second.value};
+    }
+  }
+
+  std::map<std::string, Timing> timings;
+  bool failed = false;
+};
+
+void SetOption(std::string option) {
+  static std::string program = "benchmark";
+  std::vector<char*> arguments{program.data(), option.data()};
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+}
+
+std::vector<std::string> ListBenchmarks() {
+  std::stringstream listing;
+  benchmark::ConsoleReporter reporter;
+  reporter.SetOutputStream(&listing);
+  SetOption("--benchmark_list_tests=true");
+  benchmark::RunSpecifiedBenchmarks(&reporter, ".");
+  SetOption("--benchmark_list_tests=false");
+
+  std::vector<std::string> names;
+  for (std::string name; std::getline(listing, name);) names.push_back(name);
+  return names;
+}
+
+std::string WithoutSizes(const std::string& name) {
+  std::string family;
+  std::istringstream parts(name);
+  for (std::string part; std::getline(parts, part, '/');) {
+    const size_t value = part.find(':') + 1;  // 0 without a name before the value
+    if (part.find_first_not_of("-0123456789", value) != std::string::npos) family += part + '/';
+  }
+  return family;
+}
+
+std::string FilterForFirstSizes(const std::vector<std::string>& names) {
+  std::set<std::string> families;
+  std::string choices;
+  for (const std::string& name : names) {
+    if (!families.insert(WithoutSizes(name)).second) continue;
+    if (!choices.empty()) choices += '|';
+    for (const unsigned char letter : name) choices += std::isalnum(letter) ? static_cast<char>(letter) : '.';
+  }
+  return "^(" + choices + ")$";
+}
+
+// A misspelt name would drop its ratio from the table without a word.
+bool RatiosNameBenchmarks(const std::vector<std::string>& names) {
+  const auto exists = [&](const std::string& wanted) {
+    const bool found = std::any_of(names.begin(), names.end(),
+                                   [&](const std::string& name) { return (name + '/').starts_with(wanted + '/'); });
+    if (!found) std::fprintf(stderr, "A ratio names \"%s\", which is no benchmark\n", wanted.c_str());
+    return found;
+  };
+  return std::all_of(VYRBenchRatio::All().begin(), VYRBenchRatio::All().end(),
+                     [&](const VYRBenchRatio& ratio) { return exists(ratio.measured) && exists(ratio.reference); });
+}
+
+double Ratio(const Timing& measured, const Timing& reference) {
+  const bool perItem = measured.itemsPerSecond > 0 && reference.itemsPerSecond > 0;
+  return perItem ? reference.itemsPerSecond / measured.itemsPerSecond
+                 : measured.secondsPerIteration / reference.secondsPerIteration;
+}
+
+void PrintRatios(const std::map<std::string, Timing>& timings) {
+  for (const VYRBenchRatio& ratio : VYRBenchRatio::All()) {
+    if (!timings.contains(ratio.measured) || !timings.contains(ratio.reference)) continue;
+    const double value = Ratio(timings.at(ratio.measured), timings.at(ratio.reference));
+    std::printf("ratio %10.3g %10.3g  %-7s %s\n", value, ratio.atMost, value <= ratio.atMost ? "met" : "MISSED",
+                ratio.title.c_str());
+  }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const bool smallest = argc == 2 && std::string(argv[1]) == "--smallest";
+  if (!smallest && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  const std::vector<std::string> names = ListBenchmarks();
+  if (!RatiosNameBenchmarks(names)) return 1;
+
+  TimingReporter reporter;
+  if (smallest) {
+    SetOption("--benchmark_min_time=0");
+    benchmark::RunSpecifiedBenchmarks(&reporter, FilterForFirstSizes(names));
+  } else {
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter.timings);
+  }
+  VYRResetSession();
+  return reporter.failed ? 1 : 0;
+}
