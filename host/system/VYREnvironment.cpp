@@ -57,3 +57,5 @@ std::string VYRFindPath(std::string_view name, std::string_view searchPath) {
 std::string VYRGraphicPath() { return SearchPath("VYRGraphicPath", "graphic"); }
 
 std::string VYRStartupPath() { return SearchPath("VYRStartupPath", "startup"); }
+
+std::string VYRMsgCatalogPath() { return SearchPath("VYRMsgCatalogPath", "messages"); }

@@ -26,3 +26,5 @@ std::string VYRFindPath(std::string_view name, std::string_view searchPath);
 std::string VYRGraphicPath();
 // The folders of the variable "VYRStartupPath", then the shipped folder "startup".
 std::string VYRStartupPath();
+// The folders of the variable "VYRMsgCatalogPath", then the shipped folder "messages".
+std::string VYRMsgCatalogPath();
