@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/system/VYRSessionReset.h"
+
 namespace {
 
 struct Tolerance {
@@ -26,6 +28,7 @@ struct Table {
 };
 
 constinit Table table;
+const VYRSessionReset reset{VYRDrawingTolerances::Reset};
 
 Tolerance* Find(DrwToleranceType type) {
   const auto index = static_cast<std::size_t>(type);

@@ -7,7 +7,9 @@
 namespace {
 using RepositoryMap = std::map<std::string, VYRSettingRepository, std::less<>>;
 
-RepositoryMap InitialRepositories() { return {{std::string(kDraftingOptions), {}}, {std::string(kDraftingSession), {}}}; }
+RepositoryMap InitialRepositories() {
+  return {{std::string(kDraftingOptions), {}}, {std::string(kDraftingSession), {}}};
+}
 
 RepositoryMap& Repositories() {
   static RepositoryMap repositories = InitialRepositories();
