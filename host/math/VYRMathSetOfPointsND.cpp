@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/math/VYRMathCircleArc2D.h"
+#include "host/math/VYRTolerances.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ PolygonPosition VYRMathSetOfPointsND::PointPosition(const VYRMathPoint2D& point,
 }
 
 std::optional<VYRMathCircle> VYRMathSetOfPointsND::FindCircle(double tolerance) const {
-  tolerance = std::max(tolerance, VYREpsilon);
+  if (tolerance <= 0) tolerance = VYRGetDefaultTolerance().length;
   if (IsLinear(tolerance)) return std::nullopt;
 
   // A wide triangle keeps the circle steady for a flat arc and for a closed curve alike.

@@ -27,8 +27,8 @@ class VYRMathSetOfPointsND {
   void RemoveMultiplePoints(double distance);
   PolygonPosition PointPosition(const VYRMathPoint2D& point, double tolerance) const;
 
-  // The circle that passes every point within the tolerance, at least VYREpsilon; it turns the way the points do.
-  // Points that a line passes as closely have none.
+  // The circle that passes every point within the tolerance, for which 0 is the modeller's default. It turns the way
+  // the points do. Points that a line passes as closely have none.
   std::optional<VYRMathCircle> FindCircle(double tolerance) const;
   bool IsLinear(double tolerance) const;
 

@@ -1,0 +1,84 @@
+#include "host/solid/geometry/VYRGeoOperators.h"
+
+#include "host/math/VYRMathSetOfPointsND.h"
+#include "host/math/VYRTolerances.h"
+
+namespace {
+
+// A prime, so that the samples do not fall on the evenly spaced points that a spline passes exactly.
+constexpr int kCanonicSampleSteps = 61;
+// The share of a curve's range over which its direction at an end is measured.
+constexpr double kEndStep = 1e-7;
+
+bool LiesBeyondEnd(const VYRMathPoint& point, const VYRCurve& curve, const VYRCrvParam& foot) {
+  const VYRCrvLimits limits = curve.GetLimits();
+  const bool atStart = foot.GetParam() <= limits.start.GetParam();
+  if (!atStart && foot.GetParam() < limits.end.GetParam()) return false;
+  if (curve.IsClosed()) return false;
+  const VYRMathPoint end = curve.EvalPoint(foot);
+  const VYRMathVector outward = end - curve.EvalPoint(limits.AtRatio(atStart ? kEndStep : 1 - kEndStep));
+  return outward.Normalized().Dot(point - end) > VYRGetDefaultTolerance().length;
+}
+
+// Takes the coordinates of one plane to those of their projection on another.
+VYRMathTransformation2D Between(const VYRMathPlane& from, const VYRMathPlane& to) {
+  return {{to.Project(from.GetFirstDirection()), to.Project(from.GetSecondDirection())},
+          to.Project(from.GetOrigin()).AsVector()};
+}
+
+}  // namespace
+
+VYRCurveFoot VYRCreateDistanceMin(const VYRMathPoint& point, const VYRCurve& curve) {
+  if (!point.IsFinite()) throw VYRError("VYRGeoOperators.InvalidPoint");
+  const VYRCrvParam parameter = curve.GetNearestParam(point);
+  return {parameter, point.DistanceTo(curve.EvalPoint(parameter))};
+}
+
+std::vector<VYRCurveFoot> VYRCreateProjection(const VYRMathPoint& point, const VYRCurve& curve) {
+  const VYRCurveFoot foot = VYRCreateDistanceMin(point, curve);
+  if (LiesBeyondEnd(point, curve, foot.parameter)) return {};
+  return {foot};
+}
+
+VYRCurveToCanonic::VYRCurveToCanonic(const VYRCurve& curve, const VYRCrvLimits& stretch, VYRPlane_var support)
+    : support_(std::move(support)) {
+  VYRMathSetOfPointsND samples;
+  for (int step = 0; step <= kCanonicSampleSteps; ++step) {
+    samples.AddPoint(curve.EvalPoint(stretch.AtRatio(static_cast<double>(step) / kCanonicSampleSteps)));
+  }
+  const VYRMathPoint& start = samples.GetPoint(0);
+  const VYRMathPoint& end = samples.GetPoint(kCanonicSampleSteps);
+  const bool isClosed = start.DistanceTo(end) <= VYREpsilon;
+
+  if (const std::optional<VYRMathCircle> circle = samples.FindCircle(VYREpsilon)) {
+    const double from = circle->Project(start).value_or(0);
+    const double to = isClosed ? from + VYR2PI : VYRNormalizeAngle(circle->Project(end).value_or(0), from);
+    result_ = VYRMake<VYRCircle>(*circle, from, to);
+  } else if (!isClosed && samples.IsLinear(VYREpsilon)) {
+    result_ = VYRMake<VYRLine>(start, end);
+  }
+}
+
+VYRPCurve_var VYRCurveToCanonic::GetPResult() const {
+  if (!result_ || !support_) return nullptr;
+  const VYRMathPlane& plane = support_->GetFrame();
+  for (const double ratio : {0.0, 0.3, 0.7}) {
+    if (plane.DistanceTo(result_->EvalPoint(result_->GetLimits().AtRatio(ratio))) > VYREpsilon) return nullptr;
+  }
+  return VYRGeoFactory::CreatePCurve(support_, VYRProjectOnPlane(*result_, plane));
+}
+
+VYRCurve2D VYRProjectOnPlane(const VYRCurve& curve, const VYRMathPlane& plane) {
+  if (const auto* drawn = dynamic_cast<const VYRPCurve*>(&curve)) {
+    return drawn->GetCurve2D().Transformed(Between(drawn->GetSupport()->GetFrame(), plane));
+  }
+  const VYRCrvLimits limits = curve.GetLimits();
+  if (const auto* arc = dynamic_cast<const VYRCircle*>(&curve)) {
+    const VYRMathCircle& circle = arc->GetMathCircle();
+    const VYRMath2x2Matrix axes = Between(circle.GetPlane(), plane).GetMatrix();
+    return VYRCurve2D::FromConjugateAxes(plane.Project(circle.GetCenter()), axes.first * circle.GetRadius(),
+                                         axes.second * circle.GetRadius(),
+                                         {limits.start.GetParam(), limits.end.GetParam()});
+  }
+  return VYRCurve2D::Line(plane.Project(curve.EvalPoint(limits.start)), plane.Project(curve.EvalPoint(limits.end)));
+}
