@@ -1,0 +1,72 @@
+#include "host/graphics/VYRRender.h"
+
+#include <algorithm>
+
+#include "host/graphics/VYR2DRep.h"
+
+namespace {
+bool IsVisible(const VYRGraphicAttributeSet& attributes) { return attributes.IsShown() || attributes.IsAlwaysShown(); }
+}  // namespace
+
+std::vector<DrawnItem> VYRRender::Record(const VYR2DRep& rep) {
+  VYRRender render;
+  render.Draw(rep);
+  return render.TakeItems();
+}
+
+void VYRRender::Draw(const VYR2DRep& rep) {
+  State outer = state_;
+  rep.DrawShading(*this);
+  state_ = std::move(outer);
+}
+
+std::vector<DrawnItem> VYRRender::TakeItems() {
+  std::ranges::stable_sort(items_, {}, [](const DrawnItem& item) { return item.attributes.GetPriority(); });
+  return std::exchange(items_, {});
+}
+
+bool VYRRender::IsDrawable(const VYRGraphicAttributeSet& attributes, const VYR2DBoundingBox& box, const VYRRep& rep) {
+  if (!IsVisible(attributes)) return false;
+  if (window_ && !box.IsEmpty() && !window_->Intersects(Transformed(box, state_.matrix))) return false;
+
+  state_.rep_attributes = Inherit(attributes);
+  state_.attributes = state_.rep_attributes;
+  state_.imposed |= rep.GetInheritanceMode();
+  if (rep.GetModelIdentificator().GetImpl() != nullptr) {
+    state_.owner = std::make_shared<DrawnOwner>(DrawnOwner{rep.GetModelIdentificator(), state_.owner});
+  }
+  return true;
+}
+
+bool VYRRender::BeginSubElement(int index, const VYRGraphicAttributeSet& attributes) {
+  state_.sub_element = index;
+  state_.attributes = Inherit(attributes);
+  return IsVisible(attributes);
+}
+
+void VYRRender::Draw(DrawnShape shape) {
+  Transform(shape, state_.matrix);
+  DrawOnPaper(std::move(shape));
+}
+
+void VYRRender::DrawOnPaper(DrawnShape shape) {
+  VYRGraphicAttributeSet attributes = state_.attributes;
+  if (attributes.GetPriority() == DrawPriority::kInherited) attributes.SetPriority(DrawPriority::kGeometry);
+  items_.push_back({std::move(shape), attributes, state_.owner, state_.sub_element});
+}
+
+VYRGraphicAttributeSet VYRRender::Inherit(VYRGraphicAttributeSet attributes) const {
+  const VYRGraphicAttributeSet& outer = state_.rep_attributes;
+  const auto is_imposed = [&](std::uint32_t bit) { return (state_.imposed & bit) != 0; };
+  if (is_imposed(kImposeColor) || attributes.GetColor() == kInheritedColorIndex) {
+    attributes.SetColor(outer.GetColor());
+    attributes.SetPackedColor(outer.GetPackedColor());
+  }
+  if (is_imposed(kImposeLineType)) attributes.SetLineType(outer.GetLineType());
+  if (is_imposed(kImposeThickness)) attributes.SetThickness(outer.GetThickness());
+  if (is_imposed(kImposePriority) || attributes.GetPriority() == DrawPriority::kInherited) {
+    attributes.SetPriority(outer.GetPriority());
+  }
+  if (outer.GetPickMode() == PickMode::kNotPickable) attributes.SetPickMode(PickMode::kNotPickable);
+  return attributes;
+}

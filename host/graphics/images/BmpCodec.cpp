@@ -1,0 +1,177 @@
+#include "host/graphics/images/BmpCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace image_io {
+namespace {
+constexpr std::uint16_t kSignature = 0x4D42;  // "BM"
+constexpr std::uint32_t kFileHeaderSize = 14;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kPaletteEntrySize = 4;
+constexpr std::uint32_t kGreyLevels = 256;
+constexpr double kMillimetresPerMetre = 1000;
+
+// A file whose palette and rows are known to lie within its bytes.
+struct BmpFile {
+  int width = 0;
+  int height = 0;
+  bool top_down = false;
+  unsigned bits = 0;
+  std::int32_t x_pixels_per_metre = 0;
+  std::int32_t y_pixels_per_metre = 0;
+  ByteView palette;
+  ByteView rows;
+};
+
+// Rows are padded to whole 32-bit words.
+std::size_t Stride(int width, unsigned bits) { return (static_cast<std::size_t>(width) * bits + 31) / 32 * 4; }
+
+bool IsIndexed(unsigned bits) { return bits == 1 || bits == 4 || bits == 8; }
+
+std::optional<ByteView> Slice(ByteView bytes, std::uint64_t offset, std::uint64_t size) {
+  if (offset > bytes.size() || size > bytes.size() - offset) return std::nullopt;
+  return bytes.subspan(offset, size);
+}
+
+std::optional<BmpFile> Parse(ByteView bytes) {
+  FieldReader in(bytes);
+  if (in.U16() != kSignature) return std::nullopt;
+  in.U32();  // The file size, which many writers get wrong.
+  in.U32();  // Reserved.
+  const std::uint32_t rows_offset = in.U32();
+  const std::uint32_t info_size = in.U32();
+  BmpFile file;
+  file.width = in.I32();
+  const std::int32_t signed_height = in.I32();
+  const std::uint16_t planes = in.U16();
+  file.bits = in.U16();
+  const std::uint32_t compression = in.U32();
+  in.U32();  // The size of the rows, optional without compression.
+  file.x_pixels_per_metre = in.I32();
+  file.y_pixels_per_metre = in.I32();
+  const std::uint32_t colours_used = in.U32();
+  if (in.IsOverrun() || info_size < kInfoHeaderSize || planes != 1 || compression != kUncompressed) return std::nullopt;
+  if (!IsIndexed(file.bits) && file.bits != 24 && file.bits != 32) return std::nullopt;
+  if (signed_height < -VYRPixelLayout::kMaxSide) return std::nullopt;
+  file.top_down = signed_height < 0;
+  file.height = std::abs(signed_height);
+  if (!VYRPixelLayout{file.width, file.height, VYRPixelImageFormat::kRgba}.IsValid()) return std::nullopt;
+
+  const std::uint32_t most_colours = IsIndexed(file.bits) ? 1U << file.bits : 0;
+  const std::uint64_t colours = colours_used == 0 ? most_colours : std::min(colours_used, most_colours);
+  const std::uint64_t palette_offset = std::uint64_t{kFileHeaderSize} + info_size;
+  const auto palette = Slice(bytes, palette_offset, colours * kPaletteEntrySize);
+  const auto rows = Slice(bytes, rows_offset, Stride(file.width, file.bits) * static_cast<std::size_t>(file.height));
+  if (!palette || !rows || rows_offset < palette_offset + palette->size()) return std::nullopt;
+  file.palette = *palette;
+  file.rows = *rows;
+  return file;
+}
+
+// The blue, green and red bytes of a pixel, and the fourth if it has one. Empty for an index beyond the palette.
+ByteView ChannelsAt(const BmpFile& file, int column, int row) {
+  const auto stored_row = static_cast<std::size_t>(file.top_down ? file.height - 1 - row : row);
+  const std::size_t bit = static_cast<std::size_t>(column) * file.bits;
+  const ByteView bytes = file.rows.subspan(stored_row * Stride(file.width, file.bits) + bit / 8);
+  if (!IsIndexed(file.bits)) return bytes.first(file.bits / 8);
+  const std::uint64_t index = (bytes[0] >> (8 - file.bits - bit % 8)) & ((1U << file.bits) - 1);
+  return Slice(file.palette, index * kPaletteEntrySize, kPaletteEntrySize).value_or(ByteView());
+}
+
+bool HasOnlyGreys(ByteView palette) {
+  for (std::size_t i = 0; i < palette.size(); i += kPaletteEntrySize) {
+    if (palette[i] != palette[i + 1] || palette[i] != palette[i + 2]) return false;
+  }
+  return true;
+}
+
+// Writers that have no opacity leave the fourth byte 0.
+bool UsesFourthChannel(ByteView rows) {
+  for (std::size_t i = 3; i < rows.size(); i += 4) {
+    if (rows[i] != 0) return true;
+  }
+  return false;
+}
+
+VYRPixelImageFormat FormatOf(const BmpFile& file) {
+  if (file.bits == 8 && HasOnlyGreys(file.palette)) return VYRPixelImageFormat::kGrey;
+  if (file.bits == 32 && UsesFourthChannel(file.rows)) return VYRPixelImageFormat::kRgba;
+  return VYRPixelImageFormat::kRgb;
+}
+
+float PixelSize(std::int32_t pixels_per_metre) {
+  if (pixels_per_metre <= 0) return VYRPixelImage::kDefaultPixelSize;
+  return static_cast<float>(kMillimetresPerMetre / pixels_per_metre);
+}
+
+std::uint32_t PixelsPerMetre(float pixel_size) {
+  if (!(pixel_size > 0)) return 0;
+  const double count = std::round(kMillimetresPerMetre / pixel_size);
+  return count <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(count) : 0;
+}
+
+void WriteHeaders(const VYRPixelImage& image, unsigned bits, FieldWriter& out) {
+  const std::uint32_t colours = IsIndexed(bits) ? kGreyLevels : 0;
+  const std::uint32_t rows_offset = kFileHeaderSize + kInfoHeaderSize + colours * kPaletteEntrySize;
+  const auto rows_size = static_cast<std::uint32_t>(Stride(image.GetWidth(), bits) * image.GetHeight());
+  out.U16(kSignature);
+  out.U32(rows_offset + rows_size);
+  out.U32(0);
+  out.U32(rows_offset);
+  out.U32(kInfoHeaderSize);
+  out.U32(static_cast<std::uint32_t>(image.GetWidth()));
+  out.U32(static_cast<std::uint32_t>(image.GetHeight()));
+  out.U16(1);
+  out.U16(static_cast<std::uint16_t>(bits));
+  out.U32(kUncompressed);
+  out.U32(rows_size);
+  out.U32(PixelsPerMetre(image.GetXPixelSize()));
+  out.U32(PixelsPerMetre(image.GetYPixelSize()));
+  out.U32(colours);
+  out.U32(0);
+  for (std::uint32_t level = 0; level < colours; ++level) out.U32(level * 0x010101);
+}
+}  // namespace
+
+bool IsBmp(ByteView bytes) { return Parse(bytes).has_value(); }
+
+VYRPixelImage_var DecodeBmp(ByteView bytes) {
+  const auto file = Parse(bytes);
+  if (!file) return {};
+  const VYRPixelLayout layout{file->width, file->height, FormatOf(*file)};
+  Bytes pixels(layout.ByteCount());
+  auto target = pixels.begin();
+  for (int row = 0; row < layout.height; ++row) {
+    for (int column = 0; column < layout.width; ++column) {
+      const ByteView source = ChannelsAt(*file, column, row);
+      if (source.empty()) return {};
+      const std::uint8_t channels[] = {source[2], source[1], source[0], source.back()};
+      target = std::copy_n(channels, layout.BytesPerPixel(), target);
+    }
+  }
+  auto image = VYRMake<VYRPixelImage>(layout, std::move(pixels));
+  image->SetPixelSize(PixelSize(file->x_pixels_per_metre), PixelSize(file->y_pixels_per_metre));
+  return image;
+}
+
+Bytes EncodeBmp(const VYRPixelImage& image) {
+  const auto bits = static_cast<unsigned>(8 * image.GetBytesPerPixel());
+  Bytes bytes;
+  FieldWriter out(bytes);
+  WriteHeaders(image, bits, out);
+  for (int row = 0; row < image.GetHeight(); ++row) {
+    const std::size_t row_end = bytes.size() + Stride(image.GetWidth(), bits);
+    for (int column = 0; column < image.GetWidth(); ++column) {
+      const VYRColor color = image.GetPixel(column, row);
+      const std::uint8_t channels[] = {color.blue, color.green, color.red, color.alpha};
+      std::copy_n(channels, image.GetBytesPerPixel(), std::back_inserter(bytes));
+    }
+    bytes.resize(row_end);
+  }
+  return bytes;
+}
+
+}  // namespace image_io
