@@ -23,3 +23,4 @@ target_link_libraries(VYROrvane PUBLIC VYRHost)
 # The dictionary keeps pointers into the library, so it is never unloaded. A program that only queries interfaces
 # names none of its symbols, and must load it all the same.
 target_link_options(VYROrvane PRIVATE LINKER:-z,nodelete INTERFACE LINKER:--no-as-needed)
+target_link_options(VYROrvane PRIVATE LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/VYROrvane.map)

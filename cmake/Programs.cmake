@@ -42,6 +42,12 @@ foreach(folder IN LISTS folders ITEMS system)
   vyr_add_test(${folder})
 endforeach()
 
+if(NOT VYR_SANITIZE)
+  add_dependencies(tests VYROrvane)
+  add_test(NAME package COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DCOMPILER=${CMAKE_CXX_COMPILER}
+                                -P ${PROJECT_SOURCE_DIR}/tests/package/check.cmake)
+endif()
+
 # fuzz/<name>_fuzz.cpp is a libFuzzer target. In other builds it is a test that replays fuzz/corpus/<name>.
 add_library(fuzz_replay OBJECT EXCLUDE_FROM_ALL fuzz/support/Replay.cpp)
 file(GLOB fuzzers CONFIGURE_DEPENDS fuzz/*_fuzz.cpp)
