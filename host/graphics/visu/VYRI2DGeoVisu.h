@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "host/system/VYRHandle.h"
+
+class VYR2DRep;
+class VYRPathElement;
+class VYRPickPath;
+
+// An object that is shown in two dimensions. Implement it by deriving from VYRExtIVisu.
+struct VYRI2DGeoVisu : virtual VYRBaseUnknown {
+  // A new representation, or null. Nothing is cached.
+  virtual std::shared_ptr<VYR2DRep> BuildRep() = 0;
+  // The current representation. The first call builds it and gives it the object's visual properties.
+  virtual std::shared_ptr<VYR2DRep> GetRep() = 0;
+  // The current representation, or null when none has been built.
+  virtual std::shared_ptr<VYR2DRep> GiveRep() const = 0;
+  // Gives the current representation the visual properties that are set on the object.
+  virtual void SetGraphicAttribut() = 0;
+  // Adds to the path what a pick in this object's representation stands for.
+  virtual HRESULT DecodeGraphic(const VYRPickPath& pick, VYRPathElement& path) = 0;
+};
+using VYRI2DGeoVisu_var = VYRHandle<VYRI2DGeoVisu>;
