@@ -14,7 +14,7 @@ namespace {
 constexpr double kFar = 1e300;
 constexpr VYRMathBox2D kWholePlane(-kFar, kFar, -kFar, kFar);
 
-void StartAtEarliestPiece(Loop& loop) { std::ranges::rotate(loop, std::ranges::min_element(loop)); }
+void StartAtEarliestPiece(Loop& loop) { std::rotate(loop.begin(), std::ranges::min_element(loop), loop.end()); }
 
 // Puts the blocks inside one another, and the loose pieces inside the blocks.
 class Nesting {

@@ -130,7 +130,8 @@ class ContactFinder {
 
     std::vector<std::vector<Candidate>> places;
     for (const Candidate& candidate : candidates_) {
-      if (places.empty() || !StaysTogether(places.back().back().at.onFirst, candidate.at.onFirst)) places.emplace_back();
+      if (places.empty() || !StaysTogether(places.back().back().at.onFirst, candidate.at.onFirst))
+        places.emplace_back();
       places.back().push_back(candidate);
     }
     if (places.size() > 1 && first_.IsClosed() &&

@@ -68,10 +68,13 @@ bool VYRMathGridOfPixels::AnyPixel(const Stroke& stroke, const Bounds& bounds, P
   const auto [from, to, value] = stroke;
   if (std::abs(to.column - from.column) >= std::abs(to.row - from.row)) {
     return AnyStep(from.column, from.row, to.column, to.row, bounds.low.column, bounds.high.column,
-                   [&](int column, int row) { return visit({column, row}); });
+                   [&](int column, int row) {
+                     return visit({column, row});
+                   });
   }
-  return AnyStep(from.row, from.column, to.row, to.column, bounds.low.row, bounds.high.row,
-                 [&](int row, int column) { return visit({column, row}); });
+  return AnyStep(from.row, from.column, to.row, to.column, bounds.low.row, bounds.high.row, [&](int row, int column) {
+    return visit({column, row});
+  });
 }
 
 VYRMathGridOfPixels::VYRMathGridOfPixels(int columns, int rows)
