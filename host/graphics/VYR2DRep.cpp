@@ -7,35 +7,35 @@
 VYR2DRep& VYR2DRep::operator=(const VYR2DRep& other) {
   if (this == &other) return *this;
   VYRRep::operator=(other);
-  declared_box_ = other.declared_box_;
+  declaredBox_ = other.declaredBox_;
   ComputeBoundingElement();
   return *this;
 }
 
 const VYR2DBoundingBox& VYR2DRep::GetBoundingElement() const {
-  if (!known_box_) known_box_ = declared_box_ ? *declared_box_ : MeasureContent();
-  return *known_box_;
+  if (!knownBox_) knownBox_ = declaredBox_ ? *declaredBox_ : MeasureContent();
+  return *knownBox_;
 }
 
 void VYR2DRep::SetBoundingElement(const VYR2DBoundingBox& box) {
-  declared_box_ = box;
+  declaredBox_ = box;
   ComputeBoundingElement();
 }
 
 void VYR2DRep::AddBoundingElement(const VYR2DBoundingBox& box) {
-  VYR2DBoundingBox widened = declared_box_.value_or(VYR2DBoundingBox());
+  VYR2DBoundingBox widened = declaredBox_.value_or(VYR2DBoundingBox());
   widened.Add(box);
   SetBoundingElement(widened);
 }
 
 void VYR2DRep::ResetBoundingElement() {
-  declared_box_.reset();
+  declaredBox_.reset();
   ComputeBoundingElement();
 }
 
 void VYR2DRep::ComputeBoundingElement() {
-  if (!known_box_) return;
-  known_box_.reset();
+  if (!knownBox_) return;
+  knownBox_.reset();
   for (const ParentLink& parent : parents_) parent.bag->ComputeBoundingElement();
 }
 

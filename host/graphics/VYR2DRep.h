@@ -23,7 +23,7 @@ class VYR2DRep : public VYRRep {
   using VYRRep::VYRRep;
   VYR2DRep() = default;
   // A copy lies in no bag, and the target of an assignment stays in its own.
-  VYR2DRep(const VYR2DRep& other) : VYRRep(other), declared_box_(other.declared_box_) {}
+  VYR2DRep(const VYR2DRep& other) : VYRRep(other), declaredBox_(other.declaredBox_) {}
   VYR2DRep& operator=(const VYR2DRep& other);
 
   // Hands the content to the render, if it accepts the representation. Called by VYRRender::Draw.
@@ -61,9 +61,9 @@ class VYR2DRep : public VYRRep {
   bool LiesIn(const VYR2DRep& ancestor) const;
 
   std::vector<ParentLink> parents_;
-  std::optional<VYR2DBoundingBox> declared_box_;
+  std::optional<VYR2DBoundingBox> declaredBox_;
   // Every box that was worked out from this one is forgotten together with it.
-  mutable std::optional<VYR2DBoundingBox> known_box_;
+  mutable std::optional<VYR2DBoundingBox> knownBox_;
 };
 
 // An ordered group of representations under an optional matrix.

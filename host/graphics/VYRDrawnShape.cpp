@@ -21,7 +21,7 @@ struct Mapper {
   void operator()(DrawnImage& image) const { Map(image.frame); }
   void operator()(DrawnPolygon& polygon) const {
     for (auto& contour : polygon.contours) Map(contour);
-    Map(polygon.material_frame);
+    Map(polygon.materialFrame);
   }
 };
 
@@ -44,9 +44,8 @@ struct BoxGrower {
     const double rightmost = std::atan2(arc.frame.v.x, arc.frame.u.x);
     const double topmost = std::atan2(arc.frame.v.y, arc.frame.u.y);
     for (const double extreme : {rightmost, rightmost + pi, topmost, topmost + pi}) {
-      const double from_start = extreme - arc.start;
-      if (from_start - 2 * pi * std::floor(from_start / (2 * pi)) <= arc.sweep)
-        box.Add(VYRMathPoint2Df(arc.At(extreme)));
+      const double fromStart = extreme - arc.start;
+      if (fromStart - 2 * pi * std::floor(fromStart / (2 * pi)) <= arc.sweep) box.Add(VYRMathPoint2Df(arc.At(extreme)));
     }
   }
 };

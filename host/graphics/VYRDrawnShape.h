@@ -53,7 +53,7 @@ struct DrawnMarker {
 struct DrawnPolygon {
   std::vector<std::vector<VYRMathPoint2D>> contours;
   std::shared_ptr<const VYRGraphicMaterial> material;
-  DrawnFrame material_frame;
+  DrawnFrame materialFrame;
 };
 
 // In its frame a capital letter is 1 high and every character kAdvance wide.

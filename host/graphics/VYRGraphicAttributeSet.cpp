@@ -2,7 +2,7 @@
 
 VYRColor VYRGraphicAttributeSet::ResolveColor() const {
   switch (GetColor()) {
-    case kTrueColorIndex: return VYRColor::Unpack(packed_color_ | 0xFF);
+    case kTrueColorIndex: return VYRColor::Unpack(packedColor_ | 0xFF);
     case kHighlightColorIndex: return {255, 128, 0};
     case kLightColorIndex: return {255, 255, 255};
     case kDarkColorIndex: return {96, 96, 96};

@@ -28,15 +28,15 @@ class VYRGraphicAttributeSet {
  public:
   // Solid, thin, shown, of inherited colour and priority.
   constexpr VYRGraphicAttributeSet() = default;
-  constexpr VYRGraphicAttributeSet(std::uint32_t fields, std::uint32_t packed_color)
-      : fields_(fields), packed_color_(packed_color) {}
+  constexpr VYRGraphicAttributeSet(std::uint32_t fields, std::uint32_t packedColor)
+      : fields_(fields), packedColor_(packedColor) {}
 
   std::uint32_t GetFieldWord() const { return fields_; }
 
   unsigned GetColor() const { return Get(kColorIndex); }
   void SetColor(unsigned index) { Set(kColorIndex, index); }
-  std::uint32_t GetPackedColor() const { return packed_color_; }
-  void SetPackedColor(std::uint32_t color) { packed_color_ = color; }
+  std::uint32_t GetPackedColor() const { return packedColor_; }
+  void SetPackedColor(std::uint32_t color) { packedColor_ = color; }
   // Stores the packed colour and selects it.
   void SetTrueColor(VYRColor color) {
     SetColor(kTrueColorIndex);
@@ -87,7 +87,7 @@ class VYRGraphicAttributeSet {
   }
 
   std::uint32_t fields_ = 0xFD010400;
-  std::uint32_t packed_color_ = 255;
+  std::uint32_t packedColor_ = 255;
 };
 
 // The default set with the line type of axes.

@@ -27,10 +27,10 @@ double Sweep(double start, double end) {
 }
 
 // Scales the unit axes, turns them and puts them at the origin.
-DrawnFrame FrameAt(const VYRMathPoint2Df& origin, double x_size, double y_size, double angle) {
+DrawnFrame FrameAt(const VYRMathPoint2Df& origin, double xSize, double ySize, double angle) {
   const double cosine = std::cos(angle);
   const double sine = std::sin(angle);
-  return {origin.ToDouble(), {x_size * cosine, x_size * sine}, {-y_size * sine, y_size * cosine}};
+  return {origin.ToDouble(), {xSize * cosine, xSize * sine}, {-ySize * sine, ySize * cosine}};
 }
 }  // namespace
 
@@ -51,16 +51,16 @@ void VYR2DMarkerGP::Draw(VYRRender& render) const {
 VYR2DBoundingBox VYR2DMarkerGP::GetBoundingBox() const { return BoxOfPoints(points_); }
 
 DrawnArc VYR2DArcCircleGP::ToShape() const {
-  return {FrameAt(center_, radius_, radius_, 0), start_angle_, Sweep(start_angle_, end_angle_)};
+  return {FrameAt(center_, radius_, radius_, 0), startAngle_, Sweep(startAngle_, endAngle_)};
 }
 
 void VYR2DArcCircleGP::Draw(VYRRender& render) const { render.Draw(ToShape()); }
 
 VYR2DBoundingBox VYR2DArcCircleGP::GetBoundingBox() const { return BoxOf(ToShape()); }
 
-VYR2DArcEllipseGP::VYR2DArcEllipseGP(const VYRMathPoint2Df& center, double major_radius, double minor_radius,
-                                     double axis_angle, double start, double end)
-    : arc_{FrameAt(center, major_radius, minor_radius, axis_angle), start, Sweep(start, end)} {}
+VYR2DArcEllipseGP::VYR2DArcEllipseGP(const VYRMathPoint2Df& center, double majorRadius, double minorRadius,
+                                     double axisAngle, double start, double end)
+    : arc_{FrameAt(center, majorRadius, minorRadius, axisAngle), start, Sweep(start, end)} {}
 
 void VYR2DArcEllipseGP::Draw(VYRRender& render) const { render.Draw(arc_); }
 

@@ -78,13 +78,13 @@ class VYR2DMarkerGP : public VYRClonablePrimitive<VYR2DMarkerGP> {
 // Runs counter-clockwise from the start angle to the end angle, in radians; an end below the start is one turn later.
 class VYR2DArcCircleGP : public VYRClonablePrimitive<VYR2DArcCircleGP> {
  public:
-  VYR2DArcCircleGP(const VYRMathPoint2Df& center, double radius, double start_angle, double end_angle)
-      : center_(center), radius_(radius), start_angle_(start_angle), end_angle_(end_angle) {}
+  VYR2DArcCircleGP(const VYRMathPoint2Df& center, double radius, double startAngle, double endAngle)
+      : center_(center), radius_(radius), startAngle_(startAngle), endAngle_(endAngle) {}
 
   const VYRMathPoint2Df& GetCenter() const { return center_; }
   double GetRadius() const { return radius_; }
-  double GetStartAngle() const { return start_angle_; }
-  double GetEndAngle() const { return end_angle_; }
+  double GetStartAngle() const { return startAngle_; }
+  double GetEndAngle() const { return endAngle_; }
 
   void Draw(VYRRender& render) const override;
   VYR2DBoundingBox GetBoundingBox() const override;
@@ -94,14 +94,14 @@ class VYR2DArcCircleGP : public VYRClonablePrimitive<VYR2DArcCircleGP> {
 
   VYRMathPoint2Df center_;
   double radius_;
-  double start_angle_;
-  double end_angle_;
+  double startAngle_;
+  double endAngle_;
 };
 
 // Its start and end are parameters, counted from the major axis, and run as a circle's angles do.
 class VYR2DArcEllipseGP : public VYRClonablePrimitive<VYR2DArcEllipseGP> {
  public:
-  VYR2DArcEllipseGP(const VYRMathPoint2Df& center, double major_radius, double minor_radius, double axis_angle,
+  VYR2DArcEllipseGP(const VYRMathPoint2Df& center, double majorRadius, double minorRadius, double axisAngle,
                     double start, double end);
 
   const DrawnArc& GetArc() const { return arc_; }

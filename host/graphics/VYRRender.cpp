@@ -29,8 +29,8 @@ bool VYRRender::IsDrawable(const VYRGraphicAttributeSet& attributes, const VYR2D
   if (!IsVisible(attributes)) return false;
   if (window_ && !box.IsEmpty() && !window_->Intersects(Transformed(box, state_.matrix))) return false;
 
-  state_.rep_attributes = Inherit(attributes);
-  state_.attributes = state_.rep_attributes;
+  state_.repAttributes = Inherit(attributes);
+  state_.attributes = state_.repAttributes;
   state_.imposed |= rep.GetInheritanceMode();
   if (rep.GetModelIdentificator().GetImpl() != nullptr) {
     state_.owner = std::make_shared<DrawnOwner>(DrawnOwner{rep.GetModelIdentificator(), state_.owner});
@@ -39,7 +39,7 @@ bool VYRRender::IsDrawable(const VYRGraphicAttributeSet& attributes, const VYR2D
 }
 
 bool VYRRender::BeginSubElement(int index, const VYRGraphicAttributeSet& attributes) {
-  state_.sub_element = index;
+  state_.subElement = index;
   state_.attributes = Inherit(attributes);
   return IsVisible(attributes);
 }
@@ -52,19 +52,19 @@ void VYRRender::Draw(DrawnShape shape) {
 void VYRRender::DrawOnPaper(DrawnShape shape) {
   VYRGraphicAttributeSet attributes = state_.attributes;
   if (attributes.GetPriority() == DrawPriority::kInherited) attributes.SetPriority(DrawPriority::kGeometry);
-  items_.push_back({std::move(shape), attributes, state_.owner, state_.sub_element});
+  items_.push_back({std::move(shape), attributes, state_.owner, state_.subElement});
 }
 
 VYRGraphicAttributeSet VYRRender::Inherit(VYRGraphicAttributeSet attributes) const {
-  const VYRGraphicAttributeSet& outer = state_.rep_attributes;
-  const auto is_imposed = [&](std::uint32_t bit) { return (state_.imposed & bit) != 0; };
-  if (is_imposed(kImposeColor) || attributes.GetColor() == kInheritedColorIndex) {
+  const VYRGraphicAttributeSet& outer = state_.repAttributes;
+  const auto isImposed = [&](std::uint32_t bit) { return (state_.imposed & bit) != 0; };
+  if (isImposed(kImposeColor) || attributes.GetColor() == kInheritedColorIndex) {
     attributes.SetColor(outer.GetColor());
     attributes.SetPackedColor(outer.GetPackedColor());
   }
-  if (is_imposed(kImposeLineType)) attributes.SetLineType(outer.GetLineType());
-  if (is_imposed(kImposeThickness)) attributes.SetThickness(outer.GetThickness());
-  if (is_imposed(kImposePriority) || attributes.GetPriority() == DrawPriority::kInherited) {
+  if (isImposed(kImposeLineType)) attributes.SetLineType(outer.GetLineType());
+  if (isImposed(kImposeThickness)) attributes.SetThickness(outer.GetThickness());
+  if (isImposed(kImposePriority) || attributes.GetPriority() == DrawPriority::kInherited) {
     attributes.SetPriority(outer.GetPriority());
   }
   if (outer.GetPickMode() == PickMode::kNotPickable) attributes.SetPickMode(PickMode::kNotPickable);

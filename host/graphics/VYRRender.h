@@ -25,7 +25,7 @@ struct DrawnItem {
   // Null when no representation above it has a model object.
   std::shared_ptr<const DrawnOwner> owner;
   // The primitive's index in its custom representation.
-  int sub_element = kNoSubElement;
+  int subElement = kNoSubElement;
 
   // The innermost model object, or null.
   VYRBaseUnknown_var GetModel() const { return owner ? owner->model.Lock() : nullptr; }
@@ -61,11 +61,11 @@ class VYRRender {
  private:
   struct State {
     VYRMathTransformation2D matrix;
-    VYRGraphicAttributeSet rep_attributes;
+    VYRGraphicAttributeSet repAttributes;
     VYRGraphicAttributeSet attributes;
     std::uint32_t imposed = 0;
     std::shared_ptr<const DrawnOwner> owner;
-    int sub_element = DrawnItem::kNoSubElement;
+    int subElement = DrawnItem::kNoSubElement;
   };
 
   VYRGraphicAttributeSet Inherit(VYRGraphicAttributeSet attributes) const;

@@ -36,14 +36,14 @@ class VYRRep {
   // Edits every attribute set that belongs to this representation's model object.
   virtual void EditAttributes(const AttributeEdit& edit) { edit(attributes_); }
 
-  std::uint32_t GetInheritanceMode() const { return inheritance_mode_; }
-  void SetInheritanceMode(std::uint32_t mode) { inheritance_mode_ = mode; }
+  std::uint32_t GetInheritanceMode() const { return inheritanceMode_; }
+  void SetInheritanceMode(std::uint32_t mode) { inheritanceMode_ = mode; }
 
   const VYRModelIdentificator& GetModelIdentificator() const { return model_; }
   void SetModelIdentificator(VYRModelIdentificator model) { model_ = std::move(model); }
 
  private:
   VYRGraphicAttributeSet attributes_;
-  std::uint32_t inheritance_mode_ = 0;
+  std::uint32_t inheritanceMode_ = 0;
   VYRModelIdentificator model_;
 };

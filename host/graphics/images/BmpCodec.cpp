@@ -18,10 +18,10 @@ constexpr double kMillimetresPerMetre = 1000;
 struct BmpFile {
   int width = 0;
   int height = 0;
-  bool top_down = false;
+  bool topDown = false;
   unsigned bits = 0;
-  std::int32_t x_pixels_per_metre = 0;
-  std::int32_t y_pixels_per_metre = 0;
+  std::int32_t xPixelsPerMetre = 0;
+  std::int32_t yPixelsPerMetre = 0;
   ByteView palette;
   ByteView rows;
 };
@@ -41,31 +41,31 @@ std::optional<BmpFile> Parse(ByteView bytes) {
   if (in.U16() != kSignature) return std::nullopt;
   in.U32();  // The file size, which many writers get wrong.
   in.U32();  // Reserved.
-  const std::uint32_t rows_offset = in.U32();
-  const std::uint32_t info_size = in.U32();
+  const std::uint32_t rowsOffset = in.U32();
+  const std::uint32_t infoSize = in.U32();
   BmpFile file;
   file.width = in.I32();
-  const std::int32_t signed_height = in.I32();
+  const std::int32_t signedHeight = in.I32();
   const std::uint16_t planes = in.U16();
   file.bits = in.U16();
   const std::uint32_t compression = in.U32();
   in.U32();  // The size of the rows, optional without compression.
-  file.x_pixels_per_metre = in.I32();
-  file.y_pixels_per_metre = in.I32();
-  const std::uint32_t colours_used = in.U32();
-  if (in.IsOverrun() || info_size < kInfoHeaderSize || planes != 1 || compression != kUncompressed) return std::nullopt;
+  file.xPixelsPerMetre = in.I32();
+  file.yPixelsPerMetre = in.I32();
+  const std::uint32_t coloursUsed = in.U32();
+  if (in.IsOverrun() || infoSize < kInfoHeaderSize || planes != 1 || compression != kUncompressed) return std::nullopt;
   if (!IsIndexed(file.bits) && file.bits != 24 && file.bits != 32) return std::nullopt;
-  if (signed_height < -VYRPixelLayout::kMaxSide) return std::nullopt;
-  file.top_down = signed_height < 0;
-  file.height = std::abs(signed_height);
+  if (signedHeight < -VYRPixelLayout::kMaxSide) return std::nullopt;
+  file.topDown = signedHeight < 0;
+  file.height = std::abs(signedHeight);
   if (!VYRPixelLayout{file.width, file.height, VYRPixelImageFormat::kRgba}.IsValid()) return std::nullopt;
 
-  const std::uint32_t most_colours = IsIndexed(file.bits) ? 1U << file.bits : 0;
-  const std::uint64_t colours = colours_used == 0 ? most_colours : std::min(colours_used, most_colours);
-  const std::uint64_t palette_offset = std::uint64_t{kFileHeaderSize} + info_size;
-  const auto palette = Slice(bytes, palette_offset, colours * kPaletteEntrySize);
-  const auto rows = Slice(bytes, rows_offset, Stride(file.width, file.bits) * static_cast<std::size_t>(file.height));
-  if (!palette || !rows || rows_offset < palette_offset + palette->size()) return std::nullopt;
+  const std::uint32_t mostColours = IsIndexed(file.bits) ? 1U << file.bits : 0;
+  const std::uint64_t colours = coloursUsed == 0 ? mostColours : std::min(coloursUsed, mostColours);
+  const std::uint64_t paletteOffset = std::uint64_t{kFileHeaderSize} + infoSize;
+  const auto palette = Slice(bytes, paletteOffset, colours * kPaletteEntrySize);
+  const auto rows = Slice(bytes, rowsOffset, Stride(file.width, file.bits) * static_cast<std::size_t>(file.height));
+  if (!palette || !rows || rowsOffset < paletteOffset + palette->size()) return std::nullopt;
   file.palette = *palette;
   file.rows = *rows;
   return file;
@@ -73,9 +73,9 @@ std::optional<BmpFile> Parse(ByteView bytes) {
 
 // The blue, green and red bytes of a pixel, and the fourth if it has one. Empty for an index beyond the palette.
 ByteView ChannelsAt(const BmpFile& file, int column, int row) {
-  const auto stored_row = static_cast<std::size_t>(file.top_down ? file.height - 1 - row : row);
+  const auto storedRow = static_cast<std::size_t>(file.topDown ? file.height - 1 - row : row);
   const std::size_t bit = static_cast<std::size_t>(column) * file.bits;
-  const ByteView bytes = file.rows.subspan(stored_row * Stride(file.width, file.bits) + bit / 8);
+  const ByteView bytes = file.rows.subspan(storedRow * Stride(file.width, file.bits) + bit / 8);
   if (!IsIndexed(file.bits)) return bytes.first(file.bits / 8);
   const std::uint64_t index = (bytes[0] >> (8 - file.bits - bit % 8)) & ((1U << file.bits) - 1);
   return Slice(file.palette, index * kPaletteEntrySize, kPaletteEntrySize).value_or(ByteView());
@@ -102,32 +102,32 @@ VYRPixelImageFormat FormatOf(const BmpFile& file) {
   return VYRPixelImageFormat::kRgb;
 }
 
-float PixelSize(std::int32_t pixels_per_metre) {
-  if (pixels_per_metre <= 0) return VYRPixelImage::kDefaultPixelSize;
-  return static_cast<float>(kMillimetresPerMetre / pixels_per_metre);
+float PixelSize(std::int32_t pixelsPerMetre) {
+  if (pixelsPerMetre <= 0) return VYRPixelImage::kDefaultPixelSize;
+  return static_cast<float>(kMillimetresPerMetre / pixelsPerMetre);
 }
 
-std::uint32_t PixelsPerMetre(float pixel_size) {
-  if (!(pixel_size > 0)) return 0;
-  const double count = std::round(kMillimetresPerMetre / pixel_size);
+std::uint32_t PixelsPerMetre(float pixelSize) {
+  if (!(pixelSize > 0)) return 0;
+  const double count = std::round(kMillimetresPerMetre / pixelSize);
   return count <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::uint32_t>(count) : 0;
 }
 
 void WriteHeaders(const VYRPixelImage& image, unsigned bits, FieldWriter& out) {
   const std::uint32_t colours = IsIndexed(bits) ? kGreyLevels : 0;
-  const std::uint32_t rows_offset = kFileHeaderSize + kInfoHeaderSize + colours * kPaletteEntrySize;
-  const auto rows_size = static_cast<std::uint32_t>(Stride(image.GetWidth(), bits) * image.GetHeight());
+  const std::uint32_t rowsOffset = kFileHeaderSize + kInfoHeaderSize + colours * kPaletteEntrySize;
+  const auto rowsSize = static_cast<std::uint32_t>(Stride(image.GetWidth(), bits) * image.GetHeight());
   out.U16(kSignature);
-  out.U32(rows_offset + rows_size);
+  out.U32(rowsOffset + rowsSize);
   out.U32(0);
-  out.U32(rows_offset);
+  out.U32(rowsOffset);
   out.U32(kInfoHeaderSize);
   out.U32(static_cast<std::uint32_t>(image.GetWidth()));
   out.U32(static_cast<std::uint32_t>(image.GetHeight()));
   out.U16(1);
   out.U16(static_cast<std::uint16_t>(bits));
   out.U32(kUncompressed);
-  out.U32(rows_size);
+  out.U32(rowsSize);
   out.U32(PixelsPerMetre(image.GetXPixelSize()));
   out.U32(PixelsPerMetre(image.GetYPixelSize()));
   out.U32(colours);
@@ -153,7 +153,7 @@ VYRPixelImage_var DecodeBmp(ByteView bytes) {
     }
   }
   auto image = VYRMake<VYRPixelImage>(layout, std::move(pixels));
-  image->SetPixelSize(PixelSize(file->x_pixels_per_metre), PixelSize(file->y_pixels_per_metre));
+  image->SetPixelSize(PixelSize(file->xPixelsPerMetre), PixelSize(file->yPixelsPerMetre));
   return image;
 }
 
@@ -163,13 +163,13 @@ Bytes EncodeBmp(const VYRPixelImage& image) {
   FieldWriter out(bytes);
   WriteHeaders(image, bits, out);
   for (int row = 0; row < image.GetHeight(); ++row) {
-    const std::size_t row_end = bytes.size() + Stride(image.GetWidth(), bits);
+    const std::size_t rowEnd = bytes.size() + Stride(image.GetWidth(), bits);
     for (int column = 0; column < image.GetWidth(); ++column) {
       const VYRColor color = image.GetPixel(column, row);
       const std::uint8_t channels[] = {color.blue, color.green, color.red, color.alpha};
       std::copy_n(channels, image.GetBytesPerPixel(), std::back_inserter(bytes));
     }
-    bytes.resize(row_end);
+    bytes.resize(rowEnd);
   }
   return bytes;
 }

@@ -68,8 +68,8 @@ std::optional<Bytes> EncodePng(const VYRPixelLayout& layout, ByteView pixels) {
 std::optional<Bytes> DecodePng(const VYRPixelLayout& layout, ByteView payload) {
   PngImage png;
   if (!png_image_begin_read_from_memory(&png, payload.data(), payload.size())) return std::nullopt;
-  const bool same_size = std::cmp_equal(png.width, layout.width) && std::cmp_equal(png.height, layout.height);
-  if (!same_size || png.format != PngFormat(layout.format)) return std::nullopt;
+  const bool sameSize = std::cmp_equal(png.width, layout.width) && std::cmp_equal(png.height, layout.height);
+  if (!sameSize || png.format != PngFormat(layout.format)) return std::nullopt;
   Bytes pixels(layout.ByteCount());
   if (!png_image_finish_read(&png, nullptr, pixels.data(), PngStride(layout), nullptr)) return std::nullopt;
   return pixels;

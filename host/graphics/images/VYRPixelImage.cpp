@@ -16,8 +16,8 @@ std::uint8_t Luminance(VYRColor color) {
 }
 
 // The source index under the middle of a zoomed pixel.
-int NearestSource(int index, int zoomed_count, int source_count) {
-  return static_cast<int>((2 * std::int64_t{index} + 1) * source_count / (2 * std::int64_t{zoomed_count}));
+int NearestSource(int index, int zoomedCount, int sourceCount) {
+  return static_cast<int>((2 * std::int64_t{index} + 1) * sourceCount / (2 * std::int64_t{zoomedCount}));
 }
 }  // namespace
 
@@ -31,8 +31,8 @@ int VYRPixelLayout::BytesPerPixel() const {
 }
 
 bool VYRPixelLayout::IsValid() const {
-  const bool sides_fit = width > 0 && width <= kMaxSide && height > 0 && height <= kMaxSide;
-  return sides_fit && BytesPerPixel() > 0 && ByteCount() <= kMaxByteCount;
+  const bool sidesFit = width > 0 && width <= kMaxSide && height > 0 && height <= kMaxSide;
+  return sidesFit && BytesPerPixel() > 0 && ByteCount() <= kMaxByteCount;
 }
 
 VYRPixelImage::VYRPixelImage(int width, int height, VYRPixelImageFormat format) {
@@ -62,9 +62,9 @@ HRESULT VYRPixelImage::WriteToFile(const std::filesystem::path& path) const {
   return pixels_ && image_io::WriteFile(path, WriteMemBMP()) ? S_OK : E_FAIL;
 }
 
-void VYRPixelImage::SetPixelSize(float x_size, float y_size) {
-  x_pixel_size_ = x_size;
-  y_pixel_size_ = y_size;
+void VYRPixelImage::SetPixelSize(float xSize, float ySize) {
+  xPixelSize_ = xSize;
+  yPixelSize_ = ySize;
 }
 
 std::span<const std::uint8_t> VYRPixelImage::GetPixels() const {
@@ -94,14 +94,14 @@ VYRPixelImage_var VYRPixelImage::Clone() const {
   return copy;
 }
 
-VYRPixelImage_var VYRPixelImage::CreateSubImage(int first_column, int first_row, int end_column, int end_row) const {
-  if (!Contains(first_column, first_row) || end_column <= first_column || end_row <= first_row) return {};
-  if (!Contains(end_column - 1, end_row - 1)) return {};
-  const VYRPixelLayout layout{end_column - first_column, end_row - first_row, layout_.format};
+VYRPixelImage_var VYRPixelImage::CreateSubImage(int firstColumn, int firstRow, int endColumn, int endRow) const {
+  if (!Contains(firstColumn, firstRow) || endColumn <= firstColumn || endRow <= firstRow) return {};
+  if (!Contains(endColumn - 1, endRow - 1)) return {};
+  const VYRPixelLayout layout{endColumn - firstColumn, endRow - firstRow, layout_.format};
   Bytes pixels;
   pixels.reserve(layout.ByteCount());
-  for (int row = first_row; row < end_row; ++row) {
-    const auto run = GetPixels().subspan(OffsetOf(first_column, row), layout.RowSize());
+  for (int row = firstRow; row < endRow; ++row) {
+    const auto run = GetPixels().subspan(OffsetOf(firstColumn, row), layout.RowSize());
     pixels.insert(pixels.end(), run.begin(), run.end());
   }
   return Derive(layout, std::move(pixels));
@@ -118,9 +118,9 @@ VYRPixelImage_var VYRPixelImage::CreateZoomedImage(float factor) const {
   Bytes pixels(layout.ByteCount());
   auto target = pixels.begin();
   for (int row = 0; row < layout.height; ++row) {
-    const int source_row = NearestSource(row, layout.height, layout_.height);
+    const int sourceRow = NearestSource(row, layout.height, layout_.height);
     for (int column = 0; column < layout.width; ++column) {
-      const std::size_t source = OffsetOf(NearestSource(column, layout.width, layout_.width), source_row);
+      const std::size_t source = OffsetOf(NearestSource(column, layout.width, layout_.width), sourceRow);
       target = std::copy_n(&(*pixels_)[source], GetBytesPerPixel(), target);
     }
   }
@@ -131,11 +131,11 @@ HRESULT VYRPixelImage::Stream(VYRStreamer& streamer, ImageStreamFormat format) c
   if (!pixels_) return E_FAIL;
   const image_io::RecordHeader header{.kind = ImageKind::kPixel,
                                       .format = format,
-                                      .pixel_format = static_cast<std::uint8_t>(layout_.format),
+                                      .pixelFormat = static_cast<std::uint8_t>(layout_.format),
                                       .columns = layout_.width,
                                       .rows = layout_.height,
-                                      .x_size = x_pixel_size_,
-                                      .y_size = y_pixel_size_};
+                                      .xSize = xPixelSize_,
+                                      .ySize = yPixelSize_};
   if (format == ImageStreamFormat::kRaw) return image_io::WriteRecord(header, *pixels_, streamer);
   const auto payload = image_io::CompressPixels(layout_, *pixels_, format);
   return payload ? image_io::WriteRecord(header, *payload, streamer) : E_FAIL;
@@ -145,14 +145,14 @@ HRESULT VYRPixelImage::UnStream(VYRStreamer& streamer) {
   const auto record = image_io::ParseRecord(streamer.GetBytes());
   if (!record || record->header.kind != ImageKind::kPixel) return E_FAIL;
   const image_io::RecordHeader& header = record->header;
-  const VYRPixelLayout layout{header.columns, header.rows, VYRPixelImageFormat{header.pixel_format}};
+  const VYRPixelLayout layout{header.columns, header.rows, VYRPixelImageFormat{header.pixelFormat}};
   auto pixels = image_io::ExpandPixels(layout, record->payload, header.format);
   if (!pixels) return E_FAIL;
 
   pixels_ = std::make_shared<Bytes>(std::move(*pixels));
   layout_ = layout;
-  SetPixelSize(header.x_size, header.y_size);
-  streamer.Consume(record->byte_count);
+  SetPixelSize(header.xSize, header.ySize);
+  streamer.Consume(record->byteCount);
   return S_OK;
 }
 
@@ -165,7 +165,7 @@ std::optional<ImageStreamFormat> VYRPixelImage::GetStreamFormat(const VYRStreame
 void VYRPixelImage::ShareContentOf(const VYRPixelImage& source) {
   layout_ = source.layout_;
   pixels_ = source.pixels_;
-  SetPixelSize(source.x_pixel_size_, source.y_pixel_size_);
+  SetPixelSize(source.xPixelSize_, source.yPixelSize_);
 }
 
 bool VYRPixelImage::Contains(int column, int row) const {
@@ -178,6 +178,6 @@ std::size_t VYRPixelImage::OffsetOf(int column, int row) const {
 
 VYRPixelImage_var VYRPixelImage::Derive(const VYRPixelLayout& layout, Bytes pixels) const {
   auto image = VYRMake<VYRPixelImage>(layout, std::move(pixels));
-  image->SetPixelSize(x_pixel_size_, y_pixel_size_);
+  image->SetPixelSize(xPixelSize_, yPixelSize_);
   return image;
 }

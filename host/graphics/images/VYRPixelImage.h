@@ -56,9 +56,9 @@ class VYRPixelImage : public VYRImage {
   VYRPixelImageFormat GetFormat() const { return layout_.format; }
   int GetBytesPerPixel() const { return layout_.BytesPerPixel(); }
 
-  float GetXPixelSize() const { return x_pixel_size_; }
-  float GetYPixelSize() const { return y_pixel_size_; }
-  void SetPixelSize(float x_size, float y_size);
+  float GetXPixelSize() const { return xPixelSize_; }
+  float GetYPixelSize() const { return yPixelSize_; }
+  void SetPixelSize(float xSize, float ySize);
 
   std::span<const std::uint8_t> GetPixels() const;
   // Outside the image a pixel reads as black and a write is ignored.
@@ -67,7 +67,7 @@ class VYRPixelImage : public VYRImage {
 
   VYRPixelImage_var Clone() const;
   // The upper bounds are exclusive. Null when the rectangle is empty or reaches outside.
-  VYRPixelImage_var CreateSubImage(int first_column, int first_row, int end_column, int end_row) const;
+  VYRPixelImage_var CreateSubImage(int firstColumn, int firstRow, int endColumn, int endRow) const;
   // Nearest neighbour, with the same pixel size. Null for a bad factor or an empty or oversize result.
   VYRPixelImage_var CreateZoomedImage(float factor) const;
 
@@ -86,7 +86,7 @@ class VYRPixelImage : public VYRImage {
   VYRPixelImage_var Derive(const VYRPixelLayout& layout, std::vector<std::uint8_t> pixels) const;
 
   VYRPixelLayout layout_;
-  float x_pixel_size_ = kDefaultPixelSize;
-  float y_pixel_size_ = kDefaultPixelSize;
+  float xPixelSize_ = kDefaultPixelSize;
+  float yPixelSize_ = kDefaultPixelSize;
   std::shared_ptr<std::vector<std::uint8_t>> pixels_;
 };

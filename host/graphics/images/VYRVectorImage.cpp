@@ -52,10 +52,10 @@ HRESULT VYRVectorImage::WriteToFile(const std::filesystem::path& path) const {
 }
 
 void VYRVectorImage::SetSize(float width, float height) {
-  const float x_scale = width_ > 0 ? width / width_ : 1;
-  const float y_scale = height_ > 0 ? height / height_ : 1;
+  const float xScale = width_ > 0 ? width / width_ : 1;
+  const float yScale = height_ > 0 ? height / height_ : 1;
   for (Shape& shape : shapes_) {
-    for (VYRMathPoint2Df& point : shape.points) point = {point.x * x_scale, point.y * y_scale};
+    for (VYRMathPoint2Df& point : shape.points) point = {point.x * xScale, point.y * yScale};
   }
   width_ = width;
   height_ = height;
@@ -74,7 +74,7 @@ HRESULT VYRVectorImage::Stream(VYRStreamer& streamer) const {
   image_io::Bytes payload;
   image_io::FieldWriter out(payload);
   for (const Shape& shape : shapes_) WriteShape(shape, out);
-  return image_io::WriteRecord({.kind = ImageKind::kVector, .x_size = width_, .y_size = height_}, payload, streamer);
+  return image_io::WriteRecord({.kind = ImageKind::kVector, .xSize = width_, .ySize = height_}, payload, streamer);
 }
 
 HRESULT VYRVectorImage::UnStream(VYRStreamer& streamer) {
@@ -88,8 +88,8 @@ HRESULT VYRVectorImage::UnStream(VYRStreamer& streamer) {
     shapes.push_back(std::move(*shape));
   }
   shapes_ = std::move(shapes);
-  width_ = record->header.x_size;
-  height_ = record->header.y_size;
-  streamer.Consume(record->byte_count);
+  width_ = record->header.xSize;
+  height_ = record->header.ySize;
+  streamer.Consume(record->byteCount);
   return S_OK;
 }

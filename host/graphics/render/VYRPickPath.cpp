@@ -78,15 +78,15 @@ std::optional<VYRPickPath> VYRPickPath::Pick(const VYR2DRep& rep, const VYRMathP
   // No window: the box that a representation declares may be smaller than what it draws.
   const std::vector<DrawnItem> items = VYRRender::Record(rep);
   const DrawnItem* picked = nullptr;
-  std::pair best_rank(true, kFarAway);
+  std::pair bestRank(true, kFarAway);
   for (const DrawnItem& item : items) {
     if (item.attributes.GetPickMode() == PickMode::kNotPickable) continue;
     const std::pair rank(IsBackdrop(item), std::visit(Ruler{point}, item.shape));
-    if (rank.second <= distance && rank <= best_rank) {
-      best_rank = rank;
+    if (rank.second <= distance && rank <= bestRank) {
+      bestRank = rank;
       picked = &item;
     }
   }
   if (picked == nullptr) return std::nullopt;
-  return VYRPickPath(picked->sub_element, ModelsAbove(*picked));
+  return VYRPickPath(picked->subElement, ModelsAbove(*picked));
 }

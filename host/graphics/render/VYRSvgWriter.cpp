@@ -41,10 +41,10 @@ std::string PathData(const DrawnArc& arc) {
 }
 
 // Strokes through the marker's point, evenly spread over half a turn.
-std::string StarData(const VYRMathPoint2D& center, int strokes, double first_angle) {
+std::string StarData(const VYRMathPoint2D& center, int strokes, double firstAngle) {
   std::string data;
   for (int i = 0; i < strokes; ++i) {
-    const double angle = first_angle + i * std::numbers::pi / strokes;
+    const double angle = firstAngle + i * std::numbers::pi / strokes;
     const VYRMathVector2D arm(kSymbolRadius * std::cos(angle), kSymbolRadius * std::sin(angle));
     data += PathData({center + arm, center - arm}, false);
   }
@@ -60,13 +60,13 @@ std::optional<DrawnFrame> TextureFrame(const DrawnPolygon& polygon) {
   const VYRGraphicMaterial::Plane& t = polygon.material->GetPlanar(TextureComponent::kT);
   const double determinant = double{s[0]} * t[1] - double{s[1]} * t[0];
   if (!std::isnormal(determinant)) return std::nullopt;
-  const auto on_paper = [&](double s_value, double t_value) {
-    const double ds = s_value - s[3];
-    const double dt = t_value - t[3];
-    return polygon.material_frame.At((ds * t[1] - dt * s[1]) / determinant, (dt * s[0] - ds * t[0]) / determinant);
+  const auto onPaper = [&](double sValue, double tValue) {
+    const double ds = sValue - s[3];
+    const double dt = tValue - t[3];
+    return polygon.materialFrame.At((ds * t[1] - dt * s[1]) / determinant, (dt * s[0] - ds * t[0]) / determinant);
   };
-  const VYRMathPoint2D origin = on_paper(0, 0);
-  return DrawnFrame{origin, on_paper(1, 0) - origin, on_paper(0, 1) - origin};
+  const VYRMathPoint2D origin = onPaper(0, 0);
+  return DrawnFrame{origin, onPaper(1, 0) - origin, onPaper(0, 1) - origin};
 }
 
 // An image in its own pixels, under any further attributes.

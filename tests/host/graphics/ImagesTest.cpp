@@ -74,9 +74,9 @@ TEST(PixelImage, ZoomTakesTheNearestPixelAndRefusesBadFactors) {
 }
 
 TEST(ImageStream, EveryFormatGivesBackTheSameImage) {
-  for (const VYRPixelImageFormat pixel_format : kPixelFormats) {
+  for (const VYRPixelImageFormat pixelFormat : kPixelFormats) {
     for (const ImageStreamFormat format : kStreamFormats) {
-      const auto image = MakeSampleImage(13, 7, pixel_format);
+      const auto image = MakeSampleImage(13, 7, pixelFormat);
       VYRStreamer streamer(StreamOf(*image, format));
       EXPECT_EQ(VYRPixelImage::GetStreamFormat(streamer), format);
       const auto read = VYRMake<VYRPixelImage>(2, 2);

@@ -16,11 +16,11 @@ using Point = VYRMathPoint2Df;
 
 std::shared_ptr<VYR2DLineRep> Line(Point from, Point to) { return make_shared<VYR2DLineRep>(from, to); }
 
-void ExpectBox(const VYR2DBoundingBox& box, float x_min, float x_max, float y_min, float y_max) {
-  EXPECT_NEAR(box.GetXMin(), x_min, 1e-5);
-  EXPECT_NEAR(box.GetXMax(), x_max, 1e-5);
-  EXPECT_NEAR(box.GetYMin(), y_min, 1e-5);
-  EXPECT_NEAR(box.GetYMax(), y_max, 1e-5);
+void ExpectBox(const VYR2DBoundingBox& box, float xMin, float xMax, float yMin, float yMax) {
+  EXPECT_NEAR(box.GetXMin(), xMin, 1e-5);
+  EXPECT_NEAR(box.GetXMax(), xMax, 1e-5);
+  EXPECT_NEAR(box.GetYMin(), yMin, 1e-5);
+  EXPECT_NEAR(box.GetYMax(), yMax, 1e-5);
 }
 
 TEST(GraphicAttributes, TheTwoKnownWordsReadAsAnAxis) {
