@@ -61,6 +61,7 @@ class VYRPixelImage : public VYRImage {
   void SetPixelSize(float xSize, float ySize);
 
   std::span<const std::uint8_t> GetPixels() const;
+  bool SharesPixelsWith(const VYRPixelImage& other) const { return pixels_ == other.pixels_; }
   // Outside the image a pixel reads as black and a write is ignored.
   VYRColor GetPixel(int column, int row) const;
   void SetPixel(int column, int row, VYRColor color);
