@@ -10,7 +10,9 @@
 
 inline constexpr double kNearTolerance = 1e-9;
 
-inline void PrintTo(const VYRMathVector2D& value, std::ostream* out) { *out << '(' << value.x << ", " << value.y << ')'; }
+inline void PrintTo(const VYRMathVector2D& value, std::ostream* out) {
+  *out << '(' << value.x << ", " << value.y << ')';
+}
 inline void PrintTo(const VYRMathPoint2D& value, std::ostream* out) { PrintTo(value.AsVector(), out); }
 inline void PrintTo(const VYRMathVector& value, std::ostream* out) {
   *out << '(' << value.x << ", " << value.y << ", " << value.z << ')';

@@ -4,6 +4,7 @@
 
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/graphics/visu/VYRI3DGeoVisu.h"
 
 VYRVisManager& VYRVisManager::GetVisManager() {
   static VYRVisManager manager;
@@ -25,6 +26,19 @@ HRESULT VYRVisManager::DetachFrom(const VYRPathElement& path, VYR2DViewpoint& vi
   if (rep == attached.end()) return E_FAIL;
   viewpoint.GetBag().RemoveChildren(**rep);
   return S_OK;
+}
+
+HRESULT VYRVisManager::AttachTo(const VYRPathElement& path, VYR3DViewpoint& viewpoint) const {
+  const VYRI3DGeoVisu_var visu(path.GetLeaf());
+  const auto rep = visu ? visu->GetRep() : nullptr;
+  if (!rep) return E_FAIL;
+  viewpoint.attached_[visu->GetSerial()] = rep;
+  return S_OK;
+}
+
+HRESULT VYRVisManager::DetachFrom(const VYRPathElement& path, VYR3DViewpoint& viewpoint) const {
+  const VYRBaseUnknown_var leaf = path.GetLeaf();
+  return leaf && viewpoint.attached_.erase(leaf->GetSerial()) > 0 ? S_OK : E_FAIL;
 }
 
 std::optional<VYRPathElement> VYRVisManager::Select(const VYR2DRep& rep, const VYRMathPoint2D& point,

@@ -77,12 +77,13 @@ Bore Place(const VYRBody& blank, const VYRHoleDefinition& hole) {
     RequireOfBuild(bore.depth < next.distance - VYREpsilon, kInvalidHole, hole.name, "is deeper than the material");
   } else {
     const VYRPlane* exit = GetPlaneOf(next.face);
-    const bool leavesSquarely =
-        exit && exit->GetFrame().GetNormal().IsParallel(inward) && HoldsDisc(*next.face, bore.At(bore.depth), hole.radius);
+    const bool leavesSquarely = exit && exit->GetFrame().GetNormal().IsParallel(inward) &&
+                                HoldsDisc(*next.face, bore.At(bore.depth), hole.radius);
     RequireOfBuild(leavesSquarely, kInvalidHole, hole.name, "does not come out within one parallel face");
     bore.exitFace = next.face->GetId();
   }
-  RequireOfBuild(IsWallClear(blank, bore, plane->GetFrame().GetOrigin()), kInvalidHole, hole.name, "breaks into another face");
+  RequireOfBuild(IsWallClear(blank, bore, plane->GetFrame().GetOrigin()), kInvalidHole, hole.name,
+                 "breaks into another face");
   return bore;
 }
 
@@ -101,7 +102,8 @@ void CheckApart(const std::vector<Bore>& bores) {
   std::vector<VYRMathBox2D> shadows(bores.size());
   for (std::size_t i = 0; i < bores.size(); ++i) {
     boxes.push_back(bores[i].GetBox().Inflated(VYREpsilon));
-    for (const VYRMathPoint& corner : boxes[i].GetCorners()) shadows[i].AddInside(bores[0].axis.GetPlane().Project(corner));
+    for (const VYRMathPoint& corner : boxes[i].GetCorners())
+      shadows[i].AddInside(bores[0].axis.GetPlane().Project(corner));
   }
   const VYRBoxTree2D tree(shadows);
   for (std::size_t i = 0; i < bores.size(); ++i) {
@@ -120,7 +122,8 @@ void PierceFaces(VYRBodyDefinition& body, const std::vector<Bore>& bores) {
       if (face.id != bore.hole.face && face.id != bore.exitFace) continue;
       mouths.push_back({face.surface->Project(bore.axis.GetOrigin()), bore.hole.radius});
     }
-    if (!mouths.empty()) face.trim = VYRPlanarRegion(std::get<VYRPlanarRegion>(face.trim).GetOutline(), std::move(mouths));
+    if (!mouths.empty())
+      face.trim = VYRPlanarRegion(std::get<VYRPlanarRegion>(face.trim).GetOutline(), std::move(mouths));
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 constexpr unsigned kAxes = 3;
 constexpr std::array<VYRMathVector, kAxes> kDirections{VYRMathI, VYRMathJ, VYRMathK};
-constexpr std::array<std::array<const char*, 2>, kAxes> kBlockFaces{{{"Left", "Right"}, {"Front", "Back"}, {"Bottom", "Top"}}};
+constexpr std::array<std::array<const char*, 2>, kAxes> kBlockFaces{
+    {{"Left", "Right"}, {"Front", "Back"}, {"Bottom", "Top"}}};
 
 // A corner is its index in VYRMathBox::GetCorners: one bit for each axis, set on the high side.
 constexpr unsigned Bit(unsigned axis) { return 1U << axis; }

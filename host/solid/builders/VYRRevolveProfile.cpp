@@ -39,7 +39,8 @@ VYRRevolveProfile& VYRRevolveProfile::ArcTo(const VYRTopologyId& name, const VYR
                                             const VYRMathPoint2D& end) {
   const auto arc = VYRMathCircleArc2D::ThroughPoints(end_, through, end);
   if (!arc) throw VYRError(kInvalidProfile, name + " has no circle through its three points");
-  return Append(name, end, VYRCurve2D::Arc(arc->GetCenter(), arc->GetRadius(), arc->GetStartAngle(), arc->GetEndAngle()),
+  return Append(name, end,
+                VYRCurve2D::Arc(arc->GetCenter(), arc->GetRadius(), arc->GetStartAngle(), arc->GetEndAngle()),
                 (through - end_).Cross(end - end_) < 0);
 }
 
@@ -73,7 +74,8 @@ void VYRRevolveProfile::CheckBoundsRegion() const {
       std::vector<VYRMathPoint2D> corners;
       if (second == first + 1) corners.push_back(first->end);
       if (first == sides_.begin() && second + 1 == sides_.end()) corners.push_back(first->start);
-      RequireOfBuild(MeetOnlyAt(*first, *second, corners), kInvalidProfile, first->name + " and " + second->name, "cross");
+      RequireOfBuild(MeetOnlyAt(*first, *second, corners), kInvalidProfile, first->name + " and " + second->name,
+                     "cross");
     }
   }
 }

@@ -57,7 +57,8 @@ TEST(Transformation2D, AppliesTheRightFactorFirst) {
 
 TEST(Transformation2D, ThreePointPairsGiveMirroredAndSingularMaps) {
   const std::array<VYRMathPoint2D, 3> from{{{1, 1}, {2, 1}, {1, 2}}};
-  EXPECT_THAT(Transformation::FromPoints(from, {{{5, 5}, {5, 7}, {8, 5}}}).GetCoef(), testing::ElementsAre(0, 2, 3, 0, 2, 3));
+  EXPECT_THAT(Transformation::FromPoints(from, {{{5, 5}, {5, 7}, {8, 5}}}).GetCoef(),
+              testing::ElementsAre(0, 2, 3, 0, 2, 3));
   const Transformation flat = Transformation::FromPoints(from, {{{0, 0}, {1, 0}, {0, 0}}});
   EXPECT_THAT(flat * VYRMathPoint2D(4, 9), IsNear(3, 0));
   EXPECT_FALSE(flat.Inverse());

@@ -19,7 +19,8 @@ TEST(Plane, IsOrthonormalWhateverItIsGiven) {
   EXPECT_DOUBLE_EQ(VYRMathPlane(VYRMathO, VYRMathJ, VYRMathJ).GetNormal().Norm(), 1);
   EXPECT_DOUBLE_EQ(VYRMathPlane(VYRMathO, VYRMathVector(), VYRMathVector()).GetNormal().Norm(), 1);
 
-  const auto common = VYRMathPlane::FromNormal({0, 0, 2}, VYRMathK).Intersect(VYRMathPlane::FromNormal({3, 0, 0}, VYRMathI));
+  const auto common =
+      VYRMathPlane::FromNormal({0, 0, 2}, VYRMathK).Intersect(VYRMathPlane::FromNormal({3, 0, 0}, VYRMathI));
   ASSERT_TRUE(common);
   EXPECT_THAT(common->ProjectPoint({0, 7, 0}), IsNear3D(3, 7, 2));
 }

@@ -30,7 +30,8 @@ std::vector<std::pair<std::string, VYRBody_var>> Gallery() {
       {"knob", VYRBodyBuilder::Revolve(Knob(), {tilted}).Build()},
       {"split knob", VYRBodyBuilder::Revolve(Knob(), {tilted, 360, true}).Build()},
       {"knob sector", VYRBodyBuilder::Revolve(Knob(), {tilted, 250, true}).Build()},
-      {"ring sector", VYRBodyBuilder::Revolve(Profile({5, 0}).LineTo("A", {9, 0}).LineTo("B", {5, 6}).Close("C"), {{}, 100}).Build()},
+      {"ring sector",
+       VYRBodyBuilder::Revolve(Profile({5, 0}).LineTo("A", {9, 0}).LineTo("B", {5, 6}).Close("C"), {{}, 100}).Build()},
   };
 }
 
@@ -51,7 +52,9 @@ TEST_F(BodyBuilder, AnyLineEntersAndLeavesTheMaterialInTurn) {
     SCOPED_TRACE(name);
     const VYRMathPoint low = body->GetBoundingBox().GetLow();
     const VYRMathVector size = body->GetBoundingBox().GetHigh() - low;
-    const auto anyPoint = [&] { return low + VYRMathVector{size.x * share(random), size.y * share(random), size.z * share(random)}; };
+    const auto anyPoint = [&] {
+      return low + VYRMathVector{size.x * share(random), size.y * share(random), size.z * share(random)};
+    };
     std::map<VYRTopologyId, int> facesHit;
     for (int shot = 0; shot < 1500; ++shot) {
       const VYRMathLine line{anyPoint(), anyPoint()};
@@ -139,7 +142,8 @@ TEST_F(BodyBuilder, RefusesBadSizesAndProfiles) {
   EXPECT_EQ(ErrorOf([] { Shaft(-5, 1); }), "VYRSolid.InvalidProfile");
   EXPECT_EQ(revolve(Profile({1, 0}).LineTo("A", {5, 0}).LineTo("B", {5, 5})), "VYRSolid.InvalidProfile");
   EXPECT_EQ(revolve(Profile({1, 0}).LineTo("A", {5, 0}).Close("B")), "VYRSolid.InvalidProfile");
-  EXPECT_EQ(revolve(Profile({1, 0}).LineTo("A", {5, 5}).LineTo("B", {5, 0}).LineTo("C", {1, 5}).Close("D")), "VYRSolid.InvalidProfile");
+  EXPECT_EQ(revolve(Profile({1, 0}).LineTo("A", {5, 5}).LineTo("B", {5, 0}).LineTo("C", {1, 5}).Close("D")),
+            "VYRSolid.InvalidProfile");
   EXPECT_EQ(revolve(Profile({1, 0}).LineTo("A", {5, 0}).LineTo("A", {5, 5}).Close("C")), "VYRSolid.InvalidCellId");
 }
 
@@ -156,7 +160,8 @@ TEST_F(BodyBuilder, RefusesAHoleThatDoesNotFit) {
       {Flange(), {"OutThroughTheHubWall", "Base", {0, 23, 0}, 3, 20}},
   };
   for (auto misfit : misfits) {
-    EXPECT_EQ(ErrorOf([&] { misfit.first.Drill(misfit.second).Build(); }), "VYRSolid.InvalidHole") << misfit.second.name;
+    EXPECT_EQ(ErrorOf([&] { misfit.first.Drill(misfit.second).Build(); }), "VYRSolid.InvalidHole")
+        << misfit.second.name;
   }
   EXPECT_TRUE(BlockWithHoles().Drill({"UnderTheBlindHole", "Bottom", {70, 30, 0}, 2, 7}).Build());
   EXPECT_EQ(PlateWithHoles(50).Build()->GetFaces().Size(), 56);
