@@ -35,3 +35,11 @@ void VYRSetDevelopmentStage(bool development) { developmentStage = development; 
 VYRLogCapture::VYRLogCapture() { Captures().push_back(this); }
 
 VYRLogCapture::~VYRLogCapture() { std::erase(Captures(), this); }
+
+void VYRLogErrors(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    VYRSysLogError(error.what());
+  }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ enum class VYRLogSeverity { kError, kAbend };
 void VYRSysLogError(std::string_view text);
 // An abend is the graver entry; the process goes on all the same.
 void VYRSysLogAbend(std::string_view text);
+
+// Runs a step whose failure must not stop the caller. An exception that it raises is logged as an error.
+void VYRLogErrors(const std::function<void()>& step);
 
 // Whether the session runs in a development stage, where diagnostics are more talkative. False at the start.
 bool VYRDevelopmentStage();

@@ -1,0 +1,113 @@
+#include "host/features/undo/VYRReplay.h"
+
+#include "host/features/VYRDocument.h"
+#include "host/features/events/VYRModelEvents.h"
+#include "host/features/store/VYRFeature.h"
+#include "host/system/VYRSysLog.h"
+
+namespace {
+
+// Only says that the feature was touched.
+class Mention final : public VYRChange {
+ public:
+  using VYRChange::VYRChange;
+  void Toggle() override {}
+};
+
+void DropRepresentation(const VYRFeature& feature) {
+  if (const VYRIModelDisplay_var display(&feature); display) display->DropRep();
+}
+
+}  // namespace
+
+HRESULT VYRRegisterModification(const VYRISpecModification_var& modification) {
+  VYRISpecObject_var feature;
+  VYR_RETURN_IF_FAILED(modification->GetModifiedFeature(feature));
+  const VYRDocument_var document = VYRGetDocumentOf(feature);
+  if (!document || !document->GetJournal().IsInTransaction()) return S_FALSE;
+  document->GetJournal().Record(std::make_unique<Mention>(feature));
+  return S_OK;
+}
+
+VYRReplay::Trace& VYRReplay::TraceOf(const VYRBaseUnknown_var& feature) {
+  Trace& trace = traces_[feature->GetSerial()];
+  if (!trace.feature) trace = {feature, feature->IsNull()};
+  return trace;
+}
+
+void VYRReplay::Play(VYRChange& change) {
+  Trace& trace = TraceOf(change.GetFeature());
+  trace.changed = true;
+  trace.relinked |= change.GetKind() != VYRChange::Kind::kValue;
+  if (const VYRBaseUnknown_var child = change.GetMovedChild()) TraceOf(child).relinked = true;
+  change.Toggle();
+}
+
+void VYRReplay::PlayBackward(const Changes& changes) {
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) Play(**change);
+}
+
+void VYRReplay::PlayForward(const Changes& changes) {
+  for (const std::unique_ptr<VYRChange>& change : changes) Play(*change);
+}
+
+void VYRReplay::TellFeatures(VYRDocument& document) {
+  AddFeaturesThatLinkToComersAndGoers();
+  VYRLogErrors([this] { DropRepresentations(); });
+  if (const VYRHandle<VYRIReplayListener> listener(&document); listener) {
+    VYRLogErrors([&] { listener->AfterReplay(ListLiveFeatures()); });
+  }
+  RunUndoVisitors();
+}
+
+void VYRReplay::AddFeaturesThatLinkToComersAndGoers() {
+  std::vector<VYRBaseUnknown_var> sources;
+  for (const auto& [serial, trace] : traces_) {
+    if (trace.wasDeleted == trace.feature->IsNull()) continue;
+    for (const VYRLink* link : trace.feature->ListIncomingLinks()) sources.emplace_back(&link->GetSource());
+  }
+  for (const VYRBaseUnknown_var& source : sources) TraceOf(source).relinked = true;
+}
+
+// A feature may draw what it links, as a text draws its parameter.
+void VYRReplay::DropRepresentations() const {
+  for (const auto& [serial, trace] : traces_) {
+    DropRepresentation(*trace.feature);
+    for (const VYRLink* link : trace.feature->ListIncomingLinks()) DropRepresentation(link->GetSource());
+  }
+}
+
+std::vector<VYRReplayedFeature> VYRReplay::ListLiveFeatures() const {
+  std::vector<VYRReplayedFeature> features;
+  for (const auto& [serial, trace] : traces_) {
+    if (!trace.feature->IsNull()) features.push_back({trace.feature, trace.relinked});
+  }
+  return features;
+}
+
+VYRSpecState VYRReplay::StateOf(const Trace& trace) const {
+  const std::uint32_t back = mode_ == VYRUndoMode::kUndo ? VYRSpecState::kBackByUndo : VYRSpecState::kBackByRedo;
+  return {trace.feature, trace.wasDeleted ? back : VYRSpecState::kModified};
+}
+
+void VYRReplay::RunUndoVisitors() const {
+  struct Visit {
+    VYRHandle<VYRRichAppUndoExt> extension;
+    VYRBaseTransactionSynthesis synthesis;
+  };
+  std::map<std::uint64_t, Visit> visits;
+  for (const auto& [serial, trace] : traces_) {
+    if (!trace.changed || trace.feature->IsNull()) continue;
+    for (const VYRFeature* owner = trace.feature.get(); owner != nullptr; owner = owner->GetFather()) {
+      const VYRHandle<VYRRichAppUndoExt> extension(owner);
+      if (!extension) continue;
+      Visit& visit = visits[owner->GetSerial()];
+      visit.extension = extension;
+      visit.synthesis.push_back(StateOf(trace));
+    }
+  }
+  for (const auto& entry : visits) {
+    const Visit& visit = entry.second;
+    VYRLogErrors([&] { visit.extension->CreateUndoVisitor(visit.synthesis, mode_)->VisitSynthesis(); });
+  }
+}
