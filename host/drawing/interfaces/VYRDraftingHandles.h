@@ -4,7 +4,6 @@
 
 #include "host/features/VYRISpecObject.h"
 
-struct VYRIContainer;
 struct VYRIDftFormat;
 struct VYRIDftStandard;
 struct VYRIDftStyle;
@@ -12,13 +11,11 @@ struct VYRIDftViewMakeUp;
 struct VYRIDrawing;
 struct VYRIDrwDressUp;
 struct VYRIGenerSpec;
-struct VYRILinkableObject;
 struct VYRISheet;
 struct VYRISketch;
 struct VYRIView;
 struct VYRIViewName;
 
-using VYRIContainer_var = VYRHandle<VYRIContainer>;
 using VYRIDftFormat_var = VYRHandle<VYRIDftFormat>;
 using VYRIDftStandard_var = VYRHandle<VYRIDftStandard>;
 using VYRIDftStyle_var = VYRHandle<VYRIDftStyle>;
@@ -26,7 +23,6 @@ using VYRIDftViewMakeUp_var = VYRHandle<VYRIDftViewMakeUp>;
 using VYRIDrawing_var = VYRHandle<VYRIDrawing>;
 using VYRIDrwDressUp_var = VYRHandle<VYRIDrwDressUp>;
 using VYRIGenerSpec_var = VYRHandle<VYRIGenerSpec>;
-using VYRILinkableObject_var = VYRHandle<VYRILinkableObject>;
 using VYRISheet_var = VYRHandle<VYRISheet>;
 using VYRISketch_var = VYRHandle<VYRISketch>;
 using VYRIView_var = VYRHandle<VYRIView>;

@@ -18,4 +18,3 @@ struct VYRIDrwDefaultContainer : virtual VYRBaseUnknown {
                                          const VYRUnicodeString& subtype) = 0;
 };
 using VYRIDrwDefaultContainer_var = VYRHandle<VYRIDrwDefaultContainer>;
-

@@ -40,7 +40,7 @@ struct VYRIView : virtual VYRBaseUnknown {
   virtual void AddCallout(const VYRISpecObject_var& callout) = 0;
   virtual VYRListValVYRISpecObject_var GetOleSites() = 0;
 
-  virtual int Update(const VYRBaseUnknown_var& context) = 0;
+  virtual HRESULT Update(const VYRBaseUnknown_var& context) = 0;
 
   // Shortcuts to the dress-up. Without one they do nothing.
   virtual void AddDimension(const VYRISpecObject_var& dimension) = 0;

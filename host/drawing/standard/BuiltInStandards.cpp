@@ -34,15 +34,26 @@ constexpr Convention kAnsi{"B ANSI", ProjectionMethod::kThirdAngle, "Leader text
 
 Block Hatching(const char* name, double pitch) {
   return {"Patterns.hatching",
-          {{"Name", name}, {"Comment", name}, {"nb hatch", 1}, {"offset1", 0.0}, {"angle1", 45.0}, {"pitch1", pitch},
-           {"thickness1", kThin}, {"linetype1", kSolid}, {"color1", kBlack}}};
+          {{"Name", name},
+           {"Comment", name},
+           {"nb hatch", 1},
+           {"offset1", 0.0},
+           {"angle1", 45.0},
+           {"pitch1", pitch},
+           {"thickness1", kThin},
+           {"linetype1", kSolid},
+           {"color1", kBlack}}};
 }
 
 Block CrossHatching(const char* name, double pitch) {
   Block hatching = Hatching(name, pitch);
-  hatching.parameters.insert(hatching.parameters.end(),
-                             {{"nb hatch", 2}, {"offset2", 0.0}, {"angle2", 135.0}, {"pitch2", pitch},
-                              {"thickness2", kThin}, {"linetype2", kSolid}, {"color2", kBlack}});
+  hatching.parameters.insert(hatching.parameters.end(), {{"nb hatch", 2},
+                                                         {"offset2", 0.0},
+                                                         {"angle2", 135.0},
+                                                         {"pitch2", pitch},
+                                                         {"thickness2", kThin},
+                                                         {"linetype2", kSolid},
+                                                         {"color2", kBlack}});
   return hatching;
 }
 
@@ -57,7 +68,12 @@ Block Coloring(const char* name, int color) {
 
 Block Motif(const char* name, const char* file) {
   return {"Patterns.motif",
-          {{"Name", name}, {"Comment", name}, {"File name", file}, {"Scale", 1.0}, {"Angle", 0.0}, {"OffsetH", 0.0},
+          {{"Name", name},
+           {"Comment", name},
+           {"File name", file},
+           {"Scale", 1.0},
+           {"Angle", 0.0},
+           {"OffsetH", 0.0},
            {"OffsetV", 0.0}}};
 }
 
@@ -66,16 +82,27 @@ Block LineStyle(const char* type) { return {type, {{"OverRunAuto", "Yes"}}}; }
 
 Block DetailCalloutStyle(const Convention& convention) {
   return {"DetailCallout",
-          {{"Type", convention.detailLayout}, {"LineType", kSolid}, {"Thickness", kThin}, {"Arrows.Head.Length", 3.5},
-           {"Arrows.Head.Angle", 30.0}, {"Arrows.Head.Type", "Filled arrow"}}};
+          {{"Type", convention.detailLayout},
+           {"LineType", kSolid},
+           {"Thickness", kThin},
+           {"Arrows.Head.Length", 3.5},
+           {"Arrows.Head.Angle", 30.0},
+           {"Arrows.Head.Type", "Filled arrow"}}};
 }
 
 Block ProfileCalloutStyle(const char* type, const Convention& convention) {
   return {type,
-          {{"Type", "Lines, corners and arrows"}, {"ViewScaleDependant", "No"}, {"Profile.LineType", kChain},
-           {"Profile.Thickness", kThin}, {"Corners.Length", 5.0}, {"Corners.Thickness", kThick},
-           {"Attachment", convention.arrowAttachment}, {"Arrows.Length", 10.0}, {"Arrows.Head.Length", 3.5},
-           {"Arrows.Head.Angle", 30.0}, {"Arrows.Head.Type", "Filled arrow"}}};
+          {{"Type", "Lines, corners and arrows"},
+           {"ViewScaleDependant", "No"},
+           {"Profile.LineType", kChain},
+           {"Profile.Thickness", kThin},
+           {"Corners.Length", 5.0},
+           {"Corners.Thickness", kThick},
+           {"Attachment", convention.arrowAttachment},
+           {"Arrows.Length", 10.0},
+           {"Arrows.Head.Length", 3.5},
+           {"Arrows.Head.Angle", 30.0},
+           {"Arrows.Head.Type", "Filled arrow"}}};
 }
 
 VYRStandardDefinition Define(const Convention& convention) {
@@ -86,10 +113,14 @@ VYRStandardDefinition Define(const Convention& convention) {
                       Dotting("Staggered dots", 2.0, true), Coloring("Grey", kGrey), Coloring("Yellow", kYellow),
                       Motif("Motif", "Motif1.bmp")},
       .defaultStyles = {{"Sheet",
-                         {{"Scale", 1.0}, {"ProjectionMethod", static_cast<int>(convention.projection)},
+                         {{"Scale", 1.0},
+                          {"ProjectionMethod", static_cast<int>(convention.projection)},
                           {"Format", convention.format}}},
-                        LineStyle("AxisLine"), LineStyle("CenterLine"), LineStyle("Thread"),
-                        {"AreaFill", {{"Pattern", "General"}}}, DetailCalloutStyle(convention),
+                        LineStyle("AxisLine"),
+                        LineStyle("CenterLine"),
+                        LineStyle("Thread"),
+                        {"AreaFill", {{"Pattern", "General"}}},
+                        DetailCalloutStyle(convention),
                         ProfileCalloutStyle("SectionCallout", convention),
                         ProfileCalloutStyle("ProjectionCallout", convention)},
   };

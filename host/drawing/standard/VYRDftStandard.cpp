@@ -1,7 +1,7 @@
 #include "host/drawing/standard/VYRDftStandard.h"
 
-#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/standard/BuiltInStandards.h"
+#include "host/features/VYRCatalog.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -25,8 +25,9 @@ class Style final : public VYRDftValueTable, public VYRIDftStyle {
   VYRWeak<VYRIDftStandard> standard_;
 };
 
+const VYRTypeDeclaration declaration{/*catalog=*/{}, kStandardType};
 const VYRRegistration<VYRDftStandard, VYRIDftStandard, VYRIStandardValue, VYRIDftStyleManager> registration{
-    VYRClassKind::kDataExtension, DfDrwStandard};
+    VYRClassKind::kDataExtension, kStandardType};
 
 }  // namespace
 

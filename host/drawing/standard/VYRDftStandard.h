@@ -3,6 +3,8 @@
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/standard/VYRDftValueTable.h"
 
+inline constexpr char kStandardType[] = "DftStandard";
+
 // The values and styles of a standard feature. They are settings of the drawing, and no undo takes them back.
 class VYRDftStandard final : public VYRDftValueTable,
                              public VYRIDftStandard,
