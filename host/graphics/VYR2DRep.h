@@ -45,6 +45,9 @@ class VYR2DRep : public VYRRep {
     return index < parents_.size() ? parents_[index].bag : nullptr;
   }
 
+  // Whether it is the other one, or lies in it at any depth.
+  bool LiesIn(const VYR2DRep& ancestor) const;
+
  protected:
   virtual VYR2DBoundingBox MeasureContent() const { return {}; }
 
@@ -58,7 +61,6 @@ class VYR2DRep : public VYRRep {
   };
 
   std::vector<ParentLink>::iterator FindLink(const VYR2DBagRep& bag);
-  bool LiesIn(const VYR2DRep& ancestor) const;
 
   std::vector<ParentLink> parents_;
   std::optional<VYR2DBoundingBox> declaredBox_;

@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "host/system/VYRHandle.h"
+#include "host/features/events/VYRModelEvents.h"
 
 class VYR2DRep;
 class VYRPathElement;
 class VYRPickPath;
 
-// An object that is shown in two dimensions. Implement it by deriving from VYRExtIVisu.
-struct VYRI2DGeoVisu : virtual VYRBaseUnknown {
+// An object that is shown in two dimensions. Implement it by deriving from VYRExtIVisu, and register this interface
+// alone: the host then passes on the model events for as long as there is a representation.
+struct VYRI2DGeoVisu : VYRIModelDisplay {
   // A new representation, or null. Nothing is cached.
   virtual std::shared_ptr<VYR2DRep> BuildRep() = 0;
   // The current representation. The first call builds it and gives it the object's visual properties.

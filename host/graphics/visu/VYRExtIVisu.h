@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/graphics/VYR2DRep.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
+
+// The base of visualisation extensions. A derived class supplies BuildRep; this one caches the result and keeps it,
+// and its place in the bags that show it, in step with the model.
+class VYRExtIVisu : public VYRI2DGeoVisu {
+ public:
+  // Null for a deleted feature, and for one that would contain itself.
+  std::shared_ptr<VYR2DRep> GetRep() override;
+  std::shared_ptr<VYR2DRep> GiveRep() const override { return rep_; }
+  void SetGraphicAttribut() override;
+  // Adds the object to the path.
+  HRESULT DecodeGraphic(const VYRPickPath& pick, VYRPathElement& path) override;
+
+  // The object's deletion takes its representation out of every bag. A bag gains the child that was created and loses
+  // the one that was deleted. Anything else rebuilds this one representation. False when there is none.
+  bool ModifyRep(const VYRNotification& notification) override;
+  // A child keeps its own representation up to date, so only one that announces itself is of interest.
+  void OnChildEvent(const VYRNotification& notification) override;
+  // The objects whose bags show this one drop theirs too; they gather their children again when next asked.
+  void DropRep() override;
+
+  HRESULT ChangeComponentState(int from, int to) override;
+
+ protected:
+  // Builds the current representation again, if there is one, and swaps it in its parents.
+  void RebuildRep();
+
+ private:
+  friend class VYRDftVisuToolbox;
+
+  void BuildAndCache();
+  bool IsGone() const;
+
+  std::shared_ptr<VYR2DRep> rep_;
+  bool building_ = false;
+};
