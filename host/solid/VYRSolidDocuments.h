@@ -5,6 +5,8 @@
 //   assembly->AddInstance("Block.1", part, VYRMathTransformation(VYRMathVector(100, 0, 0)));
 #pragma once
 
+#include "host/features/VYRIContainer.h"
+#include "host/math/VYRMathBox.h"
 #include "host/solid/interfaces/VYRIProduct.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 
@@ -19,3 +21,5 @@ inline constexpr const char* kVgrDocument = "vgr";
 VYRIPrtPart_var VYRCreatePart(const VYRBody_var& body = nullptr, VYRLateType kind = kPartDocument);
 // The root product of a new document.
 VYRIProduct_var VYRCreateAssembly();
+// A new document that has a representation of the given extent and no geometry.
+VYRDocument_var VYRCreateVgrDocument(const VYRMathBox& extent);

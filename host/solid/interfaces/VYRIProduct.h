@@ -47,7 +47,7 @@ struct VYRIMovable : virtual VYRBaseUnknown {
 };
 using VYRIMovable_var = VYRHandle<VYRIMovable>;
 
-// From the lightest to the fullest.
+// How much of a product is meant to be loaded. The mode is only stored.
 enum class VYRWorkMode { kVisuMode = 1, kDesignMode = 2, kProdMode = 3 };
 
 struct VYRIProductContext : virtual VYRBaseUnknown {

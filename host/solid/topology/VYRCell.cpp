@@ -5,15 +5,18 @@
 
 namespace {
 
-VYRMathBox ComputeBox(const VYRSurface& carrier, const VYRFaceTrim& trim) {
+VYRMathBox ComputeBox(const VYRSurface& carrier, const VYRFaceTrim& trim, const VYRMathTransformation& placement) {
   const auto* turned = dynamic_cast<const VYRAxialSurface*>(&carrier);
-  if (const auto* patch = std::get_if<VYRMathBox2D>(&trim); patch && turned) return turned->GetPatchBox(*patch);
+  if (const auto* patch = std::get_if<VYRMathBox2D>(&trim); patch && turned) {
+    return VYRMake<VYRRevolutionSurface>(placement * turned->GetAxis(), turned->GetMeridian())->GetPatchBox(*patch);
+  }
 
   const auto* plane = dynamic_cast<const VYRPlane*>(&carrier);
   const auto* region = std::get_if<VYRPlanarRegion>(&trim);
   if (!plane || !region) throw VYRError("VYRSolid.InvalidTrim", "a plane takes a region, a turned surface a rectangle");
   VYRMathBox box;
-  for (const VYRCurve2D& curve : region->GetOutline()) box.AddInside(VYRGetBoxInSpace(plane->GetFrame(), curve));
+  for (const VYRCurve2D& curve : region->GetOutline())
+    box.AddInside(VYRGetBoxInSpace(placement * plane->GetFrame(), curve));
   return box;
 }
 
@@ -74,7 +77,11 @@ VYRFace::VYRFace(VYRTopologyId id, VYRSurface_var surface, VYRFaceTrim trim, boo
       surface_(std::move(surface)),
       trim_(std::move(trim)),
       isReversed_(isReversed),
-      box_(ComputeBox(surface_->GetCarrier(), trim_)) {}
+      box_(ComputeBox(surface_->GetCarrier(), trim_, {})) {}
+
+VYRMathBox VYRFace::GetPlacedBox(const VYRMathTransformation& placement) const {
+  return ComputeBox(surface_->GetCarrier(), trim_, placement);
+}
 
 VYRMathVector VYRFace::GetOutwardNormal(const VYRMathPoint& point) const {
   const VYRMathVector normal = surface_->EvalNormal(surface_->Project(point));

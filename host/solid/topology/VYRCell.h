@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "host/math/VYRMathTransformation.h"
 #include "host/solid/geometry/VYRCurve.h"
 #include "host/solid/geometry/VYRSurface.h"
 #include "host/solid/topology/VYRPlanarRegion.h"
@@ -103,6 +104,8 @@ class VYRFace final : public VYRCell {
   PolygonPosition Locate(const VYRMathPoint& point, double tolerance = VYREpsilon) const;
   // Along the whole line, ascending.
   std::vector<VYRFaceHit> Intersect(const VYRMathLine& line) const;
+  // The smallest box around the face after a rigid motion.
+  VYRMathBox GetPlacedBox(const VYRMathTransformation& placement) const;
 
   int GetDimension() const override { return 2; }
   VYRGeometry_var GetGeometry() const override { return surface_; }
