@@ -15,15 +15,13 @@ constexpr int kStateClosed = 1;
 
 class VYRDocId final : public VYRIDocId {
  public:
-  VYRDocId(std::string identifier, const VYRDocument& document)
-      : identifier_(std::move(identifier)), document_(&document) {}
+  explicit VYRDocId(std::string identifier) : identifier_(std::move(identifier)) {}
 
   const std::string& GetIdentifier() const override { return identifier_; }
-  VYRDocument_var GetDocument() const override { return VYRGetDocumentOf(document_.Lock()); }
+  VYRDocument_var GetDocument() const override { return VYRDocument::Find(identifier_); }
 
  private:
   std::string identifier_;
-  VYRWeak<VYRBaseUnknown> document_;
 };
 
 struct Session {
@@ -61,6 +59,11 @@ VYRDocument_var VYRGetDocumentOf(const VYRBaseUnknown_var& object) {
   return linkable ? linkable->GetDocument() : nullptr;
 }
 
+VYRIDocId_var VYRMakeDocId(std::string identifier) {
+  if (const VYRDocument_var document = VYRDocument::Find(identifier)) return document->GetDocId();
+  return VYRMake<VYRDocId>(std::move(identifier));
+}
+
 VYRDocument_var VYRDocument::Create(VYRLateType kind, std::string identifier) {
   if (identifier.empty()) identifier = NewIdentifier();
   if (Find(identifier)) throw VYRError("VYRError.DocumentAlreadyOpen", identifier);
@@ -77,9 +80,7 @@ VYRDocument_var VYRDocument::Find(std::string_view identifier) {
 std::vector<VYRDocument_var> VYRDocument::ListOpen() { return TheSession().openDocuments; }
 
 VYRDocument::VYRDocument(VYRLateType kind, std::string identifier)
-    : kind_(kind),
-      id_(VYRMake<VYRDocId>(std::move(identifier), *this)),
-      journal_(std::make_unique<VYRJournal>(*this)) {}
+    : kind_(kind), id_(VYRMake<VYRDocId>(std::move(identifier))), journal_(std::make_unique<VYRJournal>(*this)) {}
 
 VYRDocument::~VYRDocument() = default;
 

@@ -11,13 +11,15 @@ class VYRContainer;
 class VYRFeature;
 class VYRJournal;
 
-// Names a document, also after it was closed. Each document has one such object, so handles to it compare.
+// Names a document, open or not. An open document has one such object, so handles to it compare.
 struct VYRIDocId : virtual VYRBaseUnknown {
   virtual const std::string& GetIdentifier() const = 0;
-  // Null once the document is closed.
+  // Null while no open document has the identifier.
   virtual VYRDocument_var GetDocument() const = 0;
 };
 using VYRIDocId_var = VYRHandle<VYRIDocId>;
+
+VYRIDocId_var VYRMakeDocId(std::string identifier);
 
 struct VYRIDocRoots : virtual VYRBaseUnknown {
   // The live roots, in the order in which they were added.

@@ -1,0 +1,26 @@
+#include "host/features/links/VYRSpecLinkServices.h"
+
+#include "host/features/store/VYRFeature.h"
+
+namespace {
+
+VYRDocument_var DocumentOfTarget(const VYRISpecAttrAccess_var& holder, VYRAttrKey key, int position) {
+  return position <= holder->GetListSize(key) ? VYRGetDocumentOf(holder->GetObject(key, position)) : nullptr;
+}
+
+}  // namespace
+
+bool VYRSpecLinkServices::IsLinkResolved(const VYRISpecAttrAccess_var& holder, VYRAttrKey key, int position) {
+  const VYRDocument_var document = DocumentOfTarget(holder, key, position);
+  return document && document == VYRGetDocumentOf(holder);
+}
+
+bool VYRSpecLinkServices::IsLinkExternal(const VYRISpecAttrAccess_var& holder, VYRAttrKey key, int position) {
+  const VYRDocument_var document = DocumentOfTarget(holder, key, position);
+  return document && document != VYRGetDocumentOf(holder);
+}
+
+VYRListValVYRISpecObject_var VYRSpecObjServices::ListInstances(const VYRISpecObject_var& reference) {
+  const VYRFeature* const feature = VYRFeature::Of(reference);
+  return feature != nullptr ? VYRQueryAll<VYRISpecObject>(feature->ListInstances()) : VYRListValVYRISpecObject_var();
+}

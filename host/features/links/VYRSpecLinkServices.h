@@ -1,0 +1,27 @@
+// Questions about the links and the instances of features.
+#pragma once
+
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRISpecAttrAccess.h"
+
+class VYRSpecLinkServices {
+ public:
+  // Whether the link resolves to a live feature of the holder's own document.
+  static bool IsLinkResolved(const VYRISpecAttrAccess_var& holder, VYRAttrKey key, int position = 0);
+  // Whether the link points into another open document.
+  static bool IsLinkExternal(const VYRISpecAttrAccess_var& holder, VYRAttrKey key, int position = 0);
+};
+
+class VYRSpecObjServices {
+ public:
+  // The live features that Instanciate made from one that is no start-up, and their copies.
+  static VYRListValVYRISpecObject_var ListInstances(const VYRISpecObject_var& reference);
+};
+
+// A feature whose links into other documents can be pointed at a replacement.
+struct VYRIExternalLinkValuate : virtual VYRBaseUnknown {
+  virtual HRESULT GetValuationText(VYRUnicodeString& text) = 0;
+  virtual HRESULT GetValuationTextForDocument(const VYRIDocId_var& document, VYRUnicodeString& text) = 0;
+  virtual HRESULT ValuateExternalLinks(const VYRIDocId_var& document) = 0;
+};
+using VYRIExternalLinkValuate_var = VYRHandle<VYRIExternalLinkValuate>;
