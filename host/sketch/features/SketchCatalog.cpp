@@ -7,7 +7,7 @@ namespace {
 using namespace VYRSketchCatalog;
 using Attr = VYRAttrDeclaration;
 
-constexpr std::string_view kCatalog = "Sketcher.feat";
+constexpr std::string_view kCatalog = "DraftCatalog.feat";
 
 const VYRTypeDeclaration kTypes[] = {
     {kCatalog,

@@ -40,7 +40,8 @@ class WireframeFactoryExt : public VYRI2DWFFactory {
     VYRListValVYRISpecObject_var lines;
     for (std::size_t start = 0; start < (closed ? corners.size() : corners.size() - 1); ++start) {
       const std::size_t end = (start + 1) % corners.size();
-      lines.Append(edit.AddCurve(this, kLine, VYRCurve2D::Line(corners[start], corners[end]), points[start], points[end]));
+      lines.Append(
+          edit.AddCurve(this, kLine, VYRCurve2D::Line(corners[start], corners[end]), points[start], points[end]));
     }
     edit.Finish();
     return VYRQueryAll<VYRI2DCurve>(lines);

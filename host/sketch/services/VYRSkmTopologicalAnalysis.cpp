@@ -63,7 +63,9 @@ class ChainFinder {
     return false;
   }
 
-  bool Meet(std::size_t first, std::size_t second) const { return ends_[first].DistanceTo(ends_[second]) <= tolerance_; }
+  bool Meet(std::size_t first, std::size_t second) const {
+    return ends_[first].DistanceTo(ends_[second]) <= tolerance_;
+  }
 
   double tolerance_ = GetDrwTolerance(DrwToleranceType::kLength);
   std::vector<VYRMathPoint2D> ends_;

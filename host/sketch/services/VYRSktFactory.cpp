@@ -30,7 +30,9 @@ class Transfo2D : public VYRITransfo2D {
   }
 
   HRESULT Copy() {
-    const auto isGeometry = [](const VYRBaseUnknown_var& input) { return VYRGetCurve2D(input) || VYRGetPoint2D(input); };
+    const auto isGeometry = [](const VYRBaseUnknown_var& input) {
+      return VYRGetCurve2D(input) || VYRGetPoint2D(input);
+    };
     if (!std::all_of(inputs_.begin(), inputs_.end(), isGeometry)) return E_INVALIDARG;
     for (const VYRBaseUnknown_var& input : inputs_) {
       const VYRBaseUnknown_var copy = CopyOf(input);
