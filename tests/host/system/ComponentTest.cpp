@@ -1,0 +1,158 @@
+#include "host/system/VYRRegistration.h"
+#include "tests/support/VYRTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct IName : virtual VYRBaseUnknown {
+  virtual std::string Name() const = 0;
+};
+struct ICounter : virtual VYRBaseUnknown {
+  virtual int Next() = 0;
+};
+struct IOpen : virtual VYRBaseUnknown {};
+struct IFragile : virtual VYRBaseUnknown {};
+
+std::vector<std::string> deaths;
+
+class Thing : public IName {
+ public:
+  explicit Thing(VYRLateType type = {}) : type_(type) {}
+  ~Thing() override { deaths.emplace_back("object"); }
+  std::string Name() const override { return "own"; }
+
+  bool open = false;
+
+ private:
+  VYRLateType GetLateType() const override { return type_; }
+  VYRLateType type_;
+};
+
+class Gadget : public Thing {};
+
+class Base : public IName, public ICounter {
+ public:
+  ~Base() override { deaths.push_back("extension of " + VYRHandle<Thing>(this)->Thing::Name()); }
+  std::string Name() const override { return "base"; }
+  int Next() override { return ++count_; }
+
+ private:
+  int count_ = 0;
+};
+
+class Derived : public Base {
+  std::string Name() const override { return "derived"; }
+};
+
+class Unrelated : public IName {
+  std::string Name() const override { return "unrelated"; }
+};
+
+class Open : public IOpen {};
+
+class Fragile : public IFragile {
+ public:
+  Fragile() {
+    if (!VYRHandle<Thing>(this)->open) throw VYRError("Closed");
+  }
+};
+
+// The sub-types come first, to show that the order of declarations does not matter.
+const VYRRegistration<Derived, IName> derived{VYRClassKind::kDataExtension, "Test.Derived"};
+const VYRRegistration<Unrelated, IName> unrelated{VYRClassKind::kCodeExtension, "Test.Sibling"};
+const VYRRegistration<Base, IName, ICounter> base{VYRClassKind::kDataExtension, "Test.Base"};
+const VYRRegistration<Open, IOpen> whenOpen{VYRClassKind::kCodeExtension, "Thing", [](const VYRBaseUnknown& object) {
+                                              return VYRHandle<Thing>(&object)->open;
+                                            }};
+const VYRRegistration<Fragile, IFragile> fragile{VYRClassKind::kDataExtension, "Thing"};
+
+class Component : public VYRTest {
+ protected:
+  Component() {
+    deaths.clear();
+    for (const char* type : {"Test.Derived", "Test.Sibling", "Test.Plain"}) {
+      VYRDictionary::DeclareSubType(type, "Test.Base");
+    }
+  }
+};
+
+TEST_F(Component, TheNearestRegistrationAnswersAndTheObjectItselfLast) {
+  const std::pair<const char*, const char*> cases[] = {{"Test.Base", "base"},
+                                                       {"Test.Plain", "base"},
+                                                       {"Test.Derived", "derived"},
+                                                       {"Test.Sibling", "unrelated"},
+                                                       {"Test.Unknown", "own"}};
+  for (const auto& [type, name] : cases) EXPECT_EQ(VYRHandle<IName>(VYRMake<Thing>(type))->Name(), name) << type;
+}
+
+TEST_F(Component, ADerivedExtensionTakesOverItsBasesInterfacesSoThereIsOneState) {
+  const auto thing = VYRMake<Thing>("Test.Derived");
+  EXPECT_EQ(VYRHandle<ICounter>(thing)->Next(), 1);
+  EXPECT_EQ(VYRHandle<Derived>(thing)->Next(), 2);
+  EXPECT_EQ(VYRHandle<ICounter>(VYRHandle<IName>(thing))->Next(), 3);
+}
+
+TEST_F(Component, APlainClassIsExtendedByTheNamesOfItsBasesAndConditionsAreTestedEachTime) {
+  const auto gadget = VYRMake<Gadget>();
+  EXPECT_EQ(gadget->IsA(), "Gadget");
+  EXPECT_TRUE(gadget->IsAKindOf("Thing"));
+  EXPECT_FALSE(VYRHandle<IOpen>(gadget));
+  gadget->open = true;
+  EXPECT_TRUE(VYRHandle<IOpen>(gadget));
+  gadget->open = false;
+  EXPECT_FALSE(gadget.Answers<IOpen>());
+}
+
+TEST_F(Component, ExtensionsShareTheIdentityAndLifeOfTheirObjectAndDieFirst) {
+  VYRHandle<ICounter> counter = VYRMake<Thing>("Test.Base");
+  const VYRWeak<IName> weak(counter);
+  EXPECT_EQ(weak.Lock(), counter);
+  EXPECT_EQ(std::hash<VYRHandle<IName>>{}(weak.Lock()), std::hash<VYRHandle<ICounter>>{}(counter));
+  EXPECT_TRUE(deaths.empty());
+
+  counter = nullptr;
+  EXPECT_THAT(deaths, ElementsAre("extension of own", "object"));
+  EXPECT_THROW(weak.Lock()->Name(), VYRError);
+}
+
+TEST_F(Component, AnExtensionThatFailsToConstructIsTriedAgain) {
+  const auto thing = VYRMake<Thing>();
+  EXPECT_THROW(VYRHandle<IFragile>{thing}, VYRError);
+  thing->open = true;
+  EXPECT_TRUE(VYRHandle<IFragile>(thing));
+}
+
+TEST_F(Component, AnOutHandleAsksForTheInterfaceOfTheCallersHandle) {
+  VYRHandle<ICounter> counter;
+  EXPECT_EQ(VYROutHandle(counter).Assign(VYRMake<Thing>("Test.Base")), S_OK);
+  EXPECT_EQ(counter->Next(), 1);
+  EXPECT_EQ(VYROutHandle(counter).Assign(VYRMake<Thing>()), E_NOINTERFACE);
+  EXPECT_FALSE(counter);
+}
+
+TEST_F(Component, ALateTypeCannotBecomeItsOwnAncestor) {
+  EXPECT_THROW(VYRDictionary::DeclareSubType("Test.Base", "Test.Derived"), VYRError);
+}
+
+TEST(List, CountsFromOneAndRaisesOutsideItsBounds) {
+  VYRRawCollint list{5, 7, 5, 9, 7};
+  list.RemoveDuplicates();
+  list.InsertAt(4, 11);
+  EXPECT_THAT(list, ElementsAre(5, 7, 9, 11));
+  EXPECT_EQ(list.RemoveValue(7), 2);
+  EXPECT_THROW(list[0], VYRError);
+  EXPECT_THROW(list[4], VYRError);
+  EXPECT_THROW(list.InsertAt(5, 1), VYRError);
+}
+
+TEST(UnicodeString, ConvertsUtf8BothWaysAndReplacesWhatIsMalformed) {
+  const VYRUnicodeString text = "Ø€𝄞";
+  EXPECT_EQ(text.Units(), u"Ø€𝄞");
+  EXPECT_EQ(text.ConvertToChar(), "Ø€𝄞");
+  EXPECT_EQ(VYRUnicodeString("a\xE2\x82").Units(), u"a\uFFFD");
+  EXPECT_EQ(VYRUnicodeString("\xC0\xAF").Units(), u"\uFFFD");
+  EXPECT_EQ(VYRUnicodeString(std::u16string{0xD800, u'a'}).ConvertToChar(), "\uFFFDa");
+}
+
+}  // namespace
