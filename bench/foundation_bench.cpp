@@ -117,6 +117,10 @@ void FeatureLife(benchmark::State& state) {
     for (const VYRISpecObject_var& child : father->GetSpecObjects(childrenKey)) VYRDeleteFeature(child);
     deletion.Commit();
     scene.document->GetJournal().Undo();
+
+    state.PauseTiming();
+    scene.document->Close();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
