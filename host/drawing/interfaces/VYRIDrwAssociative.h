@@ -14,6 +14,34 @@ using VYRIDrwMarkupable_var = VYRHandle<VYRIDrwMarkupable>;
 struct VYRIDrwOrientable;
 using VYRIDrwOrientable_var = VYRHandle<VYRIDrwOrientable>;
 
+// The model version that `SetModelVersion` writes. A feature that never had it called is of version 0.
+inline constexpr int kCurrentAssociativeVersion = 15;
+
+enum class VYRAssPositioningBehavior {
+  kProportional = 0,  // The anchor keeps its share of the length of the reference.
+  kAbsolute = 1,      // It keeps its distance from the start, or from the nearest corner of a box.
+};
+
+// The part of a reference that an annotation rests on. The modes from 3 on are those of dimensions.
+enum class VYRAssProjectingMode {
+  kProject = 0,
+  kFree = 1,
+  kHotPoint = 2,
+  kExtensionLine = 3,
+  kDimensionLineEnd = 4,
+  kValueBox = 5,
+  kDimensionLine = 6,
+  kValueLine = 7,
+  kNearestEnd = 8,
+  kAlongDirection = 9,  // The dimension line, reached along the direction that the local point holds.
+};
+
+enum class VYRAssPositioningMode {
+  kFree = 0,
+  kAssociative = 1,
+  kRigid = 2,  // A move of the annotation is ignored.
+};
+
 struct VYRIDrwAssociativePosition : virtual VYRBaseUnknown {
   virtual VYRISpecObject_var GetPositionalReference() = 0;
   // True once the reference was deleted or could not be found again.
@@ -37,16 +65,15 @@ struct VYRIDrwAssociativePosition : virtual VYRBaseUnknown {
   virtual HRESULT Update3DReferenceData(const VYRMathPoint& point) = 0;
 
   virtual HRESULT GetModelVersion(int& version) = 0;
-  // Writes the current version.
   virtual HRESULT SetModelVersion() = 0;
-  virtual int GetPositioningBehavior() = 0;
-  virtual HRESULT SetPositioningBehavior(int behavior) = 0;
-  virtual HRESULT GetPositioningMode(int& mode) = 0;
-  virtual HRESULT SetPositioningMode(int mode) = 0;
+  virtual VYRAssPositioningBehavior GetPositioningBehavior() = 0;
+  virtual HRESULT SetPositioningBehavior(VYRAssPositioningBehavior behavior) = 0;
+  virtual HRESULT GetPositioningMode(VYRAssPositioningMode& mode) = 0;
+  virtual HRESULT SetPositioningMode(VYRAssPositioningMode mode) = 0;
   virtual double GetRelativeShift() = 0;
   virtual HRESULT SetRelativeShift(double shift) = 0;
-  virtual int GetProjectingMode() = 0;
-  virtual HRESULT SetProjectingMode(int mode) = 0;
+  virtual VYRAssProjectingMode GetProjectingMode() = 0;
+  virtual HRESULT SetProjectingMode(VYRAssProjectingMode mode) = 0;
 };
 using VYRIDrwAssociativePosition_var = VYRHandle<VYRIDrwAssociativePosition>;
 
@@ -84,11 +111,31 @@ struct VYRIDrwAssociativeOrientation : virtual VYRBaseUnknown {
   virtual bool GetCriteriaFlag() = 0;
 
   virtual HRESULT GetModelVersion(int& version) = 0;
-  // Writes the current version.
   virtual HRESULT SetModelVersion() = 0;
-  virtual int GetProjectingMode() = 0;
-  virtual HRESULT SetProjectingMode(int mode) = 0;
+  virtual VYRAssProjectingMode GetProjectingMode() = 0;
+  virtual HRESULT SetProjectingMode(VYRAssProjectingMode mode) = 0;
   virtual double GetProjectingDelta() = 0;
   virtual HRESULT SetProjectingDelta(double delta) = 0;
 };
 using VYRIDrwAssociativeOrientation_var = VYRHandle<VYRIDrwAssociativeOrientation>;
+
+// The host answers it for both associative features.
+struct VYRIDrwAssociativeReference : virtual VYRBaseUnknown {
+  virtual VYRISpecObject_var GetReferenceElement() = 0;
+};
+using VYRIDrwAssociativeReference_var = VYRHandle<VYRIDrwAssociativeReference>;
+
+// A father of associative features that is only a part of something: a leader names its annotation.
+struct VYRIDrwObjectToUpdate : virtual VYRBaseUnknown {
+  // Null when there is none.
+  virtual VYRISpecObject_var GetObjectToUpdate() = 0;
+};
+using VYRIDrwObjectToUpdate_var = VYRHandle<VYRIDrwObjectToUpdate>;
+
+// A reference that calls its listeners itself, in place of a callback on its events.
+struct VYRIDrwAssociativeObservable : virtual VYRBaseUnknown {
+  virtual HRESULT AddAssociativeListener(const VYRBaseUnknown_var& listener) = 0;
+  virtual HRESULT RemoveAssociativeListener(const VYRBaseUnknown_var& listener) = 0;
+  virtual HRESULT NotifyAssociativeListeners() = 0;
+};
+using VYRIDrwAssociativeObservable_var = VYRHandle<VYRIDrwAssociativeObservable>;
