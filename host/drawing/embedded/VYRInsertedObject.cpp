@@ -1,0 +1,62 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+using Bytes = std::vector<std::uint8_t>;
+
+// An internal attribute, so that the content is undone and copied with the feature.
+constexpr const char* kRendering = "_Rendering";
+
+class ContentChanged : public VYRNotification {};
+
+class VYRInsertedObject : public VYRIOleInsertedObject, public VYRIInsertedObject, public VYRIContentObjectEvents {
+ public:
+  Bytes GetBmpRendering() override {
+    const VYROctets bytes = VYRISpecAttrAccess_var(this)->GetOctets(kRendering);
+    return bytes ? *bytes : Bytes();
+  }
+
+  HRESULT SetBmpRendering(Bytes bytes) override {
+    VYRISpecObject_var(this)->AddAttribute(kRendering, TCKind::kOctets, VYRAttrInOut::kInternal);
+    const HRESULT status =
+        VYRISpecAttrAccess_var(this)->SetOctets(kRendering, std::make_shared<const Bytes>(std::move(bytes)));
+    if (SUCCEEDED(status) && observations_ > 0)
+      DispatchCallbacks(this, {GetContentChangedEventName()}, ContentChanged());
+    return status;
+  }
+
+  void BeginObservation() override { ++observations_; }
+  void EndObservation() override { observations_ = std::max(observations_ - 1, 0); }
+
+  VYREventName GetContentChangedEventName() const override { return "InsertedObject.ContentChanged"; }
+
+ private:
+  int observations_ = 0;
+};
+
+const VYRRegistration<VYRInsertedObject, VYRIOleInsertedObject, VYRIInsertedObject, VYRIContentObjectEvents>
+    registration{VYRClassKind::kDataExtension, DfOleSite};
+}  // namespace
+
+VYRIOleInsertedObject_var VYRInsertObject(const VYRBaseUnknown_var& view, Bytes bmpRendering,
+                                          const VYRMathPoint2D& position, double width, double height) {
+  const VYRAttrKey list = VYRKeySetDraftCatalog::GetKeyViewOLESiteList();
+  const VYRISpecAttrAccess_var owner(view);
+  if (!owner || !owner->HasAttribute(list)) return nullptr;
+  const VYRISpecAttrAccess_var site = VYRCatalog::Instantiate(VYRISpecObject_var(view)->GetFeatContainer(), DfOleSite);
+  if (!site) return nullptr;
+  site->SetDouble("XPos", position.x);
+  site->SetDouble("YPos", position.y);
+  site->SetDouble("Width", width);
+  site->SetDouble("Height", height);
+  VYRIOleInsertedObject_var(site)->SetBmpRendering(std::move(bmpRendering));
+  owner->SetSpecObject(list, site);
+  VYRDfsVisuEventsToolbox::Connect(view, site);
+  VYRDfsVisuEventsToolbox::DispatchCreate(site, view);
+  return site;
+}
