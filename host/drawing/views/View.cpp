@@ -1,0 +1,176 @@
+// What a view answers, beyond being a sketch.
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwResult.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/views/ViewName.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/sketch/features/VYRSketchExt.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+
+using Keys = VYRKeySetDraftCatalog;
+using Features = VYRListValVYRISpecObject_var;
+
+const VYRAttrKey kDressUp{"DrwDressUp"};
+const VYRAttrKey kViewName{"ViewName"};
+const VYRAttrKey kAlias{"Name"};
+const VYRAttrKey kViewType{"ViewType"};
+const VYRAttrKey kCallouts{"DrwCalloutList"};
+
+class View final : public VYRIView, public VYRIDrwResult, public VYRIAlias, public VYRIDft3DViewContext {
+ public:
+  VYRUnicodeString GetName() override { return GetAlias(); }
+  VYRISheet_var GetSheet() override { return Feature()->GetFather(); }
+  VYRIGenerSpec_var GetGenerativeSpec() override { return this; }
+  VYRISketch_var GetSketch() override { return this; }
+  VYRISpecObject_var GetHlrView() override { return Attributes()->GetSpecObject(Keys::GetKeyViewHlrViewattr()); }
+  double GetRatio() override { return 1; }
+  HRESULT Update(const VYRBaseUnknown_var& context) override { return Feature()->Update(context); }
+
+  VYRIDrwDressUp_var GetDressUp() override { return Attributes()->GetSpecObject(kDressUp); }
+
+  void SetDressUp(const VYRIDrwDressUp_var& dressUp) override {
+    const VYRIDrwDressUp_var old = GetDressUp();
+    if (old == dressUp) return;
+    if (old) Feature()->Remove(old, 0);
+    if (dressUp) Adopt(kDressUp, dressUp);
+  }
+
+  VYRILinkableObject_var GetLinkedObject() override {
+    const VYRISpecAttrAccess_var hlrView = GetHlrView();
+    const VYRISpecAttrAccess_var links = hlrView ? hlrView->GetSpecObject(Keys::GetKeyHlrViewFeatViewLinks()) : nullptr;
+    return links ? links->GetObject(Keys::GetKeyDrwGenViewLinksRefElt()) : nullptr;
+  }
+
+  VYRIContainer_var Get3DContainer() override {
+    const VYRDocument_var document = VYRGetDocumentOf(GetLinkedObject());
+    if (!document) return nullptr;
+    const VYRIContainer_var part = document->GetContainer("VYRPrtCont");
+    return part ? part : document->GetRootContainer();
+  }
+
+  ViewType GetViewType() override {
+    if (Feature()->GetFather().Answers<VYRIDftGenOperator>()) return ViewType::kProfile;
+    return static_cast<ViewType>(Attributes()->GetInteger(kViewType));
+  }
+
+  void SetViewType(ViewType type) override { Attributes()->SetInteger(kViewType, static_cast<int>(type)); }
+  bool IsComponentView() override { return false; }
+
+  bool IsCurrent() override {
+    const VYRISheet_var sheet = GetSheet();
+    return sheet && sheet->GetCurrentView().GetImpl() == GetImpl();
+  }
+
+  VYRIViewName_var GetViewName() override { return Attributes()->GetSpecObject(kViewName); }
+  void SetViewName(const VYRIViewName_var& name) override { Attributes()->SetSpecObject(kViewName, name); }
+  VYRISpecObject_var GetViewNameParameter() override { return RefreshNameParameter(GetViewName()); }
+
+  // Until the user names it, a view goes by its composed name.
+  VYRUnicodeString GetAlias() const override {
+    if (Attributes()->IsValuated(kAlias)) return Attributes()->GetString(kAlias);
+    return ComposeViewName(Attributes()->GetSpecObject(kViewName));
+  }
+
+  void SetAlias(const VYRUnicodeString& alias) override { Attributes()->SetString(kAlias, alias); }
+
+  Features GetCallouts() override { return Attributes()->GetSpecObjects(kCallouts); }
+
+  void AddCallout(const VYRISpecObject_var& callout) override {
+    if (!callout || callout->GetFather() || FAILED(Adopt(kCallouts, callout))) return;
+    if (const VYRIDrwSubscriber_var subscriber(callout); subscriber) subscriber->Subscribe();
+  }
+
+  Features GetOleSites() override { return Attributes()->GetSpecObjects(Keys::GetKeyViewOLESiteList()); }
+
+  void AddDimension(const VYRISpecObject_var& dimension) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->AddDimension(dimension);
+  }
+
+  void RemoveDimension(const VYRISpecObject_var& dimension) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->RemoveDimension(dimension);
+  }
+
+  void GetDimensions(Features& dimensions) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->GetDimensions(dimensions);
+  }
+
+  void SortDimensionsByType(Features& first, Features& second, Features& third, Features& fourth) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->SortDimensionsByType(first, second, third, fourth);
+  }
+
+  void AddText(const VYRISpecObject_var& text) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->AddText(text);
+  }
+
+  void RemoveText(const VYRISpecObject_var& text) override {
+    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->RemoveText(text);
+  }
+
+  Features GetTexts() override {
+    const VYRIDrwDressUp_var dressUp = GetDressUp();
+    return dressUp ? dressUp->GetTexts() : Features();
+  }
+
+ private:
+  VYRISpecObject_var Feature() const { return this; }
+  VYRISpecAttrAccess_var Attributes() const { return this; }
+
+  HRESULT Adopt(VYRAttrKey key, const VYRBaseUnknown_var& child) {
+    VYR_RETURN_IF_FAILED(Attributes()->SetSpecObject(key, child));
+    VYRDfsVisuEventsToolbox::Connect(this, child);
+    VYRDfsVisuEventsToolbox::DispatchCreate(child, this);
+    return S_OK;
+  }
+};
+
+class ViewSpecObject final : public VYRSketchExtISpecObject {
+ public:
+  // A callout finds what it is subscribed to through its father, so it must let go while it has one.
+  HRESULT Remove(const VYRISpecObject_var& child, int mode) override {
+    const VYRIDrwSubscriber_var subscriber(child);
+    if (subscriber && Attributes().HoldsSpecObject(kCallouts, child)) subscriber->Unsubscribe();
+    return VYRSketchExtISpecObject::Remove(child, mode);
+  }
+
+  // The generated geometry comes first, and then the callouts that are drawn over it.
+  HRESULT Update(const VYRBaseUnknown_var& context) override {
+    if (updatingContent_) return S_OK;
+    const VYRScopedValue updating(updatingContent_, true);
+
+    const VYRISpecObject_var hlrView = Attributes().GetSpecObject(Keys::GetKeyViewHlrViewattr());
+    if (hlrView) VYR_RETURN_IF_FAILED(hlrView->Update(context));
+    for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) callout->Update(context);
+    return VYRSketchExtISpecObject::Update(context);
+  }
+
+ private:
+  bool updatingContent_ = false;
+};
+
+class ElementInView final : public VYRIDftElementInView {
+ public:
+  VYRIView_var GetElementView() override {
+    for (VYRISpecObject_var feature(this); feature; feature = feature->GetFather()) {
+      if (VYRIView_var view(feature); view && view->GetViewType() != ViewType::kProfile) return view;
+    }
+    return nullptr;
+  }
+};
+
+const VYRRegistration<View, VYRIView, VYRIDrwResult, VYRIAlias, VYRIDft3DViewContext> views{VYRClassKind::kCodeExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<ViewSpecObject, VYRISpecObject, LifeCycleObject> specObjects{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<ElementInView, VYRIDftElementInView> elements{VYRClassKind::kCodeExtension, "VYRFeature"};
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The placement of a view on its sheet, as the make-up stores it and as the view passes it on.
+
+#include <cmath>
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/document/HostLinks.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/system/VYRObserverSet.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+
+const VYRAttrKey kX{"X"};
+const VYRAttrKey kY{"Y"};
+const VYRAttrKey kScale{"Scale"};
+const VYRAttrKey kAngle{"Angle"};
+const VYRAttrKey kReferenceView{"_ReferenceView"};
+const VYRAttrKey kDrivingRelation{"_DrivingRelation"};
+const VYRAttrKey kPictures{"PictureList"};
+
+class PositionLink final : public VYRIDftPositionLink {
+ public:
+  explicit PositionLink(VYRIView_var reference) : reference_(std::move(reference)) {}
+  VYRIView_var GetReferenceView() override { return reference_; }
+
+ private:
+  VYRIView_var reference_;
+};
+
+class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
+ public:
+  HRESULT GetView(VYRIView_var& view) override {
+    view = Attributes()->GetSpecObject(VYRKeySetDraftCatalog::GetKeyViewMakeUpView());
+    return view ? S_OK : E_FAIL;
+  }
+
+  HRESULT GetPosition(double& x, double& y) override {
+    x = Attributes()->GetDouble(kX);
+    y = Attributes()->GetDouble(kY);
+    return S_OK;
+  }
+
+  HRESULT SetPosition(double x, double y) override {
+    if (!std::isfinite(x) || !std::isfinite(y)) return E_INVALIDARG;
+    if (x == Attributes()->GetDouble(kX) && y == Attributes()->GetDouble(kY)) return S_OK;
+    VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kX, x));
+    VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kY, y));
+
+    const VYRIDftViewMakeUp_var self(this);
+    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpMove(self); });
+    AnnouncePlacement(PositionModification::kMove);
+    return S_OK;
+  }
+
+  HRESULT GetScale(double& scale) override {
+    scale = Attributes()->GetDouble(kScale);
+    return S_OK;
+  }
+
+  HRESULT SetScale(double scale) override {
+    if (!(scale > 0) || !std::isfinite(scale)) return E_INVALIDARG;
+    const double oldScale = Attributes()->GetDouble(kScale);
+    if (scale == oldScale) return S_OK;
+    VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kScale, scale));
+
+    const VYRIDftViewMakeUp_var self(this);
+    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpChange(self, oldScale, scale); });
+    AnnouncePlacement(PositionModification::kScale);
+    return S_OK;
+  }
+
+  HRESULT GetAngle(double& angle) override {
+    angle = Attributes()->GetDouble(kAngle);
+    return S_OK;
+  }
+
+  HRESULT SetAngle(double angle) override {
+    if (!std::isfinite(angle)) return E_INVALIDARG;
+    if (angle == Attributes()->GetDouble(kAngle)) return S_OK;
+    VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kAngle, angle));
+
+    const VYRIDftViewMakeUp_var self(this);
+    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpRotate(self); });
+    AnnouncePlacement(PositionModification::kRotation);
+    return S_OK;
+  }
+
+  HRESULT GetPositionLink(VYRIDftPositionLink_var& link, VYRBaseUnknown_var& relation) override {
+    const VYRIView_var reference = GetHostLink(this, kReferenceView);
+    link = reference ? VYRMake<PositionLink>(reference) : nullptr;
+    relation = reference ? GetHostLink(this, kDrivingRelation) : nullptr;
+    return link ? S_OK : E_FAIL;
+  }
+
+  HRESULT SetPositionLink(const VYRIView_var& referenceView, const VYRISpecObject_var& relation) override {
+    VYR_RETURN_IF_FAILED(SetHostLink(this, kReferenceView, referenceView));
+    return SetHostLink(this, kDrivingRelation, relation);
+  }
+
+  HRESULT AddObserver(const VYRIDftVMUObserver_var& observer) override {
+    observers_.Add(observer);
+    return observer ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT RemoveObserver(const VYRIDftVMUObserver_var& observer) override {
+    observers_.Remove(observer);
+    return observer ? S_OK : E_INVALIDARG;
+  }
+
+ private:
+  VYRISpecAttrAccess_var Attributes() const { return this; }
+
+  // Dress-up and pictures have sizes and angles on paper, so their display depends on the placement of their view.
+  void AnnouncePlacement(PositionModification kind) {
+    VYRListValVYRBaseUnknown_var concerned{this};
+    if (VYRIView_var view; SUCCEEDED(GetView(view))) {
+      if (!view->IsComponentView()) concerned.Append(view->GetDressUp());
+      const VYRISpecAttrAccess_var content(view);
+      concerned.AppendAll(content->GetObjects(kPictures));
+      concerned.AppendAll(content->GetObjects(VYRKeySetDraftCatalog::GetKeyViewOLESiteList()));
+    }
+    for (const VYRIModelEvents_var& object : VYRQueryAll<VYRIModelEvents>(concerned)) {
+      object->Dispatch(VYRModifyPositionMatrix(object, kind));
+    }
+  }
+
+  VYRObserverSet<VYRIDftVMUObserver> observers_;
+};
+
+class ViewPositioning final : public VYRIDftViewPositioning {
+ public:
+  HRESULT GetPosition(double& x, double& y) override { return Forward(&VYRIDftViewPositioning::GetPosition, x, y); }
+  HRESULT SetPosition(double x, double y) override { return Forward(&VYRIDftViewPositioning::SetPosition, x, y); }
+  HRESULT GetScale(double& scale) override { return Forward(&VYRIDftViewPositioning::GetScale, scale); }
+  HRESULT SetScale(double scale) override { return Forward(&VYRIDftViewPositioning::SetScale, scale); }
+  HRESULT GetAngle(double& angle) override { return Forward(&VYRIDftViewPositioning::GetAngle, angle); }
+  HRESULT SetAngle(double angle) override { return Forward(&VYRIDftViewPositioning::SetAngle, angle); }
+
+ private:
+  template <class Operation, class... Values>
+  HRESULT Forward(Operation operation, Values&... values) {
+    VYRIDftViewPositioning_var makeUp;
+    VYR_RETURN_IF_FAILED(VYRDftModelToolbox::FindMakeup(this, makeUp));
+    return ((*makeUp).*operation)(values...);
+  }
+};
+
+const VYRRegistration<ViewMakeUp, VYRIDftViewMakeUp, VYRIDftViewPositioning, VYRIDftVMUObservable> makeUps{VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
+const VYRRegistration<ViewPositioning, VYRIDftViewPositioning> views{VYRClassKind::kCodeExtension, {DfView, DfViewPVQ, DfDrwDetail}};
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The observers of a view's plane and of the isolation of its projected geometry.
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDrwResult.h"
+#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/sketch/features/VYRSketchExt.h"
+#include "host/system/VYRObserverSet.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+
+template <class Observable, class Observer>
+class ObservableOf : public Observable {
+ public:
+  HRESULT AddObserver(const VYRHandle<Observer>& observer) override {
+    observers_.Add(observer);
+    return observer ? S_OK : E_INVALIDARG;
+  }
+
+  HRESULT RemoveObserver(const VYRHandle<Observer>& observer) override {
+    observers_.Remove(observer);
+    return observer ? S_OK : E_INVALIDARG;
+  }
+
+ protected:
+  VYRObserverSet<Observer> observers_;
+};
+
+// The axis of the sketch is the view's projection plane.
+class ViewPlane final : public VYRSketchExt, public ObservableOf<VYRIViewPlaneObservable, VYRIViewPlaneObserver> {
+ private:
+  void OnAxisChanged() override {
+    const VYRIDrwResult_var view(this);
+    if (const VYRISpecObject_var hlrView = view->GetHlrView()) hlrView->SetUpToDate(false);
+    observers_.ForEach([](VYRIViewPlaneObserver& observer) { observer.OnViewPlaneChanged(); });
+  }
+};
+
+class ViewIsolations final : public ObservableOf<VYRIViewElemIsolateObservable, VYRIViewElemIsolateObserver> {
+ public:
+  void NotifyElementIsolated(const VYRBaseUnknown_var& element) override {
+    const VYRBaseUnknown_var view(this);
+    observers_.ForEach([&](VYRIViewElemIsolateObserver& observer) { observer.OnElementIsolated(view, element); });
+  }
+};
+
+const VYRRegistration<ViewPlane, VYRISketch, VYRIViewPlaneObservable> planes{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<ViewIsolations, VYRIViewElemIsolateObservable> isolations{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
+
+}  // namespace
