@@ -7,7 +7,9 @@ namespace {
 
 using Attr = VYRAttrDeclaration;
 
-std::vector<Attr> DrawingAttributes() { return {Attr::Integer("Version")}; }
+std::vector<Attr> DrawingAttributes() {
+  return {Attr::Integer("Version"), Attr::OwnedList("FormatList"), Attr::OwnedList("SheetList")};
+}
 
 std::vector<Attr> SheetAttributes() {
   return {
@@ -21,7 +23,10 @@ std::vector<Attr> SheetAttributes() {
   };
 }
 
-std::vector<Attr> MakeUpAttributes() { return {Attr::Link("ViewMakeUpView"), Attr::Real("Scale").Initially(1.0)}; }
+std::vector<Attr> MakeUpAttributes() {
+  return {Attr::Link("ViewMakeUpView"), Attr::Real("X"), Attr::Real("Y"), Attr::Real("Scale").Initially(1.0),
+          Attr::Real("Angle")};
+}
 
 std::vector<Attr> ViewAttributes() {
   return {
@@ -41,6 +46,7 @@ std::vector<Attr> ViewAttributes() {
       Attr::Real("Y"),
       Attr::Real("vector2Dx").Initially(0.0),
       Attr::Real("vector2Dy").Initially(0.0),
+      Attr::Integer("ViewType"),
       Attr::Integer("ViewDocStamp"),
       Attr::Integer("FilletRep"),
       Attr::Integer("HiddenLinesMode"),
@@ -54,8 +60,7 @@ std::vector<Attr> ViewAttributes() {
 const VYRTypeDeclaration kTypes[] = {
     {kDraftCatalog, DfDrawing, {}, DrawingAttributes()},
     {kDraftCatalog, DfLayoutPVQ, {}, DrawingAttributes()},
-    {kDraftCatalog, DfDrwStandard},
-    {kDraftCatalog, DfDrwFormat},
+    {kDraftCatalog, DfDrwFormat, {}, {Attr::String("Name"), Attr::Real("Width"), Attr::Real("Height")}},
     {kDraftCatalog, DfSheet, {}, SheetAttributes()},
     {kDraftCatalog, DfSheetPVQ, {}, SheetAttributes()},
     {kDraftCatalog, DfViewMakeUp, {}, MakeUpAttributes()},

@@ -8,7 +8,6 @@ inline constexpr const char* kDraftCatalog = "DraftCatalog.feat";
 // Drawings, sheets, views and their parts.
 inline constexpr const char* DfDrawing = "DrwDrawing";
 inline constexpr const char* DfLayoutPVQ = "LayoutPVQ";
-inline constexpr const char* DfDrwStandard = "DrwStandard";
 inline constexpr const char* DfDrwFormat = "DrwFormat";
 inline constexpr const char* DfSheet = "Sheet";
 inline constexpr const char* DfSheetPVQ = "SheetPVQ";

@@ -9,7 +9,7 @@
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
-#include "host/sketch/interfaces/VYRISketch.h"
+#include "host/sketch/features/VYRSketchExt.h"
 #include "host/solid/geometry/VYRGeoFactory.h"
 #include "host/system/VYRRegistration.h"
 
@@ -58,7 +58,8 @@ bool WasStoredInContext(const VYRISpecAttrAccess_var& feature, const VYRUnicodeS
 // Nobody tells the container a default's key, so it is read from the defaults themselves.
 class Defaults final : public VYRIDrwDefaultContainer {
  public:
-  VYRISpecObject_var FindDefault(const VYRUnicodeString& type, const VYRUnicodeString& context, const VYRUnicodeString& subtype) override {
+  VYRISpecObject_var FindDefault(const VYRUnicodeString& type, const VYRUnicodeString& context,
+                                 const VYRUnicodeString& subtype) override {
     const VYRIContainer_var container = SiblingOf(this, kDefaults);
     if (!container) return nullptr;
 
@@ -74,15 +75,7 @@ class Defaults final : public VYRIDrwDefaultContainer {
 class ViewFactory final : public VYRISketchFactory, public VYRI2DDetailFactory {
  public:
   VYRISketch_var CreateSketch(const VYRBaseUnknown_var& support) override {
-    const VYRISketch_var view = VYRCatalog::Instantiate(this, IsAKindOf(kLayoutContainerType) ? DfViewPVQ : DfView);
-    if (const VYRISketch_var model(support); view && model) {
-      VYRMathPoint origin;
-      VYRMathVector horizontal;
-      VYRMathVector vertical;
-      model->GetAxisData(origin, horizontal, vertical);
-      view->SetAxisData(origin, horizontal, vertical);
-    }
-    return view;
+    return VYRCreateSketch(this, IsAKindOf(kLayoutContainerType) ? DfViewPVQ : DfView, support);
   }
 
   HRESULT CreateDetail(VYROutHandle out, int option) override {
@@ -94,7 +87,8 @@ class ViewFactory final : public VYRISketchFactory, public VYRI2DDetailFactory {
 };
 
 const VYRRegistration<ContainerAccess, VYRIDrwAccessContainer, VYRIDftStandardManager> containerAccess{
-    VYRClassKind::kCodeExtension, {kDrawingContainerType, kLayoutContainerType, kDefaultContainerType, kStandardContainerType}};
+    VYRClassKind::kCodeExtension,
+    {kDrawingContainerType, kLayoutContainerType, kDefaultContainerType, kStandardContainerType}};
 const VYRRegistration<Defaults, VYRIDrwDefaultContainer> defaults{
     VYRClassKind::kCodeExtension, {kDrawingContainerType, kLayoutContainerType, kDefaultContainerType}};
 const VYRRegistration<ViewFactory, VYRISketchFactory, VYRI2DDetailFactory> viewFactory{

@@ -27,7 +27,8 @@ class Drawing final : public VYRIDrawing {
     const VYRISpecObject_var feature(sheet);
     if (!feature || feature->IsNull()) return E_INVALIDARG;
     if (Owns(feature)) return S_FALSE;
-    if (feature->GetFather() || feature->GetFeatContainer() != VYRISpecObject_var(this)->GetFeatContainer()) return E_INVALIDARG;
+    if (feature->GetFather() || feature->GetFeatContainer() != VYRISpecObject_var(this)->GetFeatContainer())
+      return E_INVALIDARG;
     return Attributes()->SetSpecObject(kSheets, feature);
   }
 
@@ -77,7 +78,8 @@ class DrawingServices final : public VYRIDrawingServices {
 class Layout final : public VYRI2DLayout {};
 
 const VYRRegistration<Drawing, VYRIDrawing> drawings{VYRClassKind::kCodeExtension, {DfDrawing, DfLayoutPVQ}};
-const VYRRegistration<DrawingServices, VYRIDrawingServices> services{VYRClassKind::kCodeExtension, {DfDrawing, DfLayoutPVQ, kLayoutContainerType}};
+const VYRRegistration<DrawingServices, VYRIDrawingServices> services{VYRClassKind::kCodeExtension,
+                                                                     {DfDrawing, DfLayoutPVQ, kLayoutContainerType}};
 const VYRRegistration<Layout, VYRI2DLayout> layouts{VYRClassKind::kCodeExtension, DfLayoutPVQ};
 
 }  // namespace

@@ -25,8 +25,16 @@ struct Paper {
 
 constexpr Paper kA4{"A4 ISO", 297, 210};
 constexpr Paper kPapers[] = {
-    {"A0 ISO", 1189, 841}, {"A1 ISO", 841, 594}, {"A2 ISO", 594, 420}, {"A3 ISO", 420, 297}, kA4,
-    {"A ANSI", 279.4, 215.9}, {"B ANSI", 431.8, 279.4}, {"C ANSI", 558.8, 431.8}, {"D ANSI", 863.6, 558.8}, {"E ANSI", 1117.6, 863.6},
+    {"A0 ISO", 1189, 841},
+    {"A1 ISO", 841, 594},
+    {"A2 ISO", 594, 420},
+    {"A3 ISO", 420, 297},
+    kA4,
+    {"A ANSI", 279.4, 215.9},
+    {"B ANSI", 431.8, 279.4},
+    {"C ANSI", 558.8, 431.8},
+    {"D ANSI", 863.6, 558.8},
+    {"E ANSI", 1117.6, 863.6},
 };
 
 std::optional<Paper> FindPaper(const VYRUnicodeString& name) {
@@ -69,7 +77,8 @@ class DrawingFormats final : public VYRIDftDrawingFormats {
   }
 
   VYRIDftFormat_var FindFormat(const VYRUnicodeString& name) override {
-    for (const VYRIDftFormat_var& format : VYRQueryAll<VYRIDftFormat>(VYRISpecAttrAccess_var(this)->GetSpecObjects(kFormats))) {
+    for (const VYRIDftFormat_var& format :
+         VYRQueryAll<VYRIDftFormat>(VYRISpecAttrAccess_var(this)->GetSpecObjects(kFormats))) {
       if (format->GetFormatName() == name) return format;
     }
     return nullptr;
@@ -95,7 +104,8 @@ class SheetFormat final : public VYRIDftSheetFormat {
 };
 
 const VYRRegistration<Format, VYRIDftFormat> ofFormats{VYRClassKind::kCodeExtension, DfDrwFormat};
-const VYRRegistration<DrawingFormats, VYRIDftDrawingFormats> ofDrawings{VYRClassKind::kCodeExtension, {DfDrawing, DfLayoutPVQ}};
+const VYRRegistration<DrawingFormats, VYRIDftDrawingFormats> ofDrawings{VYRClassKind::kCodeExtension,
+                                                                        {DfDrawing, DfLayoutPVQ}};
 const VYRRegistration<SheetFormat, VYRIDftSheetFormat> ofSheets{VYRClassKind::kCodeExtension, {DfSheet, DfSheetPVQ}};
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "host/features/VYRISpecAttrAccess.h"
 
-inline HRESULT SetHostLink(const VYRISpecObject_var& feature, VYRAttrKey key, const VYRBaseUnknown_var& target, TCKind kind = TCKind::kFeatureLink) {
+inline HRESULT SetHostLink(const VYRISpecObject_var& feature, VYRAttrKey key, const VYRBaseUnknown_var& target,
+                           TCKind kind = TCKind::kFeatureLink) {
   feature->AddAttribute(key, kind, VYRAttrInOut::kInternal);
   return VYRISpecAttrAccess_var(feature)->SetSpecObject(key, target);
 }
 
-inline VYRISpecObject_var GetHostLink(const VYRISpecAttrAccess_var& feature, VYRAttrKey key) { return feature->GetSpecObject(key); }
+inline VYRISpecObject_var GetHostLink(const VYRISpecAttrAccess_var& feature, VYRAttrKey key) {
+  return feature->GetSpecObject(key);
+}

@@ -104,8 +104,12 @@ class Sheet final : public VYRISheet {
     Attributes()->SetInteger(Keys::GetKeySheetProjectionMethod(), static_cast<int>(method));
   }
 
-  HRESULT SetOption(Option option, int value) override { return VYRIProperty_var(this)->SetIntegerProperty(PropertyOf(option), value); }
-  int GetOption(Option option) override { return VYRIProperty_var(this)->GetIntegerProperty(PropertyOf(option)).value_or(0); }
+  HRESULT SetOption(Option option, int value) override {
+    return VYRIProperty_var(this)->SetIntegerProperty(PropertyOf(option), value);
+  }
+  int GetOption(Option option) override {
+    return VYRIProperty_var(this)->GetIntegerProperty(PropertyOf(option)).value_or(0);
+  }
 
  private:
   VYRISpecAttrAccess_var Attributes() const { return this; }
@@ -138,7 +142,9 @@ class SheetSpecObject final : public VYRSpecObjectExt {
 
 class GenerativeSheet final : public VYRIGenerativeSheet {
  public:
-  HRESULT SetGenViewsPosMode(int mode) override { return VYRIProperty_var(this)->SetIntegerProperty(kPositionMode, mode); }
+  HRESULT SetGenViewsPosMode(int mode) override {
+    return VYRIProperty_var(this)->SetIntegerProperty(kPositionMode, mode);
+  }
 
   HRESULT GetGenViewsPosMode(int& mode) override {
     mode = VYRIProperty_var(this)->GetIntegerProperty(kPositionMode).value_or(0);
@@ -147,7 +153,8 @@ class GenerativeSheet final : public VYRIGenerativeSheet {
 };
 
 const VYRRegistration<Sheet, VYRISheet> sheets{VYRClassKind::kCodeExtension, {DfSheet, DfSheetPVQ}};
-const VYRRegistration<SheetSpecObject, VYRISpecObject, LifeCycleObject> specObjects{VYRClassKind::kDataExtension, {DfSheet, DfSheetPVQ}};
+const VYRRegistration<SheetSpecObject, VYRISpecObject, LifeCycleObject> specObjects{VYRClassKind::kDataExtension,
+                                                                                    {DfSheet, DfSheetPVQ}};
 const VYRRegistration<GenerativeSheet, VYRIGenerativeSheet> generativeSheets{VYRClassKind::kCodeExtension, DfSheet};
 
 }  // namespace

@@ -22,7 +22,8 @@ VYRIContainer_var AddDraftingContainer(VYRDocument& document, VYRLateType type) 
 VYRIContainer_var AddThreeContainers(VYRDocument& document, VYRLateType type) {
   const VYRIContainer_var features = AddDraftingContainer(document, type);
   AddDraftingContainer(document, kDefaultContainerType);
-  const VYRHandle<VYRDftStandard> standard = VYRCatalog::Instantiate(document.AddContainer(kStandardContainerType), kStandardType);
+  const VYRHandle<VYRDftStandard> standard =
+      VYRCatalog::Instantiate(document.AddContainer(kStandardContainerType), kStandardType);
   standard->Load(kDefaultStandardName);
   return features;
 }
@@ -52,7 +53,8 @@ class DrawingDocument final : public KORVADrawingDocument, public VYRIStandardMa
     return files_.erase(entry) > 0 ? S_OK : E_FAIL;
   }
 
-  std::optional<VYRUnicodeString> GetEmbeddedParameter(const VYRUnicodeString& entry, const VYRUnicodeString& name) override {
+  std::optional<VYRUnicodeString> GetEmbeddedParameter(const VYRUnicodeString& entry,
+                                                       const VYRUnicodeString& name) override {
     const auto file = files_.find(entry);
     return file == files_.end() ? std::nullopt : FindStyleParameter(file->second, name);
   }
@@ -62,7 +64,8 @@ class DrawingDocument final : public KORVADrawingDocument, public VYRIStandardMa
   std::map<VYRUnicodeString, std::shared_ptr<const VYRStyleFile>> files_;
 };
 
-const VYRRegistration<DrawingDocument, KORVADrawingDocument, VYRIStandardManager> registration{VYRClassKind::kDataExtension, kDrawingDocumentType};
+const VYRRegistration<DrawingDocument, KORVADrawingDocument, VYRIStandardManager> registration{
+    VYRClassKind::kDataExtension, kDrawingDocumentType};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/drawing/interfaces/VYRDraftingHandles.h"
+#include "host/features/parameters/VYRICkeRelation.h"
 
 enum class RelationRole { kInput = 1, kOutput = 2 };
 

@@ -14,7 +14,8 @@ constexpr char kFormat[] = "Format";
 
 class SheetStyle final : public VYRDftElementWithStyle {
  public:
-  HRESULT ApplyStyle(const VYRIDftStyle_var& style, DftStyleApplyMode /*mode*/, DftStyleApplyContext /*context*/) override {
+  HRESULT ApplyStyle(const VYRIDftStyle_var& style, DftStyleApplyMode /*mode*/,
+                     DftStyleApplyContext /*context*/) override {
     if (!style) return E_INVALIDARG;
     // The format goes first, as the only value that can be refused.
     if (VYRUnicodeString format; SUCCEEDED(style->GetString(kFormat, kStyleOccurrence, format))) {
@@ -28,7 +29,8 @@ class SheetStyle final : public VYRDftElementWithStyle {
     return S_OK;
   }
 
-  HRESULT GetStyleValues(const VYRIDftStyle_var& style, DftStyleApplyMode /*mode*/, DftStyleApplyContext /*context*/) override {
+  HRESULT GetStyleValues(const VYRIDftStyle_var& style, DftStyleApplyMode /*mode*/,
+                         DftStyleApplyContext /*context*/) override {
     if (!style) return E_INVALIDARG;
     if (const VYRIDftFormat_var format = VYRIDftSheetFormat_var(this)->GetFormat()) {
       style->SetString(kFormat, kStyleOccurrence, format->GetFormatName());
@@ -44,6 +46,7 @@ class SheetStyle final : public VYRDftElementWithStyle {
   }
 };
 
-const VYRRegistration<SheetStyle, VYRIDftElementWithStyle> registration{VYRClassKind::kCodeExtension, {DfSheet, DfSheetPVQ}};
+const VYRRegistration<SheetStyle, VYRIDftElementWithStyle> registration{VYRClassKind::kCodeExtension,
+                                                                        {DfSheet, DfSheetPVQ}};
 
 }  // namespace

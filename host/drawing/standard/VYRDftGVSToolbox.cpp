@@ -81,7 +81,8 @@ class HlrViewParameters final : public VYRIDftGenParamAccess {
   } chosen_;
 };
 
-const VYRRegistration<HlrViewParameters, VYRIDftGenParamAccess> registration{VYRClassKind::kDataExtension, DfHlrViewFeat};
+const VYRRegistration<HlrViewParameters, VYRIDftGenParamAccess> registration{VYRClassKind::kDataExtension,
+                                                                             DfHlrViewFeat};
 
 }  // namespace
 
@@ -98,11 +99,13 @@ HRESULT VYRDftGVSToolbox::SetUseGVSSetting(bool use, const VYRIView_var& view) {
   return S_OK;
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, VYRUnicodeString& value, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, VYRUnicodeString& value, const Access& access,
+                                          const Access& fallback) {
   return ReadParameter(name, access, fallback, value);
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, unsigned char& value, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, unsigned char& value, const Access& access,
+                                          const Access& fallback) {
   VYRUnicodeString text;
   VYR_RETURN_IF_FAILED(ReadParameter(name, access, fallback, text));
   if (text != "Yes" && text != "No") return ParseNumber(text.ConvertToChar(), value);
@@ -110,19 +113,23 @@ HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, unsigned
   return S_OK;
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, int& value, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, int& value, const Access& access,
+                                          const Access& fallback) {
   return ReadParameter(name, access, fallback, value);
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, long& value, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, long& value, const Access& access,
+                                          const Access& fallback) {
   return ReadParameter(name, access, fallback, value);
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, double& value, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, double& value, const Access& access,
+                                          const Access& fallback) {
   return ReadParameter(name, access, fallback, value);
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, int& first, int& second, int& third, const Access& access, const Access& fallback) {
+HRESULT VYRDftGVSToolbox::GetGVSAttribute(const VYRUnicodeString& name, int& first, int& second, int& third,
+                                          const Access& access, const Access& fallback) {
   return ReadParameter(name, access, fallback, first, second, third);
 }
 
@@ -131,11 +138,17 @@ HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, VY
   return S_OK;
 }
 
-HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, int& value) { return ParseNumber(text.ConvertToChar(), value); }
+HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, int& value) {
+  return ParseNumber(text.ConvertToChar(), value);
+}
 
-HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, long& value) { return ParseNumber(text.ConvertToChar(), value); }
+HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, long& value) {
+  return ParseNumber(text.ConvertToChar(), value);
+}
 
-HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, double& value) { return ParseNumber(text.ConvertToChar(), value); }
+HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, double& value) {
+  return ParseNumber(text.ConvertToChar(), value);
+}
 
 HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, int& first, int& second, int& third) {
   std::string words = text.ConvertToChar();
@@ -152,13 +165,15 @@ HRESULT VYRDftGVSToolbox::GetAttributeCoreValue(const VYRUnicodeString& text, in
   return S_OK;
 }
 
-HRESULT VYRDftGVSToolbox::GetGVSAccessForFeature(const VYRIView_var& view, const VYRBaseUnknown_var& feature, Access& access) {
+HRESULT VYRDftGVSToolbox::GetGVSAccessForFeature(const VYRIView_var& view, const VYRBaseUnknown_var& feature,
+                                                 Access& access) {
   access = feature;
   if (!access) access = HlrViewOf(view);
   return access ? S_OK : E_FAIL;
 }
 
-HRESULT VYRDftGVSToolbox::GetViewsFromStyle(const VYRBaseUnknown_var& drawingOrDocument, const VYRUnicodeString& styleName, VYRListValVYRISpecObject_var& views) {
+HRESULT VYRDftGVSToolbox::GetViewsFromStyle(const VYRBaseUnknown_var& drawingOrDocument,
+                                            const VYRUnicodeString& styleName, VYRListValVYRISpecObject_var& views) {
   VYRIDrawing_var drawing;
   VYR_RETURN_IF_FAILED(VYRDftModelToolbox::FindDrawing(drawingOrDocument, drawing));
 

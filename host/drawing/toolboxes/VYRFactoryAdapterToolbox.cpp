@@ -8,7 +8,8 @@
 #include "host/features/VYRDocument.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"
 
-HRESULT VYRFactoryAdapterToolbox::FinishDrawing(const VYRIContainer_var& container, const VYRISpecObject_var& drawing, const char16_t* standardName) {
+HRESULT VYRFactoryAdapterToolbox::FinishDrawing(const VYRIContainer_var& container, const VYRISpecObject_var& drawing,
+                                                const char16_t* standardName) {
   const VYRHandle<VYRDftStandard> standard = VYRDftStandardToolbox::GetStandard(container);
   if (!drawing || !standard) return E_INVALIDARG;
 
@@ -26,6 +27,10 @@ HRESULT VYRFactoryAdapterToolbox::FinishViewName(const VYRISpecObject_var& view,
   return named->GetViewNameParameter() ? S_OK : E_FAIL;
 }
 
-HRESULT VYRFactoryAdapterToolbox::FinishViewProperties(const VYRISpecObject_var& view) { return VYRDftVisPropertiesToolbox::SetLayer(view); }
+HRESULT VYRFactoryAdapterToolbox::FinishViewProperties(const VYRISpecObject_var& view) {
+  return VYRDftVisPropertiesToolbox::SetLayer(view);
+}
 
-HRESULT VYRFactoryAdapterToolbox::FinishViewMakeUp(const VYRISpecObject_var& makeUp) { return VYRDftVisPropertiesToolbox::SetLayer(makeUp); }
+HRESULT VYRFactoryAdapterToolbox::FinishViewMakeUp(const VYRISpecObject_var& makeUp) {
+  return VYRDftVisPropertiesToolbox::SetLayer(makeUp);
+}

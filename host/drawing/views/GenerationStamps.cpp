@@ -18,12 +18,15 @@ class GenVersion : public VYRIDftGenVersion {
   }
 
   HRESULT SetCurrentGenVersion() override { return SetGenVersion(kCurrentGenVersion); }
-  HRESULT SetGenVersion(int version) override { return VYRIProperty_var(this)->SetIntegerProperty(kGenVersion, version); }
+  HRESULT SetGenVersion(int version) override {
+    return VYRIProperty_var(this)->SetIntegerProperty(kGenVersion, version);
+  }
 };
 
 class Operator final : public GenVersion, public VYRIDftGenOperator, public VYRIProfileOwner {};
 
-const VYRRegistration<GenVersion, VYRIDftGenVersion> versions{VYRClassKind::kCodeExtension, {DfHlrViewFeat, DfDrwBox3D}};
+const VYRRegistration<GenVersion, VYRIDftGenVersion> versions{VYRClassKind::kCodeExtension,
+                                                              {DfHlrViewFeat, DfDrwBox3D}};
 const VYRRegistration<Operator, VYRIDftGenVersion, VYRIDftGenOperator, VYRIProfileOwner> operators{
     VYRClassKind::kCodeExtension, {DfSection, DfProjection, DfDetail, DfQuickDetail, DfDrwBreakView, DfDrwBreakOut}};
 

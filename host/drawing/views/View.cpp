@@ -16,6 +16,7 @@
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/VYRScope.h"
 
 namespace {
 
@@ -169,8 +170,10 @@ class ElementInView final : public VYRIDftElementInView {
   }
 };
 
-const VYRRegistration<View, VYRIView, VYRIDrwResult, VYRIAlias, VYRIDft3DViewContext> views{VYRClassKind::kCodeExtension, {DfView, DfViewPVQ}};
-const VYRRegistration<ViewSpecObject, VYRISpecObject, LifeCycleObject> specObjects{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<View, VYRIView, VYRIDrwResult, VYRIAlias, VYRIDft3DViewContext> views{
+    VYRClassKind::kCodeExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<ViewSpecObject, VYRISpecObject, LifeCycleObject> specObjects{VYRClassKind::kDataExtension,
+                                                                                   {DfView, DfViewPVQ}};
 const VYRRegistration<ElementInView, VYRIDftElementInView> elements{VYRClassKind::kCodeExtension, "VYRFeature"};
 
 }  // namespace

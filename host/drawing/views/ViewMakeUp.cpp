@@ -15,6 +15,8 @@
 
 namespace {
 
+using Change = VYRModifyPositionMatrix::Kind;
+
 const VYRAttrKey kX{"X"};
 const VYRAttrKey kY{"Y"};
 const VYRAttrKey kScale{"Scale"};
@@ -53,7 +55,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
 
     const VYRIDftViewMakeUp_var self(this);
     observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpMove(self); });
-    AnnouncePlacement(PositionModification::kMove);
+    AnnouncePlacement(Change::kMove);
     return S_OK;
   }
 
@@ -70,7 +72,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
 
     const VYRIDftViewMakeUp_var self(this);
     observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpChange(self, oldScale, scale); });
-    AnnouncePlacement(PositionModification::kScale);
+    AnnouncePlacement(Change::kScaleOrAngle);
     return S_OK;
   }
 
@@ -86,7 +88,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
 
     const VYRIDftViewMakeUp_var self(this);
     observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpRotate(self); });
-    AnnouncePlacement(PositionModification::kRotation);
+    AnnouncePlacement(Change::kScaleOrAngle);
     return S_OK;
   }
 
@@ -116,7 +118,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
   VYRISpecAttrAccess_var Attributes() const { return this; }
 
   // Dress-up and pictures have sizes and angles on paper, so their display depends on the placement of their view.
-  void AnnouncePlacement(PositionModification kind) {
+  void AnnouncePlacement(Change kind) {
     VYRListValVYRBaseUnknown_var concerned{this};
     if (VYRIView_var view; SUCCEEDED(GetView(view))) {
       if (!view->IsComponentView()) concerned.Append(view->GetDressUp());
@@ -150,7 +152,9 @@ class ViewPositioning final : public VYRIDftViewPositioning {
   }
 };
 
-const VYRRegistration<ViewMakeUp, VYRIDftViewMakeUp, VYRIDftViewPositioning, VYRIDftVMUObservable> makeUps{VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
-const VYRRegistration<ViewPositioning, VYRIDftViewPositioning> views{VYRClassKind::kCodeExtension, {DfView, DfViewPVQ, DfDrwDetail}};
+const VYRRegistration<ViewMakeUp, VYRIDftViewMakeUp, VYRIDftViewPositioning, VYRIDftVMUObservable> makeUps{
+    VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
+const VYRRegistration<ViewPositioning, VYRIDftViewPositioning> views{VYRClassKind::kCodeExtension,
+                                                                     {DfView, DfViewPVQ, DfDrwDetail}};
 
 }  // namespace

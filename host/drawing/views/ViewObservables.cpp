@@ -44,7 +44,9 @@ class ViewIsolations final : public ObservableOf<VYRIViewElemIsolateObservable, 
   }
 };
 
-const VYRRegistration<ViewPlane, VYRISketch, VYRIViewPlaneObservable> planes{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
-const VYRRegistration<ViewIsolations, VYRIViewElemIsolateObservable> isolations{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
+const VYRRegistration<ViewPlane, VYRISketch, VYRIViewPlaneObservable> planes{VYRClassKind::kDataExtension,
+                                                                             {DfView, DfViewPVQ}};
+const VYRRegistration<ViewIsolations, VYRIViewElemIsolateObservable> isolations{VYRClassKind::kDataExtension,
+                                                                                {DfView, DfViewPVQ}};
 
 }  // namespace
