@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/drawing/interfaces/VYRDraftingHandles.h"
+#include "host/math/VYRMathPoint2D.h"
+
+// A band that a broken view leaves out.
+struct VYRBreakZone {
+  // The start points of its two break curves, in the unbroken layout.
+  VYRMathPoint2D first;
+  VYRMathPoint2D second;
+  // How far what lies before and after the band moves along the break direction.
+  double shiftBefore = 0.0;
+  double shiftAfter = 0.0;
+  // Whether it was the last of the view's zones, counting those that could not be read.
+  bool isLast = false;
+
+  bool operator==(const VYRBreakZone&) const = default;
+};
+
+// A snapshot of how a view is broken.
+struct VYRBrokenLayout {
+  // Of unit length.
+  VYRMathVector2D direction{1.0, 0.0};
+  // In order along the direction. A zone without curves or without shifts is left out.
+  std::vector<VYRBreakZone> zones;
+
+  // None for a null view, and for one that is not broken or whose zones cannot be listed.
+  static std::optional<VYRBrokenLayout> Of(const VYRIView_var& view);
+
+  // From the unbroken layout into the broken one; the two points may be the same object. S_FALSE for a point inside a
+  // band, which goes to its nearer border. E_FAIL when no zone decides, with the output left alone, and for a point
+  // that is not finite, with (0, 0).
+  HRESULT ToBroken(const VYRMathPoint2D& point, VYRMathPoint2D& converted) const;
+
+  bool operator==(const VYRBrokenLayout&) const = default;
+};
