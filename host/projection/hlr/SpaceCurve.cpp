@@ -121,17 +121,17 @@ SpaceCurve SpaceCurve::NearestLayer() const {
   return {EdgeOnArc{*round, range_}, {lowest, highest}};
 }
 
-VYRCurve2D SpaceCurve::Projection() const {
-  if (!IsPeriodic()) return VYRCurve2D::Line(Flat(At(range_.start)), Flat(At(range_.end)));
+VYRCurve2D SpaceCurve::Projection(const VYRMathVector2D& shift) const {
+  if (!IsPeriodic()) return VYRCurve2D::Line(Flat(At(range_.start)) + shift, Flat(At(range_.end)) + shift);
   if (const auto* round = std::get_if<Round>(&shape_)) {
     const double radius = round->first.Norm();
     const double ratio = Flat(round->second).Norm() / radius;
     const double end = IsClosed() ? range_.start : range_.end;
-    if (std::abs(round->second.z) < VYREpsilon) return VYRCurve2D::Arc(Flat(round->center), radius, range_.start, end);
-    return VYRCurve2D::Ellipse(Flat(round->center), Flat(round->first), ratio, range_.start, end);
+    if (std::abs(round->second.z) < VYREpsilon) return VYRCurve2D::Arc(Flat(round->center) + shift, radius, range_.start, end);
+    return VYRCurve2D::Ellipse(Flat(round->center) + shift, Flat(round->first), ratio, range_.start, end);
   }
   std::vector<VYRMathPoint2D> points;
-  for (const double parameter : Subdivide(kSplineChordsPerTurn)) points.push_back(Flat(At(parameter)));
+  for (const double parameter : Subdivide(kSplineChordsPerTurn)) points.push_back(Flat(At(parameter)) + shift);
   if (IsClosed()) points.pop_back();
   return VYRCurve2D::Spline(points, IsClosed());
 }

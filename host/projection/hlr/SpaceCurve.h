@@ -15,12 +15,8 @@ inline constexpr double kNoise = 1e-7;
 inline VYRMathPoint2D Flat(const VYRMathPoint& point) { return {point.x, point.y}; }
 inline VYRMathVector2D Flat(const VYRMathVector& vector) { return {vector.x, vector.y}; }
 
-// The same angle within the range, or else above its start.
-inline double AngleFrom(const VYRParameterRange& range, double angle) {
-  return VYRNormalizeAngle(angle, range.start - kNoise);
-}
 inline bool HoldsAngle(const VYRParameterRange& range, double angle) {
-  return AngleFrom(range, angle) <= range.end + kNoise;
+  return VYRNormalizeAngle(angle, range.start - kNoise) <= range.end + kNoise;
 }
 
 class SpaceCurve {
@@ -49,7 +45,7 @@ class SpaceCurve {
   // An arc that is seen edge on covers a segment twice: this is the layer nearest to the viewer. Any other curve
   // stays as it is.
   SpaceCurve NearestLayer() const;
-  VYRCurve2D Projection() const;
+  VYRCurve2D Projection(const VYRMathVector2D& shift) const;
 
  private:
   struct Straight {
