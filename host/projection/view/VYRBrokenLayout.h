@@ -3,8 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRDraftingHandles.h"
 #include "host/math/VYRMathPoint2D.h"
+#include "host/system/VYRHandle.h"
+
+struct VYRIView;
+using VYRIView_var = VYRHandle<VYRIView>;
 
 // A band that a broken view leaves out.
 struct VYRBreakZone {
