@@ -6,7 +6,7 @@
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 
-class VYRDocument;
+struct VYRIDocId;
 
 // A set of bits, of which this host reads one.
 enum class GenItemsMode {
@@ -29,8 +29,8 @@ class VYRCntrUtilities {
   // The placement of an instance in the space that a view shows. Those left null are the connector's own.
   static VYRMathTransformation GetTransfo(const VYRBaseUnknown_var& connector, const VYRIProduct_var& product,
                                           const VYRIView_var& view);
-  // The document that holds the shape of an instance, else that of the instance itself.
-  static VYRHandle<VYRDocument> GetRefDocIdFromPrdInstance(const VYRIProduct_var& product);
+  // Of the document that holds the shape of an instance, else of that of the instance itself.
+  static VYRHandle<VYRIDocId> GetRefDocIdFromPrdInstance(const VYRIProduct_var& product);
 
   // The geometry in the view plane. It succeeds while the target exists, even if the geometry is then of no type.
   static HRESULT GetReference(const VYRBaseUnknown_var& connector, VYRAnn2DGeometry& geometry);

@@ -1,6 +1,5 @@
 #include "host/projection/connectors/VYRPathObject.h"
 
-#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {

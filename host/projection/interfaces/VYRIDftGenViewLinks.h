@@ -14,6 +14,7 @@
 class VYR3DBagRep;
 class VYRDftGenContext;
 class VYRDocument;
+struct VYRPlacedBody;
 
 // A view of the 3D annotations that a drawing view was made from.
 struct VYRIDftGenSelectTPSView : virtual VYRBaseUnknown {
@@ -24,9 +25,9 @@ using VYRIDftGenSelectTPSView_var = VYRHandle<VYRIDftGenSelectTPSView>;
 
 // What a view shows: everything under its source, or only the links that were added.
 struct VYRIDftGenViewLinks : virtual VYRBaseUnknown {
-  // A part or product document, a part feature or a product. Null unlinks the view. The added links are dropped.
+  // A 3D document, a part feature or a product. Null unlinks the view. The added links are dropped.
   virtual HRESULT SetSource(const VYRBaseUnknown_var& source) = 0;
-  // The product under which the view looks: the root product, for a part.
+  // The product under which the view looks: the root product for a part, and null for a legacy model.
   virtual VYRIProduct_var GetSourceProduct() = 0;
   virtual HRESULT GetSourceDocument(VYRHandle<VYRDocument>& document) = 0;
 
@@ -36,6 +37,9 @@ struct VYRIDftGenViewLinks : virtual VYRBaseUnknown {
   // The linked instances, then the TPS view, as far as they answer the interface.
   virtual VYRIUnknownList_var ListLinks(const IID& iid = kIid<VYRBaseUnknown>) = 0;
   virtual HRESULT SelectTPSView(bool hasLimitedProfile) = 0;
+
+  // What the links come to now, placed in the space of the source.
+  virtual std::vector<VYRPlacedBody> ListShownBodies() = 0;
 };
 using VYRIDftGenViewLinks_var = VYRHandle<VYRIDftGenViewLinks>;
 
@@ -96,12 +100,12 @@ struct VYRIDftTechnoCtor : virtual VYRBaseUnknown {
   virtual HRESULT GetLinkedElement(VYROutHandle element) = 0;
   // The features of the link. The first answers VYRIDftGenPersistentTransfo and VYRIDftGenExternalLink.
   virtual HRESULT ListPathElements(VYRIUnknownList_var& elements) = 0;
-  // Binds the path to the features with the same identifiers in another document.
-  virtual HRESULT Valuate(const VYRHandle<VYRDocument>& document) = 0;
+  // Binds the path to the features with the same identifiers in another document, which is given by its VYRIDocId.
+  virtual HRESULT Valuate(const VYRBaseUnknown_var& documentId) = 0;
 };
 using VYRIDftTechnoCtor_var = VYRHandle<VYRIDftTechnoCtor>;
 
-// The 3D object that gives a view its origin: a point, a sketch, or anything else that answers VYRI3DOrigin.
+// The 3D object that gives a view its origin: a VYRPoint, a vertex or a sketch.
 struct VYRIDftAxisSysteme : virtual VYRBaseUnknown {
   // The product may be null. Sends VYRModify at once.
   virtual HRESULT SetReference(const VYRBaseUnknown_var& product, const VYRBaseUnknown_var& axisSystem) = 0;

@@ -12,7 +12,7 @@ enum class ViewUpdateStatus { kOutOfDate = 0, kUpToDate = 1, kUpdating = 3 };
 //
 // Look-ups cost what they answer, and list silhouettes before edges. A null product stands for every instance.
 struct VYRIHlrView : virtual VYRBaseUnknown {
-  // Around the items that are drawn; E_FAIL without any.
+  // Around the items; E_FAIL without any.
   virtual HRESULT GetBox2D(VYRMathBox2D& box) = 0;
   // Around what the view was generated from, in the space of the assembly; empty when nothing is linked.
   virtual HRESULT GetBox3D(VYRMathBox& box) = 0;
@@ -49,16 +49,10 @@ struct VYRIDftGenView : virtual VYRBaseUnknown {
 };
 using VYRIDftGenView_var = VYRHandle<VYRIDftGenView>;
 
-// The items of one body in one instance.
-struct VYRIDrwGenDrawShape : virtual VYRBaseUnknown {
-  virtual VYRListValVYRIDrawItem GetShapeItems() = 0;
-};
-using VYRIDrwGenDrawShape_var = VYRHandle<VYRIDrwGenDrawShape>;
-
 struct VYRIUnknownList;
 
 struct VYRIDftGenGeomAccess : virtual VYRBaseUnknown {
-  // A new list of the generated shapes that answer the interface; E_FAIL when it is empty.
+  // A new list of the generated shapes, one for each placed body, that answer the interface; E_FAIL when it is empty.
   virtual HRESULT GetAllGeneratedShapes(const IID& iid, VYRHandle<VYRIUnknownList>& shapes) = 0;
 };
 using VYRIDftGenGeomAccess_var = VYRHandle<VYRIDftGenGeomAccess>;

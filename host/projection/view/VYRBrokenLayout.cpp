@@ -1,8 +1,7 @@
 #include "host/projection/view/VYRBrokenLayout.h"
 
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/drawing/interfaces/VYRIView.h"
+#include "host/projection/view/ViewInputs.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/VYRIUnknownList.h"
 
@@ -27,8 +26,7 @@ std::optional<VYRBreakZone> ReadZone(const VYRIDrwBrokenLines_var& lines) {
 }  // namespace
 
 std::optional<VYRBrokenLayout> VYRBrokenLayout::Of(const VYRIView_var& view) {
-  const VYRIGenerSpec_var specification = view ? view->GetGenerativeSpec() : nullptr;
-  const VYRIDrwBreakView_var breakView = specification ? specification->GetBreakViewFeature() : nullptr;
+  const VYRIDrwBreakView_var breakView = FindOperator<VYRIDrwBreakView>(view);
   VYRIUnknownList_var lines;
   if (!breakView || FAILED(breakView->GetBrokenLines(lines)) || !lines) return std::nullopt;
 

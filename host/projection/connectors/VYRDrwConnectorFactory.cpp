@@ -1,0 +1,76 @@
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+
+#include "host/drawing/VYRDrwError.h"
+#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/VYRDocument.h"
+#include "host/projection/connectors/VYRCntrUtilities.h"
+#include "host/projection/connectors/VYREConnector.h"
+#include "host/projection/connectors/VYRPathObject.h"
+#include "host/solid/VYRShapes.h"
+#include "host/solid/topology/VYRBody.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) throw VYRDrwError("VYRDrwError.InvalidConnectorTarget");
+}
+
+bool IsLive(const VYRBaseUnknown_var& object) { return object && !object->IsNull(); }
+
+VYREConnector_var Instantiate(const VYRBaseUnknown_var& container) {
+  VYREConnector_var connector = VYRCatalog::Instantiate(container, "DrwConnector");
+  Require(static_cast<bool>(connector));
+  return connector;
+}
+
+VYRISpecObject_var ConnectToPath(const VYRBaseUnknown_var& container, VYRIPathObject& path) {
+  VYRIUnknownList_var objects;
+  Require(SUCCEEDED(path.GetObjects(objects)) && objects);
+  const VYRISpecObject_var element = objects->Item(objects->Count() - 1);
+  Require(IsLive(element));
+  std::u16string pickName;
+  if (const VYRITechnoLink_var link = element; link && objects->Count() > 1) {
+    Require(SUCCEEDED(link->GetGeometryName(objects->Item(0), pickName)));
+  }
+  const VYREConnector_var connector = Instantiate(container);
+  connector->PointAtPiece(element, pickName);
+  return connector;
+}
+
+}  // namespace
+
+VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
+                                                              const VYRBaseUnknown_var& pathOrFeature) {
+  if (const VYRIPathObject_var path = pathOrFeature) return ConnectToPath(container, *path);
+  const VYRISpecObject_var element = pathOrFeature;
+  Require(IsLive(element));
+  const VYREConnector_var connector = Instantiate(container);
+  connector->PointAtElement(element);
+  return connector;
+}
+
+VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
+                                                              const VYRIProduct_var& product, const VYRCell_var& cell,
+                                                              const VYRBody_var& body, const VYRIView_var& view,
+                                                              const VYRAnnAssociativity& associativity) {
+  const VYRBody_var holder = cell ? cell->GetBody() : nullptr;
+  Require(IsLive(product) && holder && (!body || body == holder) && holder == VYRFindBody(product, holder->GetId()));
+  const VYREConnector_var connector = Instantiate(container);
+  connector->PointAtCell(product, *cell, view);
+  connector->SetAssociativity(associativity);
+  return connector;
+}
+
+VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
+                                                              const VYRIProduct_var& product,
+                                                              const VYRISpecObject_var& result, const VYRIView_var& view,
+                                                              const VYRAnnAssociativity& associativity) {
+  const VYRDocument_var document = VYRGetDocumentOf(result);
+  Require(IsLive(product) && IsLive(result) && document &&
+          document->GetDocId() == VYRCntrUtilities::GetRefDocIdFromPrdInstance(product));
+  const VYREConnector_var connector = Instantiate(container);
+  connector->PointAtResult(product, result, view);
+  connector->SetAssociativity(associativity);
+  return connector;
+}
