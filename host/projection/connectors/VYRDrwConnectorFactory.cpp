@@ -1,6 +1,7 @@
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 
-#include "host/drawing/VYRDrwError.h"
+#include "host/system/VYRDrwError.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
@@ -19,7 +20,7 @@ void Require(bool condition) {
 bool IsLive(const VYRBaseUnknown_var& object) { return object && !object->IsNull(); }
 
 VYREConnector_var Instantiate(const VYRBaseUnknown_var& container) {
-  VYREConnector_var connector = VYRCatalog::Instantiate(container, "DrwConnector");
+  VYREConnector_var connector = VYRCatalog::Instantiate(container, DfDrwConnector);
   Require(static_cast<bool>(connector));
   return connector;
 }

@@ -1,6 +1,7 @@
 #include "host/projection/connectors/VYREConnector.h"
 
-#include "host/drawing/VYRDrwError.h"
+#include "host/system/VYRDrwError.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/events/VYRModelEvents.h"
@@ -33,7 +34,7 @@ const VYRAttrKey kComputesGeometry = "ComputeAnn2DGeometry";
 
 const VYRRegistration<VYREConnector, VYRISpecObject, LifeCycleObject, VYRIDrwConnector, VYRIConnector,
                       VYRIDrwSubscriber, VYRIExternalLinkValuate>
-    registration{VYRClassKind::kDataExtension, "DrwConnector"};
+    registration{VYRClassKind::kDataExtension, DfDrwConnector};
 
 }  // namespace
 
@@ -100,7 +101,7 @@ VYRBaseUnknown_var VYREConnector::GetElementGeometry() const {
   const VYRUnicodeString pickName = Attributes().GetString(kPickName);
   if (pickName.IsEmpty()) return GetElement();
   VYRBaseUnknown_var piece;
-  if (const VYRITechnoLink_var link = GetElement()) link->BuildMarkupGeometry(pickName.ConvertToWChar(), piece);
+  if (const VYRITechnoLink_var link = GetElement()) link->BuildMarkupGeometry(pickName.Units(), piece);
   return piece;
 }
 
@@ -182,6 +183,14 @@ HRESULT VYREConnector::Subscribe() {
 HRESULT VYREConnector::Unsubscribe() {
   RemoveCallback(std::exchange(publisher_, nullptr).Lock(), std::exchange(callback_, kNoCallback));
   return S_OK;
+}
+
+HRESULT VYREConnector::ValuateExternalLinks(const VYRIDocId_var& document) {
+  if (!document) return E_INVALIDARG;
+  if (GetConnectorType() == ConnectorType::kElement2D) return S_OK;
+  VYR_RETURN_IF_FAILED(RebindLink(GetImpl(), kProduct, document));
+  if (GetConnectorType() == ConnectorType::kCell) return S_OK;
+  return RebindLink(GetImpl(), kElement, VYRCntrUtilities::GetRefDocIdFromPrdInstance(GetProduct()));
 }
 
 void VYREConnector::OnElementEvent(const VYRNotification& notification) {

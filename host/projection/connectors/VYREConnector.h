@@ -4,7 +4,7 @@
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/system/VYRCallbacks.h"
-@VALUATE@
+#include "host/features/links/VYRSpecLinkServices.h"
 
 // The behaviour of a connector. It stores what identifies its target, and finds the target anew at each question.
 class VYREConnector : public VYRSpecObjectExt,
@@ -46,7 +46,12 @@ class VYREConnector : public VYRSpecObjectExt,
   HRESULT Unsubscribe() override;
   int IsSubscribed() override { return callback_ != kNoCallback ? 1 : 0; }
 
-@VALUATE_METHODS@
+  HRESULT GetValuationText(VYRUnicodeString& /*text*/) override { return S_OK; }
+  HRESULT GetValuationTextForDocument(const VYRIDocId_var& document, VYRUnicodeString& /*text*/) override {
+    return document ? S_OK : E_INVALIDARG;
+  }
+  // Takes the product from that document, and a result from the product's shape. A connector to 2D stays as it is.
+  HRESULT ValuateExternalLinks(const VYRIDocId_var& document) override;
 
  private:
   void Start(ConnectorType type, const VYRIProduct_var& product, const VYRIView_var& view);

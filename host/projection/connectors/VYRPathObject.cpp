@@ -1,5 +1,6 @@
 #include "host/projection/connectors/VYRPathObject.h"
 
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -14,7 +15,7 @@ class PathObjectFactory : public VYRIPathObjectFactory {
 };
 
 const VYRRegistration<PathObjectFactory, VYRIPathObjectFactory> registration{VYRClassKind::kCodeExtension,
-                                                                             {"DrwAxisLine", "DrwCenterLine"}};
+                                                                             {DfDrwAxisLine, DfDrwCenterLine}};
 
 }  // namespace
 

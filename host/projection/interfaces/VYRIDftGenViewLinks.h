@@ -14,6 +14,7 @@
 class VYR3DBagRep;
 class VYRDftGenContext;
 class VYRDocument;
+struct VYRIDocId;
 struct VYRPlacedBody;
 
 // A view of the 3D annotations that a drawing view was made from.
@@ -100,8 +101,8 @@ struct VYRIDftTechnoCtor : virtual VYRBaseUnknown {
   virtual HRESULT GetLinkedElement(VYROutHandle element) = 0;
   // The features of the link. The first answers VYRIDftGenPersistentTransfo and VYRIDftGenExternalLink.
   virtual HRESULT ListPathElements(VYRIUnknownList_var& elements) = 0;
-  // Binds the path to the features with the same identifiers in another document, which is given by its VYRIDocId.
-  virtual HRESULT Valuate(const VYRBaseUnknown_var& documentId) = 0;
+  // Binds the path to the features with the same identifiers in another document.
+  virtual HRESULT Valuate(const VYRHandle<VYRIDocId>& document) = 0;
 };
 using VYRIDftTechnoCtor_var = VYRHandle<VYRIDftTechnoCtor>;
 

@@ -49,10 +49,14 @@ struct VYRIDftGenView : virtual VYRBaseUnknown {
 };
 using VYRIDftGenView_var = VYRHandle<VYRIDftGenView>;
 
+// Stands for the items of one placed body.
+struct VYRIDrwGenDrawShape : virtual VYRBaseUnknown {};
+using VYRIDrwGenDrawShape_var = VYRHandle<VYRIDrwGenDrawShape>;
+
 struct VYRIUnknownList;
 
 struct VYRIDftGenGeomAccess : virtual VYRBaseUnknown {
-  // A new list of the generated shapes, one for each placed body, that answer the interface; E_FAIL when it is empty.
+  // A new list of the generated shapes that answer the interface; E_FAIL when it is empty.
   virtual HRESULT GetAllGeneratedShapes(const IID& iid, VYRHandle<VYRIUnknownList>& shapes) = 0;
 };
 using VYRIDftGenGeomAccess_var = VYRHandle<VYRIDftGenGeomAccess>;

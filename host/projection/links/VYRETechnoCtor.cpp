@@ -1,4 +1,5 @@
 // The behaviour of the feature that links a section to a sketch of a part. It is its own link to that sketch.
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
@@ -37,9 +38,9 @@ class VYRETechnoCtor : public VYRSpecObjectExt,
     return S_OK;
   }
 
-  HRESULT Valuate(const VYRBaseUnknown_var& documentId) override {
-    if (FAILED(RebindLink(GetImpl(), kInstance, documentId))) return RebindLink(GetImpl(), kElement, documentId);
-    RebindLink(GetImpl(), kRoot, documentId);
+  HRESULT Valuate(const VYRIDocId_var& document) override {
+    if (FAILED(RebindLink(GetImpl(), kInstance, document))) return RebindLink(GetImpl(), kElement, document);
+    RebindLink(GetImpl(), kRoot, document);
     return RebindLink(GetImpl(), kElement, VYRCntrUtilities::GetRefDocIdFromPrdInstance(Instance()));
   }
 
@@ -64,6 +65,6 @@ class VYRETechnoCtor : public VYRSpecObjectExt,
 
 const VYRRegistration<VYRETechnoCtor, VYRISpecObject, LifeCycleObject, VYRIDftTechnoCtor, VYRIDftGenPersistentTransfo,
                       VYRIDftGenExternalLink>
-    registration{VYRClassKind::kDataExtension, "DrwTechnoCtor"};
+    registration{VYRClassKind::kDataExtension, DfDrwTechnoCtor};
 
 }  // namespace

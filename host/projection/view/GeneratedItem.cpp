@@ -1,5 +1,6 @@
 #include "host/projection/view/GeneratedItem.h"
 
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/sketch/interfaces/VYRCurve2DAdapter.h"
@@ -14,7 +15,7 @@ namespace {
 class CurveItem final : public GeneratedItem, public VYRCurve2DAdapter {
  public:
   CurveItem(const VYRISpecObject_var& hlrView, Definition definition)
-      : GeneratedItem(hlrView, "VYREarlyGenItem", std::move(definition)) {}
+      : GeneratedItem(hlrView, DfEarlyGenItem, std::move(definition)) {}
 
   const VYRCurve2D& GetCurveValue() override { return Geometry(); }
 };
@@ -22,7 +23,7 @@ class CurveItem final : public GeneratedItem, public VYRCurve2DAdapter {
 class PointItem final : public GeneratedItem, public IDMPoint2D {
  public:
   PointItem(const VYRISpecObject_var& hlrView, Definition definition)
-      : GeneratedItem(hlrView, "VYREarlyGenPoint", std::move(definition)) {}
+      : GeneratedItem(hlrView, DfEarlyGenPoint, std::move(definition)) {}
 
   HRESULT GetPointData(VYRMathPoint2D& point) override {
     point = Geometry().StartPoint();

@@ -1,6 +1,6 @@
 #include "host/projection/view/HlrResult.h"
 
-#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/solid/VYRShapes.h"
 #include "host/solid/geometry/VYRSurface.h"
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
@@ -8,10 +8,9 @@
 
 namespace {
 
-// Stands for the items of one placed body.
 class GeneratedShape final : public VYRFeature, public VYRIDrwGenDrawShape {
  public:
-  explicit GeneratedShape(const VYRISpecObject_var& hlrView) : VYRFeature(hlrView, "VYREarlyGenShape") {}
+  explicit GeneratedShape(const VYRISpecObject_var& hlrView) : VYRFeature(hlrView, DfEarlyGenShape) {}
 };
 
 VYRDftGenContext ContextOf(const hlr::Scene& scene) {

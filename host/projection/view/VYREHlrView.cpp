@@ -1,6 +1,7 @@
 // The behaviour of the feature that holds what was generated for a view.
 #include <optional>
 
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRIView.h"
@@ -10,6 +11,7 @@
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/Dependants.h"
 #include "host/projection/view/HlrResult.h"
+#include "host/solid/topology/VYRCell.h"
 #include "host/system/VYRRegistration.h"
 #include "host/system/VYRScope.h"
 
@@ -97,7 +99,7 @@ class VYREHlrView : public VYRSpecObjectExt, public VYRIHlrView, public VYRIDftG
 };
 
 const VYRRegistration<VYREHlrView, VYRISpecObject, LifeCycleObject, VYRIHlrView, VYRIDftGenView, VYRIDftGenGeomAccess>
-    registration{VYRClassKind::kDataExtension, "HlrViewFeat"};
+    registration{VYRClassKind::kDataExtension, DfHlrViewFeat};
 
 ViewUpdateStatus VYREHlrView::ReadStatus() const {
   if (status_ != ViewUpdateStatus::kUpToDate) return status_;

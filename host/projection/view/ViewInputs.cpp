@@ -58,9 +58,9 @@ void ReadOptions(const VYRIGenerSpec_var& options, ViewInputs& inputs) {
   if (const int mode = options->GetWireframeExtractionMode(); mode != 0) {
     inputs.scene.wires = mode == kWireframeAlwaysVisible ? hlr::Wires::kAlwaysVisible : hlr::Wires::kHideable;
   }
-  int fillets = 0;
+  FilletRep fillets = FilletRep::kNone;
   options->GetFilletRep(fillets);
-  inputs.stamps.push_back(fillets);
+  inputs.stamps.push_back(static_cast<int>(fillets));
   inputs.stamps.push_back(options->GetUse3DSpec());
 }
 
