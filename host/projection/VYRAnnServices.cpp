@@ -41,7 +41,8 @@ HRESULT VYRAnnServices::CreateCntrFromGenItem(const VYRIDrawItem_var& item, cons
   VYRAnnAssociativity associativity;
   associativity.silhouetteRank = item->GetSilhouetteRank();
   const VYRIView_var view = VYRIDrwEltInView_var(item)->GetElementView();
-  connector = VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), cell, body, view, associativity);
+  connector =
+      VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), cell, body, view, associativity);
   return S_OK;
 }
 

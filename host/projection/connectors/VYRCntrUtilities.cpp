@@ -15,7 +15,8 @@ namespace {
 constexpr int kFallBackOnProduct = 0x4;
 
 VYRAnn2DGeometry GeometryOf(VYREConnector& connector) {
-  if (connector.GetConnectorType() == ConnectorType::kElement2D) return VYRAnn2DGeometry(connector.GetElementGeometry());
+  if (connector.GetConnectorType() == ConnectorType::kElement2D)
+    return VYRAnn2DGeometry(connector.GetElementGeometry());
   const VYRList<VYRCell_var> cells = connector.GetCells();
   if (cells.IsEmpty()) return {};
   return VYRAnnCanonicityTool::ProjectCell(cells[1], connector.GetTransformation(), GetViewPlane(connector.GetView()));
@@ -26,7 +27,8 @@ VYRAnn2DGeometry DrawnGeometryOf(const VYREConnector_var& connector) {
   VYRAnnAssociativity associativity;
   connector->GetAssociativity(associativity);
   VYRListValVYRIDrawItem items;
-  if (associativity.silhouetteRank != kNoSilhouette) VYRCntrUtilities::GetGenItems(connector, items, GenItemsMode::kExact);
+  if (associativity.silhouetteRank != kNoSilhouette)
+    VYRCntrUtilities::GetGenItems(connector, items, GenItemsMode::kExact);
   return items.IsEmpty() ? GeometryOf(*connector) : VYRAnn2DGeometry(items[1]);
 }
 

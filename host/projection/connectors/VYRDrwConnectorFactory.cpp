@@ -1,6 +1,5 @@
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 
-#include "host/system/VYRDrwError.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/features/VYRCatalog.h"
@@ -10,6 +9,7 @@
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/solid/VYRShapes.h"
 #include "host/solid/topology/VYRBody.h"
+#include "host/system/VYRDrwError.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
 
 VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
                                                               const VYRIProduct_var& product,
-                                                              const VYRISpecObject_var& result, const VYRIView_var& view,
+                                                              const VYRISpecObject_var& result,
+                                                              const VYRIView_var& view,
                                                               const VYRAnnAssociativity& associativity) {
   const VYRDocument_var document = VYRGetDocumentOf(result);
   Require(IsLive(product) && IsLive(result) && document &&

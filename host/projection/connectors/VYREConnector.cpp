@@ -1,6 +1,5 @@
 #include "host/projection/connectors/VYREConnector.h"
 
-#include "host/system/VYRDrwError.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIView.h"
@@ -13,6 +12,7 @@
 #include "host/solid/interfaces/VYRIProduct.h"
 #include "host/solid/interfaces/VYRITechResults.h"
 #include "host/solid/topology/VYRBody.h"
+#include "host/system/VYRDrwError.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {

@@ -56,14 +56,10 @@ Geometry2DType VYRAnn2DGeometry::GetGeometryType() const {
   const auto* curve = std::get_if<VYRAnnCurve2D>(&value_);
   if (curve == nullptr) return Geometry2DType::kNone;
   switch (curve->GetCurve().Kind()) {
-    case VYRCurveKind2D::kLine:
-      return Geometry2DType::kLine;
-    case VYRCurveKind2D::kCircle:
-      return Geometry2DType::kCircle;
-    case VYRCurveKind2D::kEllipse:
-      return Geometry2DType::kEllipse;
-    default:
-      return Geometry2DType::kCurve;
+    case VYRCurveKind2D::kLine: return Geometry2DType::kLine;
+    case VYRCurveKind2D::kCircle: return Geometry2DType::kCircle;
+    case VYRCurveKind2D::kEllipse: return Geometry2DType::kEllipse;
+    default: return Geometry2DType::kCurve;
   }
 }
 

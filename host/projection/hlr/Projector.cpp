@@ -101,7 +101,8 @@ Borders BordersOf(const Outlines& outlines) {
 Borders BordersOf(const Clipping& clipping) {
   std::vector<VYRMathPoint2D> corners = clipping.corners;
   for (int index = 0; clipping.corners.empty() && index < kProfileChords; ++index) {
-    corners.push_back(clipping.center + VYRMathVector2D::FromRadians(VYR2PI * index / kProfileChords) * clipping.radius);
+    corners.push_back(clipping.center +
+                      VYRMathVector2D::FromRadians(VYR2PI * index / kProfileChords) * clipping.radius);
   }
   std::vector<Borders::Chord> chords;
   for (std::size_t index = 0; index < corners.size(); ++index) {
@@ -173,7 +174,8 @@ std::vector<Piece> Project(const Scene& scene) {
   std::vector<Piece> pieces;
   pieces.reserve(drawn.size());
   for (const Outline& outline : drawn) {
-    const VYRMathVector2D shift = scene.brokenLayout ? BreakShiftOf(outline.curve, *scene.brokenLayout) : VYRMathVector2D();
+    const VYRMathVector2D shift =
+        scene.brokenLayout ? BreakShiftOf(outline.curve, *scene.brokenLayout) : VYRMathVector2D();
     pieces.push_back({outline.source, outline.curve.Projection(shift), outline.isHidden});
   }
   return pieces;

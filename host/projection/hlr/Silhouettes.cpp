@@ -79,8 +79,8 @@ class SilhouetteFinder {
 
   void AddParallel(const VYRCircleShape2D& tube, double latitude, int rank) {
     // On the border of the face there is an edge already.
-    const bool isInside = span_.Width() > VYR2PI - kNoise ||
-                          VYRNormalizeAngle(latitude, span_.start + kNoise) < span_.end - kNoise;
+    const bool isInside =
+        span_.Width() > VYR2PI - kNoise || VYRNormalizeAngle(latitude, span_.start + kNoise) < span_.end - kNoise;
     const VYRMathPoint2D point = tube.JetAt(latitude).point;
     if (!isInside || point.x < kNoise) return;
     silhouettes_.push_back(

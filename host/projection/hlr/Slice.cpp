@@ -27,7 +27,8 @@ std::optional<Segment> CutAlong(const Section& section, std::size_t index, const
     slice.toView = plainView * section.unfoldings[index];
     slice.unfoldedSegment = index;
   }
-  const VYRMathVector sweep = slice.toView * section.direction.Cross(section.points[1] - section.points[0]).Normalized();
+  const VYRMathVector sweep =
+      slice.toView * section.direction.Cross(section.points[1] - section.points[0]).Normalized();
   const VYRMathPoint start = slice.toView * section.points[index];
   const VYRMathPoint end = slice.toView * section.points[index + 1];
   if (start.DistanceTo(end) < kNoise) return std::nullopt;
@@ -40,7 +41,8 @@ std::optional<Segment> CutAlong(const Section& section, std::size_t index, const
   slice.bounds.push_back(*slice.cut);
   VYRMathVector onward = sweep.Cross(VYRMathK).Normalized();
   if (onward.Dot(end - start) < 0) onward = -onward;
-  return Segment{slice, {-onward, kNoise - onward.Dot(start.AsVector())}, {onward, onward.Dot(end.AsVector()) - kNoise}};
+  return Segment{
+      slice, {-onward, kNoise - onward.Dot(start.AsVector())}, {onward, onward.Dot(end.AsVector()) - kNoise}};
 }
 
 }  // namespace

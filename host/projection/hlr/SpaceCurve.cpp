@@ -127,7 +127,8 @@ VYRCurve2D SpaceCurve::Projection(const VYRMathVector2D& shift) const {
     const double radius = round->first.Norm();
     const double ratio = Flat(round->second).Norm() / radius;
     const double end = IsClosed() ? range_.start : range_.end;
-    if (std::abs(round->second.z) < VYREpsilon) return VYRCurve2D::Arc(Flat(round->center) + shift, radius, range_.start, end);
+    if (std::abs(round->second.z) < VYREpsilon)
+      return VYRCurve2D::Arc(Flat(round->center) + shift, radius, range_.start, end);
     return VYRCurve2D::Ellipse(Flat(round->center) + shift, Flat(round->first), ratio, range_.start, end);
   }
   std::vector<VYRMathPoint2D> points;

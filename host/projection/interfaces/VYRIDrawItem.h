@@ -31,7 +31,8 @@ struct VYRIDrawItem : virtual VYRBaseUnknown {
 
   // The edge or vertex that the item shows, or the face whose silhouette it is.
   virtual VYRCell_var GetCell() = 0;
-  // Both faces of an edge; the one face of a silhouette. No view of this host is approximate, so the flag has no effect.
+  // Both faces of an edge; the one face of a silhouette. No view of this host is approximate, so the flag has no
+  // effect.
   virtual VYRListPtrVYRFace GetFaces(bool onApproximateView = false) = 0;
   // None for a silhouette.
   virtual VYRListPtrVYREdge GetEdges() = 0;

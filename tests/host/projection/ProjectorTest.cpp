@@ -58,9 +58,8 @@ std::string Describe(const Piece& piece) {
     return prefix + "ellipse r" + Short(ellipse->majorAxis.Norm()) + " x" + Short(ellipse->ratio) + sweep;
   }
   if (curve.Kind() != VYRCurveKind2D::kLine) return prefix + "spline";
-  const auto [first, last] = std::minmax({curve.StartPoint(), curve.EndPoint()}, [](const auto& a, const auto& b) {
-    return a.x + a.y / 7 < b.x + b.y / 7;
-  });
+  const auto [first, last] = std::minmax({curve.StartPoint(), curve.EndPoint()},
+                                         [](const auto& a, const auto& b) { return a.x + a.y / 7 < b.x + b.y / 7; });
   return prefix + Text(first) + "-" + Text(last);
 }
 
@@ -116,13 +115,13 @@ TEST_F(Projector, LeavesOutSeamsAndHidesBehindThem) {
 TEST_F(Projector, FindsAShortHiddenStretchOfALongEdge) {
   Scene scene = SceneOf(VYRBodyBuilder::Block(VYRMathO, {1000, 10, 10}), kFront);
   scene.bodies.push_back({Shaft(0.25, 30).Build(), VYRMathTransformation(VYRMathVector(333, -5, 5))});
-  EXPECT_THAT(PiecesOf(scene, "Front|Top"), UnorderedElementsAre("(0,10)-(332.75,10)", "hidden (332.75,10)-(333.25,10)",
-                                                                 "(333.25,10)-(1000,10)"));
+  EXPECT_THAT(PiecesOf(scene, "Front|Top"),
+              UnorderedElementsAre("(0,10)-(332.75,10)", "hidden (332.75,10)-(333.25,10)", "(333.25,10)-(1000,10)"));
 }
 
 TEST_F(Projector, SectionShowsWhatLiesOnTheCutAndHidesBehindItsMaterial) {
-  Scene scene = SceneOf(BlockWithHoles().Drill({"Behind", "Top", {50, 50, 20}, 3}).Drill({"Before", "Top", {50, 9, 20}, 3}),
-                        kFront);
+  Scene scene = SceneOf(
+      BlockWithHoles().Drill({"Behind", "Top", {50, 50, 20}, 3}).Drill({"Before", "Top", {50, 9, 20}, 3}), kFront);
   scene.section = {{{-5, 30, 0}, {105, 30, 0}}, VYRMathJ, {}};
   EXPECT_THAT(PiecesOf(scene, "Through"), UnorderedElementsAre("(17,0)-(17,20)", "(33,0)-(33,20)"));
   EXPECT_THAT(PiecesOf(scene, "Behind"), UnorderedElementsAre("hidden (47,0)-(47,20)", "hidden (53,0)-(53,20)"));
@@ -240,7 +239,7 @@ int ExpectAgreement(const Scene& scene, const Depth& depth) {
       if (piece.source.cell != cell || piece.curve.DistanceTo(inView) > tolerance) continue;
       // The walk may step over a corner that it only nicks.
       agrees |= piece.isHidden ? deepest > 1e-9 || DeepestOnSight([&](const auto& p) { return depth(p) + 0.005; },
-                                                                   point + toViewer, toViewer) > 0
+                                                                  point + toViewer, toViewer) > 0
                                : deepest < 1e-3;
       hidden += piece.isHidden ? 1 : 0;
     }
