@@ -2,6 +2,9 @@
 
 #include "host/drawing/interfaces/VYRDraftingHandles.h"
 
+// The main view and the background view, which head the views and the make-ups of every sheet.
+inline constexpr int kFixedViewCount = 2;
+
 // The values of a sheet's projection method.
 enum class ProjectionMethod { kFirstAngle = 0, kThirdAngle = 1 };
 

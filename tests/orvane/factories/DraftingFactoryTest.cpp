@@ -1,0 +1,181 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/document/VYRDrawingDocument.h"
+#include "host/drawing/interfaces/VYRIDftFormat.h"
+#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrwFactory.h"
+#include "host/drawing/interfaces/VYRIDrwRelation.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/features/events/VYRSpecEvents.h"
+#include "host/features/parameters/VYRICkeParm.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
+#include "orvane/factories/drawing/VYRDrwPreConditions.h"
+#include "orvane/views/operators/VYRDrwOperatorCreators.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+using DraftingFactory = VYRDrawingTest;
+using Creator = HRESULT (VYRIDrwFactory::*)(VYROutHandle);
+
+bool IsOnLayerZero(const VYRIVisProperties_var& element) {
+  return element->GetStoredProperties(VisGeometryType::kWhole).GetWord(VisPropertyType::kLayer) == 0;
+}
+
+std::vector<std::pair<VYRISpecObject_var, int>> ElementsOf(const VYRIDrwRelation_var& relation) {
+  std::vector<std::pair<VYRISpecObject_var, int>> elements;
+  for (const VYRRelationElement& entry : relation->GetElements())
+    elements.emplace_back(entry.element, static_cast<int>(entry.role));
+  return elements;
+}
+
+TEST_F(DraftingFactory, MakesEachSmallFeatureFromItsStartUp) {
+  struct Case {
+    Creator create;
+    const char* type;
+    bool onLayerZero;
+  };
+  const Case cases[] = {
+      {&VYRIDrwFactory::CreateDressUp, "DrwDressUp", false},
+      {&VYRIDrwFactory::CreatePattern, "Pattern", true},
+      {&VYRIDrwFactory::CreateHatchingPattern, "HatchingPattern", true},
+      {&VYRIDrwFactory::CreateDottingPattern, "DottingPattern", true},
+      {&VYRIDrwFactory::CreateColoringPattern, "ColoringPattern", true},
+      {&VYRIDrwFactory::CreateMotifPattern, "MotifPattern", true},
+      {&VYRIDrwFactory::CreatePatternMappingTable, "PatternMappingTable", false},
+      {&VYRIDrwFactory::CreateGenViewLinks, DfDrwGenViewLinks, false},
+      {&VYRIDrwFactory::CreateAxisSystem, DfDrwAxisSysteme, false},
+      {&VYRIDrwFactory::CreateGenDimInfo, DfGenDimInfo, false},
+      {&VYRIDrwFactory::CreateTechnoCtor, "DrwTechnoCtor", false},
+      {&VYRIDrwFactory::CreateGenRep, "DrwGenRep", false},
+      {&VYRIDrwFactory::CreateBox3D, DfDrwBox3D, false},
+      {&VYRIDrwFactory::CreateProjectedAxis, "ProjectedAxis", false},
+      {&VYRIDrwFactory::CreateProjectedPlane, "ProjectedPlane", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const VYRISpecObject_var feature = Create<VYRISpecObject>(c.create);
+    ASSERT_TRUE(feature);
+    EXPECT_EQ(feature->GetType().Text(), c.type);
+    EXPECT_EQ(IsOnLayerZero(feature), c.onLayerZero);
+  }
+  EXPECT_EQ(Create<VYRIDftFormat>(&VYRIDrwFactory::CreateFormat)->GetFormatName(), "Custom");
+}
+
+TEST_F(DraftingFactory, MakesTheStartUpOfProjectedGeometryOnce) {
+  EXPECT_FALSE(FindStartUp(container, DfProjectedAxis));
+  const VYRISpecObject_var first = Create<VYRISpecObject>(&VYRIDrwFactory::CreateProjectedAxis);
+  const VYRISpecObject_var second = Create<VYRISpecObject>(&VYRIDrwFactory::CreateProjectedAxis);
+
+  EXPECT_EQ(first->GetReference(), second->GetReference());
+  EXPECT_TRUE(second->IsAKindOf(MfGeom3DWF));
+  EXPECT_TRUE(VYRISpecAttrAccess_var(second)->HasAttribute("Face"));
+}
+
+TEST_F(DraftingFactory, FailsWithoutTheCatalogAndKeepsAFeatureThatDoesNotAnswer) {
+  const VYRIDrwFactory_var bare = VYRDocument::Create("Bare")->AddContainer(kDrawingContainerType);
+  VYRISheet_var out;
+  EXPECT_EQ(bare->CreatePattern(out), E_FAIL);
+  EXPECT_EQ(bare->CreateView(out), E_FAIL);
+
+  EXPECT_EQ(factory->CreatePattern(out), E_NOINTERFACE);
+  EXPECT_EQ(container->ListMembersOfType(DfPattern).Size(), 1);
+}
+
+TEST_F(DraftingFactory, OfALayoutServesOnlyTheSharedCreators) {
+  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  VYRISpecObject_var feature;
+  EXPECT_EQ(layout->CreateSheet(feature), E_NOTIMPL);
+  ExpectAssertion("Method is PVQ deprecated");
+  EXPECT_EQ(layout->CreateViewName(feature), S_OK);
+
+  VYRIDftViewMakeUp_var makeUp;
+  ASSERT_EQ(layout->Create2DComponentWithMakeUp(makeUp, 0), S_OK);
+  const VYRISpecObject_var component = VYRISpecAttrAccess_var(makeUp)->GetSpecObject("ViewMakeUpView");
+  EXPECT_EQ(makeUp->IsA().Text(), "ViewMakeUpPVQ");
+  EXPECT_EQ(VYRISpecAttrAccess_var(component)->GetInteger(VYRKeySetDraftCatalog::GetKeyDrwDetailDftVersion()), 51400);
+  EXPECT_TRUE(VYRDrwDetailPreCond(component));
+  EXPECT_FALSE(VYRDrwDittoPreCond(component));
+}
+
+TEST_F(DraftingFactory, OfADrawingFeatureRefuses) {
+  VYRISpecObject_var feature;
+  EXPECT_EQ(VYRIDrwFactory_var(drawing)->CreateDressUp(feature), E_NOTIMPL);
+  ExpectAssertion("Not Implemented");
+}
+
+TEST_F(DraftingFactory, TellsWhatLiesDirectlyInASheet) {
+  EXPECT_TRUE(VYRDrwViewCstrPreCond(view));
+  EXPECT_FALSE(VYRDrwViewCstrPreCond(view->GetDressUp()));
+  EXPECT_FALSE(VYRDrwViewCstrPreCond(drawing));
+  EXPECT_FALSE(VYRDrwViewCstrPreCond(nullptr));
+}
+
+TEST_F(DraftingFactory, TiesAViewRelationToItsControlRelation) {
+  VYRViewRelationElements e;
+  for (VYRISpecObject_var& element : e) element = VYRICkeParmFactory_var(container)->CreateReal("element", 30);
+  VYRISpecAttrAccess_var relation;
+  ASSERT_EQ(factory->CreateViewRelation(
+                e, {.foldingDirection = 1, .gap = 20, .angle = 45, .offsets = {7, 8}, .relationMode = 3}, relation),
+            S_OK);
+
+  const VYRISpecObject_var gap = relation->GetSpecObject("Gap");
+  const VYRISpecObject_var angle = relation->GetSpecObject("Angle");
+  const VYRIDrwControlRelation_var control = relation->GetSpecObject("ControlRelation");
+  EXPECT_EQ(VYRICkeParm_var(gap)->AsReal(), 20);
+  EXPECT_EQ(relation->GetDouble("ViewRefAngle"), 30);
+  EXPECT_EQ(relation->GetDouble("RelationMode"), 3);
+  EXPECT_EQ(relation->GetDouble("YOffset"), 8);
+  EXPECT_EQ(VYRISpecObject_var(control)->GetFather(), relation);
+  EXPECT_EQ(control->GetControlledRelation(), relation);
+  using Elements = decltype(ElementsOf(control));
+  EXPECT_EQ(ElementsOf(relation), (Elements{{e[0], 1}, {e[1], 1}, {e[4], 1}, {e[2], 2}, {e[3], 2}, {e[5], 2}}));
+  EXPECT_EQ(ElementsOf(control), (Elements{{e[2], 1}, {e[3], 1}, {angle, 1}, {gap, 2}}));
+}
+
+TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {
+  VYRISpecAttrAccess_var section;
+  ASSERT_EQ(factory->CreateSectionOperator(view, section), S_OK);
+  int version = 0;
+  VYRIDftGenVersion_var(section)->GetGenVersion(version);
+
+  EXPECT_EQ(section->GetInteger("Version"), 2);
+  EXPECT_EQ(section->GetSpecObject("CalloutViewDef"), view);
+  EXPECT_TRUE(VYRISpecEvents_var(section)->IsListeningTo(view));
+  EXPECT_EQ(version, kCurrentGenVersion);
+  EXPECT_FALSE(CreateSection(nullptr));
+  EXPECT_THROW(CreateProjection(nullptr, view), VYRError);
+}
+
+TEST_F(DraftingFactory, MovesAProfileFromItsSheetIntoABreakOut) {
+  const VYRISpecObject_var profile = AddView();
+  const VYRISpecAttrAccess_var lists(sheet);
+  const int countBefore = lists->GetListSize("ViewList");
+  VYRISpecObject_var breakOut;
+  ASSERT_EQ(factory->CreateBreakOut(profile, breakOut), S_OK);
+
+  EXPECT_EQ(profile->GetFather(), breakOut);
+  EXPECT_EQ(lists->GetListSize("ViewList"), countBefore - 1);
+  EXPECT_EQ(lists->GetListSize("ViewMU"), countBefore - 1);
+}
+
+TEST_F(DraftingFactory, LinksAProfileThatHasAFatherButNoMakeUp) {
+  const VYRISpecObject_var profile = Create<VYRISpecObject>(&VYRIDrwFactory::CreateView);
+  VYRISpecObject_var owner;
+  VYRISpecAttrAccess_var breakView;
+  factory->CreateBreakOut(profile, owner);
+  ASSERT_EQ(factory->CreateBreakView(profile, breakView), S_OK);
+
+  EXPECT_EQ(breakView->GetSpecObject("SketchSupport"), profile);
+  EXPECT_EQ(profile->GetFather(), owner);
+  EXPECT_TRUE(IsOnLayerZero(breakView));
+  EXPECT_EQ(factory->CreateBreakView(nullptr, breakView), E_FAIL);
+  EXPECT_EQ(container->ListMembersOfType(DfDrwBreakView).Size(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/document/VYRDrwSession.h"
+#include "host/drawing/interfaces/VYRIDftFormat.h"
+#include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
+#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwFactory.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/sketch/interfaces/VYRISketch.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+class StoredDefault : public VYRDrawingTest {
+ protected:
+  VYRISpecAttrAccess_var Make(const char* type) { return VYRCatalog::Instantiate(container, type); }
+  static void Store(const VYRIDrwDefault_var& element, const char* context = "") { element->StoreAsDefault(context); }
+
+  VYRISpecAttrAccess_var Find(const char* type, const char* context = "") {
+    return VYRIDrwDefaultContainer_var(container)->FindDefault(type, context, "");
+  }
+
+  VYRISpecAttrAccess_var CopyOfDefault(const char* type, const VYRBaseUnknown_var& target) {
+    return VYRIDrwDefault_var(FindStartUp(container, type))->InstantiateFromDefault("", target);
+  }
+};
+
+TEST_F(StoredDefault, KeepsTheLookOfAnAnnotationAndDropsItsPlace) {
+  const VYRISpecAttrAccess_var balloon = Make(DfDrwBalloon);
+  balloon->SetString(VYRKeySetDraftCatalog::GetKeyDrwAnnotationDrwAliasName(), "item 4");
+  balloon->SetSpecObject(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos(), Make(DfDrwAssociativePosition));
+  VYRILineicGraphicProperties_var(balloon)->SetThickness(5);
+  EXPECT_FALSE(CopyOfDefault(DfDrwBalloon, container));
+  Store(balloon);
+
+  const VYRISpecAttrAccess_var copy = CopyOfDefault(DfDrwBalloon, container);
+  EXPECT_EQ(VYRISpecObject_var(copy)->GetFeatContainer(), container);
+  EXPECT_EQ(VYRILineicGraphicProperties_var(copy)->GetThickness(), 5);
+  EXPECT_FALSE(copy->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwAnnotationDrwAliasName()));
+  EXPECT_FALSE(copy->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos()));
+  EXPECT_TRUE(copy->HasAttribute("Context"));
+  EXPECT_TRUE(balloon->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos()));
+}
+
+TEST_F(StoredDefault, IsOnePerContext) {
+  Store(Make(DfPattern));
+  Store(Make(DfPattern), "DrwAreaFill");
+  const VYRISpecAttrAccess_var replaced = Find(DfPattern);
+  Store(Make(DfPattern));
+
+  EXPECT_TRUE(replaced->IsNull());
+  EXPECT_TRUE(Find(DfPattern));
+  EXPECT_TRUE(Find(DfPattern, "DrwAreaFill"));
+}
+
+TEST_F(StoredDefault, OfAnElementWithAFatherIsThatOfTheFathersTypeOnly) {
+  const VYRIDrwDefault_var pattern = Make(DfPattern);
+  Make(DfDrwAreaFill)->SetSpecObject(VYRKeySetDraftCatalog::GetKeyDrwAreaFillAreaFillPattern(), pattern);
+  Store(pattern);
+  EXPECT_FALSE(pattern->InstantiateFromDefault("", container));
+
+  Store(pattern, "DrwAreaFill");
+  EXPECT_TRUE(pattern->InstantiateFromDefault("ignored", container));
+}
+
+TEST_F(StoredDefault, ReplacesTheOneKeptUnderTheOtherNameOfItsType) {
+  VYRIDrwDefaultContainer_var defaults;
+  VYRIDrwAccessContainer_var(container)->GetSubContainer(defaults);
+  const VYRISpecObject_var older = VYRCatalog::Instantiate(defaults, DfDftGDT);
+  VYRISpecAttrAccess_var(older)->SetString(older->AddAttribute("Context", TCKind::kString), "View");
+
+  Store(Make(DfDrwGDT));
+  EXPECT_FALSE(older->IsNull());
+  Store(Make(DfDrwGDT), "View");
+  EXPECT_TRUE(older->IsNull());
+}
+
+TEST_F(StoredDefault, GoesToTheCurrentDrawingWhenNoContainerIsGiven) {
+  Store(Make(DfPattern));
+  VYRDrwSession::GetSession()->SetCurrentDrawing(drawing);
+  EXPECT_TRUE(CopyOfDefault(DfPattern, nullptr));
+  EXPECT_THROW(CopyOfDefault(DfPattern, view), VYRError);
+
+  VYRDrwSession::GetSession()->SetCurrentDrawing(nullptr);
+  EXPECT_FALSE(CopyOfDefault(DfPattern, nullptr));
+  VYRDrwSession::End();
+  EXPECT_FALSE(CopyOfDefault(DfPattern, nullptr));
+}
+
+TEST_F(StoredDefault, OfASheetWithoutFormatCarriesItsScaleAndNoView) {
+  VYRISpecAttrAccess_var(sheet)->Unset(VYRKeySetDraftCatalog::GetKeySheetFormatSheet());
+  sheet->SetScale(0.5);
+  Store(sheet);
+
+  const auto created = Create<VYRISheet>(&VYRIDrwFactory::CreateSheet);
+  EXPECT_EQ(created->GetScale(), 0.5);
+  EXPECT_EQ(created->GetViews().Size(), 2);
+  EXPECT_FALSE(VYRISpecAttrAccess_var(created)->IsValuated(VYRKeySetDraftCatalog::GetKeySheetProjectionMethod()));
+}
+
+TEST_F(StoredDefault, OfASheetCarriesItsFormatAndProjectionMethod) {
+  VYRIDftSheetFormat_var(sheet)->SetFormat("A2 ISO");
+  sheet->SetProjectionMethod(ProjectionMethod::kThirdAngle);
+  Store(sheet);
+
+  const auto created = Create<VYRISheet>(&VYRIDrwFactory::CreateSheet);
+  EXPECT_EQ(VYRIDftSheetFormat_var(created)->GetFormat()->GetFormatName(), "A2 ISO");
+  EXPECT_EQ(created->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+}
+
+TEST_F(StoredDefault, OfAViewLosesItsContentAndLeavesTheOriginalWhole) {
+  Line({0, 0}, {10, 0});
+  Line({0, 5}, {10, 5});
+  view->GetDressUp()->AddArrow(Make(DfDftArrow));
+  VYRISpecAttrAccess_var(view)->SetSpecObject("PictureList", Make(DfPicture));
+  VYRIGenerSpec_var(view)->SetHiddenLinesMode(1);
+  Store(view);
+
+  const auto created = Create<VYRIView>(&VYRIDrwFactory::CreateView);
+  EXPECT_TRUE(VYRISpecAttrAccess_var(created)->HasAttribute("Context"));
+  EXPECT_TRUE(created->GetSketch()->GetComponents<VYRI2DWFGeometry>().IsEmpty());
+  EXPECT_TRUE(created->GetSketch()->GetAbsoluteAxis());
+  EXPECT_TRUE(created->GetDressUp()->GetArrows().IsEmpty());
+  EXPECT_FALSE(VYRISpecAttrAccess_var(created)->IsValuated("PictureList"));
+  EXPECT_NE(created->GetViewName(), view->GetViewName());
+  EXPECT_EQ(VYRIGenerSpec_var(created)->GetHiddenLinesMode(), 0);
+  EXPECT_EQ(VYRIGenerSpec_var(Find(DfView))->GetHiddenLinesMode(), 1);
+  EXPECT_TRUE(Find(DfViewMakeUp));
+
+  VYRISpecObject_var makeUp;
+  VYRDftModelToolbox::FindMakeup(view, makeUp);
+  EXPECT_EQ(makeUp->GetFather(), sheet);
+  EXPECT_EQ(view->GetSketch()->GetComponents<VYRI2DLine>().Size(), 2);
+  EXPECT_EQ(view->GetDressUp()->GetArrows().Size(), 1);
+}
+
+}  // namespace
