@@ -1,0 +1,44 @@
+// Makes the drawing of a flange and writes its sheet to flange.svg. The program names no class of the library: linking
+// it registers its classes with the host, and everything is reached by asking objects for interfaces.
+
+#include <filesystem>
+#include <iostream>
+
+#include "examples/flange/Flange.h"
+#include "host/graphics/VYR2DRep.h"
+#include "host/graphics/render/VYRSvgWriter.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/system/VYRSessionReset.h"
+
+namespace {
+
+void WriteSheet(const FlangeDrawing& flange, const std::filesystem::path& path) {
+  const VYRI2DGeoVisu_var sheet(flange.sheet);
+  const VYR2DBoundingBox paper(VYRMathPoint2Df(), VYRMathPoint2Df(flange.paper.GetHigh()));
+  Check(VYRSvgWriter::Write(*sheet->GetRep(), path, {.window = paper}));
+  std::cout << "Wrote " << std::filesystem::absolute(path).string() << '\n';
+}
+
+void Run() {
+  FlangeDrawing flange = CreateDrawing();
+  DrawFrame(flange);
+  DrawGasket(flange);
+  WriteSheet(flange, "flange.svg");
+}
+
+}  // namespace
+
+void Check(HRESULT status, const char* file, int line) {
+  if (FAILED(status)) throw VYRError("A call failed", std::string(file) + ":" + std::to_string(line));
+}
+
+int main() {
+  try {
+    Run();
+    VYRResetSession();
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,192 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/interfaces/VYRIDftFormat.h"
+#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/standard/VYRDftElementWithStyle.h"
+#include "host/drawing/standard/VYRDftGVSToolbox.h"
+#include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/drawing/toolboxes/VYRDrwGenericFactory.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/events/VYRModelEvents.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using Standards = VYRDrawingTest;
+
+TEST_F(Standards, FailedReadLeavesTheOutputAlone) {
+  double value = 7;
+  EXPECT_EQ(Standard()->GetDouble("Patterns.hatching.Name", 1, value), E_FAIL);
+  EXPECT_EQ(Standard()->GetDouble("Patterns.hatching.pitch1", 99, value), E_FAIL);
+  EXPECT_EQ(Standard()->GetDouble("Patterns.hatching", 1, value), E_FAIL);
+  EXPECT_EQ(value, 7);
+}
+
+TEST_F(Standards, NewOccurrenceMovesOnlyItsOwnGroup) {
+  const VYRIStandardValue_var values(Standard());
+  values->SetString("Parts.bolt.Name", 1, "M8");
+  values->SetInteger("Parts.bolt.Length", 1, 30);
+  values->SetString("Parts.bolts.Name", 1, "other group");
+
+  values->InsertOccurrence("Parts.bolt", 1);
+  values->SetString("Parts.bolt.Name", 1, "M6");
+
+  int size = 0;
+  int length = 0;
+  std::vector<VYRUnicodeString> names;
+  Standard()->GetStrings("Parts.bolt.Name", names);
+  EXPECT_THAT(names, ElementsAre("M6", "M8"));
+  EXPECT_EQ(values->GetInteger("Parts.bolt.Length", 1, length), E_FAIL);
+  EXPECT_EQ(values->GetInteger("Parts.bolt.Length", 2, length), S_OK);
+  Standard()->GetGroupSize("Parts.bolts", size);
+  EXPECT_EQ(size, 1);
+}
+
+TEST_F(Standards, UnknownNameChangesNothing) {
+  Styles()->RemoveStyles("Sheet");
+  EXPECT_EQ(VYRIDrawingServices_var(drawing)->ApplyStandard("DIN"), E_FAIL);
+  EXPECT_EQ(Standard()->GetStandardName(), "ISO");
+  EXPECT_EQ(VYRDftStandardToolbox::ApplyStyle(sheet, "Sheet"), E_FAIL);
+
+  VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI");
+  EXPECT_EQ(VYRDftStandardToolbox::ApplyStyle(sheet, "Sheet"), S_OK);
+  EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+}
+
+TEST_F(Standards, StyleCarriesASheetToAnother) {
+  sheet->SetScale(0.2);
+  VYRIDftSheetFormat_var(sheet)->SetFormat("A0 ISO");
+  VYRIDftStyle_var style;
+  ASSERT_EQ(VYRIDftElementWithStyle_var(sheet)->CreateStyle("Site plan", style), S_OK);
+  EXPECT_EQ(style->GetStandard(), Standard());
+
+  const VYRISheet_var second = AddSheet();
+  VYRDftStandardToolbox::ApplyStyle(second, "Sheet");
+  EXPECT_EQ(second->GetScale(), 1);
+  VYRDftStandardToolbox::ApplyStyle(second, "Sheet", "Site plan");
+  EXPECT_EQ(second->GetScale(), 0.2);
+  EXPECT_EQ(VYRIDftSheetFormat_var(second)->GetFormat()->GetFormatName(), "A0 ISO");
+}
+
+TEST_F(Standards, GraphicGroupSetsOnlyWhatTheStyleHolds) {
+  const VYRILineicGraphicProperties_var line = Line({0, 0}, {1, 0});
+  line->SetThickness(5);
+  const VYRIDftStyle_var style = Styles()->AddStyle("Hidden", "Line");
+  VYRDftElementWithStyle::SetGraphicProperties(style, "Graphic", line);
+
+  VYRVisPropertiesValues dashed;
+  dashed.SetLineType(LineType::kDashed);
+  VYRDftElementWithStyle::UpdateGraphicProperties("Graphic", dashed, style);
+  VYRDftElementWithStyle::SetGraphicProperties(style, "Graphic", line);
+
+  EXPECT_EQ(line->GetLineType(), 2);
+  EXPECT_EQ(line->GetThickness(), 5);
+}
+
+class ViewStyles : public VYRDrawingTest {
+ protected:
+  ViewStyles() {
+    WriteStyle("<S><Generate><Fillets> Symbolic </Fillets><Symbol>4x</Symbol></Generate><Color>1, 2 3</Color></S>");
+    VYRISpecAttrAccess_var(view)->SetSpecObject(VYRKeySetDraftCatalog::GetKeyViewHlrViewattr(), access);
+    NameStyle("Shop.xml");
+  }
+
+  void WriteStyle(std::string_view xml) {
+    folder.Write("generativeparameters/Shop.xml", xml);
+    VYRStdServices::SetStandardPath({"", folder.Path().string()});
+  }
+
+  void NameStyle(const char* name) const {
+    VYRISpecAttrAccess_var(access)->SetString(VYRKeySetDraftCatalog::GetKeyHlrViewFeatGPSName(), name);
+  }
+
+  VYRUnicodeString Fillets() const {
+    VYRUnicodeString text = "unread";
+    VYRDftGVSToolbox::GetGVSAttribute("Generate.Fillets", text, access);
+    return text;
+  }
+
+  VYRTempFolder folder;
+  VYRIDftGenParamAccess_var access = Create(&VYRIDrwFactory::CreateGenerativeViewSpec);
+};
+
+TEST_F(ViewStyles, ReadTypedValuesByDottedName) {
+  EXPECT_EQ(Fillets(), "Symbolic");
+  std::array color{0, 0, 0};
+  EXPECT_EQ(VYRDftGVSToolbox::GetGVSAttribute("Color", color[0], color[1], color[2], access), S_OK);
+  EXPECT_THAT(color, ElementsAre(1, 2, 3));
+
+  int symbol = 9;
+  EXPECT_EQ(VYRDftGVSToolbox::GetGVSAttribute("Generate.Symbol", symbol, access), E_FAIL);
+  EXPECT_EQ(symbol, 9);
+}
+
+TEST_F(ViewStyles, EmbeddedCopyWinsUntilItIsRemoved) {
+  const VYRIStandardManager_var manager(document);
+  ASSERT_EQ(manager->Embed(kGenerativeStyleFolder, "Shop.xml"), S_OK);
+  WriteStyle("<S><Generate><Fillets>None</Fillets></Generate></S>");
+  EXPECT_THAT(manager->ListEmbedded(), ElementsAre("generativeparameters:Shop"));
+  EXPECT_EQ(Fillets(), "Symbolic");
+
+  VYRListValVYRISpecObject_var users;
+  VYRDftGVSToolbox::GetViewsFromStyle(document, "Shop", users);
+  EXPECT_THAT(users.Items(), ElementsAre(view));
+
+  manager->RemoveEmbedded("generativeparameters:Shop");
+  EXPECT_EQ(Fillets(), "None");
+}
+
+TEST_F(ViewStyles, BrokenFileAndNameWithAPathReadNothing) {
+  folder.Write("Outside.xml", "<S><Generate><Fillets>None</Fillets></Generate></S>");
+  NameStyle("../Outside.xml");
+  EXPECT_EQ(Fillets(), "unread");
+
+  NameStyle("Shop");
+  WriteStyle("<S><Generate><Fillets>None");
+  EXPECT_EQ(Fillets(), "unread");
+}
+
+// Patterns can be stored as defaults, and are simple enough to stand for any element.
+class PatternFactory final : public VYRDrwGenericFactory {
+ public:
+  using VYRDrwGenericFactory::VYRDrwGenericFactory;
+
+  HRESULT GetStartUp(VYRISpecObject_var& startUp) override {
+    startUp = FindStartUp(GetContextContainer(), DfPattern);
+    return S_OK;
+  }
+  HRESULT ApplyFactoryStyle(const VYRISpecObject_var& /*element*/) override {
+    ++styled;
+    return E_FAIL;
+  }
+  HRESULT AggregateInContext(const VYRISpecObject_var& element) override {
+    return VYRIView_var(GetContextObject())->GetDressUp()->AddAreaFill(element);
+  }
+
+  int styled = 0;
+};
+
+using GenericFactory = VYRDrawingTest;
+
+TEST_F(GenericFactory, StylesOnlyWhatIsNoCopyOfADefault) {
+  int announced = 0;
+  AddCallback(view, view->GetDressUp(), VYRNotification::EventNameOf<VYRCreate>(),
+              [&](const VYREvent&) { ++announced; });
+  PatternFactory patterns(view);
+
+  for (const bool hasDefault : {false, true}) {
+    VYRISpecObject_var element;
+    bool fromDefault = false;
+    ASSERT_EQ(patterns.GetInstance(element, fromDefault), S_OK);
+    EXPECT_EQ(fromDefault, hasDefault);
+    EXPECT_EQ(patterns.SetInContext(element), S_OK);
+    EXPECT_EQ(patterns.styled, 1);
+    VYRIDrwDefault_var(element)->StoreAsDefault("");
+  }
+  EXPECT_EQ(announced, 2);
+}
+
+}  // namespace
