@@ -7,6 +7,8 @@ namespace {
 using namespace VYRSketchCatalog;
 using Attr = VYRAttrDeclaration;
 
+constexpr std::string_view kCatalog = "DraftCatalog.feat";
+
 const VYRTypeDeclaration kTypes[] = {
     {kCatalog,
      kSketch,

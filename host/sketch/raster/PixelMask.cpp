@@ -6,13 +6,14 @@
 PixelMask::PixelMask(int columns, int rows)
     : wordsPerRow_((columns + kWordBits - 1) / kWordBits), words_(static_cast<size_t>(wordsPerRow_) * rows) {}
 
-void PixelMask::SetSpan(int first, int last, int row) {
+void PixelMask::SetSpan(bool value, int first, int last, int row) {
+  const auto write = [value](Word& word, Word bits) { word = value ? word | bits : word & ~bits; };
   Word bits = BitsFrom(first);
   for (int word = WordIndex(first, row); word < WordIndex(last, row); ++word) {
-    words_[word] |= bits;
+    write(words_[word], bits);
     bits = ~Word{0};
   }
-  words_[WordIndex(last, row)] |= bits & BitsUpTo(last);
+  write(words_[WordIndex(last, row)], bits & BitsUpTo(last));
 }
 
 int PixelMask::FindNext(bool value, int first, int last, int row) const {

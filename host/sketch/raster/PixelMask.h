@@ -12,8 +12,8 @@ class PixelMask {
   bool Test(int column, int row) const { return (words_[WordIndex(column, row)] & Bit(column)) != 0; }
   void Set(int column, int row) { words_[WordIndex(column, row)] |= Bit(column); }
 
-  // Sets the columns from `first` to `last`, both included.
-  void SetSpan(int first, int last, int row);
+  // Writes the columns from `first` to `last`, both included.
+  void SetSpan(bool value, int first, int last, int row);
 
   // The first column from `first` to `last` whose bit is `value`, or `last + 1`.
   int FindNext(bool value, int first, int last, int row) const;

@@ -149,46 +149,56 @@ int VYRMathGridOfPixels::GetPixel(VYRPixel pixel) const {
 
 void VYRMathGridOfPixels::FloodFill(VYRPixel seed) {
   flood_.reset();
-  if (!Whole().Contains(seed)) return;
-  auto& [blocked, reach] = flood_.emplace(Flood{drawn_, {seed, seed}});
+  if (!Whole().Contains(seed) || drawn_.Test(seed.column, seed.row)) return;
+  const std::deque<Span> region = FindRegion(seed);
+  Bounds reach{seed, seed};
+  for (const auto& [first, last, row] : region) {
+    reach.low = {std::min(reach.low.column, first - 1), std::min(reach.low.row, row - 1)};
+    reach.high = {std::max(reach.high.column, last + 1), std::max(reach.high.row, row + 1)};
+  }
+  const auto [left, bottom] = reach.low;
+  PixelMask reached(reach.high.column - left + 1, reach.high.row - bottom + 1);
+  for (const auto& [first, last, row] : region) {
+    for (const int near : {row - 1, row, row + 1})
+      reached.SetSpan(true, first - 1 - left, last + 1 - left, near - bottom);
+  }
+  flood_ = {reach, std::move(reached)};
+}
+
+// The spans are marked as drawn while the search lasts, which spares a second mask of the whole grid.
+std::deque<VYRMathGridOfPixels::Span> VYRMathGridOfPixels::FindRegion(VYRPixel seed) {
+  std::deque<Span> region;
   std::vector<VYRPixel> pending{seed};
   while (!pending.empty()) {
     const auto [column, row] = pending.back();
     pending.pop_back();
-    if (blocked.Test(column, row)) continue;
+    if (drawn_.Test(column, row)) continue;
 
-    const int first = blocked.FindPreviousSet(column, row) + 1;
-    const int last = blocked.FindNext(true, column, columns_ - 1, row) - 1;
-    blocked.SetSpan(first, last, row);
-    reach.low = {std::min(reach.low.column, std::max(first - 1, 0)), std::min(reach.low.row, std::max(row - 1, 0))};
-    reach.high = {std::max(reach.high.column, std::min(last + 1, columns_ - 1)),
-                  std::max(reach.high.row, std::min(row + 1, rows_ - 1))};
+    const int first = drawn_.FindPreviousSet(column, row) + 1;
+    const int last = drawn_.FindNext(true, column, columns_ - 1, row) - 1;
+    drawn_.SetSpan(true, first, last, row);
+    region.push_back({first, last, row});
 
     for (const int neighbour : {row - 1, row + 1}) {
       if (neighbour < 0 || neighbour >= rows_) continue;
-      for (int open = blocked.FindNext(false, first, last, neighbour); open <= last;) {
+      for (int open = drawn_.FindNext(false, first, last, neighbour); open <= last;) {
         pending.push_back({open, neighbour});
-        open = blocked.FindNext(false, blocked.FindNext(true, open, last, neighbour), last, neighbour);
+        open = drawn_.FindNext(false, drawn_.FindNext(true, open, last, neighbour), last, neighbour);
       }
     }
   }
+  for (const auto& [first, last, row] : region) drawn_.SetSpan(false, first, last, row);
+  return region;
 }
 
 void VYRMathGridOfPixels::GetFloodFillBoundary(std::span<std::int16_t> flags) const {
   std::ranges::fill(flags, 0);
   if (!flood_) return;
-  const auto bordersFlood = [this](VYRPixel pixel) { return BordersFlood(*flood_, pixel); };
+  const auto bordersFlood = [this, low = flood_->reach.low](VYRPixel pixel) {
+    return flood_->reached.Test(pixel.column - low.column, pixel.row - low.row) && Whole().Contains(pixel);
+  };
   for (const Stroke& stroke : strokes_) {
     const bool isAsked = stroke.value >= 0 && stroke.value < std::ssize(flags) && flags[stroke.value] == 0;
     if (isAsked && AnyPixel(stroke, flood_->reach, bordersFlood)) flags[stroke.value] = 1;
   }
-}
-
-bool VYRMathGridOfPixels::BordersFlood(const Flood& flood, VYRPixel pixel) const {
-  for (int row = std::max(pixel.row - 1, 0); row <= std::min(pixel.row + 1, rows_ - 1); ++row) {
-    for (int column = std::max(pixel.column - 1, 0); column <= std::min(pixel.column + 1, columns_ - 1); ++column) {
-      if (flood.blocked.Test(column, row) && !drawn_.Test(column, row)) return true;
-    }
-  }
-  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,7 +20,7 @@ struct VYRPixel {
 // border a flooded region. It is watertight: strokes are 8-connected and the flood is 4-connected.
 //
 // The grid keeps one bit a pixel and the strokes that were drawn. No value is ever overwritten by a later one, and
-// the largest grid takes two megabytes.
+// the largest grid takes a megabyte or two.
 class VYRMathGridOfPixels {
  public:
   static constexpr int kMinSide = 2;
@@ -65,14 +66,21 @@ class VYRMathGridOfPixels {
     bool Misses(const Stroke& stroke) const;
   };
 
+  struct Span {
+    int first;
+    int last;
+    int row;
+  };
+
+  // The flooded pixels and their neighbours, in a mask no larger than they need.
   struct Flood {
-    PixelMask blocked;  // Drawn or flooded.
-    Bounds reach;       // Holds the flooded pixels and their neighbours.
+    Bounds reach;
+    PixelMask reached;  // From the low corner of `reach`.
   };
 
   Bounds Whole() const { return {{0, 0}, {columns_ - 1, rows_ - 1}}; }
   void DrawSweep(VYRPixel center, int radius, VYRPixel from, VYRPixel to, double sweep, int value);
-  bool BordersFlood(const Flood& flood, VYRPixel pixel) const;
+  std::deque<Span> FindRegion(VYRPixel seed);
 
   template <typename Predicate>
   static bool AnyPixel(const Stroke& stroke, const Bounds& bounds, Predicate predicate);

@@ -1,0 +1,175 @@
+// The search: which curves count, the sequence of attempts, and the choice of the cell.
+
+#include "orvane/fills/search/VYRDrwAreaFillComputePrivate.h"
+
+#include <algorithm>
+
+#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/graphics/visu/VYRPathElement.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
+#include "host/system/VYREnvironment.h"
+#include "orvane/support/VYRAssert.h"
+
+namespace {
+
+// When a failed attempt had kept a smaller share of the curves than this, it may have dropped the wrong ones.
+constexpr double kDoubtfulShare = 0.3;
+
+bool IsKnown(AFTolType type) { return type == AFTolType::kCoarse || type == AFTolType::kFine; }
+
+}  // namespace
+
+VYRDrwAreaFillComputePrivate::VYRDrwAreaFillComputePrivate(AFTolType toleranceType) : toleranceType_(toleranceType) {
+  VYRCheck(IsKnown(toleranceType));
+}
+
+bool VYRDrwAreaFillComputePrivate::IsSupportedBoundaryCurve(const VYRBaseUnknown_var& element) {
+  VYR_REQUIRE_POINTER(element, false);
+  if (const VYRIDrawItem_var item(element); item && SUCCEEDED(item->QueryExcluded())) return false;
+  return !element.Answers<VYRIDrwAxisLine>();
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::GetSupportedCurve(const VYRPathElement* path, VYRBaseUnknown_var& curve) {
+  VYR_REQUIRE_POINTER(path, E_UNEXPECTED);
+  curve = nullptr;
+  const IDMCurve2D_var found = path->FindElement<IDMCurve2D>();
+  if (!found || !IsSupportedBoundaryCurve(found)) return E_FAIL;
+  curve = found;
+  return S_OK;
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::FindClosedArea(const VYRListValVYRBaseUnknown_var& curves,
+                                                     const std::optional<VYRMathPoint2D>& seed, bool freezeOrder,
+                                                     int version) {
+  isComputed_ = false;
+  view_ = nullptr;
+  seed_ = seed;
+  ClearComputation();
+  if (!IsKnown(toleranceType_)) return E_UNEXPECTED;
+
+  VYRListValVYRBaseUnknown_var valid = curves;
+  VYR_REQUIRE_PLAIN(SUCCEEDED(ValidateBoundaryCurves(valid)), "Entry geometry isn't valid", E_FAIL);
+  valid.RemoveDuplicates();
+  if (valid.IsEmpty()) return E_FAIL;
+
+  const HRESULT status = TryAttempts(ReadCurves(valid), freezeOrder, version);
+  isComputed_ = SUCCEEDED(status);
+  return status;
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::RecomputeOn(const VYRListValVYRBaseUnknown_var& curves) {
+  BoundaryCurves boundary = ReadCurves(curves);
+  Attempt attempt{.freezeOrder = true, .version = GetAreaFillVersion(), .preselect = false};
+  return DisconnectCurves(boundary, attempt);
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::ValidateBoundaryCurves(VYRListValVYRBaseUnknown_var& curves) {
+  std::vector<VYRBaseUnknown_var> kept;
+  for (int position = curves.Size(); position >= 1; --position) {
+    const VYRBaseUnknown_var& curve = curves[position];
+    if (!curve.Answers<IDMCurve2D>() || !IsSupportedBoundaryCurve(curve)) continue;
+    const VYRIDrwEltInView_var element(curve);
+    VYR_REQUIRE_HANDLE(element, E_UNEXPECTED);
+    const VYRIView_var view = element->GetElementView();
+    if (!view_) view_ = view;
+    VYR_REQUIRE_HANDLE(view_, E_UNEXPECTED);
+    if (view == view_) kept.push_back(curve);
+  }
+  std::ranges::reverse(kept);
+  curves = std::move(kept);
+  return S_OK;
+}
+
+BoundaryCurves VYRDrwAreaFillComputePrivate::ReadCurves(const VYRListValVYRBaseUnknown_var& curves) {
+  ClearComputation();
+  curves_.clear();
+  curves_.reserve(curves.Size());
+  BoundaryCurves read;
+  for (const VYRBaseUnknown_var& curve : curves) read.push_back(&curves_.emplace_back(curve));
+  return read;
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::TryAttempts(const BoundaryCurves& curves, bool freezeOrder, int version) {
+  BoundaryCurves selected;
+  const auto run = [&](Attempt& attempt) {
+    selected = curves;
+    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, attempt));
+    int cell = 0;
+    return FindAreaCell(cell, /*checkClosed=*/true);
+  };
+
+  Attempt refined{freezeOrder, version, /*preselect=*/true, /*refine=*/!VYRIsEnvSet("VYR_AFNoCurveRefinement")};
+  HRESULT status = run(refined);
+  if (FAILED(status) && refined.refine) {
+    Attempt unrefined{freezeOrder, version, /*preselect=*/true};
+    status = run(unrefined);
+  }
+  if (FAILED(status) && static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
+    Attempt onAllCurves{freezeOrder, version, /*preselect=*/false};
+    status = run(onAllCurves);
+  }
+  return status;
+}
+
+void VYRDrwAreaFillComputePrivate::ClearComputation() {
+  engine_.reset();
+  seedMarker_.reset();
+  breakSegments_.clear();
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::FindAreaCell(int& index, bool checkClosed) {
+  index = -1;
+  VYR_REQUIRE_POINTER(engine_, E_UNEXPECTED);
+  const int count = engine_->GetNumberOfDisconnectCells();
+  if (count < 1) return E_FAIL;
+  if (!seed_) {
+    index = count - 1;
+    return S_OK;
+  }
+
+  for (int cell = 0; cell < count; ++cell) {
+    const std::optional<VYRSkinCell> marker = FindSeedMarker(*engine_->GetDisconnectCell(cell));
+    if (!marker) continue;
+    if (checkClosed) {
+      const Contour outer = GetContours(cell).front();
+      const std::vector<VYRSkinCellClientId> loop(outer.begin(), outer.end());
+      if (engine_->CheckClosedSkinCells(&engine_->GetSegment(*marker), loop) != ContourPosition::kInside) return E_FAIL;
+    }
+    index = cell;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+std::optional<VYRSkinCell> VYRDrwAreaFillComputePrivate::FindSeedMarker(const VYRDisconnectCell& cell) const {
+  const double tolerance = GetAreaFillTolerance(toleranceType_);
+  for (const auto& [skinCell, contour] : cell.GetSkinCells()) {
+    if (contour >= 0) continue;
+    const VYRDrwBreakSegment& segment = engine_->GetSegment(skinCell);
+    if (segment.startPoint.DistanceTo(*seed_) < tolerance && segment.endPoint.DistanceTo(*seed_) < tolerance) {
+      return skinCell;
+    }
+  }
+  return std::nullopt;
+}
+
+bool VYRDrwAreaFillComputePrivate::CheckComputed() const {
+  return VYRCheck(isComputed_,
+                  "Creation or modification called without success or call of IsThereAClosedAreaFromElements",
+                  kAssertPlain);
+}
+
+int VYRDrwAreaFillComputePrivate::GetDisconnectCellCount() const {
+  return CheckComputed() ? engine_->GetNumberOfDisconnectCells() : 0;
+}
+
+std::vector<VYRDrwAreaFillComputePrivate::Contour> VYRDrwAreaFillComputePrivate::GetContours(int cell) const {
+  const VYRDisconnectCell* found = engine_ ? engine_->GetDisconnectCell(cell) : nullptr;
+  if (!found) return {};
+  std::vector<Contour> contours(found->GetSkinCells().back().contour + 1);
+  for (const auto& [skinCell, contour] : found->GetSkinCells()) {
+    if (contour >= 0) contours[contour].push_back(&engine_->GetSegment(skinCell));
+  }
+  return contours;
+}

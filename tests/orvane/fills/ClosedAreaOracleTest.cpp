@@ -1,0 +1,86 @@
+// Random scenes against GEOS. It draws the curves with a thin pen and with one wider than the tolerance; where both
+// leave the same region around a seed, the answer does not depend on the tolerance.
+
+#include <algorithm>
+#include <random>
+
+#include "tests/orvane/fills/ClosedAreaFixture.h"
+#include "tests/support/Geos.h"
+
+namespace {
+
+constexpr double kSide = 60;
+constexpr double kThinPen = 0.002;
+constexpr double kWidePen = 0.03;
+constexpr int kSeedsPerScene = 6;
+
+// With a step, coordinates and angles are round, so that curves overlap, touch and meet in one point all the time.
+Curves RandomCurves(std::mt19937& random, int count, double step) {
+  const auto pick = [&](double low, double high, double unit) {
+    const double value = std::uniform_real_distribution(low, high)(random);
+    return step > 0 ? std::round(value / unit) * unit : value;
+  };
+  const auto point = [&] { return VYRMathPoint2D{pick(0, kSide, step), pick(0, kSide, step)}; };
+  Curves curves;
+  while (std::ssize(curves) < count) {
+    const VYRMathPoint2D origin = point();
+    const auto kind = random() % 5;
+    if (kind < 3) {
+      curves.push_back(VYRCurve2D::Line(origin, point()));
+      continue;
+    }
+    const double radius = pick(8, 28, step);
+    const double start = kind == 3 ? 0 : pick(0, VYR2PI, VYRPI / 4);
+    const double sweep = kind == 3 ? 0 : pick(0.5, 5.5, VYRPI / 4);
+    curves.push_back(VYRCurve2D::Arc(origin, radius, start, start + sweep));
+  }
+  return curves;
+}
+
+class ClosedAreaOracle : public ClosedAreaFixture {
+ protected:
+  // Answers how many seeds were compared.
+  int Compare(const Curves& curves, std::mt19937& random) {
+    const VYRMathBox2D frame = VYRMathBox2D(0, kSide, 0, kSide).Inflated(kSide);
+    const oracle::Geometry linework = oracle::Linework(curves, kThinPen / 2);
+    const oracle::Geometry thin = oracle::Uncovered(*linework, kThinPen, frame);
+    const oracle::Geometry wide = oracle::Uncovered(*linework, kWidePen, frame);
+    const GEOSGeometry* outside = oracle::PolygonAt(*thin, frame.Inflated(-1).GetLow());
+    const VYRListValVYRBaseUnknown_var drawn = Draw(curves);
+
+    int compared = 0;
+    std::uniform_real_distribution<double> coordinate(0, kSide);
+    for (int i = 0; i < kSeedsPerScene; ++i) {
+      const VYRMathPoint2D seed{coordinate(random), coordinate(random)};
+      const GEOSGeometry* region = oracle::PolygonAt(*thin, seed);
+      const GEOSGeometry* core = oracle::PolygonAt(*wide, seed);
+      if (!region || !core) continue;
+      const double perimeter = oracle::Length(*region);
+      if (oracle::Area(*region) - oracle::Area(*core) > perimeter * kWidePen) continue;
+
+      ++compared;
+      const double expected = region == outside ? 0 : oracle::Area(*region) + perimeter * kThinPen;
+      EXPECT_NEAR(AreaAt(drawn, seed).value_or(0), expected, region == outside ? 0 : perimeter * kWidePen / 2)
+          << AreaScene{curves, seed};
+    }
+    return compared;
+  }
+
+  void CompareScenes(int sceneCount, int curveCount, double step) {
+    // --gtest_random_seed gives other scenes.
+    std::mt19937 random(GTEST_FLAG_GET(random_seed));
+    int compared = 0;
+    for (int scene = 0; scene < sceneCount && !HasFailure(); ++scene) {
+      compared += Compare(RandomCurves(random, curveCount, step), random);
+    }
+    EXPECT_GT(compared, sceneCount * kSeedsPerScene / 2);
+  }
+};
+
+TEST_F(ClosedAreaOracle, AgreesOnScenesInGeneralPosition) { CompareScenes(20, 14, 0); }
+
+TEST_F(ClosedAreaOracle, AgreesOnScenesFullOfCoincidences) { CompareScenes(30, 16, 15); }
+
+TEST_F(ClosedAreaOracle, AgreesOnScenesLargeEnoughForThePreselection) { CompareScenes(2, 60, 0); }
+
+}  // namespace
