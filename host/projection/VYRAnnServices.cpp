@@ -50,6 +50,15 @@ bool VYRAnnServices::IsIDMxxx2DElt(const VYRBaseUnknown_var& element) {
   return (element.Answers<IDMCurve2D>() || element.Answers<IDMPoint2D>()) && !element.Answers<VYRIDrawItem>();
 }
 
+bool VYRAnnServices::IsInsideClip(const VYRBaseUnknown_var& annotation) {
+  const VYRIDrwAnnotation_var placed(annotation);
+  const VYRIDftElementInView_var inView(annotation);
+  if (!placed || !inView) return true;
+  const VYRMathPoint2D position = placed->GetPosition();
+  return std::ranges::all_of(ReadClippings(inView->GetElementView()),
+                             [&position](const hlr::Clipping& clipping) { return clipping.Contains(position); });
+}
+
 bool VYRAnnServices::IsDimOnHideGeometry(const VYRBaseUnknown_var& dimension) {
   const VYRIDrwElement_var element(dimension);
   VYRListValVYRBaseUnknown_var measured;
