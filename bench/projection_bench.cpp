@@ -24,9 +24,11 @@ void ItemsOfFace(benchmark::State& state) {
   const VYRTestDrawing drawing;
   const GeneratedView front(drawing.view, PlateWithHoles(static_cast<int>(state.range(0))), kFrontView);
   const VYRFace_var face = front.Face("Hole50");
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(front.hlr->GetItemsOfFace(face, front.product));
+  for ([[maybe_unused]] auto iteration : state)
+    benchmark::DoNotOptimize(front.hlr->GetItemsOfFace(face, front.product));
 }
 BENCHMARK(ItemsOfFace)->Arg(100)->Arg(2000);
-const VYRBenchRatio lookUp{"Find the items of a face, 2,000 holes against 100", "ItemsOfFace/2000", "ItemsOfFace/100", 2.0};
+const VYRBenchRatio lookUp{"Find the items of a face, 2,000 holes against 100", "ItemsOfFace/2000", "ItemsOfFace/100",
+                           2.0};
 
 }  // namespace

@@ -15,7 +15,8 @@ inline const VYRMathPlane kRightView(VYRMathO, VYRMathJ, VYRMathK);
 // From the front, the right and above.
 inline const VYRMathPlane kIsometricView(VYRMathO, VYRMathVector(1, 1, 0), VYRMathVector(-1, 1, 2));
 
-// Makes a view of a drawing a generated one, with hidden lines, and updates it. An id that is not found raises VYRError.
+// Makes a view of a drawing a generated one, with hidden lines, and updates it. An id that is not found raises
+// VYRError.
 //
 //   const GeneratedView front(view, Flange(), kFrontView);
 //   const GeneratedView top(AddView(), front.part, kTopView);

@@ -6,6 +6,7 @@
 #include "host/features/events/VYRModelEvents.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/connectors/VYRPathObject.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/projection/links/Placement.h"
 #include "host/projection/links/Rebind.h"
 #include "host/solid/VYRShapes.h"
@@ -22,7 +23,7 @@ const VYRAttrKey kElement = "PointedFeature";
 // Present on a connector that was made from a path.
 const VYRAttrKey kPickName = "PickName";
 const VYRAttrKey kProduct = "PointedProduct";
-// The view finds its connectors by following this link backwards.
+// The HLR view, which finds its connectors by following this link backwards; the view itself when it has none.
 const VYRAttrKey kView = "PointedView";
 const VYRAttrKey kBodyId = "PointedBody";
 const VYRAttrKey kCellId = "PointedCell";
@@ -33,7 +34,7 @@ const VYRAttrKey kSilhouetteRank = "SilhouetteRank";
 const VYRAttrKey kComputesGeometry = "ComputeAnn2DGeometry";
 
 const VYRRegistration<VYREConnector, VYRISpecObject, LifeCycleObject, VYRIDrwConnector, VYRIConnector,
-                      VYRIDrwSubscriber, VYRIExternalLinkValuate>
+                      VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIExternalLinkValuate>
     registration{VYRClassKind::kDataExtension, DfDrwConnector};
 
 }  // namespace
@@ -41,7 +42,10 @@ const VYRRegistration<VYREConnector, VYRISpecObject, LifeCycleObject, VYRIDrwCon
 void VYREConnector::Start(ConnectorType type, const VYRIProduct_var& product, const VYRIView_var& view) {
   Attributes().SetInteger(AddAttribute(kType, TCKind::kInteger), static_cast<int>(type));
   if (product) Attributes().SetSpecObject(AddAttribute(kProduct, TCKind::kFeatureLink), product);
-  if (view) Attributes().SetSpecObject(AddAttribute(kView, TCKind::kFeatureLink, VYRAttrInOut::kOutput), view);
+  if (!view) return;
+  const VYRBaseUnknown_var hlrView = VYRGetHlrView(view);
+  Attributes().SetSpecObject(AddAttribute(kView, TCKind::kFeatureLink, VYRAttrInOut::kOutput),
+                             hlrView ? hlrView : VYRBaseUnknown_var(view));
 }
 
 void VYREConnector::PointAtElement(const VYRISpecObject_var& element) {
@@ -76,7 +80,9 @@ VYRISpecObject_var VYREConnector::GetElement() const { return Attributes().GetSp
 
 VYRIView_var VYREConnector::GetView() const {
   const VYRIDrwEltInView_var element = GetConnectorType() == ConnectorType::kElement2D ? GetElement() : nullptr;
-  return element ? element->GetElementView() : VYRIView_var(Attributes().GetSpecObject(kView));
+  if (element) return element->GetElementView();
+  const VYRISpecObject_var linked = Attributes().GetSpecObject(kView);
+  return linked.Answers<VYRIHlrView>() ? linked->GetFather() : linked;
 }
 
 VYRBody_var VYREConnector::GetBody() const {

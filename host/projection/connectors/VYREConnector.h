@@ -11,6 +11,7 @@ class VYREConnector : public VYRSpecObjectExt,
                       public VYRIDrwConnector,
                       public VYRIConnector,
                       public VYRIDrwSubscriber,
+                      public VYRIDrwUndoRedo,
                       public VYRIExternalLinkValuate {
  public:
   // For the factory, once.
@@ -45,6 +46,7 @@ class VYREConnector : public VYRSpecObjectExt,
   HRESULT Subscribe() override;
   HRESULT Unsubscribe() override;
   int IsSubscribed() override { return callback_ != kNoCallback ? 1 : 0; }
+  HRESULT OnUndoRedo() override { return Subscribe(); }
 
   HRESULT GetValuationText(VYRUnicodeString& /*text*/) override { return S_OK; }
   HRESULT GetValuationTextForDocument(const VYRIDocId_var& document, VYRUnicodeString& /*text*/) override {

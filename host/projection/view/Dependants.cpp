@@ -7,14 +7,15 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
 
 namespace {
 
 using Features = VYRListValVYRISpecObject_var;
 using FeatureSet = std::unordered_set<VYRISpecObject_var>;
 
-void UpdateConnectors(const VYRISpecObject_var& view) {
-  for (const VYRISpecObject_var& connector : view->ListPointing()) {
+void UpdateConnectors(const VYRISpecObject_var& hlrView) {
+  for (const VYRISpecObject_var& connector : hlrView->ListPointing()) {
     if (!connector.Answers<VYRIDrwConnector>()) continue;
     connector->SetUpToDate(false);
     try {
@@ -75,7 +76,7 @@ void BuildAll(const Features& snapshot) {
 }  // namespace
 
 void RebuildDependants(const VYRIView_var& view) {
-  UpdateConnectors(view);
+  UpdateConnectors(VYRGetHlrView(view));
   const VYRIDrwDressUp_var dressUp = view->GetDressUp();
   if (!dressUp) return;
   BuildAll(dressUp->GetCenterAxisLines());

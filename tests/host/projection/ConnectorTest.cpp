@@ -24,7 +24,8 @@ class Connector : public VYRDrawingTest {
     return connector;
   }
 
-  static VYRListValVYRIDrawItem ItemsOf(const VYRISpecObject_var& connector, GenItemsMode mode = GenItemsMode::kOfCell) {
+  static VYRListValVYRIDrawItem ItemsOf(const VYRISpecObject_var& connector,
+                                        GenItemsMode mode = GenItemsMode::kOfCell) {
     VYRListValVYRIDrawItem items;
     VYRCntrUtilities::GetGenItems(connector, items, mode);
     return items;
@@ -68,8 +69,8 @@ TEST_F(Connector, TellsACellWithoutItemsFromOneThatIsGone) {
   EXPECT_TRUE(kept->IsUpToDate());
 
   const GeneratedView block(AddView(), BlockWithHoles(), kTopView);
-  const VYRISpecObject_var endOn =
-      VYRDrwConnectorFactory::CreateDrwConnector(container, block.product, block.Cell("Right|Back"), nullptr, block.view);
+  const VYRISpecObject_var endOn = VYRDrwConnectorFactory::CreateDrwConnector(
+      container, block.product, block.Cell("Right|Back"), nullptr, block.view);
   EXPECT_TRUE(ItemsOf(endOn).IsEmpty());
   ASSERT_EQ(VYRCntrUtilities::GetReference(endOn, geometry), S_OK);
   EXPECT_THAT(geometry.AsPoint()->AsPoint(), IsNear(100, 60));
@@ -90,8 +91,9 @@ TEST_F(Connector, RefusesAForeignTargetAndLeavesNothing) {
   EXPECT_THROW(connect(nullptr, top.Cell("Bore"), top.Body()), VYRDrwError);
   EXPECT_THROW(connect(other.product, top.Cell("Bore"), top.Body()), VYRDrwError);
   EXPECT_THROW(connect(top.product, top.Cell("Bore"), other.Body()), VYRDrwError);
-  EXPECT_THROW(VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, other.Tool()->AddHoleResult({"Bore"}), view),
-               VYRDrwError);
+  EXPECT_THROW(
+      VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, other.Tool()->AddHoleResult({"Bore"}), view),
+      VYRDrwError);
   EXPECT_TRUE(container->ListMembers(kIid<VYRIDrwConnector>).IsEmpty());
 }
 
@@ -116,8 +118,8 @@ TEST_F(Connector, ToAResultGivesItsFacesAndMovesToAnotherDocument) {
 
 TEST_F(Connector, ToAnElementPassesOnItsChangesAndItsDeath) {
   const VYRI2DCircle_var circle = Circle({0, 0}, 10);
-  const VYRISpecObject_var connector =
-      VYRDrwConnectorFactory::CreateDrwConnector(container, VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{circle}));
+  const VYRISpecObject_var connector = VYRDrwConnectorFactory::CreateDrwConnector(
+      container, VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{circle}));
   VYRIUnknownList_var pointed;
   ASSERT_EQ(VYRIDrwConnector_var(connector)->GetPointedElements(pointed), S_OK);
   EXPECT_EQ(pointed->Item(0), circle);
@@ -171,8 +173,9 @@ TEST_F(Canonicity, ClassifiesFacesAsTheirInstanceShowsThem) {
     VYRAnnViewing viewing = VYRAnnViewing::kNoAxis;
     VYRAnnSurfType type = VYRAnnSurfType::kNone;
     std::optional<VYRAnn2DGeometry> geometry;
-    const HRESULT status = VYRAnnCanonicityTool::CheckOrientation(
-        test.in.Face(test.face), test.in.ItemOf(test.face), VYRAnnCanonicityTool::Mode::kMatch, viewing, type, geometry);
+    const HRESULT status =
+        VYRAnnCanonicityTool::CheckOrientation(test.in.Face(test.face), test.in.ItemOf(test.face),
+                                               VYRAnnCanonicityTool::Mode::kMatch, viewing, type, geometry);
     EXPECT_EQ(type, test.type);
     ASSERT_EQ(status == S_OK, test.expected.has_value());
     ASSERT_EQ(geometry.has_value(), test.expected.has_value());

@@ -195,8 +195,9 @@ TEST_F(ViewLinks, AxisSystemAndSketchLinkFollowTheirInstance) {
   ASSERT_EQ(axis->SetReference(shafts.second, VYRMake<VYRPoint>(VYRMathPoint(1, 2, 3))), S_OK);
   const VYRIDftTechnoCtor_var link = Instantiate(DfDrwTechnoCtor);
   const VYRBaseUnknown_var element = shafts.part->GetTools()[1];
-  ASSERT_EQ(link->SetPath(VYRMake<VYRIUnknownListImpl>(VYRListValVYRBaseUnknown_var{shafts.root, shafts.second, element})),
-            S_OK);
+  ASSERT_EQ(
+      link->SetPath(VYRMake<VYRIUnknownListImpl>(VYRListValVYRBaseUnknown_var{shafts.root, shafts.second, element})),
+      S_OK);
 
   VYRIMovable_var(shafts.second)->SetPosition(VYRMathTransformation(VYRMathVector(0, 7, 0)));
   VYRMathPoint origin;
