@@ -34,7 +34,7 @@ void CollectParameters(const pugi::xml_node& parent, const std::string& prefix, 
   if (depth > kMaxDepth) return;
   for (const pugi::xml_node& child : parent.children()) {
     if (child.type() != pugi::node_element) continue;
-    const std::string name = prefix + child.name();
+    const std::string name = prefix + child.attribute("name").as_string(child.name());
     if (child.text() || !child.first_child()) file.emplace(name, child.text().get());
     CollectParameters(child, name + ".", depth + 1, file);
   }

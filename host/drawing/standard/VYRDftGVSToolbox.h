@@ -19,6 +19,8 @@ class VYRStdServices {
 // drawing, which win. The elements below the root give dotted names:
 //
 //   <Style><Generate><Fillets>Symbolic</Fillets></Generate></Style>    "Generate.Fillets"
+//
+// A "name" attribute stands in for the tag where XML allows no such tag: <Group name="3DPoints">.
 class VYRDftGVSToolbox {
  public:
   // Whether views take their options from styles: one setting, off at first, which a view may override.

@@ -130,3 +130,13 @@ VYRISketch_var VYRCreateSketch(const VYRIContainer_var& container, VYRLateType t
   }
   return created;
 }
+
+VYRISpecObject_var VYRSketchExtISpecObject::Instanciate(const VYRUnicodeString& name,
+                                                        const VYRIContainer_var& container) {
+  VYRISpecObject_var instance = VYRSpecObjectExt::Instanciate(name, container);
+  if (instance && FAILED(VYRSpecIsAStartUp(this))) {
+    instance->RemoveAttribute("_FtrList");
+    instance->RemoveAttribute("_FtrList2");
+  }
+  return instance;
+}

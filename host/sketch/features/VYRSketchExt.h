@@ -37,6 +37,8 @@ class VYRSketchExt : public VYRISketch {
 // The sketch as a feature.
 class VYRSketchExtISpecObject : public VYRSpecObjectExt {
  public:
+  // An instance of a sketch that is no start-up stands for that sketch, and has no feature lists of its own.
+  VYRISpecObject_var Instanciate(const VYRUnicodeString& name, const VYRIContainer_var& container) override;
   // Losing geometry is an edit of a profile.
   HRESULT Remove(const VYRISpecObject_var& child, int mode) override;
 };

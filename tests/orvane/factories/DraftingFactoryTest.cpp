@@ -14,6 +14,7 @@
 #include "host/features/events/VYRSpecEvents.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
 #include "orvane/views/operators/VYRDrwOperatorCreators.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -107,6 +108,14 @@ TEST_F(DraftingFactory, OfADrawingFeatureRefuses) {
   VYRISpecObject_var feature;
   EXPECT_EQ(VYRIDrwFactory_var(drawing)->CreateDressUp(feature), E_NOTIMPL);
   ExpectAssertion("Not Implemented");
+}
+
+TEST_F(DraftingFactory, IsNotReadyWhenTheEnvironmentSaysSoAndStillCreates) {
+  using Factory = VYRHandle<VYRDrwFactoryImpl>;
+  RunInChildProcess("VYRPVQCont_NOT_READY", "", [this] {
+    EXPECT_FALSE(Factory(container)->IsContainerReady());
+    EXPECT_TRUE(AddView());
+  });
 }
 
 TEST_F(DraftingFactory, TellsWhatLiesDirectlyInASheet) {

@@ -20,7 +20,7 @@ namespace {
 
 class StoredDefault : public VYRDrawingTest {
  protected:
-  VYRISpecAttrAccess_var Make(const char* type) { return VYRCatalog::Instantiate(container, type); }
+  VYRISpecAttrAccess_var Make(const char* type) { return Instantiate(type); }
   static void Store(const VYRIDrwDefault_var& element, const char* context = "") { element->StoreAsDefault(context); }
 
   VYRISpecAttrAccess_var Find(const char* type, const char* context = "") {

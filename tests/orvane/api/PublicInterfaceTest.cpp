@@ -1,0 +1,200 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/document/VYRDrawingDocument.h"
+#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrawing.h"
+#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwFactory.h"
+#include "host/drawing/interfaces/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/features/VYRCatalog.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/system/VYRIUnknownList.h"
+#include "orvane/api/VYRDftDocumentServices.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+using Objects = std::vector<VYRBaseUnknown_var>;
+
+class PublicInterface : public VYRDrawingTest {
+ protected:
+  VYRIDftSheet_var AddPublicSheet(const char16_t* name, bool makeCurrent = false) {
+    VYRIDftSheet_var added;
+    EXPECT_EQ(publicDrawing->AddSheet(added, name, makeCurrent), S_OK);
+    return added;
+  }
+
+  VYRIDftDrawing_var publicDrawing = drawing;
+  VYRIDftSheet_var publicSheet = sheet;
+  VYRIDftView_var publicView = view;
+  VYRIUnknownList_var list;
+};
+
+TEST_F(PublicInterface, AddsNamesAndRemovesSheets) {
+  const VYRIDftSheet_var second = AddPublicSheet(u"Two");
+  EXPECT_EQ(VYRIAlias_var(second)->GetAlias(), "Two");
+  EXPECT_EQ(drawing->GetCurrentSheet(), sheet);
+  const VYRIDftSheet_var third = AddPublicSheet(nullptr, true);
+  EXPECT_EQ(drawing->GetCurrentSheet(), third);
+
+  EXPECT_EQ(publicDrawing->RemoveSheet(second), S_OK);
+  EXPECT_EQ(publicDrawing->RemoveSheet(nullptr), E_FAIL);
+  publicDrawing->GetSheets(list);
+  EXPECT_EQ(list->Items(), (Objects{sheet, third}));
+}
+
+TEST_F(PublicInterface, ListsTheViewsOfTheLastSheetFirst) {
+  const VYRISheet_var two = AddPublicSheet(u"Two");
+
+  publicDrawing->GetViews(list);
+  EXPECT_EQ(list->Items(), (Objects{two->GetMainView(), two->GetBackgroundView(), sheet->GetMainView(),
+                                    sheet->GetBackgroundView(), view}));
+  publicSheet->GetViewMakeUps(list);
+  ASSERT_EQ(list->Count(), 1);
+  EXPECT_EQ(VYRISpecAttrAccess_var(list->Item(0))->GetSpecObject("ViewMakeUpView"), view);
+}
+
+TEST_F(PublicInterface, ActivatesAViewWithItsSheet) {
+  AddPublicSheet(u"Two", true);
+  bool active = true;
+  publicView->IsActive(active);
+  EXPECT_FALSE(active);
+
+  EXPECT_EQ(publicView->Activate(), S_OK);
+  VYRIDftView_var current;
+  publicView->IsActive(active);
+  publicDrawing->GetActiveView(current);
+  EXPECT_TRUE(active);
+  EXPECT_EQ(current, view);
+}
+
+TEST_F(PublicInterface, CopesWithWhatIsNotPlacedYet) {
+  const auto looseView = Create<VYRIDftView>(&VYRIDrwFactory::CreateView);
+  bool active = true;
+  EXPECT_EQ(looseView->IsActive(active), S_OK);
+  EXPECT_FALSE(active);
+  EXPECT_EQ(looseView->Activate(), E_FAIL);
+
+  VYRIDftDrawing_var holder = drawing;
+  EXPECT_EQ(Create<VYRIDftSheet>(&VYRIDrwFactory::CreateSheet)->GetDrawing(holder), S_OK);
+  EXPECT_FALSE(holder);
+
+  VYRIDftView_var current;
+  sheet->SetCurrentView(nullptr);
+  EXPECT_EQ(publicDrawing->GetActiveView(current), E_FAIL);
+  publicDrawing->RemoveSheet(sheet);
+  EXPECT_EQ(publicDrawing->GetActiveView(current), E_FAIL);
+}
+
+TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
+  const double good[] = {-5, 10, 200, 100};
+  const double flat[] = {0, 0, 0.001, 100};
+  const double negative[] = {0, 0, 200, -1};
+
+  EXPECT_EQ(publicSheet->SetPrintArea(good), S_OK);
+  EXPECT_EQ(publicSheet->SetPrintArea(flat), E_INVALIDARG);
+  EXPECT_EQ(publicSheet->SetPrintArea(negative), E_INVALIDARG);
+  ExpectLogEntry(VYRLogSeverity::kAbend, "Bad argument value");
+  EXPECT_EQ(publicSheet->SetPrintArea(nullptr), E_INVALIDARG);
+  ExpectLogEntry(VYRLogSeverity::kAbend, "Bad argument type");
+  EXPECT_EQ(VYRISpecAttrAccess_var(sheet)->GetDoubles(VYRKeySetDraftCatalog::GetKeySheetPrintAreaData()),
+            (VYRRawColldouble{-5, 10, 200, 100}));
+}
+
+TEST_F(PublicInterface, ListsGeometryThenDressUp) {
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRISpecObject>, list), E_FAIL);
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwCalloutAccess>, list), S_OK);
+
+  const VYRISpecObject_var arrow = Instantiate(DfDftArrow);
+  view->GetDressUp()->AddArrow(arrow);
+  const VYRBaseUnknown_var line = Line({0, 0}, {10, 0});
+  publicView->GetComponents(kIid<VYRISpecObject>, list);
+  EXPECT_EQ(list->Items().back(), arrow);
+  publicView->GetComponents(kIid<VYRI2DLine>, list);
+  EXPECT_EQ(list->Items(), Objects{line});
+
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRISheet>, list), S_OK);
+  EXPECT_EQ(list->Count(), 0);
+}
+
+TEST_F(PublicInterface, CreatesTheGenerativeBehaviourOnce) {
+  VYRISpecObject_var first;
+  VYRISpecObject_var again;
+  VYRISheet_var wrongInterface;
+  EXPECT_EQ(publicView->GetGenerativeBehavior(first), E_FAIL);
+
+  EXPECT_EQ(publicView->CreateGenerativeBehavior(first), S_OK);
+  EXPECT_EQ(publicView->CreateGenerativeBehavior(wrongInterface), E_NOINTERFACE);
+  EXPECT_EQ(publicView->CreateGenerativeBehavior(again), S_FALSE);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(first->GetFather(), view);
+  EXPECT_TRUE(VYRISpecAttrAccess_var(first)->HasAttribute("OnCreation"));
+}
+
+TEST_F(PublicInterface, EndsTheIsolationOfAViewThatIsGeneratedAgain) {
+  const VYRISpecAttrAccess_var attributes(view);
+  attributes->SetBoolean(VYRISpecObject_var(view)->AddAttribute("GenViewIsolated", TCKind::kBoolean), true);
+  VYRISpecAttrAccess_var hlrView;
+
+  ASSERT_EQ(publicView->CreateGenerativeBehavior(hlrView), S_OK);
+  EXPECT_FALSE(attributes->GetBoolean("GenViewIsolated"));
+  EXPECT_FALSE(hlrView->HasAttribute("OnCreation"));
+}
+
+TEST_F(PublicInterface, OfALayoutRefusesWhatOnlyDrawingsHave) {
+  const VYRIContainer_var layoutContainer = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  VYRIDftSheet_var added;
+  EXPECT_EQ(layoutContainer->ListMembers<VYRIDftDrawing>()[1]->AddSheet(added, u"One"), E_NOTIMPL);
+  ExpectAssertion("Method is PVQ deprecated");
+
+  added = VYRCatalog::Instantiate(layoutContainer, DfSheetPVQ);
+  EXPECT_EQ(added->SetGenViewsPosMode(1), E_FAIL);
+  ExpectAssertion("SetGenViewsPosMode is PVQ deprecated");
+
+  DRW_SET_STANDARD(added, "ANSI");
+  EXPECT_EQ(VYRIDrawingServices_var(layoutContainer)->GetStandardName(), "ANSI");
+}
+
+TEST_F(PublicInterface, NamesAViewAndItsOwner) {
+  const VYRIOwner_var owner(view);
+  std::u16string name = u"stale";
+  EXPECT_EQ(owner->GetOwnerName(name), S_OK);
+  EXPECT_EQ(name, u"");
+  owner->SetOwnerName(u"GenDrw");
+  owner->GetOwnerName(name);
+  EXPECT_EQ(name, u"GenDrw");
+
+  publicView->SetViewName(u"Vue de côté");
+  publicView->GetViewName(name);
+  EXPECT_EQ(name, u"Vue de côté");
+}
+
+TEST_F(PublicInterface, KeepsTheOldestDrawingOfADocumentAsItsRoot) {
+  const VYRDocument_var other = VYRCreateDrawingDocument();
+  const VYRIDftDocumentServices_var services(other);
+  VYRIDrawing_var root;
+  EXPECT_EQ(services->GetDrawingRootInterface(root), E_FAIL);
+
+  const VYRISpecObject_var oldest = VYRCatalog::Instantiate(other->GetRootContainer(), DfDrawing);
+  const VYRISpecObject_var newer = VYRCatalog::Instantiate(other->GetRootContainer(), DfDrawing);
+  EXPECT_EQ(services->GetDrawingRootInterface(root), S_OK);
+  EXPECT_EQ(root, oldest);
+  EXPECT_TRUE(newer->IsNull());
+}
+
+TEST_F(PublicInterface, AppliesAStandardThroughAnyElement) {
+  DRW_SET_STANDARD(nullptr, "ANSI");
+  EXPECT_EQ(VYRIDrawingServices_var(drawing)->GetStandardName(), "ISO");
+  DRW_SET_STANDARD(Line({0, 0}, {1, 0}), "ANSI");
+  EXPECT_EQ(VYRIDrawingServices_var(drawing)->GetStandardName(), "ANSI");
+}
+
+}  // namespace
