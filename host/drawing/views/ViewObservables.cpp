@@ -1,8 +1,11 @@
 // The observers of a view's plane and of the isolation of its projected geometry.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwResult.h"
+#include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/sketch/features/SketchCatalog.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRObserverSet.h"
 #include "host/system/VYRRegistration.h"
@@ -44,6 +47,19 @@ class ViewIsolations final : public ObservableOf<VYRIViewElemIsolateObservable, 
   }
 };
 
+// Isolated geometry keeps its shape and forgets what it was projected from.
+class ImportedGeometryIsolation final : public VYRIIsolate {
+ public:
+  HRESULT Isolate() override {
+    VYR_RETURN_IF_FAILED(VYRISpecAttrAccess_var(this)->Unset(VYRSketchCatalog::kSource));
+    const VYRIViewElemIsolateObservable_var view = VYRIDftElementInView_var(this)->GetElementView();
+    if (view) view->NotifyElementIsolated(this);
+    return S_OK;
+  }
+};
+
+const VYRRegistration<ImportedGeometryIsolation, VYRIIsolate> imports{VYRClassKind::kCodeExtension,
+                                                                      VYRSketchCatalog::kImportedCurve};
 const VYRRegistration<ViewPlane, VYRISketch, VYRIViewPlaneObservable> planes{VYRClassKind::kDataExtension,
                                                                              {DfView, DfViewPVQ}};
 const VYRRegistration<ViewIsolations, VYRIViewElemIsolateObservable> isolations{VYRClassKind::kDataExtension,

@@ -28,7 +28,7 @@ VYRIDftViewMakeUp_var MakeUpOf(const VYRIView_var& view) {
   return makeUp;
 }
 
-struct Recorder : VYRIDftVMUObserver, VYRIViewPlaneObserver {
+struct Recorder : VYRIDftVMUObserver, VYRIViewPlaneObserver, VYRIViewElemIsolateObserver {
   void OnViewMakeUpChange(const VYRIDftViewMakeUp_var& /*makeUp*/, double /*from*/, double /*to*/) override {
     heard.emplace_back("scale");
   }
@@ -38,8 +38,12 @@ struct Recorder : VYRIDftVMUObserver, VYRIViewPlaneObserver {
     heard.emplace_back("plane");
     return S_OK;
   }
+  void OnElementIsolated(const VYRBaseUnknown_var& /*view*/, const VYRBaseUnknown_var& element) override {
+    isolated.push_back(element);
+  }
 
   std::vector<std::string> heard;
+  std::vector<VYRBaseUnknown_var> isolated;
 };
 
 using Sheet = VYRDrawingTest;
@@ -189,8 +193,19 @@ TEST_F(View, NameParameterFollowsTheIdent) {
   EXPECT_EQ(name->AsString(), "Untyped view");
 
   VYRICkeParm_var(view->GetViewName()->GetNamePart("Ident"))->Valuate("A");
-  EXPECT_EQ(view->GetViewNameParameter(), name);
   EXPECT_EQ(name->AsString(), "Untyped view A");
+  EXPECT_EQ(view->GetViewNameParameter(), name);
+}
+
+TEST_F(View, AnnouncesTheIsolationOfImportedGeometry) {
+  const auto recorder = VYRMake<Recorder>();
+  VYRIViewElemIsolateObservable_var(view)->AddObserver(recorder);
+  const VYRI2DImportedGeometry_var imported =
+      VYRI2DWFFactory_var(view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), Instantiate(MfGeom3DWF));
+
+  EXPECT_EQ(VYRIIsolate_var(imported)->Isolate(), S_OK);
+  EXPECT_FALSE(imported->GetSource());
+  EXPECT_THAT(recorder->isolated, ElementsAre(imported));
 }
 
 TEST_F(View, MakeUpIsNotMistakenForItsStoredDefault) {
