@@ -16,11 +16,6 @@ constexpr double kTitleBlockHeight = 36;
 constexpr double kLogoWidth = 45;
 
 constexpr VYRMathPoint2D kGasketPosition{350, 225};
-constexpr double kRimRadius = 45;
-constexpr double kBoreRadius = 16;
-constexpr double kBoltCircleRadius = 33;
-constexpr double kBoltHoleRadius = 4.5;
-constexpr int kBoltCount = 6;
 
 void MakeThick(const VYRILineicGraphicProperties_var& curve) { Check(curve->SetThickness(kThickLine)); }
 

@@ -6,7 +6,17 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/VYRDocument.h"
 #include "host/math/VYRMathBox2D.h"
+#include "host/math/VYRMathPlane.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/solid/interfaces/VYRIPrtPart.h"
+
+// What the flange and its gasket have in common.
+inline constexpr double kRimRadius = 45;
+inline constexpr double kBoreRadius = 16;
+inline constexpr double kBoltCircleRadius = 33;
+inline constexpr double kBoltHoleRadius = 4.5;
+inline constexpr int kBoltCount = 6;
 
 // What the topics share. Lengths are in millimetres.
 struct FlangeDrawing {
@@ -22,6 +32,11 @@ struct FlangeDrawing {
   VYRI2DCircle_var gasketRim;
   VYRI2DCircle_var gasketBore;
   std::vector<VYRI2DCircle_var> gasketHoles;
+
+  VYRIPrtPart_var part;
+  VYRIView_var frontView;
+  VYRIView_var topView;
+  VYRIView_var isometricView;
 };
 
 // Raises VYRError for a failure, which ends the program with a message.
@@ -36,3 +51,13 @@ VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VY
 // DrawnGeometry.cpp
 void DrawFrame(FlangeDrawing& flange);
 void DrawGasket(FlangeDrawing& flange);
+
+// GeneratedViews.cpp
+// Turned about z, with its base at z = 0.
+VYRBody_var BuildFlangeBody(double height = 32);
+void GenerateViews(FlangeDrawing& flange);
+// A new view of the part, which is empty until it is updated.
+VYRIView_var AddGeneratedView(const FlangeDrawing& flange, const char16_t* name, const VYRMathPoint2D& position,
+                              const VYRMathPlane& plane, double scale = 1);
+// The first item of a face ("Bore", "Bolt1", "Tapped") or of an edge ("Rim|Shoulder").
+VYRIDrawItem_var FindItem(const FlangeDrawing& flange, const VYRIView_var& view, const VYRTopologyId& cell);

@@ -23,6 +23,7 @@ void Run() {
   FlangeDrawing flange = CreateDrawing();
   DrawFrame(flange);
   DrawGasket(flange);
+  GenerateViews(flange);
   WriteSheet(flange, "flange.svg");
 }
 

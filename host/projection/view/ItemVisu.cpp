@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kOutlineThickness = 2;
+constexpr int kOutlineThickness = 3;
 
 class ItemVisu : public VYRExtIVisu {
  public:
