@@ -77,9 +77,12 @@ HRESULT VYRPaste::Copy() {
   return std::ranges::any_of(copies, IsLive) ? S_OK : E_FAIL;
 }
 
-// An original whose copy did not survive stays, or the cut would lose it.
 void VYRPaste::DeleteOriginals() {
   for (const VYRBaseUnknown_var& copy : ListSelectedCopies()) VYRDeleteFeature(associations_.WasAssociatedTo(copy));
+}
+
+void VYRPaste::DeleteCopies() {
+  for (const VYRBaseUnknown_var& copy : ListCopies()) VYRDeleteFeature(copy);
 }
 
 void VYRPaste::Place() {

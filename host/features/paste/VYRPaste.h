@@ -11,10 +11,12 @@ class VYRPaste {
 
   // Extracts what the selection needs, copies it and mends the links. E_FAIL when nothing could be copied.
   HRESULT Copy();
-  // Makes it a cut. Call it between Copy and Place.
-  void DeleteOriginals();
   // Aggregates the copies that the host places, and post-processes those that came with their father.
   void Place();
+  // Makes it a cut. Call it after Place: the original of a copy that the target refused stays.
+  void DeleteOriginals();
+  // Takes back what came along, for a paste of which nothing selected is left.
+  void DeleteCopies();
 
   // The live copies of the selected features that did not come with their father, in the order of the selection.
   VYRListValVYRBaseUnknown_var ListSelectedCopies() const;

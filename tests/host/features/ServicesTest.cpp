@@ -48,8 +48,8 @@ TEST_F(Paste, TakesTheBoundaryAlongRedirectsLinksToCopiesAndKeepsTheOthers) {
 
   VYRPaste paste({first, child}, target);
   ASSERT_EQ(paste.Copy(), S_OK);
-  paste.DeleteOriginals();
   paste.Place();
+  paste.DeleteOriginals();
 
   EXPECT_EQ(paste.ListCopies().Size(), 3);
   EXPECT_EQ(target->ListChildren().Size(), 2);

@@ -1,0 +1,77 @@
+#include "host/drawing/editing/VYRDrwPaste.h"
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/paste/VYRPaste.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+
+// A view travels with its make-up, which the target sheet adopts together with it.
+class VYRViewPaste final : public ObjectCCP_SPEC, public VYRIPasteAggregation {
+ public:
+  bool BoundaryExtract(VYRListValVYRBaseUnknown_var& toCopy, const VYRListValVYRBaseUnknown_var& selection,
+                       const VYRFormat* format) override {
+    ObjectCCP_SPEC::BoundaryExtract(toCopy, selection, format);
+    if (VYRISpecObject_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(this, makeUp))) toCopy.Append(makeUp);
+    return true;
+  }
+
+  HRESULT AggregateInto(const VYRBaseUnknown_var& target) override {
+    const VYRISheet_var sheet(target);
+    return sheet ? sheet->AddView(this) : E_INVALIDARG;
+  }
+};
+
+class VYRCalloutAggregation final : public VYRIPasteAggregation {
+ public:
+  HRESULT AggregateInto(const VYRBaseUnknown_var& target) override {
+    const VYRIView_var view = VYRGetPasteView(target);
+    if (!view) return E_INVALIDARG;
+    view->AddCallout(this);
+    return S_OK;
+  }
+};
+
+const VYRRegistration<VYRViewPaste, VYRICutAndPastable, VYRIPasteAggregation> views{VYRClassKind::kCodeExtension,
+                                                                                    {DfView, DfViewPVQ}};
+const VYRRegistration<VYRCalloutAggregation, VYRIPasteAggregation> callouts{VYRClassKind::kCodeExtension, DfDrwCallout};
+
+VYRListValVYRBaseUnknown_var Settle(VYRPaste& paste, const VYRBaseUnknown_var& target) {
+  for (const VYRIDrwElement_var& element : VYRQueryAll<VYRIDrwElement>(paste.ListSelectedCopies())) {
+    if (!element->IsNull()) element->AdjustForPaste(target);
+  }
+  if (paste.ListSelectedCopies().IsEmpty()) paste.DeleteCopies();
+  for (const VYRIDrwSubscriber_var& subscriber : VYRQueryAll<VYRIDrwSubscriber>(paste.ListCopies())) {
+    if (!subscriber->IsNull() && subscriber->IsSubscribed() == 0) subscriber->Subscribe();
+  }
+  return paste.ListSelectedCopies();
+}
+
+}  // namespace
+
+VYRIView_var VYRGetPasteView(const VYRBaseUnknown_var& target) {
+  const VYRISheet_var sheet(target);
+  return sheet ? sheet->GetCurrentView() : VYRIView_var(target);
+}
+
+VYRListValVYRBaseUnknown_var VYRDrwCopyAndPaste(const VYRListValVYRBaseUnknown_var& selection,
+                                                const VYRBaseUnknown_var& target, const VYRFormat& format) {
+  VYRPaste paste(selection, target, format);
+  if (FAILED(paste.Copy())) return {};
+  paste.Place();
+  return Settle(paste, target);
+}
+
+VYRListValVYRBaseUnknown_var VYRDrwCutAndPaste(const VYRListValVYRBaseUnknown_var& selection,
+                                               const VYRBaseUnknown_var& target, const VYRFormat& format) {
+  VYRPaste paste(selection, target, format);
+  if (FAILED(paste.Copy())) return {};
+  paste.Place();
+  // Before the copies settle, or a callout would take its own original for a duplicate.
+  paste.DeleteOriginals();
+  return Settle(paste, target);
+}
