@@ -1,0 +1,62 @@
+#include <limits>
+
+#include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "orvane/pictures/VYRDrwOleSiteController.h"
+#include "tests/orvane/pictures/PictureFixture.h"
+
+namespace {
+class EmbeddedObject : public PictureFixture {
+ protected:
+  int ImageWidth() const {
+    VYRBaseUnknown_var image;
+    return SUCCEEDED(VYRIDrwImageBase_var(site)->GetImage(image)) ? VYRPixelImage_var(image)->GetWidth() : 0;
+  }
+
+  VYRIOleInsertedObject_var site = VYRInsertObject(view, MakeSampleImage(6, 4)->WriteMemBMP(), {5, 5}, 30, 20);
+};
+
+TEST_F(EmbeddedObject, StaysLevelOnTheSheet) {
+  EXPECT_THAT(DrawnCorners(view), AreAt({{5, 5}, {35, 5}, {35, 25}, {5, 25}}));
+  TurnView(VYRPIBY2);
+  EXPECT_THAT(Corners(site), AreAt({{5, 5}, {5, -25}, {25, -25}, {25, 5}}));
+  EXPECT_THAT(DrawnCorners(view), AreAt(Corners(site)));
+}
+
+TEST_F(EmbeddedObject, ShowsItsRenderingOrItsIconUnderAnyPossibleZoom) {
+  const VYRISpecAttrAccess_var attributes(site);
+  for (const double factor : {0.0, 1.0, -2.0, 1e5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    attributes->SetDouble("ZoomFactor", factor);
+    EXPECT_EQ(ImageWidth(), 6) << factor;
+  }
+  attributes->SetDouble("ZoomFactor", 2);
+  EXPECT_EQ(ImageWidth(), 12);
+  site->SetBmpRendering({'B', 'M'});
+  EXPECT_EQ(ImageWidth(), 0);
+  attributes->SetBoolean("IconicRepresentation", true);
+  EXPECT_EQ(ImageWidth(), 64);
+}
+
+TEST_F(EmbeddedObject, IsRedrawnOnceForEachChangeWhileItIsSubscribed) {
+  int modifications = 0;
+  AddCallback(view, site, VYRNotification::EventNameOf<VYRModify>(), [&](const VYREvent&) { ++modifications; });
+  const auto change = [&] { site->SetBmpRendering(MakeSampleImage(9, 4)->WriteMemBMP()); };
+  change();
+  EXPECT_EQ(modifications, 0);
+
+  VYRI2DGeoVisu_var(site)->BuildRep();
+  Shown(view);
+  site->SetBmpRendering(MakeSampleImage(7, 4)->WriteMemBMP());
+  EXPECT_EQ(modifications, 1);
+  EXPECT_EQ(std::get<DrawnImage>(Shown(view).at(0).shape).image->GetWidth(), 7);
+
+  VYRDrwOleSiteController::GetOleSiteController()->UnsubscribeOleSite(site);
+  change();
+  EXPECT_EQ(modifications, 1);
+}
+
+TEST_F(EmbeddedObject, TakesTheScaleOfAnExplodedDitto) {
+  VYRIDftEquivMatrixForExplode_var(site)->TransformForExplode(VYRMathTransformation2D::Scaling(2));
+  EXPECT_THAT(Corners(site), AreAt({{10, 10}, {70, 10}, {70, 50}, {10, 50}}));
+}
+}  // namespace

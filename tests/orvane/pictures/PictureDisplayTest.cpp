@@ -1,0 +1,131 @@
+#include <limits>
+
+#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/features/undo/VYRJournal.h"
+#include "host/graphics/VYR2DSimpleReps.h"
+#include "host/graphics/images/VYRGraphicMaterial.h"
+#include "host/system/VYREnvironment.h"
+#include "host/system/VYRRecord.h"
+#include "tests/orvane/pictures/PictureFixture.h"
+
+namespace {
+using PictureDisplay = PictureFixture;
+
+TEST_F(PictureDisplay, ALevelPictureIsItsCroppedPixels) {
+  const auto picture = AddPicture();
+  picture->SetCrops(10, 5, 20, 30);
+  const auto pixels = NewContent<VYR2DImagePixelRep>(picture);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->GetOrigin(), VYRMathPoint2Df(20, 5));
+  EXPECT_TRUE(HaveSamePixels(pixels->GetImage(), *MakeSampleImage(400, 200)->CreateSubImage(80, 20, 280, 160)));
+  EXPECT_THAT(DrawnCorners(view), AreAt(Corners(picture)));
+  EXPECT_EQ(Shown(view).at(0).attributes.GetPriority(), DrawPriority::kPicture);
+
+  picture->SetCrops(0, 10, 25, 0);
+  EXPECT_EQ(NewContent<VYR2DImagePixelRep>(picture)->GetImage().GetLayout(), (VYRPixelLayout{300, 160}));
+}
+
+TEST_F(PictureDisplay, ImpossibleCropsShowTheWholeImage) {
+  const auto picture = AddPicture();
+  for (const double right : {-10.0, 90.0, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    picture->SetCrops(0, 0, 20, right);
+    const auto pixels = NewContent<VYR2DImagePixelRep>(picture);
+    EXPECT_EQ(pixels->GetImage().GetLayout(), (VYRPixelLayout{400, 200})) << right;
+    EXPECT_EQ(pixels->GetOrigin(), VYRMathPoint2Df(20, 0));
+  }
+}
+
+TEST_F(PictureDisplay, ATurnedPictureIsTexturedUntilTheTurnIsUndone) {
+  const auto picture = AddPicture();
+  picture->SetCrops(10, 5, 20, 30);
+  Shown(view);
+  VYRTransaction turn(picture);
+  VYRIDibPicture_var(picture)->SetAngle(90);
+  VYRIDrwProperties_var(picture)->OnPropertiesChanged();
+  turn.Commit();
+  const Points turned{{5, 40}, {5, 90}, {-30, 90}, {-30, 40}};
+  EXPECT_THAT(Corners(picture), AreAt(turned));
+  EXPECT_THAT(DrawnCorners(view), AreAt(turned));
+  const auto material = NewContent<VYR2DPerforatedPolygonRep>(picture)->GetGraphicMaterial();
+  EXPECT_EQ(material->GetPlanar(TextureComponent::kS), (VYRGraphicMaterial::Plane{0.01F, 0, 0, 0}));
+  EXPECT_EQ(material->GetPlanar(TextureComponent::kT), (VYRGraphicMaterial::Plane{0, 0.02F, 0, 0}));
+
+  document->GetJournal().Undo();
+  EXPECT_TRUE(NewContent<VYR2DImagePixelRep>(picture));
+  EXPECT_THAT(DrawnCorners(view), AreAt({{30, 25}, {80, 25}, {80, 60}, {30, 60}}));
+}
+
+TEST_F(PictureDisplay, AGreyPictureIsNeverTextured) {
+  const VYRIDibPicture_var picture = AddPicture(VYRPixelImageFormat::kGrey);
+  picture->SetAngle(30);
+  EXPECT_TRUE(NewContent<VYR2DImagePixelRep>(picture));
+  EXPECT_THAT(DrawnCorners(picture), AreAt(Corners(picture)));
+}
+
+TEST_F(PictureDisplay, NothingIsDrawnOutOfBoundsOrTurnedWithoutWidth) {
+  const auto picture = AddPicture();
+  picture->SetPosition(1e6, -1e6);
+  EXPECT_TRUE(NewContent<VYR2DRep>(picture));
+  picture->SetPosition(1e6 + 1, 0);
+  EXPECT_FALSE(NewContent<VYR2DRep>(picture));
+
+  picture->SetPosition(0, 0);
+  picture->SetSize(0, 50);
+  VYRIDibPicture_var(picture)->SetAngle(30);
+  EXPECT_FALSE(NewContent<VYR2DRep>(picture));
+  ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(PictureDisplay, AVectorPictureIsStretchedToItsSize) {
+  const auto picture = AddVectorPicture();
+  picture->SetSize(40, 10);
+  EXPECT_THAT(DrawnCorners(picture), AreAt({{10, 20}, {50, 20}, {10, 30}}));
+  const auto shapes = NewContent<VYR2DImageVectorRep>(picture);
+  EXPECT_EQ(shapes->GetMatrix(), VYR3x3Matrix({0.2F, 0}, {0, 0.1F}, {}));
+
+  VYRIDrwPictureModel_var(picture)->StoreImage(VYRMake<VYRVectorImage>(0, 20));
+  EXPECT_EQ(NewContent<VYR2DImageVectorRep>(picture)->GetMatrix(), VYR3x3Matrix({0, 0}, {0, 0.5F}, {}));
+}
+
+TEST_F(PictureDisplay, MovingTheViewKeepsTheContentAndTurningItRebuilds) {
+  const auto picture = AddPicture();
+  VYRIDibPicture_var(picture)->SetOrientationReference(OrientationReference::kView);
+  const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(picture)->GetRep());
+  const auto content = bag->GetListItemOrNull(0);
+  VYRIDftViewPositioning_var(view)->SetPosition(7, 8);
+  EXPECT_THAT(bag->GetChildren(), testing::ElementsAre(content));
+  TurnView(0.5);
+  ASSERT_EQ(bag->GetChildren().size(), 1U);
+  EXPECT_TRUE(std::dynamic_pointer_cast<VYR2DPerforatedPolygonRep>(bag->GetListItemOrNull(0)));
+}
+
+TEST_F(PictureDisplay, InADittoItStaysLevelAndUnmirrored) {
+  const auto picture = AddPicture();
+  const auto cornersIn = [&](const VYR3x3Matrix& placement) {
+    VYR2DBagRep ditto;
+    ditto.SetMatrix(placement);
+    ditto.AddChild(VYRIDftDittoVisu_var(picture)->BuildRepInDitto(nullptr, placement, 0));
+    return CornersOf(std::get<DrawnImage>(VYRRender::Record(ditto).at(0).shape).frame);
+  };
+  const VYR3x3Matrix quarterTurn({0, 1}, {-1, 0}, {});
+  const VYR3x3Matrix mirror({-1, 0}, {0, 1}, {});
+  EXPECT_THAT(cornersIn(quarterTurn), AreAt({{-20, 10}, {80, 10}, {80, 60}, {-20, 60}}));
+  EXPECT_THAT(cornersIn(mirror), AreAt({{-10, 20}, {90, 20}, {90, 70}, {-10, 70}}));
+
+  // The first version undoes the turn of its position too, and lets itself be mirrored.
+  VYRISpecAttrAccess_var(picture)->SetInteger(Keys::GetKeyDrwPictureVersion(), kFirstPictureVersion);
+  EXPECT_THAT(cornersIn(quarterTurn), AreAt({{10, 20}, {110, 20}, {110, 70}, {10, 70}}));
+  EXPECT_THAT(cornersIn(mirror), AreAt({{-10, 20}, {-110, 20}, {-110, 70}, {-10, 70}}));
+}
+
+TEST_F(PictureDisplay, ARecordThatWaitsIsToldOfABuild) {
+  constexpr const char* kVariable = "VYRDrwRecOLEVisuUpdate_OLEVisuUpdated";
+  const VYRScopedEnv waiting(kVariable, "0");
+  const VYRI2DGeoVisu_var picture = AddPicture();
+  picture->BuildRep();
+  EXPECT_EQ(VYRGetEnvValue(kVariable), "0");
+  VYRRecord::SetMode(VYRRecord::Mode::kCapture);
+  picture->BuildRep();
+  EXPECT_EQ(VYRGetEnvValue(kVariable), "1");
+}
+}  // namespace
