@@ -11,7 +11,8 @@ namespace {
 void MovePictureAndUndo(benchmark::State& state) {
   const auto side = static_cast<int>(state.range(0));
   const VYRTestDrawing scene;
-  const VYRIDrwPicture_var picture = VYRDrwPictureFactory(scene.view).CreatePictureFromPixelImage(VYRMake<VYRPixelImage>(side, side), 0, 0, true);
+  const VYRIDrwPicture_var picture =
+      VYRDrwPictureFactory(scene.view).CreatePictureFromPixelImage(VYRMake<VYRPixelImage>(side, side), 0, 0, true);
   picture->SetCrops(1, 1, 1, 1);
   VYRTestDrawing::Shown(scene.view);
   for ([[maybe_unused]] auto iteration : state) {
@@ -26,5 +27,6 @@ void MovePictureAndUndo(benchmark::State& state) {
 }
 BENCHMARK(MovePictureAndUndo)->Arg(40)->Arg(4000);
 
-const VYRBenchRatio moving{"Move a picture and undo it, 4000 x 4000 pixels against 40 x 40", "MovePictureAndUndo/4000", "MovePictureAndUndo/40", 2.0};
+const VYRBenchRatio moving{"Move a picture and undo it, 4000 x 4000 pixels against 40 x 40", "MovePictureAndUndo/4000",
+                           "MovePictureAndUndo/40", 2.0};
 }  // namespace

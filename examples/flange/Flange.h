@@ -48,6 +48,9 @@ FlangeDrawing CreateDrawing();
 VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VYRMathPoint2D& position,
                      double scale = 1);
 
+// Logo.cpp
+void AddLogo(const FlangeDrawing& flange);
+
 // DrawnGeometry.cpp
 void DrawFrame(FlangeDrawing& flange);
 void DrawGasket(FlangeDrawing& flange);

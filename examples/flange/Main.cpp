@@ -22,6 +22,7 @@ void WriteSheet(const FlangeDrawing& flange, const std::filesystem::path& path) 
 void Run() {
   FlangeDrawing flange = CreateDrawing();
   DrawFrame(flange);
+  AddLogo(flange);
   DrawGasket(flange);
   GenerateViews(flange);
   WriteSheet(flange, "flange.svg");

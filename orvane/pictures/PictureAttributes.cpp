@@ -20,5 +20,7 @@ HRESULT RealPair::Write(const VYRISpecAttrAccess_var& attributes, double firstVa
   return FAILED(status) ? status : attributes->SetDouble(second, secondValue);
 }
 
-void RaiseMemoryAllocationFailed() { constexpr const char* kKey = "MemoryAllocationFailed";
- throw VYRDrwError(kKey, VYRMsgCatalog::BuildMessage("OrvaneErrorCatalog", kKey).ConvertToChar()); }
+void RaiseMemoryAllocationFailed() {
+  constexpr const char* kKey = "MemoryAllocationFailed";
+  throw VYRDrwError(kKey, VYRMsgCatalog::BuildMessage("OrvaneErrorCatalog", kKey).ConvertToChar());
+}

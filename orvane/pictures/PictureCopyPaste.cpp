@@ -1,8 +1,8 @@
 // How a picture is copied, and how the copy finds its place.
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwElement.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/editing/VYRDrwElement.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/paste/VYRICutAndPastable.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
@@ -35,7 +35,8 @@ class VYRDrwPictureCCP : public VYRDrwElement {
 // In the plain native format the platform's own copy handles the picture.
 class VYREDrwPictureCutAndPastable : public ObjectCCP_SPEC {
  public:
-  bool BoundaryExtract(VYRListValVYRBaseUnknown_var& toCopy, const VYRListValVYRBaseUnknown_var& selection, const VYRFormat* format) override {
+  bool BoundaryExtract(VYRListValVYRBaseUnknown_var& toCopy, const VYRListValVYRBaseUnknown_var& selection,
+                       const VYRFormat* format) override {
     VYR_REQUIRE_POINTER(format, false);
     return !format->IsPlainNative() && ObjectCCP_SPEC::BoundaryExtract(toCopy, selection, format);
   }
@@ -50,7 +51,8 @@ class VYREDrwPictureCutAndPastable : public ObjectCCP_SPEC {
 
 class VYREDrwPictureMmiCCPPostProcess : public VYRIMmiCCPPostProcess {
  public:
-  HRESULT PostProcessPaste(const VYRListValVYRBaseUnknown_var& /*pasted*/, const VYRFormat* format, VYRPasteContext context, VYRPasteMode mode) override {
+  HRESULT PostProcessPaste(const VYRListValVYRBaseUnknown_var& /*pasted*/, const VYRFormat* format,
+                           VYRPasteContext context, VYRPasteMode mode) override {
     const bool cameWithFather = context == VYRPasteContext::kWithFather && mode != VYRPasteMode::kIntoClipboard;
     return cameWithFather ? PostProcessAdd(format) : S_OK;
   }
@@ -59,7 +61,8 @@ class VYREDrwPictureMmiCCPPostProcess : public VYRIMmiCCPPostProcess {
   HRESULT PostProcessAdd(const VYRFormat* format) {
     VYR_REQUIRE_POINTER(format, E_UNEXPECTED);
     if (format->IsPlainNative()) return S_OK;
-    if (const VYRIDrwPictureModel_var model(this); model && *format == VYRFormat::DrawingToLayout()) model->SetCurrentVersion();
+    if (const VYRIDrwPictureModel_var model(this); model && *format == VYRFormat::DrawingToLayout())
+      model->SetCurrentVersion();
     const VYRISpecObject_var picture(this);
     VYR_REQUIRE_HANDLE(picture, E_UNEXPECTED);
     if (const VYRISpecObject_var father = picture->GetFather()) Announce(picture, father);
@@ -69,5 +72,6 @@ class VYREDrwPictureMmiCCPPostProcess : public VYRIMmiCCPPostProcess {
 
 const VYRRegistration<VYRDrwPictureCCP, VYRIDrwElement> element{VYRClassKind::kCodeExtension, DfPicture};
 const VYRRegistration<VYREDrwPictureCutAndPastable, VYRICutAndPastable> copy{VYRClassKind::kCodeExtension, DfPicture};
-const VYRRegistration<VYREDrwPictureMmiCCPPostProcess, VYRIMmiCCPPostProcess> postProcess{VYRClassKind::kCodeExtension, DfPicture};
+const VYRRegistration<VYREDrwPictureMmiCCPPostProcess, VYRIMmiCCPPostProcess> postProcess{VYRClassKind::kCodeExtension,
+                                                                                          DfPicture};
 }  // namespace

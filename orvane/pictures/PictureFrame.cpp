@@ -21,7 +21,8 @@ VYRMathPoint2D PositionOf(VYRIDrwImageBase& image) {
   return position;
 }
 
-HRESULT ComputeCornersInView(VYRIDrwImageBase& image, VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third, VYRMathPoint2D& fourth) {
+HRESULT ComputeCornersInView(VYRIDrwImageBase& image, VYRMathPoint2D& first, VYRMathPoint2D& second,
+                             VYRMathPoint2D& third, VYRMathPoint2D& fourth) {
   PictureFrame frame;
   frame.ReadFrom(image);
   const PictureCrops& crops = frame.crops;

@@ -30,4 +30,5 @@ struct PictureFrame {
 VYRMathPoint2D PositionOf(VYRIDrwImageBase& image);
 
 // The body of GetPictureCorners. It refuses a size that is not positive, and crops that are negative or leave nothing.
-HRESULT ComputeCornersInView(VYRIDrwImageBase& image, VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third, VYRMathPoint2D& fourth);
+HRESULT ComputeCornersInView(VYRIDrwImageBase& image, VYRMathPoint2D& first, VYRMathPoint2D& second,
+                             VYRMathPoint2D& third, VYRMathPoint2D& fourth);

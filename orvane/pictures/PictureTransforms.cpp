@@ -69,5 +69,6 @@ class VYREDrwPictureEquivMatrixForExplode : public VYRIDftEquivMatrixForExplode 
 };
 
 const VYRRegistration<VYREDrwPictureMove2D, VYRIMove2D> move{VYRClassKind::kCodeExtension, DfPicture};
-const VYRRegistration<VYREDrwPictureEquivMatrixForExplode, VYRIDftEquivMatrixForExplode> explode{VYRClassKind::kCodeExtension, {DfPicture, DfOleSite}};
+const VYRRegistration<VYREDrwPictureEquivMatrixForExplode, VYRIDftEquivMatrixForExplode> explode{
+    VYRClassKind::kCodeExtension, {DfPicture, DfOleSite}};
 }  // namespace

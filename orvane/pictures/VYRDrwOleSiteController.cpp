@@ -29,8 +29,11 @@ void VYRDrwOleSiteController::SubscribeOleSite(const VYRBaseUnknown_var& site) {
 
 void VYRDrwOleSiteController::UnsubscribeOleSite(const VYRBaseUnknown_var& site) {
   VYR_REQUIRE_HANDLE(site);
-  if (const VYRIContentObjectEvents_var events(site); events) RemoveCallbacksOn(this, events, events->GetContentChangedEventName());
+  if (const VYRIContentObjectEvents_var events(site); events)
+    RemoveCallbacksOn(this, events, events->GetContentChangedEventName());
   if (const VYRIInsertedObject_var object(site); object) object->EndObservation();
 }
 
-void VYRDrwOleSiteController::OleContentChanged(const VYREvent& event) { VYRDfsVisuEventsToolbox::DispatchModify(event.publisher); }
+void VYRDrwOleSiteController::OleContentChanged(const VYREvent& event) {
+  VYRDfsVisuEventsToolbox::DispatchModify(event.publisher);
+}

@@ -45,12 +45,15 @@ Holder HolderOf(VYRISpecObject_var level) {
   return Holder::kOther;
 }
 
-OrientationReference InViewIf(bool condition) { return condition ? OrientationReference::kView : OrientationReference::kSheet; }
+OrientationReference InViewIf(bool condition) {
+  return condition ? OrientationReference::kView : OrientationReference::kSheet;
+}
 
 class VYRDrwPictureAlias : public VYREOsmAlias {
  public:
   void SetAlias(const VYRUnicodeString& alias) override {
-    if (const VYRISpecAttrAccess_var attributes(this); attributes) attributes->SetString(Keys::GetKeyDrwPictureAliasName(), alias);
+    if (const VYRISpecAttrAccess_var attributes(this); attributes)
+      attributes->SetString(Keys::GetKeyDrwPictureAliasName(), alias);
   }
 
   VYRUnicodeString GetAlias() const override {
@@ -61,7 +64,8 @@ class VYRDrwPictureAlias : public VYREOsmAlias {
   }
 };
 
-const VYRRegistration<VYRDrwPicture, VYRIDrwPicture, VYRIDrwImageBase, VYRIDibPicture, VYRIDrwUndoRedo> registration{VYRClassKind::kDataExtension, DfPicture};
+const VYRRegistration<VYRDrwPicture, VYRIDrwPicture, VYRIDrwImageBase, VYRIDibPicture, VYRIDrwUndoRedo> registration{
+    VYRClassKind::kDataExtension, DfPicture};
 const VYRRegistration<VYRDrwPictureAlias, VYRIAlias> aliasRegistration{VYRClassKind::kCodeExtension, DfPicture};
 }  // namespace
 
@@ -80,7 +84,9 @@ HRESULT VYRDrwPicture::SetSize(double width, double height) {
   return FAILED(status) ? status : S_OK;
 }
 
-HRESULT VYRDrwPicture::GetOriginalSize(double& width, double& height) { return OriginalSize().Read(this, width, height); }
+HRESULT VYRDrwPicture::GetOriginalSize(double& width, double& height) {
+  return OriginalSize().Read(this, width, height);
+}
 
 HRESULT VYRDrwPicture::GetLockRatio(bool& locked) {
   const VYRISpecAttrAccess_var attributes(this);
@@ -138,7 +144,8 @@ bool VYRDrwPicture::IsCurrentModelVersion() {
   return model->GetVersion() >= kCurrentPictureVersion;
 }
 
-HRESULT VYRDrwPicture::GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third, VYRMathPoint2D& fourth) {
+HRESULT VYRDrwPicture::GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third,
+                                         VYRMathPoint2D& fourth) {
   return ComputeCornersInView(*this, first, second, third, fourth);
 }
 
@@ -198,7 +205,8 @@ OrientationReference VYRDrwPicture::DeriveOrientationReference(const VYRISpecAtt
     const VYRIDrwEltInView_var element(this);
     return InViewIf(!VYRDftGenToolbox::IsViewRotationAllowed(element ? element->GetElementView() : nullptr));
   }
-  if (attributes.IsValuated(kOrientationReferenceAttribute)) return InViewIf(attributes.GetInteger(kOrientationReferenceAttribute) != 0);
+  if (attributes.IsValuated(kOrientationReferenceAttribute))
+    return InViewIf(attributes.GetInteger(kOrientationReferenceAttribute) != 0);
 
   VYRBaseUnknown_var image;
   GetPictureImage(image);

@@ -23,7 +23,8 @@ class VYRDrwPicture : public VYRIDrwPicture, public VYRIDrwImageBase, public VYR
   HRESULT SetCrops(double top, double bottom, double left, double right) override;
   HRESULT GetPictureType(PictureType& type) override;
   bool IsCurrentModelVersion() override;
-  HRESULT GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third, VYRMathPoint2D& fourth) override;
+  HRESULT GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third,
+                            VYRMathPoint2D& fourth) override;
 
   HRESULT GetAngle(double& angle) override;
   HRESULT SetAngle(double angle) override;

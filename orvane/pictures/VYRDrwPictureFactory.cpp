@@ -10,14 +10,16 @@
 #include "orvane/pictures/VYRIDrwPictureModel.h"
 #include "orvane/support/VYRAssert.h"
 
-VYRIDrwPicture_var VYRDrwPictureFactory::CreatePictureFromPixelImage(const VYRPixelImage_var& image, double x, double y, bool setInContext) {
+VYRIDrwPicture_var VYRDrwPictureFactory::CreatePictureFromPixelImage(const VYRPixelImage_var& image, double x, double y,
+                                                                     bool setInContext) {
   VYR_REQUIRE_POINTER(image, nullptr);
   const double width = image->GetWidth() * static_cast<double>(image->GetXPixelSize());
   const double height = image->GetHeight() * static_cast<double>(image->GetYPixelSize());
   return Create(image, {{x, y}, width, height, PictureType::kPixel, setInContext});
 }
 
-VYRIDrwPicture_var VYRDrwPictureFactory::CreatePictureFromVectorImage(const VYRVectorImage_var& image, double x, double y) {
+VYRIDrwPicture_var VYRDrwPictureFactory::CreatePictureFromVectorImage(const VYRVectorImage_var& image, double x,
+                                                                      double y) {
   VYR_REQUIRE_POINTER(image, nullptr);
   return Create(image, {{x, y}, image->GetWidth(), image->GetHeight(), PictureType::kVector, /*setInContext=*/true});
 }
@@ -48,7 +50,8 @@ VYRIDrwPicture_var VYRDrwPictureFactory::Create(const VYRBaseUnknown_var& image,
   return picture;
 }
 
-void VYRDrwPictureFactory::InitPictureAttributes(const Description& description, const VYRISpecAttrAccess_var& attributes) {
+void VYRDrwPictureFactory::InitPictureAttributes(const Description& description,
+                                                 const VYRISpecAttrAccess_var& attributes) {
   using Keys = VYRKeySetDraftCatalog;
   VYR_REQUIRE_HANDLE(attributes);
   attributes->SetDouble(Keys::GetKeyDrwPictureXPos(), description.position.x);
@@ -58,13 +61,16 @@ void VYRDrwPictureFactory::InitPictureAttributes(const Description& description,
   attributes->SetDouble(Keys::GetKeyDrwPictureWidth(), description.width);
   attributes->SetDouble(Keys::GetKeyDrwPictureHeight(), description.height);
   attributes->SetInteger(Keys::GetKeyDrwPictureType(), static_cast<int>(description.type));
-  for (const VYRAttrKey crop : {Keys::GetKeyDrwPictureCropTop(), Keys::GetKeyDrwPictureCropBottom(), Keys::GetKeyDrwPictureCropLeft(), Keys::GetKeyDrwPictureCropRight()}) {
+  for (const VYRAttrKey crop : {Keys::GetKeyDrwPictureCropTop(), Keys::GetKeyDrwPictureCropBottom(),
+                                Keys::GetKeyDrwPictureCropLeft(), Keys::GetKeyDrwPictureCropRight()}) {
     attributes->SetDouble(crop, 0);
   }
   attributes->SetBoolean(Keys::GetKeyDrwPictureLockRatio(), true);
   VYRIDrwPictureModel_var(attributes)->SetCurrentVersion();
 
-  const VYRAttrKey reference = VYRISpecObject_var(attributes)->AddAttribute(kOrientationReferenceAttribute, TCKind::kInteger);
+  const VYRAttrKey reference =
+      VYRISpecObject_var(attributes)->AddAttribute(kOrientationReferenceAttribute, TCKind::kInteger);
   VYR_REQUIRE_HANDLE(attributes->HasAttribute(reference));
-  attributes->SetInteger(reference, static_cast<int>(description.setInContext ? OrientationReference::kSheet : OrientationReference::kView));
+  attributes->SetInteger(reference, static_cast<int>(description.setInContext ? OrientationReference::kSheet
+                                                                              : OrientationReference::kView));
 }

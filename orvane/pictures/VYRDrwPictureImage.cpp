@@ -17,7 +17,8 @@ using Keys = VYRKeySetDraftCatalog;
 constexpr double kFullRatio = 100;
 
 // The stream format of each compression code. Code 0 is no compression.
-constexpr std::array kStreamFormats{ImageStreamFormat::kRaw, ImageStreamFormat::kDeflate, ImageStreamFormat::kPng, ImageStreamFormat::kRunLength};
+constexpr std::array kStreamFormats{ImageStreamFormat::kRaw, ImageStreamFormat::kDeflate, ImageStreamFormat::kPng,
+                                    ImageStreamFormat::kRunLength};
 
 ImageStreamFormat StreamFormatOf(int code) {
   return code >= 0 && code < std::ssize(kStreamFormats) ? kStreamFormats[code] : ImageStreamFormat::kRaw;
@@ -41,7 +42,8 @@ std::optional<HRESULT> InErrorFrame(Work work) {
 }
 
 HRESULT StoreStream(VYRISpecAttrAccess& attributes, VYRStreamer& streamer) {
-  return attributes.SetOctets(Keys::GetKeyDrwPictureBitmap(), std::make_shared<VYROctets::element_type>(streamer.TakeBytes()));
+  return attributes.SetOctets(Keys::GetKeyDrwPictureBitmap(),
+                              std::make_shared<VYROctets::element_type>(streamer.TakeBytes()));
 }
 
 template <class Image>

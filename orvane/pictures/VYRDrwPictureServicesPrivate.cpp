@@ -35,7 +35,9 @@ double ViewAngleOf(const VYRIDrwEltInView_var& picture) {
   return angle;
 }
 
-bool IsOfFirstVersion(const VYRIDrwPictureModel_var& model) { return model && model->GetVersion() == kFirstPictureVersion; }
+bool IsOfFirstVersion(const VYRIDrwPictureModel_var& model) {
+  return model && model->GetVersion() == kFirstPictureVersion;
+}
 
 // Keeps a picture at its angle on the sheet, by turning it about its own origin.
 Transformation Compensation(const VYR3x3Matrix& display) {
@@ -51,7 +53,8 @@ Transformation FirstVersionCompensation(const VYR3x3Matrix& display) {
 }
 }  // namespace
 
-HRESULT VYRDrwPictureServicesPrivate::Aggregate(const VYRISpecObject_var& picture, const VYRBaseUnknown_var& container) {
+HRESULT VYRDrwPictureServicesPrivate::Aggregate(const VYRISpecObject_var& picture,
+                                                const VYRBaseUnknown_var& container) {
   VYR_REQUIRE_HANDLE(picture && container, E_UNEXPECTED);
   const bool isComponent = container.Answers<VYRI2DDetail>();
   VYR_REQUIRE(isComponent || container.Answers<VYRIView>(), "", E_UNEXPECTED);
@@ -62,11 +65,13 @@ HRESULT VYRDrwPictureServicesPrivate::Aggregate(const VYRISpecObject_var& pictur
   return attributes->SetSpecObject(list, picture);
 }
 
-HRESULT VYRDrwPictureServicesPrivate::ComputeManipTransfo(const VYRBaseUnknown_var& picture, Transformation& transformation) {
+HRESULT VYRDrwPictureServicesPrivate::ComputeManipTransfo(const VYRBaseUnknown_var& picture,
+                                                          Transformation& transformation) {
   return ComputeVisuTransfo(picture, nullptr, transformation);
 }
 
-HRESULT VYRDrwPictureServicesPrivate::ComputeVisuTransfo(const VYRBaseUnknown_var& picture, const VYR3x3Matrix* display, Transformation& transformation) {
+HRESULT VYRDrwPictureServicesPrivate::ComputeVisuTransfo(const VYRBaseUnknown_var& picture, const VYR3x3Matrix* display,
+                                                         Transformation& transformation) {
   transformation = {};
   const VYRIDrwImageBase_var image(picture);
   VYR_REQUIRE_HANDLE(image, E_UNEXPECTED);
@@ -93,7 +98,8 @@ bool VYRDrwPictureServicesPrivate::IsHorizontalInSheet(const VYRBaseUnknown_var&
   if (orientation.onSheet) return orientation.radians == 0;
   if (display == nullptr) return orientation.radians + ViewAngleOf(picture) == 0;
   const double displayAngle = display->GetAngle();
-  return display->IsMirroring() ? displayAngle - orientation.radians == -VYRPI : displayAngle + orientation.radians == 0;
+  return display->IsMirroring() ? displayAngle - orientation.radians == -VYRPI
+                                : displayAngle + orientation.radians == 0;
 }
 
 bool VYRDrwPictureServicesPrivate::IsPicturePositionValid(const VYRIDrwImageBase_var& image) {

@@ -15,7 +15,8 @@ class VYR_EXPORT VYRDrwPictureServicesPrivate {
   // From the picture's own frame to its view.
   static HRESULT ComputeManipTransfo(const VYRBaseUnknown_var& picture, VYRMathTransformation2D& transformation);
   // From the picture's own frame to the coordinates of its representation.
-  static HRESULT ComputeVisuTransfo(const VYRBaseUnknown_var& picture, const VYR3x3Matrix* display, VYRMathTransformation2D& transformation);
+  static HRESULT ComputeVisuTransfo(const VYRBaseUnknown_var& picture, const VYR3x3Matrix* display,
+                                    VYRMathTransformation2D& transformation);
 
   // The comparison is exact.
   static bool IsHorizontalInSheet(const VYRBaseUnknown_var& picture, const VYR3x3Matrix* display);

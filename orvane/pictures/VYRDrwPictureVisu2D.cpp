@@ -56,7 +56,9 @@ class VYRDrwPictureVisu2D : public VYRDrwPictureVisuBase {
 // An image has no lines or points that could take properties.
 class VYRDrwPictureVisProperties : public VYRExtIVisProperties {
  public:
-  HRESULT AcceptsGeometryType(VisGeometryType geometry) override { return geometry == VisGeometryType::kWhole ? S_OK : E_FAIL; }
+  HRESULT AcceptsGeometryType(VisGeometryType geometry) override {
+    return geometry == VisGeometryType::kWhole ? S_OK : E_FAIL;
+  }
 };
 
 class VYRDrwPictureProperties : public VYRIDrwProperties {
@@ -64,7 +66,9 @@ class VYRDrwPictureProperties : public VYRIDrwProperties {
   HRESULT OnPropertiesChanged() override { return VYRDfsVisuEventsToolbox::DispatchModify(this, kIid<VYRIDrwPicture>); }
 };
 
-const VYRRegistration<VYRDrwPictureVisu2D, VYRI2DGeoVisu, VYRIDftDittoVisu> visu{VYRClassKind::kDataExtension, {DfPicture, DfOleSite}};
-const VYRRegistration<VYRDrwPictureVisProperties, VYRIVisProperties> visProperties{VYRClassKind::kDataExtension, {DfPicture, DfOleSite}};
+const VYRRegistration<VYRDrwPictureVisu2D, VYRI2DGeoVisu, VYRIDftDittoVisu> visu{VYRClassKind::kDataExtension,
+                                                                                 {DfPicture, DfOleSite}};
+const VYRRegistration<VYRDrwPictureVisProperties, VYRIVisProperties> visProperties{VYRClassKind::kDataExtension,
+                                                                                   {DfPicture, DfOleSite}};
 const VYRRegistration<VYRDrwPictureProperties, VYRIDrwProperties> properties{VYRClassKind::kCodeExtension, DfPicture};
 }  // namespace

@@ -22,27 +22,34 @@ std::optional<std::array<int, 4>> CropInPixels(const VYRPixelImage& image, const
   const double endRow = std::trunc((frame.height - frame.crops.top) * rows / frame.height);
   const auto isRange = [](double first, double end, int count) { return first >= 0 && first < end && end <= count; };
   if (!isRange(firstColumn, endColumn, columns) || !isRange(firstRow, endRow, rows)) return std::nullopt;
-  return std::array{static_cast<int>(firstColumn), static_cast<int>(firstRow), static_cast<int>(endColumn), static_cast<int>(endRow)};
+  return std::array{static_cast<int>(firstColumn), static_cast<int>(firstRow), static_cast<int>(endColumn),
+                    static_cast<int>(endRow)};
 }
 
 HRESULT AddTexturedPolygon(VYR2DBagRep& bag, const VYRPixelImage& image, const PictureFrame& frame) {
   VYR_REQUIRE(frame.width != 0 && frame.height != 0, "", E_UNEXPECTED);
-  auto material = std::make_shared<VYRGraphicMaterial>(VYRMake<VYRTexturePixelImage>(image), TextureFilter::kNearest, TextureWrap::kClamp);
+  auto material = std::make_shared<VYRGraphicMaterial>(VYRMake<VYRTexturePixelImage>(image), TextureFilter::kNearest,
+                                                       TextureWrap::kClamp);
   material->SetPlanar(TextureComponent::kS, {static_cast<float>(1 / frame.width), 0, 0, 0});
   material->SetPlanar(TextureComponent::kT, {0, static_cast<float>(1 / frame.height), 0, 0});
   material->SetMaterialPropertiesActivation(true);
 
   const auto corners = frame.CroppedCorners();
-  auto polygon = std::make_shared<VYR2DPerforatedPolygonRep>(VYR2DPolygonGP(VYR2DPolygonGP::Contour(corners.begin(), corners.end())));
+  auto polygon = std::make_shared<VYR2DPerforatedPolygonRep>(
+      VYR2DPolygonGP(VYR2DPolygonGP::Contour(corners.begin(), corners.end())));
   polygon->SetGraphicMaterial(std::move(material));
   bag.AddChild(polygon);
   return S_OK;
 }
 
-float Stretch(double shownSize, float imageSize) { return imageSize == 0 ? 0 : static_cast<float>(shownSize / imageSize); }
+float Stretch(double shownSize, float imageSize) {
+  return imageSize == 0 ? 0 : static_cast<float>(shownSize / imageSize);
+}
 }  // namespace
 
-std::shared_ptr<VYR2DRep> VYRDrwPictureVisuBase::BuildRepInDitto(const VYRHandle<VYRI2DDitto>& /*ditto*/, const VYR3x3Matrix& placement, int /*componentVersion*/) {
+std::shared_ptr<VYR2DRep> VYRDrwPictureVisuBase::BuildRepInDitto(const VYRHandle<VYRI2DDitto>& /*ditto*/,
+                                                                 const VYR3x3Matrix& placement,
+                                                                 int /*componentVersion*/) {
   const auto bag = MyBuildRep(&placement);
   return bag ? bag : std::make_shared<VYR2DBagRep>();
 }
@@ -77,7 +84,8 @@ void VYRDrwPictureVisuBase::ModifyRepOnMove(VYR2DBagRep& bag, const VYR3x3Matrix
   bag.SetMatrix(VYR3x3Matrix(placement));
 }
 
-HRESULT VYRDrwPictureVisuBase::ModifyRepBitmap(VYR2DBagRep& bag, VYRPixelImage& image, const VYR3x3Matrix* display, bool forceTexture) {
+HRESULT VYRDrwPictureVisuBase::ModifyRepBitmap(VYR2DBagRep& bag, VYRPixelImage& image, const VYR3x3Matrix* display,
+                                               bool forceTexture) {
   VYRDftVisuToolbox::EmptyRepAndDestroyOrphans(bag);
   const VYRIDrwImageBase_var picture(this);
   VYR_REQUIRE_HANDLE(picture, E_UNEXPECTED);
@@ -94,24 +102,28 @@ HRESULT VYRDrwPictureVisuBase::ModifyRepVector(VYR2DBagRep& bag, const VYRVector
   PictureFrame frame;
   VYR_REQUIRE(SUCCEEDED(frame.ReadFrom(*picture)), "", E_UNEXPECTED);
 
-  auto shapes = bag.GetChildren().size() == 1 ? std::dynamic_pointer_cast<VYR2DBagRep>(bag.GetChildren().front()) : nullptr;
+  auto shapes =
+      bag.GetChildren().size() == 1 ? std::dynamic_pointer_cast<VYR2DBagRep>(bag.GetChildren().front()) : nullptr;
   if (!shapes) {
     shapes = std::make_shared<VYR2DImageVectorRep>(image);
     bag.AddChild(shapes);
   }
-  shapes->SetMatrix(VYR3x3Matrix({Stretch(frame.width, image.GetWidth()), 0}, {0, Stretch(frame.height, image.GetHeight())}, {}));
+  shapes->SetMatrix(
+      VYR3x3Matrix({Stretch(frame.width, image.GetWidth()), 0}, {0, Stretch(frame.height, image.GetHeight())}, {}));
   return S_OK;
 }
 
 HRESULT VYRDrwPictureVisuBase::AddPixels(VYR2DBagRep& bag, VYRPixelImage& image, const PictureFrame& frame) {
   VYR_REQUIRE(image.GetWidth() > 0 && image.GetHeight() > 0, "", E_UNEXPECTED);
-  image.SetPixelSize(static_cast<float>(frame.width / image.GetWidth()), static_cast<float>(frame.height / image.GetHeight()));
+  image.SetPixelSize(static_cast<float>(frame.width / image.GetWidth()),
+                     static_cast<float>(frame.height / image.GetHeight()));
   if (frame.crops == PictureCrops() || frame.width <= 0 || frame.height <= 0) {
     bag.AddChild(std::make_shared<VYR2DImagePixelRep>(VYRMathPoint2Df(), image));
     return S_OK;
   }
   const VYRPixelImage_var part = CutOut(image, frame);
-  bag.AddChild(std::make_shared<VYR2DImagePixelRep>(VYRMathPoint2Df(frame.CroppedCorners().front()), part ? *part : image));
+  bag.AddChild(
+      std::make_shared<VYR2DImagePixelRep>(VYRMathPoint2Df(frame.CroppedCorners().front()), part ? *part : image));
   return S_OK;
 }
 

@@ -16,7 +16,8 @@ struct PictureFrame;
 class VYR_EXPORT VYRDrwPictureVisuBase : public VYRExtIVisu, public VYRIDftDittoVisu {
  public:
   // Never null.
-  std::shared_ptr<VYR2DRep> BuildRepInDitto(const VYRHandle<VYRI2DDitto>& ditto, const VYR3x3Matrix& placement, int componentVersion) override;
+  std::shared_ptr<VYR2DRep> BuildRepInDitto(const VYRHandle<VYRI2DDitto>& ditto, const VYR3x3Matrix& placement,
+                                            int componentVersion) override;
 
  protected:
   // Fetches the image anew. The bag is empty when there is nothing to draw, and null for an object that is no picture.
@@ -26,7 +27,8 @@ class VYR_EXPORT VYRDrwPictureVisuBase : public VYRExtIVisu, public VYRIDftDitto
   void ModifyRepOnMove(VYR2DBagRep& bag, const VYR3x3Matrix* display);
 
   // A picture that is horizontal on the sheet is drawn as pixels, any other as a textured polygon.
-  virtual HRESULT ModifyRepBitmap(VYR2DBagRep& bag, VYRPixelImage& image, const VYR3x3Matrix* display, bool forceTexture);
+  virtual HRESULT ModifyRepBitmap(VYR2DBagRep& bag, VYRPixelImage& image, const VYR3x3Matrix* display,
+                                  bool forceTexture);
   virtual HRESULT ModifyRepVector(VYR2DBagRep& bag, const VYRVectorImage& image);
 
  private:

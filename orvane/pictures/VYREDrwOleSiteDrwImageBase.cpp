@@ -55,7 +55,8 @@ class VYREDrwOleSiteDrwImageBase : public VYRIDrwImageBase {
     return S_OK;
   }
 
-  HRESULT GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third, VYRMathPoint2D& fourth) override {
+  HRESULT GetPictureCorners(VYRMathPoint2D& first, VYRMathPoint2D& second, VYRMathPoint2D& third,
+                            VYRMathPoint2D& fourth) override {
     return ComputeCornersInView(*this, first, second, third, fourth);
   }
 
@@ -77,5 +78,6 @@ class VYREDrwOleSiteDrwImageBase : public VYRIDrwImageBase {
   }
 };
 
-const VYRRegistration<VYREDrwOleSiteDrwImageBase, VYRIDrwImageBase> registration{VYRClassKind::kCodeExtension, DfOleSite};
+const VYRRegistration<VYREDrwOleSiteDrwImageBase, VYRIDrwImageBase> registration{VYRClassKind::kCodeExtension,
+                                                                                 DfOleSite};
 }  // namespace

@@ -48,5 +48,6 @@ class VYREDrwPictureModelObservable : public VYRIDduPictureModelObservable {
   std::vector<VYRWeak<Listener>> listeners_;
 };
 
-const VYRRegistration<VYREDrwPictureModelObservable, VYRIDduPictureModelObservable> registration{VYRClassKind::kDataExtension, DfPicture};
+const VYRRegistration<VYREDrwPictureModelObservable, VYRIDduPictureModelObservable> registration{
+    VYRClassKind::kDataExtension, DfPicture};
 }  // namespace

@@ -1,5 +1,5 @@
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 
@@ -40,7 +40,8 @@ TEST_F(PictureEditing, AMirroredTurnedPictureCoversTheMirroredRectangle) {
   const Points before = Corners(picture);
   const Transformation mirror({{1, 0}, {0, -1}}, {0, 8});
   VYRIMove2D_var(picture)->Transform(mirror);
-  EXPECT_THAT(Corners(picture), AreAt({mirror * before[1], mirror * before[0], mirror * before[3], mirror * before[2]}));
+  EXPECT_THAT(Corners(picture),
+              AreAt({mirror * before[1], mirror * before[0], mirror * before[3], mirror * before[2]}));
 }
 
 TEST_F(PictureEditing, AMoveAndItsUndoTouchNoPixel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -19,14 +20,20 @@ class PictureFixture : public VYRDrawingTest {
 
   // 400 by 200 pixels, shown 100 by 50 at (10, 20).
   VYRIDrwPicture_var AddPicture(VYRPixelImageFormat format = VYRPixelImageFormat::kRgb) const {
-    return VYRDrwPictureFactory(view).CreatePictureFromPixelImage(MakeSampleImage(400, 200, format), 10, 20, true);
+    VYRIDrwPicture_var picture;
+    EXPECT_EQ(VYRIDrwAnnotationFactory_var(view)->CreatePixelPicture(MakeSampleImage(400, 200, format), 10, 20, picture,
+                                                                     true),
+              S_OK);
+    return picture;
   }
 
   // A triangle that spans 200 by 100, at (10, 20).
   VYRIDrwPicture_var AddVectorPicture() const {
     const auto image = VYRMake<VYRVectorImage>(200, 100);
     image->AddPolygon({{0, 0}, {200, 0}, {0, 100}}, {255, 0, 0});
-    return VYRDrwPictureFactory(view).CreatePictureFromVectorImage(image, 10, 20);
+    VYRIDrwPicture_var picture;
+    EXPECT_EQ(VYRIDrwAnnotationFactory_var(view)->CreateVectorPicture(image, 10, 20, picture), S_OK);
+    return picture;
   }
 
   static Points Corners(const VYRIDrwImageBase_var& picture) {
@@ -50,7 +57,9 @@ class PictureFixture : public VYRDrawingTest {
     return bag->GetChildren().size() == 1 ? std::dynamic_pointer_cast<Rep>(bag->GetListItemOrNull(0)) : nullptr;
   }
 
-  static VYRListValVYRISpecObject_var PicturesOf(const VYRISpecAttrAccess_var& owner) { return owner->GetSpecObjects("PictureList"); }
+  static VYRListValVYRISpecObject_var PicturesOf(const VYRISpecAttrAccess_var& owner) {
+    return owner->GetSpecObjects("PictureList");
+  }
   void TurnView(double radians) const { VYRIDftViewPositioning_var(view)->SetAngle(radians); }
 };
 
@@ -58,7 +67,8 @@ class PictureFixture : public VYRDrawingTest {
 inline testing::Matcher<std::vector<VYRMathPoint2D>> AreAt(const std::vector<VYRMathPoint2D>& expected) {
   std::vector<testing::Matcher<VYRMathPoint2D>> points;
   for (const VYRMathPoint2D& point : expected) {
- points.push_back(testing::ResultOf([point](const VYRMathPoint2D& actual) { return actual.DistanceTo(point); }, testing::Lt(1e-4)));
-}
+    points.push_back(testing::ResultOf([point](const VYRMathPoint2D& actual) { return actual.DistanceTo(point); },
+                                       testing::Lt(1e-4)));
+  }
   return testing::ElementsAreArray(points);
 }

@@ -1,8 +1,8 @@
 #include <limits>
 
-#include "host/system/VYRDrwError.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/system/VYRDrwError.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 
 namespace {
@@ -32,7 +32,9 @@ class Picture : public PictureFixture {
     picture->GetPictureImage(image);
     return image;
   }
-  static VYROctets BytesOf(const VYRISpecAttrAccess_var& picture) { return picture->GetOctets(Keys::GetKeyDrwPictureBitmap()); }
+  static VYROctets BytesOf(const VYRISpecAttrAccess_var& picture) {
+    return picture->GetOctets(Keys::GetKeyDrwPictureBitmap());
+  }
 };
 
 TEST_F(Picture, TakesItsSizeFromTheImageAndJoinsTheView) {
@@ -100,7 +102,8 @@ TEST_F(Picture, AVectorPictureHasNoCropsOrCompressionAndAnUnknownTypeNothing) {
 TEST_F(Picture, AnglesAreReducedAndMustBeFinite) {
   const VYRIDibPicture_var picture = AddPicture();
   double stored = 0;
-  for (const auto& [given, reduced] : {std::pair(-180.0, 180.0), {190.0, -170.0}, {-540.0, 180.0}, {0x1p200 * 360, 0.0}, {540.0, 180.0}}) {
+  for (const auto& [given, reduced] :
+       {std::pair(-180.0, 180.0), {190.0, -170.0}, {-540.0, 180.0}, {0x1p200 * 360, 0.0}, {540.0, 180.0}}) {
     EXPECT_EQ(picture->SetAngle(given), S_OK);
     picture->GetAngle(stored);
     EXPECT_EQ(stored, reduced) << given;
@@ -178,7 +181,8 @@ TEST_F(Picture, WritingToItsImageDoesNotChangeWhatIsStored) {
 TEST_F(Picture, DamagedBytesAreRefusedAndKept) {
   const auto picture = AddPicture();
   ASSERT_TRUE(ImageOf(picture));
-  const auto truncated = std::make_shared<VYROctets::element_type>(BytesOf(picture)->begin(), BytesOf(picture)->end() - 1);
+  const auto truncated =
+      std::make_shared<VYROctets::element_type>(BytesOf(picture)->begin(), BytesOf(picture)->end() - 1);
   VYRISpecAttrAccess_var(picture)->SetOctets(Keys::GetKeyDrwPictureBitmap(), truncated);
   VYRBaseUnknown_var image = view;
   EXPECT_EQ(picture->GetPictureImage(image), E_FAIL);
