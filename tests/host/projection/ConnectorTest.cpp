@@ -52,7 +52,9 @@ TEST_F(Connector, EachFindsItsItemAgainAfterThePartChanged) {
       return std::abs(now.StartPoint().DistanceTo(was.StartPoint()) - growth) < 1e-6 &&
              std::abs(now.EndPoint().DistanceTo(was.EndPoint()) - growth) < 1e-6;
     }));
-    if (before->GetEdges().IsEmpty()) EXPECT_EQ(items.Size(), 1);
+    if (before->GetEdges().IsEmpty()) {
+      EXPECT_EQ(items.Size(), 1);
+    }
   }
 }
 
@@ -179,7 +181,9 @@ TEST_F(Canonicity, ClassifiesFacesAsTheirInstanceShowsThem) {
     EXPECT_EQ(type, test.type);
     ASSERT_EQ(status == S_OK, test.expected.has_value());
     ASSERT_EQ(geometry.has_value(), test.expected.has_value());
-    if (geometry) EXPECT_TRUE(geometry->IsIdentical(VYRAnnCurve2D(*test.expected)));
+    if (geometry) {
+      EXPECT_TRUE(geometry->IsIdentical(VYRAnnCurve2D(*test.expected)));
+    }
   }
 
   VYRAnnViewing viewing = VYRAnnViewing::kAxisAlongView;
