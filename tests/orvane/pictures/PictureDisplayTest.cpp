@@ -128,4 +128,15 @@ TEST_F(PictureDisplay, ARecordThatWaitsIsToldOfABuild) {
   picture->BuildRep();
   EXPECT_EQ(VYRGetEnvValue(kVariable), "1");
 }
+
+TEST_F(PictureDisplay, IsLevelAgainWhenATurnOfItsViewIsUndone) {
+  AddPicture();
+  const Points level = DrawnCorners(sheet);
+  VYRTransaction turn(view);
+  TurnView(0.5);
+  turn.Commit();
+  ASSERT_NE(DrawnCorners(sheet), level);
+  document->GetJournal().Undo();
+  EXPECT_THAT(DrawnCorners(sheet), AreAt(level));
+}
 }  // namespace

@@ -3,6 +3,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRDrwError.h"
+#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 
 namespace {
@@ -204,5 +205,25 @@ TEST_F(Picture, HasTheDefaultAliasUntilItIsGivenOne) {
   picture->SetAlias("Logo");
   EXPECT_EQ(picture->GetAlias(), "Logo");
   EXPECT_EQ(VYRISpecAttrAccess_var(picture)->GetString(Keys::GetKeyDrwPictureAliasName()), "Logo");
+}
+
+TEST_F(Picture, InAComponentAVectorPictureTurnsWithItUnlessOfTheFirstVersion) {
+  VYRISpecAttrAccess_var component;
+  ASSERT_EQ(VYRI2DDetailFactory_var(container)->CreateDetail(component, 0), S_OK);
+  for (const auto& [version, reference] : {std::pair(4, OrientationReference::kView), {0, OrientationReference::kSheet}}) {
+    const VYRISpecObject_var picture = VYRDrwPictureFactory(component).CreatePictureFromVectorImage(VYRMake<VYRVectorImage>(4, 2), 0, 0);
+    EXPECT_TRUE(component->HoldsSpecObject("_FtrList", picture));
+    picture->RemoveAttribute("OrientationReference");
+    VYRISpecAttrAccess_var(picture)->SetInteger(Keys::GetKeyDrwPictureVersion(), version);
+    EXPECT_EQ(ReferenceOf(picture), reference);
+  }
+}
+
+TEST_F(Picture, UnderAnHlrViewTheStoredReferenceIsOverridden) {
+  const VYRISpecObject_var hlrView = Instantiate("HlrViewFeat");
+  VYRISpecAttrAccess_var(view)->SetSpecObject("HlrViewattr", hlrView);
+  const auto picture = VYRDrwPictureFactory(view).CreatePictureFromPixelImage(MakeSampleImage(4, 4), 0, 0, false);
+  VYRISpecAttrAccess_var(hlrView)->SetSpecObject(hlrView->AddAttribute("Image", TCKind::kOwnedFeature), picture);
+  EXPECT_EQ(ReferenceOf(picture), OrientationReference::kSheet);
 }
 }  // namespace
