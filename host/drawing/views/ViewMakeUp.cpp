@@ -6,6 +6,7 @@
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/HostLinks.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRViewObservers.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -25,6 +26,11 @@ const VYRAttrKey kReferenceView{"_ReferenceView"};
 const VYRAttrKey kDrivingRelation{"_DrivingRelation"};
 const VYRAttrKey kPictures{"PictureList"};
 
+void DropRepsFrom(const VYRISpecObject_var& feature) {
+  if (const VYRIModelDisplay_var display(feature); display) display->DropRep();
+  for (const VYRISpecObject_var& child : feature->ListChildren()) DropRepsFrom(child);
+}
+
 class PositionLink final : public VYRIDftPositionLink {
  public:
   explicit PositionLink(VYRIView_var reference) : reference_(std::move(reference)) {}
@@ -34,7 +40,7 @@ class PositionLink final : public VYRIDftPositionLink {
   VYRIView_var reference_;
 };
 
-class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
+class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable, public VYRIDrwUndoRedo {
  public:
   HRESULT GetView(VYRIView_var& view) override {
     view = Attributes()->GetSpecObject(VYRKeySetDraftCatalog::GetKeyViewMakeUpView());
@@ -114,11 +120,17 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
     return observer ? S_OK : E_INVALIDARG;
   }
 
+  // A replay is silent, and does not touch the elements whose display depends on the placement.
+  HRESULT OnUndoRedo() override {
+    for (const VYRISpecObject_var& dependent : VYRQueryAll<VYRISpecObject>(ListDependents())) DropRepsFrom(dependent);
+    return S_OK;
+  }
+
  private:
   VYRISpecAttrAccess_var Attributes() const { return this; }
 
   // Dress-up and pictures have sizes and angles on paper, so their display depends on the placement of their view.
-  void AnnouncePlacement(Change kind) {
+  VYRListValVYRBaseUnknown_var ListDependents() {
     VYRListValVYRBaseUnknown_var concerned{this};
     if (VYRIView_var view; SUCCEEDED(GetView(view))) {
       if (!view->IsComponentView()) concerned.Append(view->GetDressUp());
@@ -126,7 +138,11 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable {
       concerned.AppendAll(content->GetObjects(kPictures));
       concerned.AppendAll(content->GetObjects(VYRKeySetDraftCatalog::GetKeyViewOLESiteList()));
     }
-    for (const VYRIModelEvents_var& object : VYRQueryAll<VYRIModelEvents>(concerned)) {
+    return concerned;
+  }
+
+  void AnnouncePlacement(Change kind) {
+    for (const VYRIModelEvents_var& object : VYRQueryAll<VYRIModelEvents>(ListDependents())) {
       object->Dispatch(VYRModifyPositionMatrix(object, kind));
     }
   }
@@ -152,8 +168,8 @@ class ViewPositioning final : public VYRIDftViewPositioning {
   }
 };
 
-const VYRRegistration<ViewMakeUp, VYRIDftViewMakeUp, VYRIDftViewPositioning, VYRIDftVMUObservable> makeUps{
-    VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
+const VYRRegistration<ViewMakeUp, VYRIDftViewMakeUp, VYRIDftViewPositioning, VYRIDftVMUObservable, VYRIDrwUndoRedo>
+    makeUps{VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
 const VYRRegistration<ViewPositioning, VYRIDftViewPositioning> views{VYRClassKind::kCodeExtension,
                                                                      {DfView, DfViewPVQ, DfDrwDetail}};
 

@@ -1,9 +1,9 @@
 #include <limits>
 
+#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRDrwError.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 
 namespace {
@@ -210,8 +210,10 @@ TEST_F(Picture, HasTheDefaultAliasUntilItIsGivenOne) {
 TEST_F(Picture, InAComponentAVectorPictureTurnsWithItUnlessOfTheFirstVersion) {
   VYRISpecAttrAccess_var component;
   ASSERT_EQ(VYRI2DDetailFactory_var(container)->CreateDetail(component, 0), S_OK);
-  for (const auto& [version, reference] : {std::pair(4, OrientationReference::kView), {0, OrientationReference::kSheet}}) {
-    const VYRISpecObject_var picture = VYRDrwPictureFactory(component).CreatePictureFromVectorImage(VYRMake<VYRVectorImage>(4, 2), 0, 0);
+  for (const auto& [version, reference] :
+       {std::pair(4, OrientationReference::kView), {0, OrientationReference::kSheet}}) {
+    const VYRISpecObject_var picture =
+        VYRDrwPictureFactory(component).CreatePictureFromVectorImage(VYRMake<VYRVectorImage>(4, 2), 0, 0);
     EXPECT_TRUE(component->HoldsSpecObject("_FtrList", picture));
     picture->RemoveAttribute("OrientationReference");
     VYRISpecAttrAccess_var(picture)->SetInteger(Keys::GetKeyDrwPictureVersion(), version);
