@@ -110,21 +110,21 @@ void BlockEmbedder::MarkEarPlaced() {
 
 std::optional<BlockEmbedder::Slot> BlockEmbedder::ChooseSlot() {
   CollectSlots();
-  if (slots_.empty()) return std::nullopt;
-  // The last candidate is taken without a question, so the dearest goes there.
+  // The outer face is the dearest to ask about, so it is what remains.
   std::ranges::sort(slots_, {}, [this](const Slot& slot) {
     return std::tuple(slot.face == outerFace_, faces_[slot.face].size, slot.face);
   });
+  // An ear that doubles a placed path encloses nothing, and may go on either side of that path.
   std::optional<Slot> hugged;
-  for (const Slot& slot : std::span(slots_).first(slots_.size() - 1)) {
+  for (const Slot& slot : slots_) {
+    if (slot.face == outerFace_) return hugged && LocateEar(slot) != ContourPosition::kOn ? hugged : slot;
     const ContourPosition position = LocateEar(slot);
     if (position == ContourPosition::kInside) return slot;
     if (position == ContourPosition::kOutside) continue;
     if (BothHalvesTurnLeft(slot)) return slot;
     hugged = slot;
   }
-  // An ear that doubles a placed path encloses nothing, and may go on either side of that path.
-  return hugged && LocateEar(slots_.back()) != ContourPosition::kOn ? *hugged : slots_.back();
+  return hugged;
 }
 
 // A face of a 2-connected graph passes each vertex once at most, so it gives one slot at most.

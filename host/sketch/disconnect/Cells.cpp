@@ -75,19 +75,24 @@ class Nesting {
     }
   }
 
-  // None for a piece on a boundary: the rim of a hole is not inside the cell around that hole.
+  // None for a piece on the rim of a hole, which is not inside the cell around that hole. A neighbouring cell that
+  // answers kOn cannot be right, since the piece is clear of its own cell's border: its test has failed.
   std::vector<size_t> CellsAround(int piece) {
     std::vector<size_t> around;
+    size_t deepestRim = 0;
     for (const size_t cell : cellBoxes_.Find(BoxOf(Forward(piece)))) {
       const ContourPosition position = geometry_.Locate(piece, cells_[cell].outer);
-      if (position == ContourPosition::kOn) return {};
+      if (position == ContourPosition::kOn) deepestRim = std::max(deepestRim, DepthOf(cell));
       if (position == ContourPosition::kInside) around.push_back(cell);
     }
+    if (deepestRim >= around.size()) around.clear();
     return around;
   }
 
+  size_t DepthOf(size_t cell) const { return depthOf_[blockOf_[cell]]; }
+
   Cell& Innermost(const std::vector<size_t>& nested) {
-    return cells_[std::ranges::max(nested, {}, [this](size_t cell) { return depthOf_[blockOf_[cell]]; })];
+    return cells_[std::ranges::max(nested, {}, [this](size_t cell) { return DepthOf(cell); })];
   }
 
   SkinGeometry& geometry_;
