@@ -42,7 +42,8 @@ TEST_F(BoundaryCuts, SnapOntoAnEndOnlyWithTheCoarseTolerance) {
 
 TEST_F(BoundaryCuts, TakeAnOverlapOutOfTheLaterCurve) {
   const Curves lines{Segment(0, 0, 60, 0), Segment(100, 0, 40, 0), Segment(50, -5, 50, 5)};
-  EXPECT_THAT(CutsOf(lines), ElementsAre(ElementsAre(At(50), At(60)), ElementsAre(At(40, -1), At(60, 1)), ElementsAre(At(5))));
+  EXPECT_THAT(CutsOf(lines),
+              ElementsAre(ElementsAre(At(50), At(60)), ElementsAre(At(40, -1), At(60, 1)), ElementsAre(At(5))));
   EXPECT_THAT(CutsOf(lines, AFTolType::kFine)[0], ElementsAre(At(40), At(50), At(60)));
 
   const VYRCurve2D circle = VYRCurve2D::Circle({0, 0}, 10);

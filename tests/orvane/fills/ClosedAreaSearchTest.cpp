@@ -82,15 +82,15 @@ TEST_F(ClosedAreaSearch, CutsACircleAtItsSeamToo) {
 }
 
 TEST_F(ClosedAreaSearch, AGeneratedEdgeKeepsAnOverlapFromAnEarlierDrawnLine) {
-  const GeneratedView top(view, BlockWithHoles(60), kTopView);
+  const GeneratedView top(view, BlockWithHoles(), kTopView);
   const auto items = VYRQueryAll<IDMLine2D>(top.hlr->GetItems());
   const auto edge = std::ranges::find_if(items, [](const VYRIDrawItem_var& item) {
     return item->GetKindLetter() == ItemKind::kVisible && item->GetBox2D().GetYMax() < 1e-9;
   });
   ASSERT_NE(edge, items.end());
   for (const bool runsRight : {true, false}) {
-    auto curves = Draw({runsRight ? Segment(40, 0, 100, 0) : Segment(100, 0, 40, 0), Segment(100, 0, 100, 50),
-                        Segment(100, 50, 0, 50), Segment(0, 50, 0, 0)});
+    auto curves = Draw({runsRight ? Segment(80, 0, 140, 0) : Segment(140, 0, 80, 0), Segment(140, 0, 140, 50),
+                        Segment(140, 50, 0, 50), Segment(0, 50, 0, 0)});
     curves.Append(*edge);
     ASSERT_EQ(Find(curves, {{5, 5}}), S_OK);
     EXPECT_THAT(OuterPieces(curves).front(), runsRight ? Piece(1, 20, 60) : Piece(1, 0, 40));
@@ -142,7 +142,8 @@ TEST_F(ClosedAreaSearch, FailsOnBadInput) {
   EXPECT_EQ(Find({VYRMake<VYRTransientCurve2D>(Segment(0, 0, 1, 1))}, std::nullopt), E_FAIL);
   ExpectAssertion("NULL handler");
   ExpectAssertion("Entry geometry isn't valid");
-  EXPECT_EQ(VYRDrwAreaFillComputePrivate(AFTolType{2}).FindClosedArea(Draw(Sides(0, 0, 1, 1)), {}, false, 5), E_UNEXPECTED);
+  EXPECT_EQ(VYRDrwAreaFillComputePrivate(AFTolType{2}).FindClosedArea(Draw(Sides(0, 0, 1, 1)), {}, false, 5),
+            E_UNEXPECTED);
   ExpectAssertion("BOOL IS FALSE");
 
   for (const double bad : {double{NAN}, VYRMathInfinite, 1e308}) {
@@ -164,7 +165,8 @@ TEST_F(ClosedAreaSearch, FindsTheSameAreaInEveryVersion) {
 
 TEST_F(ClosedAreaSearch, FallsBackOnAllCurvesWhenThePixelsMislead) {
   // The seed's pocket looks closed, but opens into the room through a gap narrower than a pixel.
-  const Curves pocket{Segment(10, 10, 20, 10), Segment(20, 10, 20, 20), Segment(20, 20, 10, 20), Segment(10, 20, 10, 10.03)};
+  const Curves pocket{Segment(10, 10, 20, 10), Segment(20, 10, 20, 20), Segment(20, 20, 10, 20),
+                      Segment(10, 20, 10, 10.03)};
   Curves clutter;
   for (int i = 0; i < 60; ++i) clutter.push_back(Segment(1000 + i, 0, 1000 + i, 10));
   const auto curves = Draw(pocket + Sides(0, 0, 100, 50) + clutter);
@@ -237,9 +239,9 @@ TEST_F(CurvePreselection, GrowsFromTheCurvesNextToASeedOnOne) {
 TEST_F(CurvePreselection, TheFilterDrawsEveryKindOfCurveAndRunsOnce) {
   const std::vector<VYRMathPoint2D> corners{{-40, -40}, {40, -40}, {0, 60}};
   const BoundaryCurves curves =
-      Read({VYRCurve2D::Polyline(corners, true), VYRCurve2D::Ellipse({0, 0}, {20, 0}, 0.8), VYRCurve2D::Circle({0, 0}, 10),
-            VYRCurve2D::Arc({0, 0}, 5, 1, 5), VYRCurve2D::Arc({0, 0}, 5, 5, 5.1), VYRCurve2D::Arc({0, 0}, 5, 5.1, 1),
-            Segment(-1, 0, 1, 0)});
+      Read({VYRCurve2D::Polyline(corners, true), VYRCurve2D::Ellipse({0, 0}, {20, 0}, 0.8),
+            VYRCurve2D::Circle({0, 0}, 10), VYRCurve2D::Arc({0, 0}, 5, 1, 5), VYRCurve2D::Arc({0, 0}, 5, 5, 5.1),
+            VYRCurve2D::Arc({0, 0}, 5, 5.1, 1), Segment(-1, 0, 1, 0)});
   std::vector<std::int16_t> flags(curves.size());
   const auto bordersAt = [&](const VYRMathPoint2D& seed, VYRCurveFilter::Result expected) {
     EXPECT_EQ(VYRCurveFilter(curves, 0.02).FilterCurves(seed, flags), expected);

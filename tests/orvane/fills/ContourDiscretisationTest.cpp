@@ -27,7 +27,8 @@ class ContourDiscretisation : public ClosedAreaFixture {
 };
 
 TEST_F(ContourDiscretisation, TurnsEachLineAsNeededAndShowsOnlyAGapAboveTheLengthTolerance) {
-  const auto lines = Draw({Segment(10, 0, 0, 0), Segment(10, 0.0005, 10, 5), Segment(0, 5, 9.99, 5), Segment(0, 0, 0, 5)});
+  const auto lines =
+      Draw({Segment(10, 0, 0, 0), Segment(10, 0.0005, 10, 5), Segment(0, 5, 9.99, 5), Segment(0, 0, 0, 5)});
   EXPECT_THAT(PointsOf(lines), ElementsAre(IsNear(10, 0), IsNear(10, 5), IsNear(9.99, 5), IsNear(0, 5), IsNear(0, 0)));
 }
 
@@ -66,7 +67,8 @@ TEST_F(ContourDiscretisation, RunsAWholeCircleBackwardByTheDisplayAccuracy) {
 TEST_F(ContourDiscretisation, FollowsGeneratedAndDrawnEllipses) {
   const GeneratedView slanted(view, Shaft(10, 5), kIsometricView);
   const auto ellipses = VYRQueryAll<IDMEllipse2D>(slanted.hlr->GetItems());
-  const auto generated = std::ranges::find_if(ellipses, [](const auto& each) { return VYRGetCurve2D(each)->IsClosed(); });
+  const auto generated =
+      std::ranges::find_if(ellipses, [](const auto& each) { return VYRGetCurve2D(each)->IsClosed(); });
   ASSERT_NE(generated, ellipses.end());
   const VYRCurve2D shape = *VYRGetCurve2D(*generated);
   for (const VYRBaseUnknown_var& ellipse : VYRListValVYRBaseUnknown_var{*generated, Draw({shape})[1]}) {
