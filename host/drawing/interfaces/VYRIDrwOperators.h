@@ -36,7 +36,7 @@ struct VYRISection : virtual VYRBaseUnknown {
                                           VYRMathTransformation& transformation) = 0;
   virtual HRESULT SetLinkTo3DSketch(const VYRISketch_var& sketch3D, const VYRIProduct_var& product) = 0;
   virtual HRESULT QueryLinkTo3DSketch(VYROutHandle out) = 0;
-  virtual void SetBoundingBoxDependent(bool dependent) = 0;
+  virtual HRESULT SetBoundingBoxDependent(bool dependent) = 0;
 };
 using VYRISection_var = VYRHandle<VYRISection>;
 

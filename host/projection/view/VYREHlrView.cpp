@@ -11,6 +11,7 @@
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/Dependants.h"
 #include "host/projection/view/HlrResult.h"
+#include "host/projection/view/VYRDrwGenBuffer.h"
 #include "host/solid/topology/VYRCell.h"
 #include "host/system/VYRRegistration.h"
 #include "host/system/VYRScope.h"
@@ -120,6 +121,9 @@ HRESULT VYREHlrView::Build() {
   if (!view || IsNull()) return E_FAIL;
   if (isBuilding_) return S_OK;
   const VYRScopedValue building(isBuilding_, true);
+  // What was buffered since the last generation may be older than the parts.
+  VYRDrwGenBufferMgr::ClearBuffers();
+  const VYRScopeExit clearBuffers(&VYRDrwGenBufferMgr::ClearBuffers);
   Regenerate();
   RebuildDependants(view);
   const VYRIModelEvents_var events = GetImpl();

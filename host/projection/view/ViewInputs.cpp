@@ -8,19 +8,12 @@
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/ViewPlane.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/sketch/services/VYRProfileLines.h"
 #include "host/solid/VYRShapes.h"
 
 namespace {
 
 constexpr std::size_t kFewestCorners = 3;
-
-VYRList<VYRHandle<VYRI2DLine>> ListProfileLines(const VYRISketch_var& profile) {
-  VYRList<VYRHandle<VYRI2DLine>> lines;
-  for (const VYRI2DLine_var& line : profile->GetComponents<VYRI2DLine>()) {
-    if (!line.Answers<VYRI2DOutParameters>()) lines.Append(line);
-  }
-  return lines;
-}
 
 std::optional<hlr::Clipping> ReadClipping(const VYRISketch_var& profile) {
   if (!profile) return std::nullopt;
@@ -29,7 +22,7 @@ std::optional<hlr::Clipping> ReadClipping(const VYRISketch_var& profile) {
     circles[1]->GetCircleData(clipping.center, clipping.radius);
     return clipping;
   }
-  for (const VYRI2DLine_var& line : ListProfileLines(profile)) {
+  for (const VYRI2DLine_var& line : VYRListProfileLines(profile)) {
     VYRMathPoint2D end;
     line->GetEndPoints(clipping.corners.emplace_back(), end);
   }
@@ -43,7 +36,7 @@ void ReadSection(const VYRISection_var& operation, ViewInputs& inputs) {
   operation->GetProfilePoints(section.points, isAligned, section.direction);
   if (section.points.size() < 2) return;
   if (isAligned) {
-    for (const VYRI2DLine_var& line : ListProfileLines(operation->GetSketch())) {
+    for (const VYRI2DLine_var& line : VYRListProfileLines(operation->GetSketch())) {
       operation->GetUnfoldTransformation(line, section.unfoldings.emplace_back());
       inputs.profileLines.emplace_back(line);
     }

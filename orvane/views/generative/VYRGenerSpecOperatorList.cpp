@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/features/VYRISpecAttrAccess.h"
+#include "orvane/support/VYRDrwTraces.h"
 #include "orvane/views/generative/VYRGenerSpec.h"
 
 VYRListValVYRISpecObject_var VYRGenerSpec::ListOperators(const IID& iid) const {
@@ -33,3 +34,23 @@ VYRISpecObject_var VYRGenerSpec::GetBreakOutFeature() { return FindOperator(kIid
 VYRListValVYRISpecObject_var VYRGenerSpec::GetBreakOutFeatureList() { return ListOperators(kIid<VYRIDftGenBreakOut>); }
 
 VYRListValVYRISpecObject_var VYRGenerSpec::GetOperatorList() { return ListOperators(kIid<VYRIDftGenOperator>); }
+
+VYRISection_var VYRGenerSpec::ExpectSection() {
+  VYRISection_var section = GetSectionFeature();
+  if (!section) {
+    GetDrwErrorTrace().Write("DRWERROR : VYRGenerSpec::GetSection -----> Erreur recuperation operateur section");
+  }
+  return section;
+}
+
+int VYRGenerSpec::GetSectionNumber() { return ExpectSection() ? 1 : 0; }
+
+int VYRGenerSpec::GetProjectionNumber() { return GetProjectionFeature() ? 1 : 0; }
+
+int VYRGenerSpec::GetClippingNumber() {
+  int count = 0;
+  for (const VYRIDetail_var detail : ListOperators(kIid<VYRIDetail>)) {
+    if (detail->IsClipping() == S_OK) ++count;
+  }
+  return count;
+}

@@ -8,7 +8,8 @@ void TakeOverProfile(const VYRISpecObject_var& viewOperator, VYRAttrKey attribut
   const VYRISpecObject_var father = profile->GetFather();
   VYRISpecObject_var makeUp;
   if (!father || father == viewOperator || FAILED(VYRDftModelToolbox::FindMakeup(profile, makeUp))) {
-    VYRISpecAttrAccess_var(viewOperator)->SetSpecObject(attribute, profile);
+    const VYRISpecAttrAccess_var attributes(viewOperator);
+    if (attributes->GetSpecObject(attribute) != profile) attributes->SetSpecObject(attribute, profile);
     return;
   }
 

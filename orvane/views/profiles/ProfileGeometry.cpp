@@ -1,0 +1,28 @@
+#include "orvane/views/profiles/ProfileGeometry.h"
+
+#include <cmath>
+
+#include "host/math/VYRTolerances.h"
+
+SketchAxis SketchAxis::Of(const VYRISketch_var& sketch) {
+  SketchAxis axis;
+  sketch->GetAxisData(axis.origin, axis.horizontal, axis.vertical);
+  return axis;
+}
+
+std::optional<Chord> Chord::Of(const IDMCurve2D_var& curve) {
+  Chord chord;
+  if (!curve || FAILED(curve->GetEndPoints(chord.start, chord.end))) return std::nullopt;
+  return chord;
+}
+
+bool AreSameOrigin(const VYRMathPoint& first, const VYRMathPoint& second) {
+  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const VYRMathVector gap = second - first;
+  return std::abs(gap.x) <= tolerance && std::abs(gap.y) <= tolerance && std::abs(gap.z) <= tolerance;
+}
+
+double GetProfileAngleTolerance() {
+  constexpr double kLeniency = 100;
+  return kLeniency * GetDrwTolerance(DrwToleranceType::kAngle);
+}
