@@ -32,6 +32,21 @@ class GeometryExt : public VYRSpecObjectExt,
     if (!isConstruction) VYRAnnounceSketchElement(this);
   }
 
+  // A spline goes on through its other control points, and keeps the last two.
+  HRESULT Remove(const VYRISpecObject_var& child, int mode) override {
+    if (IsBeingDeleted() || !Attributes().HoldsSpecObject(kControlPoints, child)) {
+      return VYRSpecObjectExt::Remove(child, mode);
+    }
+    if (Attributes().GetListSize(kControlPoints) <= 2) return E_FAIL;
+    const VYRISpecObject_var self(this);
+    VYR_RETURN_IF_FAILED(VYRSpecObjectExt::Remove(child, mode));
+    if (IsNull()) return S_OK;
+    SketchEdit edit;
+    edit.RefitSpline(self);
+    edit.Finish();
+    return S_OK;
+  }
+
   // Takes along what cannot stand without it: its constraints, the curves that end on it and its own unused ends.
   void remove(bool documentIsClosing) override {
     if (documentIsClosing || IsNull()) return VYRSpecObjectExt::remove(documentIsClosing);

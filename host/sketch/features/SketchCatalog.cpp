@@ -7,8 +7,6 @@ namespace {
 using namespace VYRSketchCatalog;
 using Attr = VYRAttrDeclaration;
 
-constexpr std::string_view kCatalog = "DraftCatalog.feat";
-
 const VYRTypeDeclaration kTypes[] = {
     {kCatalog,
      kSketch,

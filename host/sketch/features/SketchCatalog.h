@@ -5,6 +5,8 @@
 
 namespace VYRSketchCatalog {
 
+inline constexpr std::string_view kCatalog = "DraftCatalog.feat";
+
 inline const VYRLateType kSketch = "Sketch";
 inline const VYRLateType kGeometry = "2DGeometry";
 inline const VYRLateType kAxis = "2DAxis";

@@ -71,7 +71,7 @@ void SketchEdit::MovePoint(const VYRISpecObject_var& point, const VYRMathPoint2D
   if (CoordinatesOf(point) == coordinates) return;
   WriteCoordinates(point, coordinates);
   Insert(changed_, point);
-  if (point->IsAKindOf(kControlPoint) && point->GetFather()) Insert(splinesToRefit_, point->GetFather());
+  if (point->IsAKindOf(kControlPoint) && point->GetFather()) RefitSpline(point->GetFather());
   for (const VYRISpecObject_var& curve : VYRListCurvesOn(point)) Insert(curvesToStretch_, curve);
 }
 
@@ -90,6 +90,8 @@ void SketchEdit::ReplaceEnd(const VYRISpecObject_var& curve, VYRAttrKey end, con
   Insert(changed_, curve);
   if (point) Insert(curvesToStretch_, curve);
 }
+
+void SketchEdit::RefitSpline(const VYRISpecObject_var& spline) { Insert(splinesToRefit_, spline); }
 
 void SketchEdit::Transform(const VYRListValVYRI2DWFGeometry_var& elements,
                            const VYRMathTransformation2D& transformation) {

@@ -22,6 +22,8 @@ class SketchEdit {
   void Reshape(const VYRISpecObject_var& curve, const VYRCurve2D& value);
   // `end` is the key of the start or the end point. Null leaves it to the next Reshape to make a new point.
   void ReplaceEnd(const VYRISpecObject_var& curve, VYRAttrKey end, const VYRISpecObject_var& point);
+  // Makes a spline pass through the control points that it has now, in Finish.
+  void RefitSpline(const VYRISpecObject_var& spline);
   void Transform(const VYRListValVYRI2DWFGeometry_var& elements, const VYRMathTransformation2D& transformation);
 
   void Finish();
