@@ -45,7 +45,9 @@ class VYRUnicodeString {
   VYRUnicodeString& operator+=(const VYRUnicodeString& tail) { return Append(tail); }
   friend VYRUnicodeString operator+(VYRUnicodeString head, const VYRUnicodeString& tail) { return head += tail; }
   friend bool operator==(const VYRUnicodeString&, const VYRUnicodeString&) = default;
-  friend std::strong_ordering operator<=>(const VYRUnicodeString&, const VYRUnicodeString&) = default;
+  friend std::strong_ordering operator<=>(const VYRUnicodeString& a, const VYRUnicodeString& b) {
+    return a.units_ <=> b.units_;
+  }
   friend std::ostream& operator<<(std::ostream& stream, const VYRUnicodeString& text);
 
  private:
