@@ -28,3 +28,6 @@ class VYR_EXPORT VYRDftPatternToolBox {
   static HRESULT CreatePatternFromPatternVisu(const VYRHandle<VYRIDrwFactory>& factory, const VYRPatternVisu* value,
                                               VYRIDrwPattern_var& pattern);
 };
+
+// A value of the group's kind, with all its values at 0. Null for a type that is no group.
+std::unique_ptr<VYRPatternVisu> MakePatternValue(PatternListType type, int number);
