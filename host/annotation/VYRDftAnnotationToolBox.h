@@ -10,6 +10,8 @@ class VYRDftAnnotationToolBox {
 
 class VYRDrwAnnComponentServices {
  public:
+  static constexpr int kCurrentVersion = 1;
+
   // Stamps the early data of a dimension. E_INVALIDARG for anything else.
   static HRESULT SetCurrentVersionNumber(const VYRBaseUnknown_var& earlyData);
 };

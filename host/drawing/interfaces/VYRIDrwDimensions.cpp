@@ -29,5 +29,7 @@ std::string GetDefaultSubtype(const VYRBaseUnknown_var& element) {
 
   const VYRIDftDimCumulate_var cumulate(element);
   const bool isCumulated = cumulate && SUCCEEDED(cumulate->QueryCumulated());
-  return FamilyName(dimension->GetDimensionType()) + (isCumulated ? "Cumulate" : "");
+  return GetDefaultSubtype(dimension->GetDimensionType(), isCumulated);
 }
+
+std::string GetDefaultSubtype(DimensionType type, bool cumulated) { return FamilyName(type) + (cumulated ? "Cumulate" : ""); }

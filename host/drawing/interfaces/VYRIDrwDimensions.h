@@ -169,3 +169,4 @@ using VYRIDrwDimSystem_var = VYRHandle<VYRIDrwDimSystem>;
 
 // The subtype under which an element is stored as a default: empty for anything but a dimension.
 std::string GetDefaultSubtype(const VYRBaseUnknown_var& element);
+std::string GetDefaultSubtype(DimensionType type, bool cumulated);

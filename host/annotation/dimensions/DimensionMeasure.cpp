@@ -1,0 +1,135 @@
+#include "host/annotation/dimensions/DimensionMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/math/VYRTolerances.h"
+#include "host/sketch/interfaces/VYRICurveValue2D.h"
+
+namespace {
+
+using Shapes = std::span<const MeasuredShape>;
+
+double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
+
+VYRMathPoint2D Nearest(const VYRCurve2D& curve, const VYRMathPoint2D& point) { return curve.PointAt(curve.NearestParameter(point)); }
+
+VYRMathVector2D DirectionOf(const MeasuredShape& line) { return line.curve->TangentAt(0); }
+
+// The unit vector along which a distance is taken, from the first shape to the second.
+VYRMathVector2D FindMeasuringDirection(const MeasuredShape& first, const MeasuredShape& second, DimRepresentation representation) {
+  const VYRMathVector2D between = second.point - first.point;
+  VYRMathVector2D axis = between.Normalized();
+  if (representation == DimRepresentation::kHorizontal) {
+    axis = VYRMathI2D;
+  } else if (representation == DimRepresentation::kVertical) {
+    axis = VYRMathJ2D;
+  } else if (first.IsA(VYRCurveKind2D::kLine)) {
+    axis = DirectionOf(first).Perpendicular();
+  } else if (second.IsA(VYRCurveKind2D::kLine)) {
+    axis = DirectionOf(second).Perpendicular();
+  }
+  return axis.Dot(between) < 0 ? -axis : axis;
+}
+
+std::optional<DimensionMeasure> MeasureDistance(const MeasuredShape& first, const MeasuredShape& second, const DimensionPlacement& placement) {
+  const VYRMathVector2D along = FindMeasuringDirection(first, second, placement.representation);
+  const double distance = along.Dot(second.point - first.point);
+  if (distance <= LengthTolerance()) return std::nullopt;
+
+  const VYRMathVector2D across = along.Perpendicular();
+  const VYRMathVector2D extension = across.Rotated(VYRToRadians(placement.slant));
+  const VYRMathPoint2D onLine = first.point + across * placement.offset;
+  // A line that runs along its extension line is left at the point nearest to the dimension line.
+  const auto footOf = [&](const MeasuredShape& shape) {
+    const bool runsAcross = shape.IsA(VYRCurveKind2D::kLine) && DirectionOf(shape).IsParallel(across);
+    return runsAcross ? Nearest(*shape.curve, onLine) : shape.point;
+  };
+  const auto endAbove = [&](const VYRMathPoint2D& foot) { return foot + extension * (across.Dot(onLine - foot) / across.Dot(extension)); };
+
+  const VYRDimPoints feet{footOf(first), footOf(second), {}};
+  return DimensionMeasure{feet, {endAbove(feet.first), endAbove(feet.second), {}}, distance};
+}
+
+std::optional<DimensionMeasure> MeasureDistance(Shapes shapes, const DimensionPlacement& placement) {
+  if (shapes.size() == 2) return MeasureDistance(shapes[0], shapes[1], placement);
+  if (shapes.size() != 1 || !shapes[0].curve) return std::nullopt;
+  return MeasureDistance({shapes[0].curve->StartPoint()}, {shapes[0].curve->EndPoint()}, placement);
+}
+
+std::optional<DimensionMeasure> MeasureAngle(Shapes shapes, const DimensionPlacement& placement) {
+  const std::optional<VYRMathPoint2D> vertex = FindVertex(shapes);
+  const double radius = std::abs(placement.offset);
+  if (!vertex || radius <= LengthTolerance()) return std::nullopt;
+
+  const auto legOf = [](const MeasuredShape& line) { return line.reversed ? -DirectionOf(line) : DirectionOf(line); };
+  const VYRDimPoints ends{*vertex + legOf(shapes[0]) * radius, *vertex + legOf(shapes[1]) * radius, *vertex};
+  const VYRDimPoints feet{Nearest(*shapes[0].curve, ends.first), Nearest(*shapes[1].curve, ends.second), {}};
+  return DimensionMeasure{feet, ends, std::abs(legOf(shapes[0]).AngleTo(legOf(shapes[1])))};
+}
+
+std::optional<DimensionMeasure> MeasureCircle(DimensionType type, Shapes shapes, const DimensionPlacement& placement) {
+  if (shapes.size() != 1 || !shapes[0].IsA(VYRCurveKind2D::kCircle)) return std::nullopt;
+  const VYRCurve2D& arc = *shapes[0].curve;
+  const auto [center, radius] = *arc.As<VYRCircleShape2D>();
+  if (radius <= LengthTolerance()) return std::nullopt;
+
+  const VYRMathVector2D spoke = VYRMathVector2D::FromDegrees(placement.direction) * radius;
+  const VYRMathPoint2D end = center + spoke;
+  if (type == DimensionType::kRadius) return DimensionMeasure{{center, Nearest(arc, end), center}, {center, end, {}}, radius};
+  const VYRMathPoint2D start = center - spoke;
+  return DimensionMeasure{{Nearest(arc, start), Nearest(arc, end), center}, {start, end, {}}, 2 * radius};
+}
+
+}  // namespace
+
+std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element, MeasuredPart part) {
+  if (const IDMPoint2D_var point(element); point) {
+    MeasuredShape shape;
+    if (FAILED(point->GetPointData(shape.point))) return std::nullopt;
+    return shape;
+  }
+  const std::optional<VYRCurve2D> curve = VYRGetCurve2D(element);
+  if (!curve) return std::nullopt;
+  if (part == MeasuredPart::kStart) return MeasuredShape{curve->StartPoint()};
+  if (part == MeasuredPart::kEnd) return MeasuredShape{curve->EndPoint()};
+  if (const auto* circle = curve->As<VYRCircleShape2D>()) return MeasuredShape{circle->center, curve};
+  if (const auto* ellipse = curve->As<VYREllipseShape2D>()) return MeasuredShape{ellipse->center, curve};
+  return MeasuredShape{curve->PointAt(curve->Range().Middle()), curve};
+}
+
+bool IsRadial(DimensionType type) { return type == DimensionType::kRadius || type == DimensionType::kDiameter; }
+
+bool IsMeasurable(DimensionType type) { return type == DimensionType::kDistance || type == DimensionType::kAngle || IsRadial(type); }
+
+std::optional<DimensionMeasure> Measure(DimensionType type, Shapes shapes, const DimensionPlacement& placement) {
+  if (type == DimensionType::kDistance) return MeasureDistance(shapes, placement);
+  if (type == DimensionType::kAngle) return MeasureAngle(shapes, placement);
+  return IsRadial(type) ? MeasureCircle(type, shapes, placement) : std::nullopt;
+}
+
+DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, Shapes shapes, DimensionPlacement placement) {
+  if (type == DimensionType::kAngle) {
+    if (const std::optional<VYRMathPoint2D> vertex = FindVertex(shapes)) placement.offset = vertex->DistanceTo(point);
+    return placement;
+  }
+  const std::optional<DimensionMeasure> flush = Measure(type, shapes, {placement.representation});
+  if (!flush) return placement;
+  if (IsRadial(type)) {
+    const VYRMathPoint2D center = flush->feet.center;
+    placement.direction = VYRMathI2D.AngleTo(point - center);
+    placement.offset = std::max(0.0, center.DistanceTo(point) - center.DistanceTo(flush->line.second));
+  } else {
+    placement.offset = (flush->line.second - flush->line.first).Normalized().Cross(point - flush->line.first);
+  }
+  return placement;
+}
+
+std::optional<VYRMathPoint2D> FindVertex(Shapes shapes) {
+  const auto isLine = [](const MeasuredShape& shape) { return shape.IsA(VYRCurveKind2D::kLine); };
+  if (shapes.size() != 2 || !std::ranges::all_of(shapes, isLine)) return std::nullopt;
+  const VYRMathVector2D first = DirectionOf(shapes[0]);
+  const VYRMathVector2D second = DirectionOf(shapes[1]);
+  if (first.IsParallel(second)) return std::nullopt;
+  return shapes[0].point + first * ((shapes[1].point - shapes[0].point).Cross(second) / first.Cross(second));
+}

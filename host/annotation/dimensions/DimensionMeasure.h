@@ -1,0 +1,50 @@
+#pragma once
+
+// Measures 2D shapes. All lengths are in the units of the view.
+
+#include <optional>
+#include <span>
+
+#include "host/annotation/interfaces/VYRDimensionDefinition.h"
+#include "host/sketch/geometry/VYRCurve2D.h"
+
+struct MeasuredShape {
+  // Null for what is neither a point nor a curve.
+  static std::optional<MeasuredShape> Of(const VYRBaseUnknown_var& element, MeasuredPart part);
+
+  bool IsA(VYRCurveKind2D kind) const { return curve && curve->Kind() == kind; }
+
+  // The point that stands for the shape: the centre of a circle or an ellipse, the middle of another curve.
+  VYRMathPoint2D point;
+  std::optional<VYRCurve2D> curve = std::nullopt;
+  // As the leg of an angle, the line runs from the vertex against its own direction.
+  bool reversed = false;
+};
+
+struct DimensionPlacement {
+  DimRepresentation representation = DimRepresentation::kAutomatic;
+  // See VYRIDrwDimDimension::GetOffset.
+  double offset = 0;
+  // In degrees: where the line of a radius or a diameter points, and the slant of the extension lines of a distance.
+  double direction = 0;
+  double slant = 0;
+};
+
+struct DimensionMeasure {
+  VYRDimPoints feet;
+  VYRDimPoints line;
+  double value = 0;
+};
+
+bool IsRadial(DimensionType type);
+// The other types are only stored.
+bool IsMeasurable(DimensionType type);
+
+// Nothing when the shapes do not suit the type, or have no distance, angle or radius.
+std::optional<DimensionMeasure> Measure(DimensionType type, std::span<const MeasuredShape> shapes, const DimensionPlacement& placement);
+
+// The placement whose dimension line passes through a point; the one given when the shapes cannot be measured.
+DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, std::span<const MeasuredShape> shapes, DimensionPlacement placement);
+
+// Where two lines that are not parallel cross.
+std::optional<VYRMathPoint2D> FindVertex(std::span<const MeasuredShape> shapes);

@@ -1,0 +1,247 @@
+#include "host/annotation/dimensions/VYRDrwDimensionExt.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "host/annotation/AnnotationCatalog.h"
+#include "host/annotation/VYRDftAnnotationToolBox.h"
+#include "host/annotation/core/ViewContext.h"
+#include "host/annotation/dimensions/DimensionLines.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/features/early/VYRIEarlySpec.h"
+#include "host/system/VYRRegistration.h"
+
+namespace {
+
+using Keys = DimensionKeys;
+
+// In millimetres on paper.
+constexpr double kValueLift = 1;
+constexpr double kUsualDistanceOffset = 10;
+constexpr double kUsualAngleRadius = 20;
+
+constexpr double kUsualSpokeDegrees = 45;
+constexpr int kDecimals = 2;
+
+VYRUnicodeString FormatValue(double value) {
+  std::array<char, std::numeric_limits<double>::max_exponent10 + kDecimals + 4> buffer{};
+  const char* end = std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::fixed, kDecimals).ptr;
+  std::string_view digits(buffer.data(), end);
+  while (digits.ends_with('0')) digits.remove_suffix(1);
+  if (digits.ends_with('.')) digits.remove_suffix(1);
+  return digits;
+}
+
+DimensionModelType ModelTypeOf(const VYRDimensionDefinition& definition) {
+  using Model = DimensionModelType;
+  switch (definition.type) {
+    case DimensionType::kAngle:
+      return Model::kAngle;
+    case DimensionType::kRadius:
+      return Model::kRadius;
+    case DimensionType::kDiameter:
+      return Model::kDiameter;
+    case DimensionType::kChamfer:
+      return Model::kChamfer;
+    default:
+      if (definition.selections.size() == 1) return definition.cumulated ? Model::kCumulatedLength : Model::kLength;
+      return definition.cumulated ? Model::kCumulatedDistance : Model::kDistance;
+  }
+}
+
+// Empty when one of them has no geometry. Each leg of an angle runs from the vertex towards its pick, or its middle.
+std::vector<MeasuredShape> ShapesOf(const std::vector<VYRAnnSelection>& selections) {
+  std::vector<MeasuredShape> shapes;
+  for (const VYRAnnSelection& selection : selections) {
+    const std::optional<MeasuredShape> shape = MeasuredShape::Of(selection.element, selection.part);
+    if (!shape) return {};
+    shapes.push_back(*shape);
+  }
+  if (const std::optional<VYRMathPoint2D> vertex = FindVertex(shapes)) {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      const VYRMathVector2D towardsPick = selections[i].point.value_or(shapes[i].point) - *vertex;
+      shapes[i].reversed = towardsPick.Dot(shapes[i].curve->TangentAt(0)) < 0;
+    }
+  }
+  return shapes;
+}
+
+double ChooseSpoke(const MeasuredShape& circle, const std::optional<VYRMathPoint2D>& pick) {
+  if (pick) return VYRMathI2D.AngleTo(*pick - circle.point);
+  return !circle.curve || circle.curve->IsClosed() ? kUsualSpokeDegrees : VYRToDegrees(circle.curve->Range().Middle());
+}
+
+DimensionPlacement ChoosePlacement(const VYRDimensionDefinition& definition, std::span<const MeasuredShape> shapes, double viewScale) {
+  DimensionPlacement placement{definition.representation};
+  if (definition.position) return PlaceThrough(*definition.position, definition.type, shapes, placement);
+  if (IsRadial(definition.type)) {
+    placement.direction = ChooseSpoke(shapes.front(), definition.selections.front().point);
+  } else {
+    placement.offset = (definition.type == DimensionType::kAngle ? kUsualAngleRadius : kUsualDistanceOffset) / viewScale;
+  }
+  return placement;
+}
+
+const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRClassKind::kDataExtension, DfDrwDimension};
+
+}  // namespace
+
+HRESULT VYRDrwDimensionExt::Define(const VYRDimensionDefinition& definition, double viewScale) {
+  const std::vector<MeasuredShape> shapes = ShapesOf(definition.selections);
+  if (shapes.empty()) return E_INVALIDARG;
+  const DimensionPlacement placement = ChoosePlacement(definition, shapes, viewScale);
+  const std::optional<DimensionMeasure> measure = Measure(definition.type, shapes, placement);
+  if (!measure && IsMeasurable(definition.type)) return E_INVALIDARG;
+  if (definition.funnel) VYR_RETURN_IF_FAILED(SetFunnel(definition.funnel));
+
+  StoreInteger(Attributes(), Keys::kType, static_cast<int>(definition.type));
+  StoreInteger(Attributes(), Keys::kModelType, static_cast<int>(ModelTypeOf(definition)));
+  StoreInteger(Attributes(), Keys::kCumulated, definition.cumulated ? 1 : 0);
+  StoreInteger(Attributes(), Keys::kRequestedRepresentation, static_cast<int>(definition.requestedRepresentation));
+  StoreElements(definition, shapes);
+  StorePlacement(placement);
+  StoreMeasure(measure);
+  VYRDrwAnnotationExt::FollowAnchor(definition.position.value_or(shapes.front().point));
+  InitializeEarlyData();
+  return S_OK;
+}
+
+DimensionType VYRDrwDimensionExt::GetDimensionType() { return static_cast<DimensionType>(Attributes().GetInteger(Keys::kType)); }
+
+double VYRDrwDimensionExt::GetValue() { return Attributes().GetDouble(Keys::kValue); }
+
+VYRIDrwDimExtensionLine_var VYRDrwDimensionExt::GetExtensionLines() { return GetMeasure() ? MakeExtensionLines(*this) : nullptr; }
+
+VYRIDrwDimDimensionLine_var VYRDrwDimensionExt::GetDimensionLine() { return GetMeasure() ? MakeDimensionLine(*this) : nullptr; }
+
+double VYRDrwDimensionExt::GetOffset() { return Attributes().GetDouble(Keys::kOffset); }
+
+HRESULT VYRDrwDimensionExt::SetOffset(double offset) {
+  return std::isfinite(offset) ? StoreReal(Attributes(), Keys::kOffset, offset) : E_INVALIDARG;
+}
+
+std::optional<DimensionMeasure> VYRDrwDimensionExt::GetMeasure() const {
+  const std::vector<VYRMathPoint2D> points = LoadPoints(Attributes(), Keys::kPoints);
+  if (points.empty()) return std::nullopt;
+  return DimensionMeasure{{points.at(0), points.at(1), points.at(2)}, {points.at(3), points.at(4), points.at(5)}, Attributes().GetDouble(Keys::kValue)};
+}
+
+DimensionLayout VYRDrwDimensionExt::GetLayout() {
+  const std::optional<DimensionMeasure> measure = GetMeasure();
+  if (!measure) return {};
+  const DimensionType type = GetDimensionType();
+  const DimensionStyle style{1 / GetViewScaleOf(this), MeasureLabel(GetUnit()).x, IsRadial(type) ? GetOffset() : 0, GetFunnel()};
+  return LayOutDimension(type, *measure, style);
+}
+
+std::optional<VYRDimFunnel> VYRDrwDimensionExt::GetFunnel() const {
+  const VYRRawColldouble size = Attributes().GetDoubles(Keys::kFunnelSize);
+  if (size.IsEmpty()) return std::nullopt;
+  return VYRDimFunnel{size[1], size[2], Attributes().GetBoolean(Keys::kFunnelInside), static_cast<FunnelSide>(Attributes().GetInteger(Keys::kFunnelSide))};
+}
+
+HRESULT VYRDrwDimensionExt::SetFunnel(const std::optional<VYRDimFunnel>& funnel) {
+  if (!funnel) return StoreReals(Attributes(), Keys::kFunnelSize, {});
+  if (!std::isfinite(funnel->height + funnel->width) || funnel->height <= 0 || funnel->width <= 0) return E_INVALIDARG;
+  StoreInteger(Attributes(), Keys::kFunnelInside, funnel->inside ? 1 : 0);
+  StoreInteger(Attributes(), Keys::kFunnelSide, static_cast<int>(funnel->side));
+  return StoreReals(Attributes(), Keys::kFunnelSize, {funnel->height, funnel->width});
+}
+
+void VYRDrwDimensionExt::Draw(VYR2DCustomRep& rep) {
+  DrawDimension(rep, GetLayout(), 1 / GetViewScaleOf(this));
+  VYRDrwAnnotationExt::Draw(rep);
+}
+
+VYRListValVYRISpecObject_var VYRDrwDimensionExt::ListSources() const {
+  VYRListValVYRISpecObject_var elements = Attributes().GetSpecObjects(Keys::kElements);
+  elements.RemoveDuplicates();
+  return elements;
+}
+
+void VYRDrwDimensionExt::Announce() {
+  VYRDrwAnnotationExt::Announce();
+  if (const VYRIDrwAssociativeObservable_var observable(this); observable) observable->NotifyAssociativeListeners();
+}
+
+VYRUnicodeString VYRDrwDimensionExt::GetLabel() { return Attributes().IsValuated(Keys::kPoints) ? FormatValue(GetValue()) : VYRUnicodeString(); }
+
+void VYRDrwDimensionExt::RecomputeContent() {
+  if (const auto measure = Measure(GetDimensionType(), LoadShapes(), LoadPlacement())) StoreMeasure(measure);
+  if (!GetMeasure()) return;
+  const DimensionLayout layout = GetLayout();
+  VYRDrwAnnotationExt::FollowAnchor(layout.valuePosition);
+  VYRDrwAnnotationExt::FollowDirection(layout.valueDirection);
+}
+
+void VYRDrwDimensionExt::FollowAnchor(const VYRMathPoint2D& anchor) {
+  if (GetMeasure()) {
+    StorePlacement(PlaceThrough(anchor, GetDimensionType(), LoadShapes(), LoadPlacement()));
+  } else {
+    VYRDrwAnnotationExt::FollowAnchor(anchor);
+  }
+}
+
+VYRMathVector2D VYRDrwDimensionExt::LocateAnchor(const AnnotationBox& box) { return {box.size.x / 2, -kValueLift * GetUnit()}; }
+
+// Empty when an element is gone, or stayed behind in another view when the dimension was pasted.
+std::vector<MeasuredShape> VYRDrwDimensionExt::LoadShapes() const {
+  std::vector<MeasuredShape> shapes;
+  for (int i = 1; i <= Attributes().GetListSize(Keys::kElements); ++i) {
+    const VYRISpecObject_var element = Attributes().GetSpecObject(Keys::kElements, i);
+    if (!element || FindViewOf(element) != FindViewOf(this)) return {};
+    const auto part = static_cast<MeasuredPart>(Attributes().GetInteger(Keys::kMeasuredParts, i));
+    std::optional<MeasuredShape> shape = MeasuredShape::Of(element, part);
+    if (!shape) return {};
+    shape->reversed = Attributes().GetInteger(Keys::kReversedLegs, i) != 0;
+    shapes.push_back(*shape);
+  }
+  return shapes;
+}
+
+DimensionPlacement VYRDrwDimensionExt::LoadPlacement() const {
+  return {static_cast<DimRepresentation>(Attributes().GetInteger(Keys::kRepresentation)), Attributes().GetDouble(Keys::kOffset), Attributes().GetDouble(Keys::kDirection), Attributes().GetDouble(Keys::kSlant)};
+}
+
+void VYRDrwDimensionExt::StorePlacement(const DimensionPlacement& placement) {
+  StoreInteger(Attributes(), Keys::kRepresentation, static_cast<int>(placement.representation));
+  StoreReal(Attributes(), Keys::kOffset, placement.offset);
+  StoreReal(Attributes(), Keys::kDirection, placement.direction);
+  StoreReal(Attributes(), Keys::kSlant, placement.slant);
+}
+
+void VYRDrwDimensionExt::StoreMeasure(const std::optional<DimensionMeasure>& measure) {
+  std::vector<VYRMathPoint2D> points;
+  if (measure) {
+    const auto& [feet, line, value] = *measure;
+    points = {feet.first, feet.second, feet.center, line.first, line.second, line.center};
+  }
+  StorePoints(Attributes(), Keys::kPoints, points);
+  StoreReal(Attributes(), Keys::kValue, measure ? measure->value : 0);
+}
+
+void VYRDrwDimensionExt::StoreElements(const VYRDimensionDefinition& definition, std::span<const MeasuredShape> shapes) {
+  VYRListValVYRISpecObject_var elements;
+  VYRRawCollint parts;
+  VYRRawCollint reversedLegs;
+  for (std::size_t i = 0; definition.associative && i < shapes.size(); ++i) {
+    elements.Append(definition.selections[i].element);
+    parts.Append(static_cast<int>(definition.selections[i].part));
+    reversedLegs.Append(shapes[i].reversed ? 1 : 0);
+  }
+  Attributes().SetSpecObjects(Keys::kElements, elements);
+  Attributes().SetIntegers(Keys::kMeasuredParts, parts);
+  Attributes().SetIntegers(Keys::kReversedLegs, reversedLegs);
+}
+
+void VYRDrwDimensionExt::InitializeEarlyData() {
+  const VYRIEarlySpec_var data = Attributes().GetSpecObject(Keys::kEarlyData);
+  data->SelectBlock(DimensionLineBlock::kName);
+  data->SetInteger(DimensionLineBlock::kShape, DimensionLineBlock::kStraight);
+  data->SelectBlock(DimensionInstanceBlock::kName);
+  data->SetFeature(DimensionInstanceBlock::kInstance, this);
+  VYRDrwAnnComponentServices::SetCurrentVersionNumber(data);
+}
