@@ -55,6 +55,10 @@ void AddLogo(const FlangeDrawing& flange);
 void DrawFrame(FlangeDrawing& flange);
 void DrawGasket(FlangeDrawing& flange);
 
+// Annotations.cpp
+void FillTitleBlock(const FlangeDrawing& flange);
+void DimensionGasket(const FlangeDrawing& flange);
+
 // GeneratedViews.cpp
 // Turned about z, with its base at z = 0.
 VYRBody_var BuildFlangeBody(double height = 32);

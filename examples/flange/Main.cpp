@@ -23,7 +23,9 @@ void Run() {
   FlangeDrawing flange = CreateDrawing();
   DrawFrame(flange);
   AddLogo(flange);
+  FillTitleBlock(flange);
   DrawGasket(flange);
+  DimensionGasket(flange);
   GenerateViews(flange);
   WriteSheet(flange, "flange.svg");
 }

@@ -4,6 +4,7 @@
 
 #include "host/drawing/interfaces/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
@@ -60,9 +61,6 @@ bool VYRAnnServices::IsInsideClip(const VYRBaseUnknown_var& annotation) {
 }
 
 bool VYRAnnServices::IsDimOnHideGeometry(const VYRBaseUnknown_var& dimension) {
-  const VYRIDrwElement_var element(dimension);
-  VYRListValVYRBaseUnknown_var measured;
-  VYRListValVYRBaseUnknown_var directional;
-  return element && SUCCEEDED(element->GetPointedElements(measured, directional)) &&
-         !std::ranges::all_of(measured, IsShown);
+  const VYRIDrwDimDimension_var measuring(dimension);
+  return measuring && !std::ranges::all_of(measuring->GetMeasuredElements(), IsShown);
 }
