@@ -18,7 +18,8 @@ void Write(const VYRIDrwText_var& text, double fontSize) {
   text->RefreshGeometry();
 }
 
-void Dimension(const VYRIAnnFactory_var& annotations, DimensionType type, const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through) {
+void Dimension(const VYRIAnnFactory_var& annotations, DimensionType type,
+               const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through) {
   VYRDimensionDefinition definition(type);
   for (const VYRBaseUnknown_var& element : elements) definition.selections.push_back({annotations, element});
   definition.position = through;
@@ -26,7 +27,9 @@ void Dimension(const VYRIAnnFactory_var& annotations, DimensionType type, const 
   Check(annotations->CreateDimensionFromDefinition(definition, dimension));
 }
 
-VYRMathPoint2D Polar(double radius, double degrees) { return VYRMathO2D + VYRMathVector2D::FromDegrees(degrees) * radius; }
+VYRMathPoint2D Polar(double radius, double degrees) {
+  return VYRMathO2D + VYRMathVector2D::FromDegrees(degrees) * radius;
+}
 
 }  // namespace
 
@@ -50,7 +53,7 @@ void DimensionGasket(const FlangeDrawing& flange) {
   const VYRBaseUnknown_var leftHole = holes[kBoltCount / 2];
 
   Dimension(annotations, DimensionType::kDiameter, {flange.gasketBore}, Polar(kBoreRadius / 2, 30));
-  Dimension(annotations, DimensionType::kRadius, {flange.gasketRim}, Polar(kRimRadius + 8, 150));
+  Dimension(annotations, DimensionType::kDiameter, {flange.gasketRim}, Polar(kRimRadius + 10, 150));
   Dimension(annotations, DimensionType::kDistance, {leftHole, rightHole}, {0, -kRimRadius - 10});
 
   const VYRMathPoint2D tip = Polar(kBoltCircleRadius + kBoltHoleRadius, 60);

@@ -80,7 +80,10 @@ Attrs LeaderAttributes() {
 }
 
 const VYRTypeDeclaration kTypes[] = {
-    {kDraftCatalog, DfDrwAnnotation, {}, {Attr::Owned("AssocPos"), Attr::Owned("AssocOri"), Attr::String("DrwAliasName")}},
+    {kDraftCatalog,
+     DfDrwAnnotation,
+     {},
+     {Attr::Owned("AssocPos"), Attr::Owned("AssocOri"), Attr::String("DrwAliasName")}},
     {kDraftCatalog, DfDrwAnnotationComponent, DfDrwAnnotation, ComponentAttributes()},
     {kDraftCatalog, DfDrwText, DfDrwAnnotationComponent},
     {kDraftCatalog, DfDrwSimpleText, DfDrwAnnotationComponent},

@@ -12,4 +12,5 @@ struct VYRIAnnSegment3D : virtual VYRBaseUnknown {
 using VYRIAnnSegment3D_var = VYRHandle<VYRIAnnSegment3D>;
 
 // A fatherless feature; null unless the segment has a length.
-VYRIAnnSegment3D_var VYRCreateAnnSegment3D(const VYRIContainer_var& container, const VYRMathPoint& start, const VYRMathPoint& end);
+VYRIAnnSegment3D_var VYRCreateAnnSegment3D(const VYRIContainer_var& container, const VYRMathPoint& start,
+                                           const VYRMathPoint& end);

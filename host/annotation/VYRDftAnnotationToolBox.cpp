@@ -5,7 +5,8 @@
 #include "host/drawing/interfaces/VYRIDrwDimensions.h"
 #include "host/features/early/VYRIEarlySpec.h"
 
-void VYRDftAnnotationToolBox::GetViewScaleForAnnotVisu(const VYRBaseUnknown_var& annotation, double& scale, double& angle) {
+void VYRDftAnnotationToolBox::GetViewScaleForAnnotVisu(const VYRBaseUnknown_var& annotation, double& scale,
+                                                       double& angle) {
   scale = 1;
   angle = 0;
   if (const VYRIDftViewMakeUp_var makeUp = FindMakeUpOf(annotation)) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"

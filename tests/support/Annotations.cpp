@@ -23,7 +23,8 @@ VYRIDrwLeader_var AddLeader(const VYRBaseUnknown_var& annotation, const VYRMathP
   return leader;
 }
 
-VYRIDrwDimDimension_var AddDimension(const VYRIView_var& view, DimensionType type, const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through) {
+VYRIDrwDimDimension_var AddDimension(const VYRIView_var& view, DimensionType type,
+                                     const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through) {
   VYRDimensionDefinition definition(type);
   for (const VYRBaseUnknown_var& element : elements) definition.selections.push_back({view, element});
   definition.position = through;
@@ -54,5 +55,6 @@ std::vector<std::string> ShownStrings(const VYRBaseUnknown_var& object) {
 
 ChangeCounter::ChangeCounter(const VYRBaseUnknown_var& feature) {
   AddCallback(this, feature, VYRNotification::EventNameOf<VYRModify>(), [this](const VYREvent&) { ++modelEvents; });
-  AddCallback(this, feature, VYRISpecEvents_var(feature)->GetModifiedEventName(), [this](const VYREvent&) { ++featureEvents; });
+  AddCallback(this, feature, VYRISpecEvents_var(feature)->GetModifiedEventName(),
+              [this](const VYREvent&) { ++featureEvents; });
 }

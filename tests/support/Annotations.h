@@ -10,12 +10,15 @@
 // Annotations in one line each, made by the host's factory, built and in the dress-up of the view. A refusal raises
 // VYRError.
 
-VYRIDrwAnnotation_var AddText(const VYRIView_var& view, const VYRMathPoint2D& position, const VYRUnicodeString& text = "A");
+VYRIDrwAnnotation_var AddText(const VYRIView_var& view, const VYRMathPoint2D& position,
+                              const VYRUnicodeString& text = "A");
 // A text whose box is exactly the one given, in a view of scale 1.
 VYRIDrwAnnotation_var AddTextWithBox(const VYRIView_var& view, const VYRMathPoint2D& low, const VYRMathPoint2D& high);
-VYRIDrwLeader_var AddLeader(const VYRBaseUnknown_var& annotation, const VYRMathPoint2D& tip, HeadSymbol head = HeadSymbol::kFilled);
+VYRIDrwLeader_var AddLeader(const VYRBaseUnknown_var& annotation, const VYRMathPoint2D& tip,
+                            HeadSymbol head = HeadSymbol::kFilled);
 // Its dimension line passes through the point.
-VYRIDrwDimDimension_var AddDimension(const VYRIView_var& view, DimensionType type, const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through);
+VYRIDrwDimDimension_var AddDimension(const VYRIView_var& view, DimensionType type,
+                                     const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through);
 
 // Each is a finished edit: it changes the annotation and builds it.
 void MoveAnnotation(const VYRIDrwAnnotation_var& annotation, const VYRMathPoint2D& position);

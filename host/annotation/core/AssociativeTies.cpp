@@ -17,10 +17,12 @@ bool IsLive(const VYRISpecObject_var& reference) { return reference && !referenc
 // A position stores a coordinate only when it moves by more than the length tolerance.
 bool HasTakenAnchor(VYRIDrwAssociativePosition& position, const VYRMathPoint2D& anchor) {
   VYRMathPoint2D stored;
-  return SUCCEEDED(position.GetViewPoint(stored)) && stored.DistanceTo(anchor) <= 2 * GetDrwTolerance(DrwToleranceType::kLength);
+  return SUCCEEDED(position.GetViewPoint(stored)) &&
+         stored.DistanceTo(anchor) <= 2 * GetDrwTolerance(DrwToleranceType::kLength);
 }
 
-HRESULT HangAnchor(VYRIDrwAssociativePosition& position, const VYRMathPoint2D& anchor, const VYRAnnAttachment& attachment) {
+HRESULT HangAnchor(VYRIDrwAssociativePosition& position, const VYRMathPoint2D& anchor,
+                   const VYRAnnAttachment& attachment) {
   if (attachment.mode == VYRAssProjectingMode::kAlongDirection) {
     const VYRISpecAttrAccess_var attributes(&position);
     attributes->SetDouble(Keys::GetKeyDrwAssociativePositionXLocal(), attachment.direction.x);
@@ -48,11 +50,13 @@ class AssociativeReference final : public VYRIDrwAssociativeReference {
   }
 };
 
-const VYRRegistration<AssociativeReference, VYRIDrwAssociativeReference> registration{VYRClassKind::kCodeExtension, {DfDrwAssociativePosition, DfDrwAssociativeOrientation}};
+const VYRRegistration<AssociativeReference, VYRIDrwAssociativeReference> registration{
+    VYRClassKind::kCodeExtension, {DfDrwAssociativePosition, DfDrwAssociativeOrientation}};
 
 }  // namespace
 
-HRESULT AssociativeTies::AttachPosition(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor, const VYRAnnAttachment& attachment) {
+HRESULT AssociativeTies::AttachPosition(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor,
+                                        const VYRAnnAttachment& attachment) {
   if (!reference) return E_INVALIDARG;
   const bool isNew = !GetPosition();
   const VYRIDrwAssociativePosition_var position = Obtain(positionKey_, DfDrwAssociativePosition);
@@ -73,7 +77,8 @@ HRESULT AssociativeTies::AttachPosition(const VYRBaseUnknown_var& reference, con
   return status;
 }
 
-HRESULT AssociativeTies::AttachOrientation(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor, VYRAssProjectingMode mode) {
+HRESULT AssociativeTies::AttachOrientation(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor,
+                                           VYRAssProjectingMode mode) {
   if (!reference) return E_INVALIDARG;
   const bool isNew = !GetOrientation();
   const VYRIDrwAssociativeOrientation_var orientation = Obtain(orientationKey_, DfDrwAssociativeOrientation);

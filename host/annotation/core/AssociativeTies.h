@@ -17,8 +17,10 @@ class AssociativeTies {
   VYRIDrwAssociativeOrientation_var GetOrientation() const { return owner_.GetSpecObject(orientationKey_); }
 
   // A feature that was made for an attachment that fails is deleted again.
-  HRESULT AttachPosition(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor, const VYRAnnAttachment& attachment);
-  HRESULT AttachOrientation(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor, VYRAssProjectingMode mode);
+  HRESULT AttachPosition(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor,
+                         const VYRAnnAttachment& attachment);
+  HRESULT AttachOrientation(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor,
+                            VYRAssProjectingMode mode);
   void DetachPosition();
   void DetachOrientation();
 

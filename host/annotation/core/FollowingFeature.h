@@ -11,7 +11,10 @@
 // What annotations and leaders share: a feature that is rebuilt whenever its references, its other sources or the
 // placement of its view change, and that announces each real change once. All that it shows is kept in attributes, so
 // an undo needs no build.
-class FollowingFeature : public VYRSpecObjectExt, public VYRIDrwSubscriber, public VYRIDrwUndoRedo, public VYRIDftVMUObserver {
+class FollowingFeature : public VYRSpecObjectExt,
+                         public VYRIDrwSubscriber,
+                         public VYRIDrwUndoRedo,
+                         public VYRIDftVMUObserver {
  public:
   // Returns at once while it is running, which ends a cycle of annotations that rest on each other.
   HRESULT Build() final;
@@ -26,7 +29,8 @@ class FollowingFeature : public VYRSpecObjectExt, public VYRIDrwSubscriber, publ
   void OnViewMakeUpMove(const VYRIDftViewMakeUp_var&) override {}
 
  protected:
-  FollowingFeature(VYRAttrKey positionKey, VYRAttrKey orientationKey) : ties_(Attributes(), positionKey, orientationKey) {}
+  FollowingFeature(VYRAttrKey positionKey, VYRAttrKey orientationKey)
+      : ties_(Attributes(), positionKey, orientationKey) {}
 
   AssociativeTies& Ties() { return ties_; }
 

@@ -44,12 +44,30 @@ void DrawFrame(VYR2DCustomRep& rep, int shape, const AnnotationBox& box) {
   }
 }
 
-const VYRRegistration<VYRDrwAnnotationExt, VYRISpecObject, LifeCycleObject, VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIDftVMUObserver, VYRIDrwAnnotation, VYRIDrwAnnotationComponent, VYRIDrwFrame> registration{VYRClassKind::kDataExtension, DfDrwAnnotationComponent};
+// A viewer's font may be narrower than the box allows for, so the characters cling to the side of the anchor.
+void DrawLabel(VYR2DCustomRep& rep, const VYRUnicodeString& label, const AnnotationBox& box,
+               const VYRMathPoint2D& anchor) {
+  const VYRMathVector2D reading = -box.up.Perpendicular();
+  const double side = reading.Dot(anchor - box.Center());
+  VYRMathPoint2D base = box.Center() - box.up * (box.textSize.y / 2);
+  TextAnchor alignment = TextAnchor::kBaseCenter;
+  if (std::abs(side) > box.textSize.x / 4) {
+    base += reading * std::copysign(box.textSize.x / 2, side);
+    alignment = side < 0 ? TextAnchor::kBaseLeft : TextAnchor::kBaseRight;
+  }
+  rep.AddGP(std::make_shared<VYR2DGeometricTextGP>(VYRMathPoint2Df(base), label, static_cast<float>(box.textSize.y),
+                                                   alignment, reading.GetPolarAngle()));
+}
+
+const VYRRegistration<VYRDrwAnnotationExt, VYRISpecObject, LifeCycleObject, VYRIDrwSubscriber, VYRIDrwUndoRedo,
+                      VYRIDftVMUObserver, VYRIDrwAnnotation, VYRIDrwAnnotationComponent, VYRIDrwFrame>
+    registration{VYRClassKind::kDataExtension, DfDrwAnnotationComponent};
 
 }  // namespace
 
 VYRDrwAnnotationExt::VYRDrwAnnotationExt()
-    : FollowingFeature(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos(), VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocOri()) {}
+    : FollowingFeature(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos(),
+                       VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocOri()) {}
 
 VYRMathPoint2D VYRDrwAnnotationExt::GetPosition() {
   return {Attributes().GetDouble(Keys::kPosition, 1), Attributes().GetDouble(Keys::kPosition, 2)};
@@ -101,10 +119,7 @@ void VYRDrwAnnotationExt::Draw(VYR2DCustomRep& rep) {
   const AnnotationBox box = GetBox();
   DrawFrame(rep, GetShapeCode(), box);
   const VYRUnicodeString label = GetLabel();
-  if (label.IsEmpty()) return;
-  const VYRMathVector2D reading = -box.up.Perpendicular();
-  const VYRMathPoint2D baseCenter = box.Center() - box.up * (box.textSize.y / 2);
-  rep.AddGP(std::make_shared<VYR2DGeometricTextGP>(VYRMathPoint2Df(baseCenter), label, static_cast<float>(box.textSize.y), TextAnchor::kBaseCenter, reading.GetPolarAngle()));
+  if (!label.IsEmpty()) DrawLabel(rep, label, box, GetShapeCode() == FrameShape::kNone ? GetPosition() : box.Center());
 }
 
 void VYRDrwAnnotationExt::Recompute() {
@@ -118,24 +133,25 @@ void VYRDrwAnnotationExt::Recompute() {
 int VYRDrwAnnotationExt::CountChanges() const {
   // The stamps of leaders that were removed no longer count, but their removal changed the annotation's own.
   int changes = GetUpdateStamp();
-  for (const VYRISpecObject_var& leader : Attributes().GetSpecObjects(Keys::kLeaders)) changes += leader->GetUpdateStamp();
+  for (const VYRISpecObject_var& leader : Attributes().GetSpecObjects(Keys::kLeaders))
+    changes += leader->GetUpdateStamp();
   return changes;
 }
 
-void VYRDrwAnnotationExt::FollowAnchor(const VYRMathPoint2D& anchor) { StorePoints(Attributes(), Keys::kPosition, std::array{anchor}); }
+void VYRDrwAnnotationExt::FollowAnchor(const VYRMathPoint2D& anchor) {
+  StorePoints(Attributes(), Keys::kPosition, std::array{anchor});
+}
 
-void VYRDrwAnnotationExt::FollowDirection(const VYRMathVector2D& direction) { SetAngle(VYRMathI2D.AngleTo(direction) + GetAngleBias()); }
+void VYRDrwAnnotationExt::FollowDirection(const VYRMathVector2D& direction) {
+  SetAngle(VYRMathI2D.AngleTo(direction) + GetAngleBias());
+}
 
 VYRMathVector2D VYRDrwAnnotationExt::LocateAnchor(const AnnotationBox& box) {
   switch (static_cast<TextAnchorPoint>(Attributes().GetInteger(Keys::kAnchorPoint))) {
-    case TextAnchorPoint::kBaseStart:
-      return (box.size - box.textSize) / 2;
-    case TextAnchorPoint::kCenter:
-      return box.size / 2;
-    case TextAnchorPoint::kLowerRight:
-      return {box.size.x, 0};
-    default:
-      return {};
+    case TextAnchorPoint::kBaseStart: return (box.size - box.textSize) / 2;
+    case TextAnchorPoint::kCenter: return box.size / 2;
+    case TextAnchorPoint::kLowerRight: return {box.size.x, 0};
+    default: return {};
   }
 }
 

@@ -6,7 +6,10 @@
 class VYR2DCustomRep;
 
 // The core of every annotation: where it stands, its box, and the build that makes it follow its references.
-class VYRDrwAnnotationExt : public FollowingFeature, public VYRIDrwAnnotation, public VYRIDrwAnnotationComponent, public VYRIDrwFrame {
+class VYRDrwAnnotationExt : public FollowingFeature,
+                            public VYRIDrwAnnotation,
+                            public VYRIDrwAnnotationComponent,
+                            public VYRIDrwFrame {
  public:
   VYRDrwAnnotationExt();
 

@@ -28,7 +28,8 @@ double GetViewScaleOf(const VYRBaseUnknown_var& element) {
 HRESULT AddAnnotationToView(const VYRISpecObject_var& annotation, const VYRIView_var& view) {
   const VYRIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
   if (!dressUp) return E_FAIL;
-  VYR_RETURN_IF_FAILED(annotation.Answers<VYRIDrwDimDimension>() ? dressUp->AddDimension(annotation) : dressUp->AddText(annotation));
+  VYR_RETURN_IF_FAILED(annotation.Answers<VYRIDrwDimDimension>() ? dressUp->AddDimension(annotation)
+                                                                 : dressUp->AddText(annotation));
   annotation->Update();
   VYRDfsVisuEventsToolbox::Connect(dressUp, annotation);
   return VYRDfsVisuEventsToolbox::DispatchCreate(annotation, dressUp);

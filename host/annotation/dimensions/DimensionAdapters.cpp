@@ -35,8 +35,12 @@ class GraphicDimension final : public VYRIDftGraphicDimension {
 
 class DimensionModel final : public VYRIDrwDimDimensionMdl, public VYRIDftDimCumulate {
  public:
-  DimensionModelType GetModelType() override { return static_cast<DimensionModelType>(Attributes()->GetInteger(Keys::kModelType)); }
-  void SetModelType(DimensionModelType type) override { StoreInteger(*Attributes(), Keys::kModelType, static_cast<int>(type)); }
+  DimensionModelType GetModelType() override {
+    return static_cast<DimensionModelType>(Attributes()->GetInteger(Keys::kModelType));
+  }
+  void SetModelType(DimensionModelType type) override {
+    StoreInteger(*Attributes(), Keys::kModelType, static_cast<int>(type));
+  }
 
   bool IsClipDriven() override { return Attributes()->GetBoolean(Keys::kClipDriven); }
   void SetClipDriven(bool driven) override { Attributes()->SetBoolean(Keys::kClipDriven, driven); }
@@ -67,7 +71,8 @@ class DimensionSystem final : public VYRIDrwDimSystem {
 };
 
 const VYRRegistration<GraphicDimension, VYRIDftGraphicDimension> graphics{VYRClassKind::kCodeExtension, DfDrwDimension};
-const VYRRegistration<DimensionModel, VYRIDrwDimDimensionMdl, VYRIDftDimCumulate> models{VYRClassKind::kCodeExtension, DfDrwDimension};
+const VYRRegistration<DimensionModel, VYRIDrwDimDimensionMdl, VYRIDftDimCumulate> models{VYRClassKind::kCodeExtension,
+                                                                                         DfDrwDimension};
 const VYRRegistration<DimensionSystem, VYRIDrwDimSystem> systems{VYRClassKind::kCodeExtension, DfDrwDimSystem};
 
 }  // namespace

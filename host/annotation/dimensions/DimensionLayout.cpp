@@ -15,11 +15,17 @@ constexpr double kValueClearance = 1;
 constexpr int kFirstSide = 1;
 constexpr int kSecondSide = 2;
 
-bool HasLength(const VYRMathPoint2D& start, const VYRMathPoint2D& end) { return start.DistanceTo(end) > GetDrwTolerance(DrwToleranceType::kLength); }
+bool HasLength(const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
+  return start.DistanceTo(end) > GetDrwTolerance(DrwToleranceType::kLength);
+}
 
-VYRDimPart Line(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end) { return {type, start, end, {}, DimensionPartKind::kLine}; }
+VYRDimPart Line(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
+  return {type, start, end, {}, DimensionPartKind::kLine};
+}
 
-VYRDimPart Arc(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end, const VYRMathPoint2D& center) { return {type, start, end, center, DimensionPartKind::kArc}; }
+VYRDimPart Arc(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end, const VYRMathPoint2D& center) {
+  return {type, start, end, center, DimensionPartKind::kArc};
+}
 
 VYRMathVector2D Readable(const VYRMathVector2D& direction) {
   const bool isUpright = std::abs(direction.x) < VYREpsilon;
@@ -28,23 +34,30 @@ VYRMathVector2D Readable(const VYRMathVector2D& direction) {
 
 double HeadLength(const DimensionStyle& style) { return ArrowHead().length * style.unit; }
 
-bool HasRoomForValue(double length, const DimensionStyle& style) { return length >= style.valueWidth + 2 * kValueClearance * style.unit; }
+bool HasRoomForValue(double length, const DimensionStyle& style) {
+  return length >= style.valueWidth + 2 * kValueClearance * style.unit;
+}
 
 // Heads that have no room between the ends point at them from outside.
-void AddArrowPair(DimensionLayout& layout, const DimensionLayout::Arrow& first, const DimensionLayout::Arrow& second, double length, const DimensionStyle& style) {
+void AddArrowPair(DimensionLayout& layout, const DimensionLayout::Arrow& first, const DimensionLayout::Arrow& second,
+                  double length, const DimensionStyle& style) {
   const double sense = length > 2 * HeadLength(style) ? 1 : -1;
   layout.arrows = {{first.tip, first.direction * sense}, {second.tip, second.direction * sense}};
 }
 
 // Prolongs the dimension line under a value that stands outside, at least clear of an outer head.
-void PutValueOutside(DimensionLayout& layout, const VYRMathPoint2D& end, const VYRMathVector2D& outward, const DimensionStyle& style) {
+void PutValueOutside(DimensionLayout& layout, const VYRMathPoint2D& end, const VYRMathVector2D& outward,
+                     const DimensionStyle& style) {
   const double nearest = HeadLength(style) + kValueClearance * style.unit + style.valueWidth / 2;
   layout.valuePosition = end + outward * std::max(style.overhang, nearest);
-  layout.lineParts.push_back(Line(VYRDimPart::kValueLine, end, layout.valuePosition + outward * (style.valueWidth / 2)));
+  layout.lineParts.push_back(
+      Line(VYRDimPart::kValueLine, end, layout.valuePosition + outward * (style.valueWidth / 2)));
 }
 
 // Adds the extension line of one side of a distance, and answers where it meets the drawn dimension line.
-VYRMathPoint2D AddExtensionLine(DimensionLayout& layout, int side, const VYRMathPoint2D& foot, const VYRMathPoint2D& end, const VYRMathVector2D& outward, const DimensionStyle& style) {
+VYRMathPoint2D AddExtensionLine(DimensionLayout& layout, int side, const VYRMathPoint2D& foot,
+                                const VYRMathPoint2D& end, const VYRMathVector2D& outward,
+                                const DimensionStyle& style) {
   if (!HasLength(foot, end)) return end;
   const FunnelSide otherSide = side == kFirstSide ? FunnelSide::kSecond : FunnelSide::kFirst;
   if (!style.funnel || style.funnel->side == otherSide) {
@@ -60,15 +73,18 @@ VYRMathPoint2D AddExtensionLine(DimensionLayout& layout, int side, const VYRMath
   const VYRMathPoint2D legStart = legEnd - rising * height;
   // The slant runs at 45 degrees where the extension line is long enough for that.
   const VYRMathPoint2D bend = foot + rising * std::max(length - height - width, length / 4);
-  layout.extensionParts.insert(layout.extensionParts.end(), {Line(side, foot, bend), Line(side, bend, legStart), Line(side, legStart, legEnd)});
+  layout.extensionParts.insert(layout.extensionParts.end(),
+                               {Line(side, foot, bend), Line(side, bend, legStart), Line(side, legStart, legEnd)});
   return legEnd;
 }
 
 DimensionLayout LayOutDistance(const DimensionMeasure& measure, const DimensionStyle& style) {
   DimensionLayout layout;
   const VYRMathVector2D along = (measure.line.second - measure.line.first).Normalized();
-  const VYRMathPoint2D start = AddExtensionLine(layout, kFirstSide, measure.feet.first, measure.line.first, -along, style);
-  const VYRMathPoint2D end = AddExtensionLine(layout, kSecondSide, measure.feet.second, measure.line.second, along, style);
+  const VYRMathPoint2D start =
+      AddExtensionLine(layout, kFirstSide, measure.feet.first, measure.line.first, -along, style);
+  const VYRMathPoint2D end =
+      AddExtensionLine(layout, kSecondSide, measure.feet.second, measure.line.second, along, style);
 
   layout.lineParts = {Line(VYRDimPart::kMainLine, start, end)};
   AddArrowPair(layout, {start, -along}, {end, along}, start.DistanceTo(end), style);
@@ -81,13 +97,17 @@ DimensionLayout LayOutDistance(const DimensionMeasure& measure, const DimensionS
 DimensionLayout LayOutAngle(const DimensionMeasure& measure, const DimensionStyle& style) {
   DimensionLayout layout;
   const auto& [start, end, vertex] = measure.line;
-  if (HasLength(measure.feet.first, start)) layout.extensionParts.push_back(Line(kFirstSide, measure.feet.first, start));
+  if (HasLength(measure.feet.first, start))
+    layout.extensionParts.push_back(Line(kFirstSide, measure.feet.first, start));
   if (HasLength(measure.feet.second, end)) layout.extensionParts.push_back(Line(kSecondSide, measure.feet.second, end));
   layout.lineParts = {Arc(VYRDimPart::kMainLine, start, end, vertex)};
 
   const double sweep = (start - vertex).GetAngleTo(end - vertex);
-  const auto tangentAt = [center = vertex, sweep](const VYRMathPoint2D& point) { return ((point - center).Perpendicular() * sweep).Normalized(); };
-  AddArrowPair(layout, {start, -tangentAt(start)}, {end, tangentAt(end)}, std::abs(sweep) * vertex.DistanceTo(start), style);
+  const auto tangentAt = [center = vertex, sweep](const VYRMathPoint2D& point) {
+    return ((point - center).Perpendicular() * sweep).Normalized();
+  };
+  AddArrowPair(layout, {start, -tangentAt(start)}, {end, tangentAt(end)}, std::abs(sweep) * vertex.DistanceTo(start),
+               style);
   layout.valuePosition = vertex + (start - vertex).Rotated(sweep / 2);
   layout.valueDirection = Readable(tangentAt(layout.valuePosition));
   return layout;
@@ -99,8 +119,10 @@ DimensionLayout LayOutCircle(DimensionType type, const DimensionMeasure& measure
   const VYRMathPoint2D& end = measure.line.second;
   const VYRMathPoint2D& center = measure.feet.center;
   // An arc that does not reach the dimension line is prolonged to it.
-  if (HasLength(measure.feet.first, start)) layout.extensionParts.push_back(Arc(kFirstSide, measure.feet.first, start, center));
-  if (HasLength(measure.feet.second, end)) layout.extensionParts.push_back(Arc(kSecondSide, measure.feet.second, end, center));
+  if (HasLength(measure.feet.first, start))
+    layout.extensionParts.push_back(Arc(kFirstSide, measure.feet.first, start, center));
+  if (HasLength(measure.feet.second, end))
+    layout.extensionParts.push_back(Arc(kSecondSide, measure.feet.second, end, center));
   layout.lineParts = {Line(VYRDimPart::kMainLine, start, end)};
 
   const VYRMathVector2D outward = (end - center).Normalized();
@@ -110,7 +132,8 @@ DimensionLayout LayOutCircle(DimensionType type, const DimensionMeasure& measure
   // Half way out, the value is clear of the centre lines.
   layout.valuePosition = VYRMidpoint(center, end);
   layout.valueDirection = Readable(outward);
-  if (style.overhang > 0 || !HasRoomForValue(center.DistanceTo(end), style)) PutValueOutside(layout, end, outward, style);
+  if (style.overhang > 0 || !HasRoomForValue(center.DistanceTo(end), style))
+    PutValueOutside(layout, end, outward, style);
   return layout;
 }
 

@@ -71,7 +71,9 @@ class DimensionLine final : public VYRIDrwDimDimensionLine {
   explicit DimensionLine(Dimension dimension) : dimension_(std::move(dimension)) {}
 
   VYRDimPoints GetPoints() override { return MeasureOf(dimension_).line; }
-  VYRBaseUnknown_var GetEarlyData() override { return VYRISpecAttrAccess_var(dimension_)->GetSpecObject(DimensionKeys::kEarlyData); }
+  VYRBaseUnknown_var GetEarlyData() override {
+    return VYRISpecAttrAccess_var(dimension_)->GetSpecObject(DimensionKeys::kEarlyData);
+  }
 
  private:
   Dimension dimension_;
@@ -84,4 +86,6 @@ VYRIDrwDimExtensionLine_var MakeExtensionLines(VYRDrwDimensionExt& dimension) {
   return VYRMake<ExtensionLines>(&dimension);
 }
 
-VYRIDrwDimDimensionLine_var MakeDimensionLine(VYRDrwDimensionExt& dimension) { return VYRMake<DimensionLine>(&dimension); }
+VYRIDrwDimDimensionLine_var MakeDimensionLine(VYRDrwDimensionExt& dimension) {
+  return VYRMake<DimensionLine>(&dimension);
+}

@@ -12,12 +12,15 @@ using Shapes = std::span<const MeasuredShape>;
 
 double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
 
-VYRMathPoint2D Nearest(const VYRCurve2D& curve, const VYRMathPoint2D& point) { return curve.PointAt(curve.NearestParameter(point)); }
+VYRMathPoint2D Nearest(const VYRCurve2D& curve, const VYRMathPoint2D& point) {
+  return curve.PointAt(curve.NearestParameter(point));
+}
 
 VYRMathVector2D DirectionOf(const MeasuredShape& line) { return line.curve->TangentAt(0); }
 
 // The unit vector along which a distance is taken, from the first shape to the second.
-VYRMathVector2D FindMeasuringDirection(const MeasuredShape& first, const MeasuredShape& second, DimRepresentation representation) {
+VYRMathVector2D FindMeasuringDirection(const MeasuredShape& first, const MeasuredShape& second,
+                                       DimRepresentation representation) {
   const VYRMathVector2D between = second.point - first.point;
   VYRMathVector2D axis = between.Normalized();
   if (representation == DimRepresentation::kHorizontal) {
@@ -32,7 +35,8 @@ VYRMathVector2D FindMeasuringDirection(const MeasuredShape& first, const Measure
   return axis.Dot(between) < 0 ? -axis : axis;
 }
 
-std::optional<DimensionMeasure> MeasureDistance(const MeasuredShape& first, const MeasuredShape& second, const DimensionPlacement& placement) {
+std::optional<DimensionMeasure> MeasureDistance(const MeasuredShape& first, const MeasuredShape& second,
+                                                const DimensionPlacement& placement) {
   const VYRMathVector2D along = FindMeasuringDirection(first, second, placement.representation);
   const double distance = along.Dot(second.point - first.point);
   if (distance <= LengthTolerance()) return std::nullopt;
@@ -45,7 +49,9 @@ std::optional<DimensionMeasure> MeasureDistance(const MeasuredShape& first, cons
     const bool runsAcross = shape.IsA(VYRCurveKind2D::kLine) && DirectionOf(shape).IsParallel(across);
     return runsAcross ? Nearest(*shape.curve, onLine) : shape.point;
   };
-  const auto endAbove = [&](const VYRMathPoint2D& foot) { return foot + extension * (across.Dot(onLine - foot) / across.Dot(extension)); };
+  const auto endAbove = [&](const VYRMathPoint2D& foot) {
+    return foot + extension * (across.Dot(onLine - foot) / across.Dot(extension));
+  };
 
   const VYRDimPoints feet{footOf(first), footOf(second), {}};
   return DimensionMeasure{feet, {endAbove(feet.first), endAbove(feet.second), {}}, distance};
@@ -76,7 +82,8 @@ std::optional<DimensionMeasure> MeasureCircle(DimensionType type, Shapes shapes,
 
   const VYRMathVector2D spoke = VYRMathVector2D::FromDegrees(placement.direction) * radius;
   const VYRMathPoint2D end = center + spoke;
-  if (type == DimensionType::kRadius) return DimensionMeasure{{center, Nearest(arc, end), center}, {center, end, {}}, radius};
+  if (type == DimensionType::kRadius)
+    return DimensionMeasure{{center, Nearest(arc, end), center}, {center, end, {}}, radius};
   const VYRMathPoint2D start = center - spoke;
   return DimensionMeasure{{Nearest(arc, start), Nearest(arc, end), center}, {start, end, {}}, 2 * radius};
 }
@@ -100,7 +107,9 @@ std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element
 
 bool IsRadial(DimensionType type) { return type == DimensionType::kRadius || type == DimensionType::kDiameter; }
 
-bool IsMeasurable(DimensionType type) { return type == DimensionType::kDistance || type == DimensionType::kAngle || IsRadial(type); }
+bool IsMeasurable(DimensionType type) {
+  return type == DimensionType::kDistance || type == DimensionType::kAngle || IsRadial(type);
+}
 
 std::optional<DimensionMeasure> Measure(DimensionType type, Shapes shapes, const DimensionPlacement& placement) {
   if (type == DimensionType::kDistance) return MeasureDistance(shapes, placement);
@@ -108,7 +117,8 @@ std::optional<DimensionMeasure> Measure(DimensionType type, Shapes shapes, const
   return IsRadial(type) ? MeasureCircle(type, shapes, placement) : std::nullopt;
 }
 
-DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, Shapes shapes, DimensionPlacement placement) {
+DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, Shapes shapes,
+                                DimensionPlacement placement) {
   if (type == DimensionType::kAngle) {
     if (const std::optional<VYRMathPoint2D> vertex = FindVertex(shapes)) placement.offset = vertex->DistanceTo(point);
     return placement;

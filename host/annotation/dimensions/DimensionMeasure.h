@@ -41,10 +41,12 @@ bool IsRadial(DimensionType type);
 bool IsMeasurable(DimensionType type);
 
 // Nothing when the shapes do not suit the type, or have no distance, angle or radius.
-std::optional<DimensionMeasure> Measure(DimensionType type, std::span<const MeasuredShape> shapes, const DimensionPlacement& placement);
+std::optional<DimensionMeasure> Measure(DimensionType type, std::span<const MeasuredShape> shapes,
+                                        const DimensionPlacement& placement);
 
 // The placement whose dimension line passes through a point; the one given when the shapes cannot be measured.
-DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, std::span<const MeasuredShape> shapes, DimensionPlacement placement);
+DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, std::span<const MeasuredShape> shapes,
+                                DimensionPlacement placement);
 
 // Where two lines that are not parallel cross.
 std::optional<VYRMathPoint2D> FindVertex(std::span<const MeasuredShape> shapes);

@@ -38,14 +38,10 @@ VYRUnicodeString FormatValue(double value) {
 DimensionModelType ModelTypeOf(const VYRDimensionDefinition& definition) {
   using Model = DimensionModelType;
   switch (definition.type) {
-    case DimensionType::kAngle:
-      return Model::kAngle;
-    case DimensionType::kRadius:
-      return Model::kRadius;
-    case DimensionType::kDiameter:
-      return Model::kDiameter;
-    case DimensionType::kChamfer:
-      return Model::kChamfer;
+    case DimensionType::kAngle: return Model::kAngle;
+    case DimensionType::kRadius: return Model::kRadius;
+    case DimensionType::kDiameter: return Model::kDiameter;
+    case DimensionType::kChamfer: return Model::kChamfer;
     default:
       if (definition.selections.size() == 1) return definition.cumulated ? Model::kCumulatedLength : Model::kLength;
       return definition.cumulated ? Model::kCumulatedDistance : Model::kDistance;
@@ -74,18 +70,21 @@ double ChooseSpoke(const MeasuredShape& circle, const std::optional<VYRMathPoint
   return !circle.curve || circle.curve->IsClosed() ? kUsualSpokeDegrees : VYRToDegrees(circle.curve->Range().Middle());
 }
 
-DimensionPlacement ChoosePlacement(const VYRDimensionDefinition& definition, std::span<const MeasuredShape> shapes, double viewScale) {
+DimensionPlacement ChoosePlacement(const VYRDimensionDefinition& definition, std::span<const MeasuredShape> shapes,
+                                   double viewScale) {
   DimensionPlacement placement{definition.representation};
   if (definition.position) return PlaceThrough(*definition.position, definition.type, shapes, placement);
   if (IsRadial(definition.type)) {
     placement.direction = ChooseSpoke(shapes.front(), definition.selections.front().point);
   } else {
-    placement.offset = (definition.type == DimensionType::kAngle ? kUsualAngleRadius : kUsualDistanceOffset) / viewScale;
+    placement.offset =
+        (definition.type == DimensionType::kAngle ? kUsualAngleRadius : kUsualDistanceOffset) / viewScale;
   }
   return placement;
 }
 
-const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRClassKind::kDataExtension, DfDrwDimension};
+const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRClassKind::kDataExtension,
+                                                                            DfDrwDimension};
 
 }  // namespace
 
@@ -109,13 +108,19 @@ HRESULT VYRDrwDimensionExt::Define(const VYRDimensionDefinition& definition, dou
   return S_OK;
 }
 
-DimensionType VYRDrwDimensionExt::GetDimensionType() { return static_cast<DimensionType>(Attributes().GetInteger(Keys::kType)); }
+DimensionType VYRDrwDimensionExt::GetDimensionType() {
+  return static_cast<DimensionType>(Attributes().GetInteger(Keys::kType));
+}
 
 double VYRDrwDimensionExt::GetValue() { return Attributes().GetDouble(Keys::kValue); }
 
-VYRIDrwDimExtensionLine_var VYRDrwDimensionExt::GetExtensionLines() { return GetMeasure() ? MakeExtensionLines(*this) : nullptr; }
+VYRIDrwDimExtensionLine_var VYRDrwDimensionExt::GetExtensionLines() {
+  return GetMeasure() ? MakeExtensionLines(*this) : nullptr;
+}
 
-VYRIDrwDimDimensionLine_var VYRDrwDimensionExt::GetDimensionLine() { return GetMeasure() ? MakeDimensionLine(*this) : nullptr; }
+VYRIDrwDimDimensionLine_var VYRDrwDimensionExt::GetDimensionLine() {
+  return GetMeasure() ? MakeDimensionLine(*this) : nullptr;
+}
 
 double VYRDrwDimensionExt::GetOffset() { return Attributes().GetDouble(Keys::kOffset); }
 
@@ -126,21 +131,25 @@ HRESULT VYRDrwDimensionExt::SetOffset(double offset) {
 std::optional<DimensionMeasure> VYRDrwDimensionExt::GetMeasure() const {
   const std::vector<VYRMathPoint2D> points = LoadPoints(Attributes(), Keys::kPoints);
   if (points.empty()) return std::nullopt;
-  return DimensionMeasure{{points.at(0), points.at(1), points.at(2)}, {points.at(3), points.at(4), points.at(5)}, Attributes().GetDouble(Keys::kValue)};
+  return DimensionMeasure{{points.at(0), points.at(1), points.at(2)},
+                          {points.at(3), points.at(4), points.at(5)},
+                          Attributes().GetDouble(Keys::kValue)};
 }
 
 DimensionLayout VYRDrwDimensionExt::GetLayout() {
   const std::optional<DimensionMeasure> measure = GetMeasure();
   if (!measure) return {};
   const DimensionType type = GetDimensionType();
-  const DimensionStyle style{1 / GetViewScaleOf(this), MeasureLabel(GetUnit()).x, IsRadial(type) ? GetOffset() : 0, GetFunnel()};
+  const DimensionStyle style{1 / GetViewScaleOf(this), MeasureLabel(GetUnit()).x, IsRadial(type) ? GetOffset() : 0,
+                             GetFunnel()};
   return LayOutDimension(type, *measure, style);
 }
 
 std::optional<VYRDimFunnel> VYRDrwDimensionExt::GetFunnel() const {
   const VYRRawColldouble size = Attributes().GetDoubles(Keys::kFunnelSize);
   if (size.IsEmpty()) return std::nullopt;
-  return VYRDimFunnel{size[1], size[2], Attributes().GetBoolean(Keys::kFunnelInside), static_cast<FunnelSide>(Attributes().GetInteger(Keys::kFunnelSide))};
+  return VYRDimFunnel{size[1], size[2], Attributes().GetBoolean(Keys::kFunnelInside),
+                      static_cast<FunnelSide>(Attributes().GetInteger(Keys::kFunnelSide))};
 }
 
 HRESULT VYRDrwDimensionExt::SetFunnel(const std::optional<VYRDimFunnel>& funnel) {
@@ -167,7 +176,9 @@ void VYRDrwDimensionExt::Announce() {
   if (const VYRIDrwAssociativeObservable_var observable(this); observable) observable->NotifyAssociativeListeners();
 }
 
-VYRUnicodeString VYRDrwDimensionExt::GetLabel() { return Attributes().IsValuated(Keys::kPoints) ? FormatValue(GetValue()) : VYRUnicodeString(); }
+VYRUnicodeString VYRDrwDimensionExt::GetLabel() {
+  return Attributes().IsValuated(Keys::kPoints) ? FormatValue(GetValue()) : VYRUnicodeString();
+}
 
 void VYRDrwDimensionExt::RecomputeContent() {
   if (const auto measure = Measure(GetDimensionType(), LoadShapes(), LoadPlacement())) StoreMeasure(measure);
@@ -185,7 +196,9 @@ void VYRDrwDimensionExt::FollowAnchor(const VYRMathPoint2D& anchor) {
   }
 }
 
-VYRMathVector2D VYRDrwDimensionExt::LocateAnchor(const AnnotationBox& box) { return {box.size.x / 2, -kValueLift * GetUnit()}; }
+VYRMathVector2D VYRDrwDimensionExt::LocateAnchor(const AnnotationBox& box) {
+  return {box.size.x / 2, -kValueLift * GetUnit()};
+}
 
 // Empty when an element is gone, or stayed behind in another view when the dimension was pasted.
 std::vector<MeasuredShape> VYRDrwDimensionExt::LoadShapes() const {
@@ -203,7 +216,9 @@ std::vector<MeasuredShape> VYRDrwDimensionExt::LoadShapes() const {
 }
 
 DimensionPlacement VYRDrwDimensionExt::LoadPlacement() const {
-  return {static_cast<DimRepresentation>(Attributes().GetInteger(Keys::kRepresentation)), Attributes().GetDouble(Keys::kOffset), Attributes().GetDouble(Keys::kDirection), Attributes().GetDouble(Keys::kSlant)};
+  return {static_cast<DimRepresentation>(Attributes().GetInteger(Keys::kRepresentation)),
+          Attributes().GetDouble(Keys::kOffset), Attributes().GetDouble(Keys::kDirection),
+          Attributes().GetDouble(Keys::kSlant)};
 }
 
 void VYRDrwDimensionExt::StorePlacement(const DimensionPlacement& placement) {
@@ -223,7 +238,8 @@ void VYRDrwDimensionExt::StoreMeasure(const std::optional<DimensionMeasure>& mea
   StoreReal(Attributes(), Keys::kValue, measure ? measure->value : 0);
 }
 
-void VYRDrwDimensionExt::StoreElements(const VYRDimensionDefinition& definition, std::span<const MeasuredShape> shapes) {
+void VYRDrwDimensionExt::StoreElements(const VYRDimensionDefinition& definition,
+                                       std::span<const MeasuredShape> shapes) {
   VYRListValVYRISpecObject_var elements;
   VYRRawCollint parts;
   VYRRawCollint reversedLegs;

@@ -54,7 +54,8 @@ class DimensionSystemVisu final : public VYRExtIVisu {
   }
 };
 
-const VYRRegistration<AnnotationVisu, VYRI2DGeoVisu> annotations{VYRClassKind::kDataExtension, DfDrwAnnotationComponent};
+const VYRRegistration<AnnotationVisu, VYRI2DGeoVisu> annotations{VYRClassKind::kDataExtension,
+                                                                 DfDrwAnnotationComponent};
 const VYRRegistration<LeaderVisu, VYRI2DGeoVisu> leaders{VYRClassKind::kDataExtension, {DfDrwLeader, DfAnn3DLeader}};
 const VYRRegistration<DimensionSystemVisu, VYRI2DGeoVisu> systems{VYRClassKind::kDataExtension, DfDrwDimSystem};
 

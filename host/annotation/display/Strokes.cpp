@@ -12,7 +12,8 @@ std::vector<VYRMathPoint2Df> ToSingle(std::span<const VYRMathPoint2D> points) {
 
 }  // namespace
 
-VYRMathPoint2D AddArrowHead(VYR2DCustomRep& rep, const VYRMathPoint2D& tip, const VYRMathVector2D& direction, const ArrowHead& head, const VYRGraphicAttributeSet& attributes) {
+VYRMathPoint2D AddArrowHead(VYR2DCustomRep& rep, const VYRMathPoint2D& tip, const VYRMathVector2D& direction,
+                            const ArrowHead& head, const VYRGraphicAttributeSet& attributes) {
   const VYRMathVector2D forward = direction.Normalized();
   const VYRMathPoint2D base = tip - forward * head.length;
   const VYRMathVector2D halfBase = forward.Perpendicular() * (head.length * std::tan(VYRToRadians(head.opening) / 2));
@@ -23,12 +24,14 @@ VYRMathPoint2D AddArrowHead(VYR2DCustomRep& rep, const VYRMathPoint2D& tip, cons
   return head.symbol == HeadSymbol::kBlanked ? base : tip;
 }
 
-void AddPolyline(VYR2DCustomRep& rep, std::span<const VYRMathPoint2D> points, LineKind kind, const VYRGraphicAttributeSet& attributes) {
+void AddPolyline(VYR2DCustomRep& rep, std::span<const VYRMathPoint2D> points, LineKind kind,
+                 const VYRGraphicAttributeSet& attributes) {
   rep.AddGP(std::make_shared<VYR2DLineGP>(ToSingle(points), kind), attributes);
 }
 
 void AddArc(VYR2DCustomRep& rep, const VYRMathPoint2D& center, const VYRMathPoint2D& from, const VYRMathPoint2D& to) {
   const double sweep = (from - center).GetAngleTo(to - center);
   const double start = ((sweep < 0 ? to : from) - center).GetPolarAngle();
-  rep.AddGP(std::make_shared<VYR2DArcCircleGP>(VYRMathPoint2Df(center), center.DistanceTo(from), start, start + std::abs(sweep)));
+  rep.AddGP(std::make_shared<VYR2DArcCircleGP>(VYRMathPoint2Df(center), center.DistanceTo(from), start,
+                                               start + std::abs(sweep)));
 }

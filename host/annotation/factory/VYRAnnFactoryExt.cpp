@@ -64,7 +64,8 @@ struct Note {
 };
 
 VYRISpecObject_var CreateNote(const VYRIView_var& view, const Note& note) {
-  if (!note.position.IsFinite() || !IsFiniteOrAbsent(note.leaderTip) || !std::isfinite(note.angle.value_or(0))) return nullptr;
+  if (!note.position.IsFinite() || !IsFiniteOrAbsent(note.leaderTip) || !std::isfinite(note.angle.value_or(0)))
+    return nullptr;
   const VYRIDrwAnnotationComponent_var annotation = Instantiate(view, note.type);
   if (!annotation) return nullptr;
 
@@ -74,14 +75,16 @@ VYRISpecObject_var CreateNote(const VYRIView_var& view, const Note& note) {
   const VYRIDrwTextProperties_var properties(annotation);
   if (note.anchor) properties->SetAnchorPoint(*note.anchor);
   if (note.frameShape) properties->SetFrameShape(*note.frameShape);
-  if (!note.roughnessCodes.IsEmpty()) VYRISpecAttrAccess_var(annotation)->SetIntegers(AnnotationKeys::kRoughnessCodes, note.roughnessCodes);
+  if (!note.roughnessCodes.IsEmpty())
+    VYRISpecAttrAccess_var(annotation)->SetIntegers(AnnotationKeys::kRoughnessCodes, note.roughnessCodes);
   GiveLeader(annotation, note.leaderTip);
   return SUCCEEDED(Place(annotation, view)) ? annotation : nullptr;
 }
 
 bool IsValidIn(const VYRIView_var& view, const VYRDimensionDefinition& definition) {
   const auto isDrawnInView = [&view](const VYRAnnSelection& selection) {
-    return selection.element.Answers<VYRI2DWFGeometry>() && FindViewOf(selection.element) == view && IsFiniteOrAbsent(selection.point);
+    return selection.element.Answers<VYRI2DWFGeometry>() && FindViewOf(selection.element) == view &&
+           IsFiniteOrAbsent(selection.point);
   };
   return IsFiniteOrAbsent(definition.position) && std::ranges::all_of(definition.selections, isDrawnInView);
 }
@@ -103,14 +106,17 @@ VYRIDrwDimDimension_var CreateOrNull(VYRIAnnFactory& factory, const VYRDimension
   return dimension;
 }
 
-const VYRRegistration<VYRAnnFactoryExt, VYRIAnnFactory> registration{VYRClassKind::kCodeExtension, {DfView, DfViewPVQ, DfDrwDetail}};
+const VYRRegistration<VYRAnnFactoryExt, VYRIAnnFactory> registration{VYRClassKind::kCodeExtension,
+                                                                     {DfView, DfViewPVQ, DfDrwDetail}};
 
 }  // namespace
 
-HRESULT VYRAnnFactoryExt::CreateDimensionFromDefinition(const VYRDimensionDefinition& definition, VYRIDrwDimDimension_var& dimension) {
+HRESULT VYRAnnFactoryExt::CreateDimensionFromDefinition(const VYRDimensionDefinition& definition,
+                                                        VYRIDrwDimDimension_var& dimension) {
   dimension = nullptr;
   if (!IsValidIn(this, definition)) return E_INVALIDARG;
-  const VYRHandle<VYRDrwDimensionExt> created = Instantiate(this, DfDrwDimension, GetDefaultSubtype(definition.type, definition.cumulated));
+  const VYRHandle<VYRDrwDimensionExt> created =
+      Instantiate(this, DfDrwDimension, GetDefaultSubtype(definition.type, definition.cumulated));
   if (!created) return E_FAIL;
 
   double scale = 1;
@@ -125,29 +131,46 @@ HRESULT VYRAnnFactoryExt::CreateDimensionFromDefinition(const VYRDimensionDefini
   return S_OK;
 }
 
-VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionOnTwoElements(DimensionType type, const VYRIDimRepresentation_var& representation, const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second, const VYRMathPoint2D* firstPick, MeasuredPart firstPart, const VYRMathPoint2D* secondPick, MeasuredPart secondPart, const VYRMathPoint2D* position, const VYRDimFunnel* funnel) {
+VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionOnTwoElements(
+    DimensionType type, const VYRIDimRepresentation_var& representation, const VYRBaseUnknown_var& first,
+    const VYRBaseUnknown_var& second, const VYRMathPoint2D* firstPick, MeasuredPart firstPart,
+    const VYRMathPoint2D* secondPick, MeasuredPart secondPart, const VYRMathPoint2D* position,
+    const VYRDimFunnel* funnel) {
   VYRDimensionDefinition definition = Define(type, CodeOf(representation), position);
-  definition.selections = {{this, first, firstPart, ValueOf(firstPick)}, {this, second, secondPart, ValueOf(secondPick)}};
+  definition.selections = {{this, first, firstPart, ValueOf(firstPick)},
+                           {this, second, secondPart, ValueOf(secondPick)}};
   definition.funnel = ValueOf(funnel);
   return CreateOrNull(*this, definition);
 }
 
-VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionOnElement(DimensionType type, const VYRIDimRepresentation_var& representation, const VYRBaseUnknown_var& element, MeasuredPart part, const VYRMathPoint2D* pick, bool cumulated, const VYRMathPoint2D* position) {
+VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionOnElement(DimensionType type,
+                                                                   const VYRIDimRepresentation_var& representation,
+                                                                   const VYRBaseUnknown_var& element, MeasuredPart part,
+                                                                   const VYRMathPoint2D* pick, bool cumulated,
+                                                                   const VYRMathPoint2D* position) {
   VYRDimensionDefinition definition = Define(type, CodeOf(representation), position);
   definition.selections = {{this, element, part, ValueOf(pick)}};
   definition.cumulated = cumulated;
   return CreateOrNull(*this, definition);
 }
 
-VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimension(DimensionType type, const VYRBaseUnknown_var* elements, int count, const VYRMathPoint2D* picks, DimRepresentation representation, DimRepresentation requested, const VYRMathPoint2D* position, bool associative, bool cumulated) {
+VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimension(DimensionType type, const VYRBaseUnknown_var* elements,
+                                                          int count, const VYRMathPoint2D* picks,
+                                                          DimRepresentation representation, DimRepresentation requested,
+                                                          const VYRMathPoint2D* position, bool associative,
+                                                          bool cumulated) {
   std::vector<VYRAnnSelection> selections;
   for (int i = 0; elements != nullptr && i < count; ++i) {
     selections.push_back({this, elements[i], MeasuredPart::kWhole, ValueOf(picks != nullptr ? &picks[i] : nullptr)});
   }
-  return CreateDimensionFromSelections(type, selections, position, representation, requested, 0, associative, cumulated);
+  return CreateDimensionFromSelections(type, selections, position, representation, requested, 0, associative,
+                                       cumulated);
 }
 
-VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionFromSelections(DimensionType type, std::span<const VYRAnnSelection> selections, const VYRMathPoint2D* position, DimRepresentation representation, DimRepresentation requested, std::uint64_t /*reserved*/, bool associative, bool cumulated) {
+VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionFromSelections(
+    DimensionType type, std::span<const VYRAnnSelection> selections, const VYRMathPoint2D* position,
+    DimRepresentation representation, DimRepresentation requested, std::uint64_t /*reserved*/, bool associative,
+    bool cumulated) {
   VYRDimensionDefinition definition = Define(type, representation, position);
   definition.selections.assign(selections.begin(), selections.end());
   definition.requestedRepresentation = requested;
@@ -156,20 +179,31 @@ VYRIDrwDimDimension_var VYRAnnFactoryExt::CreateDimensionFromSelections(Dimensio
   return CreateOrNull(*this, definition);
 }
 
-VYRIDrwText_var VYRAnnFactoryExt::CreateText(TextAnchorPoint anchor, const VYRMathPoint2D* leaderTip, double x, double y, const VYRUnicodeString& text) {
+VYRIDrwText_var VYRAnnFactoryExt::CreateText(TextAnchorPoint anchor, const VYRMathPoint2D* leaderTip, double x,
+                                             double y, const VYRUnicodeString& text) {
   return CreateNote(this, {DfDrwText, {x, y}, text, ValueOf(leaderTip), anchor});
 }
 
-VYRIDrwText_var VYRAnnFactoryExt::CreateText(const VYRMathPoint2D* position, const char16_t* text, const VYRMathPoint2D* leaderTip) {
+VYRIDrwText_var VYRAnnFactoryExt::CreateText(const VYRMathPoint2D* position, const char16_t* text,
+                                             const VYRMathPoint2D* leaderTip) {
   return CreateNote(this, {DfDrwText, ValueOf(position).value_or(VYRMathPoint2D()), text, ValueOf(leaderTip)});
 }
 
-VYRIDrwText_var VYRAnnFactoryExt::CreateText(double x, double y, const VYRUnicodeString& text) { return CreateNote(this, {DfDrwText, {x, y}, text}); }
+VYRIDrwText_var VYRAnnFactoryExt::CreateText(double x, double y, const VYRUnicodeString& text) {
+  return CreateNote(this, {DfDrwText, {x, y}, text});
+}
 
 VYRIDrwText_var VYRAnnFactoryExt::CreateText() { return CreateNote(this, {DfDrwText}); }
 
-VYRIDrwSimpleText_var VYRAnnFactoryExt::CreateSimpleText(double x, double y, TextAnchorPoint anchor, double angle, int frameShape, const char16_t* text, const VYRIView_var& view) {
-  const Note note{.type = DfDrwSimpleText, .position = {x, y}, .text = text, .anchor = anchor, .angle = angle, .frameShape = frameShape};
+VYRIDrwSimpleText_var VYRAnnFactoryExt::CreateSimpleText(double x, double y, TextAnchorPoint anchor, double angle,
+                                                         int frameShape, const char16_t* text,
+                                                         const VYRIView_var& view) {
+  const Note note{.type = DfDrwSimpleText,
+                  .position = {x, y},
+                  .text = text,
+                  .anchor = anchor,
+                  .angle = angle,
+                  .frameShape = frameShape};
   return CreateNote(view ? view : VYRIView_var(this), note);
 }
 
@@ -177,11 +211,14 @@ VYRIDrwBalloon_var VYRAnnFactoryExt::CreateBalloon(double tipX, double tipY, dou
   return CreateNote(this, {DfDrwBalloon, {x, y}, text, VYRMathPoint2D(tipX, tipY)});
 }
 
-VYRIDrwDatumFeature_var VYRAnnFactoryExt::CreateDatumFeature(double tipX, double tipY, double x, double y, const char16_t* text) {
+VYRIDrwDatumFeature_var VYRAnnFactoryExt::CreateDatumFeature(double tipX, double tipY, double x, double y,
+                                                             const char16_t* text) {
   return CreateNote(this, {DfDrwDatumFeature, {x, y}, text, VYRMathPoint2D(tipX, tipY)});
 }
 
-VYRIDrwDatumTarget_var VYRAnnFactoryExt::CreateDatumTarget(double tipX, double tipY, double x, double y, const char16_t* area, const char16_t* label, bool withLeader) {
+VYRIDrwDatumTarget_var VYRAnnFactoryExt::CreateDatumTarget(double tipX, double tipY, double x, double y,
+                                                           const char16_t* area, const char16_t* label,
+                                                           bool withLeader) {
   Note note{DfDrwDatumTarget, {x, y}, label};
   if (!VYRUnicodeString(area).IsEmpty()) note.text = VYRUnicodeString(area) + "/" + note.text;
   if (withLeader) note.leaderTip = VYRMathPoint2D(tipX, tipY);
@@ -192,8 +229,15 @@ VYRIDrwGDT_var VYRAnnFactoryExt::CreateGDT(double x, double y) { return CreateNo
 
 VYRIDrwGDT_var VYRAnnFactoryExt::CreateGDT() { return CreateNote(this, {DfDrwGDT}); }
 
-VYRIDrwRough_var VYRAnnFactoryExt::CreateRoughness(double x, double y, double angle, const char16_t* value, int process, int lay, int extent) {
-  return CreateNote(this, {.type = DfDrwRough, .position = {x, y}, .text = value, .angle = angle, .roughnessCodes = {process, lay, extent}});
+VYRIDrwRough_var VYRAnnFactoryExt::CreateRoughness(double x, double y, double angle, const char16_t* value, int process,
+                                                   int lay, int extent) {
+  return CreateNote(this, {.type = DfDrwRough,
+                           .position = {x, y},
+                           .text = value,
+                           .angle = angle,
+                           .roughnessCodes = {process, lay, extent}});
 }
 
-VYRIDrwRough_var VYRAnnFactoryExt::CreateRoughness(double x, double y, const char16_t* value) { return CreateNote(this, {DfDrwRough, {x, y}, value}); }
+VYRIDrwRough_var VYRAnnFactoryExt::CreateRoughness(double x, double y, const char16_t* value) {
+  return CreateNote(this, {DfDrwRough, {x, y}, value});
+}

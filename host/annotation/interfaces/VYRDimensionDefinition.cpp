@@ -2,7 +2,10 @@
 
 #include "host/system/VYRIUnknownList.h"
 
-HRESULT VYRDrwDimFactory::GetVYRDimensionDefinition(const VYRIUnknownList_var& elements, std::span<const VYRMathPoint2D> picks, DimensionType type, const VYRDimDefinition* options, const VYRMathPoint2D* position, bool cumulated, VYRDimensionDefinition& definition) {
+HRESULT VYRDrwDimFactory::GetVYRDimensionDefinition(const VYRIUnknownList_var& elements,
+                                                    std::span<const VYRMathPoint2D> picks, DimensionType type,
+                                                    const VYRDimDefinition* options, const VYRMathPoint2D* position,
+                                                    bool cumulated, VYRDimensionDefinition& definition) {
   if (!elements || elements->Items().empty()) return E_INVALIDARG;
   if (!picks.empty() && picks.size() != elements->Items().size()) return E_INVALIDARG;
 

@@ -51,10 +51,14 @@ class AnnotationLeaders final : public VYRIDrwEltWithLeader {
   }
 
  private:
-  VYRListValVYRISpecObject_var Leaders() const { return VYRISpecAttrAccess_var(this)->GetSpecObjects(AnnotationKeys::kLeaders); }
+  VYRListValVYRISpecObject_var Leaders() const {
+    return VYRISpecAttrAccess_var(this)->GetSpecObjects(AnnotationKeys::kLeaders);
+  }
 };
 
-const VYRRegistration<AnnotationLeaders, VYRIDrwEltWithLeader> leaders{VYRClassKind::kCodeExtension, DfDrwAnnotationComponent};
-const VYRRegistration<VYREDftAnnEltWithLeaderExt, VYRIDftElementWithLeader> publicLeaders{VYRClassKind::kCodeExtension, DfDrwAnnotationComponent};
+const VYRRegistration<AnnotationLeaders, VYRIDrwEltWithLeader> leaders{VYRClassKind::kCodeExtension,
+                                                                       DfDrwAnnotationComponent};
+const VYRRegistration<VYREDftAnnEltWithLeaderExt, VYRIDftElementWithLeader> publicLeaders{VYRClassKind::kCodeExtension,
+                                                                                          DfDrwAnnotationComponent};
 
 }  // namespace

@@ -36,14 +36,16 @@ Root FindRoot(VYRDrwAnnotationExt& annotation, const VYRMathPoint2D& tip) {
 }
 
 // Where the line from the tip along the normal meets the ray from the root, if it does so without doubling back.
-std::optional<VYRMathPoint2D> FindKneeOnNormal(const Root& root, const VYRMathPoint2D& tip, const VYRMathVector2D& normal) {
+std::optional<VYRMathPoint2D> FindKneeOnNormal(const Root& root, const VYRMathPoint2D& tip,
+                                               const VYRMathVector2D& normal) {
   if (root.outward.IsParallel(normal)) return std::nullopt;
   const double reach = (tip - root.point).Cross(normal) / root.outward.Cross(normal);
   if (reach <= 0 || reach > (tip - root.point).Dot(root.outward) + VYREpsilon) return std::nullopt;
   return root.point + root.outward * reach;
 }
 
-std::vector<VYRMathPoint2D> RouteToAnnotation(VYRDrwAnnotationExt& annotation, const VYRMathPoint2D& tip, const std::optional<VYRMathVector2D>& normal) {
+std::vector<VYRMathPoint2D> RouteToAnnotation(VYRDrwAnnotationExt& annotation, const VYRMathPoint2D& tip,
+                                              const std::optional<VYRMathVector2D>& normal) {
   const Root root = FindRoot(annotation, tip);
   const double shoulder = kShoulderLength * annotation.GetUnit();
   const VYRMathVector2D toTip = tip - root.point;
@@ -54,7 +56,9 @@ std::vector<VYRMathPoint2D> RouteToAnnotation(VYRDrwAnnotationExt& annotation, c
 
 class VYRDrwLeaderExt final : public FollowingFeature, public VYRIDrwLeader, public VYRIDrwObjectToUpdate {
  public:
-  VYRDrwLeaderExt() : FollowingFeature(VYRKeySetDraftCatalog::GetKeyDrwLeaderPointAssoc(), VYRKeySetDraftCatalog::GetKeyDrwLeaderOrientAssoc()) {}
+  VYRDrwLeaderExt()
+      : FollowingFeature(VYRKeySetDraftCatalog::GetKeyDrwLeaderPointAssoc(),
+                         VYRKeySetDraftCatalog::GetKeyDrwLeaderOrientAssoc()) {}
 
   int GetPointCount() override { return static_cast<int>(Points().size()); }
 
@@ -72,7 +76,9 @@ class VYRDrwLeaderExt final : public FollowingFeature, public VYRIDrwLeader, pub
   }
 
   HeadSymbol GetHeadSymbol() override { return static_cast<HeadSymbol>(Attributes().GetInteger(Keys::kHeadSymbol)); }
-  void SetHeadSymbol(HeadSymbol symbol) override { StoreInteger(Attributes(), Keys::kHeadSymbol, static_cast<int>(symbol)); }
+  void SetHeadSymbol(HeadSymbol symbol) override {
+    StoreInteger(Attributes(), Keys::kHeadSymbol, static_cast<int>(symbol));
+  }
 
   VYRISpecObject_var GetOwner() override { return Annotation() ? GetFather() : GetOwnerElement(); }
   VYRISpecObject_var GetObjectToUpdate() override { return Annotation(); }
@@ -151,6 +157,8 @@ class VYRDrwLeaderExt final : public FollowingFeature, public VYRIDrwLeader, pub
   VYRMathPoint2D Tip() const { return Points().front(); }
 };
 
-const VYRRegistration<VYRDrwLeaderExt, VYRISpecObject, LifeCycleObject, VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIDftVMUObserver, VYRIDrwLeader, VYRIDrwObjectToUpdate> registration{VYRClassKind::kDataExtension, {DfDrwLeader, DfAnn3DLeader}};
+const VYRRegistration<VYRDrwLeaderExt, VYRISpecObject, LifeCycleObject, VYRIDrwSubscriber, VYRIDrwUndoRedo,
+                      VYRIDftVMUObserver, VYRIDrwLeader, VYRIDrwObjectToUpdate>
+    registration{VYRClassKind::kDataExtension, {DfDrwLeader, DfAnn3DLeader}};
 
 }  // namespace

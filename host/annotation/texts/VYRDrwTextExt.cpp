@@ -18,7 +18,11 @@ VYRICkeParm_var AsLinkable(const VYRBaseUnknown_var& parameter) {
   return parameter.Answers<VYRISpecObject>() && !parameter->IsNull() ? parameter : nullptr;
 }
 
-class VYRDrwTextExt : public VYRDrwAnnotationExt, public VYRIDrwText, public VYRIDrwSimpleText, public VYRIDrwSubString, public VYRIDrwPrivateText {
+class VYRDrwTextExt : public VYRDrwAnnotationExt,
+                      public VYRIDrwText,
+                      public VYRIDrwSimpleText,
+                      public VYRIDrwSubString,
+                      public VYRIDrwPrivateText {
  public:
   VYRMathPoint2D GetPosition() override { return VYRDrwAnnotationExt::GetPosition(); }
   HRESULT SetPosition(const VYRMathPoint2D& position) override { return VYRDrwAnnotationExt::SetPosition(position); }
@@ -114,7 +118,9 @@ template <class Interface>
 struct Absent {};
 
 template <class... Interfaces>
-class TextOfKind final : public VYRDrwTextExt, public std::conditional_t<std::is_base_of_v<Interfaces, VYRDrwTextExt>, Absent<Interfaces>, Interfaces>... {};
+class TextOfKind final
+    : public VYRDrwTextExt,
+      public std::conditional_t<std::is_base_of_v<Interfaces, VYRDrwTextExt>, Absent<Interfaces>, Interfaces>... {};
 
 template <class... Interfaces>
 using Kind = VYRRegistration<TextOfKind<Interfaces...>, VYRIDrwSubString, Interfaces...>;

@@ -32,4 +32,6 @@ std::string GetDefaultSubtype(const VYRBaseUnknown_var& element) {
   return GetDefaultSubtype(dimension->GetDimensionType(), isCumulated);
 }
 
-std::string GetDefaultSubtype(DimensionType type, bool cumulated) { return FamilyName(type) + (cumulated ? "Cumulate" : ""); }
+std::string GetDefaultSubtype(DimensionType type, bool cumulated) {
+  return FamilyName(type) + (cumulated ? "Cumulate" : "");
+}

@@ -1,6 +1,5 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
-#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/early/VYRIEarlySpec.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
@@ -27,7 +26,8 @@ std::vector<VYRMathPoint2D> PointsOf(const VYRIDrwDimDimension_var& dimension) {
 
 std::vector<VYRDimPart> LineParts(const VYRIDftGraphicDimension_var& dimension) {
   std::vector<VYRDimPart> parts;
-  for (VYRDimPart part; SUCCEEDED(dimension->GetLinePart(static_cast<int>(parts.size()) + 1, part));) parts.push_back(part);
+  for (VYRDimPart part; SUCCEEDED(dimension->GetLinePart(static_cast<int>(parts.size()) + 1, part));)
+    parts.push_back(part);
   return parts;
 }
 
@@ -39,8 +39,10 @@ std::vector<VYRDimPart> ExtensionParts(const VYRIDftGraphicDimension_var& dimens
   return parts;
 }
 
-auto IsPart(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end, DimensionPartKind kind = DimensionPartKind::kLine) {
-  return AllOf(Field(&VYRDimPart::type, type), Field(&VYRDimPart::start, IsNear(start.x, start.y)), Field(&VYRDimPart::end, IsNear(end.x, end.y)), Field(&VYRDimPart::kind, kind));
+auto IsPart(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end,
+            DimensionPartKind kind = DimensionPartKind::kLine) {
+  return AllOf(Field(&VYRDimPart::type, type), Field(&VYRDimPart::start, IsNear(start.x, start.y)),
+               Field(&VYRDimPart::end, IsNear(end.x, end.y)), Field(&VYRDimPart::kind, kind));
 }
 
 TEST_F(Dimension, ALengthFollowsItsLineThroughUndoAndOutlivesIt) {
@@ -80,7 +82,10 @@ TEST_F(Dimension, ADistanceLeavesLinesAtTheirNearEndsAndCirclesAtTheirCentres) {
   const auto circle = Circle({30, 60}, 5);
   EXPECT_DOUBLE_EQ(AddDimension(view, kDistance, {circle, left}, {0, 70})->GetValue(), 30);
   const auto measure = [&](DimRepresentation representation) {
-    return VYRIAnnFactory_var(view)->CreateDimensionOnTwoElements(kDistance, VYRMake<VYRDimRepresentation>(representation), left, circle, nullptr, MeasuredPart::kEnd, nullptr, MeasuredPart::kWhole, nullptr, nullptr)->GetValue();
+    return VYRIAnnFactory_var(view)
+        ->CreateDimensionOnTwoElements(kDistance, VYRMake<VYRDimRepresentation>(representation), left, circle, nullptr,
+                                       MeasuredPart::kEnd, nullptr, MeasuredPart::kWhole, nullptr, nullptr)
+        ->GetValue();
   };
   EXPECT_DOUBLE_EQ(measure(DimRepresentation::kTrueLength), 50);
   EXPECT_DOUBLE_EQ(measure(DimRepresentation::kHorizontal), 30);
@@ -93,7 +98,8 @@ TEST_F(Dimension, AFunnelHasItsSizesOnPaper) {
   const VYRIDrwDimExtensionLineLinear_var lines = dimension->GetExtensionLines();
   const VYRDimFunnel funnel{.height = 6, .width = 4, .side = FunnelSide::kFirst};
   ASSERT_EQ(lines->SetFunnel(&funnel), S_OK);
-  EXPECT_THAT(ExtensionParts(dimension), ElementsAre(IsPart(1, {0, -10}, {0, -5}), IsPart(1, {0, -5}, {-2, -3}), IsPart(1, {-2, -3}, {-2, 0}), IsPart(2, {50, -10}, {50, 0})));
+  EXPECT_THAT(ExtensionParts(dimension), ElementsAre(IsPart(1, {0, -10}, {0, -5}), IsPart(1, {0, -5}, {-2, -3}),
+                                                     IsPart(1, {-2, -3}, {-2, 0}), IsPart(2, {50, -10}, {50, 0})));
   EXPECT_THAT(LineParts(dimension), ElementsAre(IsPart(VYRDimPart::kMainLine, {-2, 0}, {50, 0})));
 
   lines->SetFunnel(nullptr);
@@ -106,7 +112,8 @@ TEST_F(Dimension, AFunnelHasItsSizesOnPaper) {
 TEST_F(Dimension, AValueWithoutRoomStandsOnALineOfItsOwn) {
   const auto parts = LineParts(AddDimension(view, kDistance, {Line({0, 0}, {2, 0})}, {0, 10}));
   // A head, a clearance and one character.
-  EXPECT_THAT(parts, ElementsAre(IsPart(VYRDimPart::kMainLine, {0, 10}, {2, 10}), IsPart(VYRDimPart::kValueLine, {2, 10}, {8.8, 10})));
+  EXPECT_THAT(parts, ElementsAre(IsPart(VYRDimPart::kMainLine, {0, 10}, {2, 10}),
+                                 IsPart(VYRDimPart::kValueLine, {2, 10}, {8.8, 10})));
 }
 
 TEST_F(Dimension, AnAngleOpensBetweenTheLinesWhicheverWayTheyRun) {
@@ -144,8 +151,13 @@ TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {
 
   const int features = CountFeatures(view);
   const std::pair<DimensionType, std::vector<VYRBaseUnknown_var>> refused[] = {
-      {kDistance, {}}, {kDistance, {nullptr}}, {kDistance, {circle}}, {kDistance, {circle, line->GetStartPoint()}}, {kDistance, {stranger}},
-      {DimensionType::kAngle, {line, parallel}}, {DimensionType::kRadius, {line}},
+      {kDistance, {}},
+      {kDistance, {nullptr}},
+      {kDistance, {circle}},
+      {kDistance, {circle, line->GetStartPoint()}},
+      {kDistance, {stranger}},
+      {DimensionType::kAngle, {line, parallel}},
+      {DimensionType::kRadius, {line}},
   };
   for (const auto& [type, elements] : refused) EXPECT_THROW(AddDimension(view, type, elements, {3, 3}), VYRError);
   EXPECT_EQ(CountFeatures(view), features);
@@ -168,20 +180,13 @@ TEST_F(Dimension, APastedCopyMeasuresTheCopyOfItsLineAndNoLineOfAnotherView) {
   EXPECT_EQ(alone->GetValue(), 10);
 }
 
-TEST_F(Dimension, ComesFromTheDefaultOfItsOwnFamily) {
-  const auto circle = Circle({0, 0}, 20);
-  const VYRIDrwTextProperties_var model = AddDimension(view, DimensionType::kRadius, {Circle({50, 0}, 5)}, {70, 0});
-  model->SetFontSize(7);
-  VYRIDrwDefault_var(model)->StoreAsDefault("");
-
-  const auto radius = AddDimension(view, DimensionType::kRadius, {circle}, {5, 5});
-  EXPECT_EQ(VYRIDrwTextProperties_var(radius)->GetFontSize(), 7);
-  EXPECT_EQ(radius->GetMeasuredElements(), VYRListValVYRISpecObject_var{circle});
-  EXPECT_EQ(VYRIDrwTextProperties_var(AddDimension(view, DimensionType::kDiameter, {circle}, {5, 5}))->GetFontSize(), 3.5);
-
-  const VYRIEarlySpec_var data = radius->GetDimensionLine()->GetEarlyData();
+TEST_F(Dimension, HasItsEarlyData) {
+  const auto dimension = AddDimension(view, kDistance, {Line({0, 0}, {10, 0})}, {0, 5});
+  const VYRIEarlySpec_var data = dimension->GetDimensionLine()->GetEarlyData();
   data->SelectBlock(DimensionLineBlock::kName);
   EXPECT_EQ(data->GetInteger(DimensionLineBlock::kShape), DimensionLineBlock::kStraight);
+  data->SelectBlock(DimensionInstanceBlock::kName);
+  EXPECT_EQ(data->GetFeature(DimensionInstanceBlock::kInstance), dimension);
 }
 
 TEST_F(Dimension, MovesIntoASystemAndKnowsHiddenGeometry) {

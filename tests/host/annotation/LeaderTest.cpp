@@ -36,7 +36,8 @@ TEST_F(Leader, DrawsEachHeadSymbol) {
     bool closed;
     double shaftStart;
   };
-  for (const Case& expected : {Case{HeadSymbol::kSimple, false, false, 0}, Case{HeadSymbol::kClosed, false, true, 0}, Case{HeadSymbol::kBlanked, false, true, 3}, Case{HeadSymbol::kFilled, true, true, 0}}) {
+  for (const Case& expected : {Case{HeadSymbol::kSimple, false, false, 0}, Case{HeadSymbol::kClosed, false, true, 0},
+                               Case{HeadSymbol::kBlanked, false, true, 3}, Case{HeadSymbol::kFilled, true, true, 0}}) {
     const auto shown = Shown(AddLeader(AddTextWithBox(view, {20, -2}, {30, 2}), {0, 0}, expected.symbol));
     ASSERT_EQ(shown.size(), expected.filled ? 3 : 2);
     EXPECT_EQ(std::get<DrawnPolyline>(shown[shown.size() - 2].shape).closed, expected.closed);
@@ -44,7 +45,9 @@ TEST_F(Leader, DrawsEachHeadSymbol) {
   }
 }
 
-TEST_F(Leader, OfNoLengthDrawsNothing) { EXPECT_THAT(Shown(AddLeader(AddTextWithBox(view, {20, -2}, {30, 2}), {19, 0})), IsEmpty()); }
+TEST_F(Leader, OfNoLengthDrawsNothing) {
+  EXPECT_THAT(Shown(AddLeader(AddTextWithBox(view, {20, -2}, {30, 2}), {19, 0})), IsEmpty());
+}
 
 TEST_F(Leader, RemovalMovesTheOthersDownAndCanBeUndone) {
   const auto text = AddText(view, {20, 20});
@@ -77,7 +80,7 @@ TEST_F(Leader, InADressUpFollowsItsOwnerAndGoesWithIt) {
   MoveAnnotation(owner, {40, 8});
   EXPECT_THAT(PointsOf(leader), ElementsAre(IsNear(0, 0), IsNear(40, 10)));
   VYRDeleteFeature(owner);
-  EXPECT_THAT(view->GetDressUp()->GetArrows(), IsEmpty());
+  EXPECT_THAT(view->GetDressUp()->GetArrows().Items(), IsEmpty());
 }
 
 using Segment3D = VYRDrawingTest;

@@ -22,7 +22,9 @@ class Text : public VYRDrawingTest {
     return text;
   }
 
-  VYRICkeParm_var Parameter(const char* value) const { return VYRICkeParmFactory_var(container)->CreateString("ident", value); }
+  VYRICkeParm_var Parameter(const char* value) const {
+    return VYRICkeParmFactory_var(container)->CreateString("ident", value);
+  }
 };
 
 TEST_F(Text, BoxFollowsAnchorAngleMirrorAndFrame) {
@@ -74,7 +76,8 @@ TEST_F(Text, AnnouncesEachRealChangeOnceOnBothChannels) {
   EXPECT_EQ(changes->modelEvents, 0);
 
   // A listener that builds the text again must not start a second round.
-  AddCallback(changes, text, VYRNotification::EventNameOf<VYRModify>(), [](const VYREvent& event) { VYRISpecObject_var(event.publisher)->Build(); });
+  AddCallback(changes, text, VYRNotification::EventNameOf<VYRModify>(),
+              [](const VYREvent& event) { VYRISpecObject_var(event.publisher)->Build(); });
   VYRTransaction move(text);
   MoveAnnotation(text, {11, 20});
   move.Commit();
@@ -112,7 +115,7 @@ TEST_F(Text, ReplacesSelectedRunsByALink) {
   const auto second = Parameter("B");
   const VYRIDrwText_var text = VYRDrwTextFactory::CreateIsolatedText(view);
   const VYRIDrwSubString_var runs(text);
-  EXPECT_THAT(view->GetTexts(), IsEmpty());
+  EXPECT_THAT(view->GetTexts().Items(), IsEmpty());
 
   text->SetString("SetAsDefault");
   EXPECT_EQ(text->LinkParameter(1, nullptr), E_INVALIDARG);
@@ -172,7 +175,8 @@ TEST_F(Text, BadInputLeavesAFiniteBoxOrNothing) {
 TEST_F(Text, EachKindAnswersOnlyItsOwnInterfaces) {
   const VYRIAnnFactory_var annotations(view);
   const VYRBaseUnknown_var text = annotations->CreateText();
-  const VYRIDrwSimpleText_var simple = annotations->CreateSimpleText(0, 0, TextAnchorPoint::kLowerLeft, 0, 0, u"s", nullptr);
+  const VYRIDrwSimpleText_var simple =
+      annotations->CreateSimpleText(0, 0, TextAnchorPoint::kLowerLeft, 0, 0, u"s", nullptr);
   EXPECT_FALSE(text.Answers<VYRIDrwSimpleText>());
   EXPECT_FALSE(simple.Answers<VYRIDrwText>());
   EXPECT_EQ(simple->GetStringHolder(1)->GetString(), "s");
