@@ -13,7 +13,7 @@ HRESULT FollowingFeature::Build() {
 
   Recompute();
   Subscribe();
-  if (const int changes = CountChanges(); changes != announcedChanges_) {
+  if (const Changes changes = CountChanges(); changes != announcedChanges_) {
     announcedChanges_ = changes;
     Announce();
   }

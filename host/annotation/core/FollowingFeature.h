@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "host/annotation/core/AssociativeTies.h"
@@ -39,8 +41,8 @@ class FollowingFeature : public VYRSpecObjectExt,
   // The features, other than the associative references, whose changes call for a build.
   virtual VYRListValVYRISpecObject_var ListSources() const = 0;
   virtual void OnSourceEvent(const VYRNotification& notification);
-  // Rises with every change of what the feature shows.
-  virtual int CountChanges() const { return GetUpdateStamp(); }
+  // The sum of the update stamps of the children whose changes count as the feature's own.
+  virtual int CountChangesOfParts() const { return 0; }
   virtual void Announce();
 
  private:
@@ -49,13 +51,17 @@ class FollowingFeature : public VYRSpecObjectExt,
     VYRCallback callback;
   };
 
+  // Two counts and not their sum, since a part that is removed takes its own count away.
+  using Changes = std::pair<int, int>;
+
+  Changes CountChanges() const { return {GetUpdateStamp(), CountChangesOfParts()}; }
   void FollowSources(const VYRListValVYRISpecObject_var& sources);
   void ObserveMakeUp(const VYRIDftVMUObservable_var& makeUp);
 
   AssociativeTies ties_;
   std::vector<Subscription> subscriptions_;
   VYRWeak<VYRIDftVMUObservable> makeUp_;
-  int announcedChanges_ = -1;
+  std::optional<Changes> announcedChanges_;
   bool subscribed_ = false;
   bool building_ = false;
 };

@@ -130,9 +130,8 @@ void VYRDrwAnnotationExt::Recompute() {
   for (const VYRISpecObject_var& leader : Attributes().GetSpecObjects(Keys::kLeaders)) leader->Build();
 }
 
-int VYRDrwAnnotationExt::CountChanges() const {
-  // The stamps of leaders that were removed no longer count, but their removal changed the annotation's own.
-  int changes = GetUpdateStamp();
+int VYRDrwAnnotationExt::CountChangesOfParts() const {
+  int changes = 0;
   for (const VYRISpecObject_var& leader : Attributes().GetSpecObjects(Keys::kLeaders))
     changes += leader->GetUpdateStamp();
   return changes;

@@ -41,7 +41,7 @@ class VYRDrwAnnotationExt : public FollowingFeature,
  protected:
   void Recompute() override;
   VYRListValVYRISpecObject_var ListSources() const override { return {}; }
-  int CountChanges() const override;
+  int CountChangesOfParts() const override;
 
   // The characters that it shows.
   virtual VYRUnicodeString GetLabel() { return {}; }

@@ -112,9 +112,14 @@ class ItemWriter {
   }
 
   std::string operator()(const DrawnText& text) const {
-    // Centred in its cell, so that a font of other widths spreads its error to both sides.
-    const DrawnFrame frame{text.Cell().At(0.5, 0), text.frame.u, text.frame.v};
-    return "<text transform='" + svg::Matrix(UpsideDown(frame, 0)) + "' fill='" + Color() + "'>" +
+    // A font of other widths must stay true at the anchored side. The document's own setting centres.
+    const bool left = text.anchor == TextAnchor::kBaseLeft || text.anchor == TextAnchor::kMiddleLeft;
+    const bool right = text.anchor == TextAnchor::kBaseRight || text.anchor == TextAnchor::kMiddleRight;
+    const auto [place, alignment] = left    ? std::pair(0.0, " text-anchor='start'")
+                                    : right ? std::pair(1.0, " text-anchor='end'")
+                                            : std::pair(0.5, "");
+    const DrawnFrame frame{text.Cell().At(place, 0), text.frame.u, text.frame.v};
+    return "<text transform='" + svg::Matrix(UpsideDown(frame, 0)) + "' fill='" + Color() + "'" + alignment + ">" +
            svg::Escaped(text.text) + "</text>";
   }
 
