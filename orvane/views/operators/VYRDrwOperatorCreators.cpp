@@ -1,5 +1,7 @@
 #include "orvane/views/operators/VYRDrwOperatorCreators.h"
 
+#include <functional>
+
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
