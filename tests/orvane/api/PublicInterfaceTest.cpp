@@ -125,6 +125,15 @@ TEST_F(PublicInterface, ListsGeometryThenDressUp) {
   EXPECT_EQ(list->Count(), 0);
 }
 
+TEST_F(PublicInterface, ListsThePicturesOfAViewWithoutGeometry) {
+  const Objects pictures{Instantiate(DfPicture), Instantiate(DfPicture)};
+  for (const VYRBaseUnknown_var& picture : pictures)
+    VYRISpecAttrAccess_var(view)->SetSpecObject("PictureList", picture);
+
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwPicture>, list), S_OK);
+  EXPECT_EQ(list->Items(), pictures);
+}
+
 TEST_F(PublicInterface, CreatesTheGenerativeBehaviourOnce) {
   VYRISpecObject_var first;
   VYRISpecObject_var again;

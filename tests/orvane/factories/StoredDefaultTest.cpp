@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
+#include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
@@ -14,7 +15,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRISketch.h"
-#include "tests/support/VYRDrawingTest.h"
+#include "tests/support/Annotations.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST_F(StoredDefault, KeepsTheLookOfAnAnnotationAndDropsItsPlace) {
   EXPECT_FALSE(copy->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos()));
   EXPECT_TRUE(copy->HasAttribute("Context"));
   EXPECT_TRUE(balloon->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos()));
+}
+
+TEST_F(StoredDefault, KeepsItsLeadersWithoutTheirAnchors) {
+  const VYRIDrwEltWithLeader_var balloon = Make(DfDrwBalloon);
+  view->GetDressUp()->AddText(balloon);
+  const VYRISpecAttrAccess_var leader = AddLeader(balloon, {5, 5});
+  leader->SetSpecObject(VYRKeySetDraftCatalog::GetKeyDrwLeaderPointAssoc(), Make(DfDrwAssociativePosition));
+  Store(balloon);
+
+  const VYRIDrwEltWithLeader_var copy = CopyOfDefault(DfDrwBalloon, container);
+  ASSERT_EQ(copy->GetLeaderCount(), 1);
+  EXPECT_FALSE(
+      VYRISpecAttrAccess_var(copy->GetLeader(1))->IsValuated(VYRKeySetDraftCatalog::GetKeyDrwLeaderPointAssoc()));
 }
 
 TEST_F(StoredDefault, IsOnePerContext) {
@@ -92,6 +106,22 @@ TEST_F(StoredDefault, GoesToTheCurrentDrawingWhenNoContainerIsGiven) {
   EXPECT_FALSE(CopyOfDefault(DfPattern, nullptr));
   VYRDrwSession::End();
   EXPECT_FALSE(CopyOfDefault(DfPattern, nullptr));
+}
+
+TEST_F(StoredDefault, OfADetailTakesTheNewProfileAndServesNoQuickDetail) {
+  VYRIDetail_var detail;
+  factory->CreateDetailOperator(AddView(), nullptr, detail);
+  detail->SetClipping();
+  Store(detail);
+
+  const VYRIView_var profile = AddView();
+  ASSERT_EQ(factory->CreateDetailOperator(profile, view, detail), S_OK);
+  EXPECT_EQ(detail->IsClipping(), S_OK);
+  EXPECT_EQ(detail->GetSketch(), profile);
+  EXPECT_EQ(detail->GetCalloutView(), view);
+
+  ASSERT_EQ(factory->CreateQuickDetailOperator(AddView(), view, detail), S_OK);
+  EXPECT_EQ(detail->IsClipping(), S_FALSE);
 }
 
 TEST_F(StoredDefault, OfASheetWithoutFormatCarriesItsScaleAndNoView) {

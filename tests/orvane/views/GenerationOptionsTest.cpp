@@ -158,6 +158,24 @@ TEST_F(GenerationOptions, RefuseUnknownKindsAndModes) {
   EXPECT_EQ(options->SetRepresentationMode(RepresentationMode::kExact), E_FAIL);
 }
 
+TEST_F(GenerationOptions, RefuseARepresentationThatAnOperatorCannotWorkOn) {
+  struct Case {
+    const char* operatorType;
+    HRESULT tessellated;
+    HRESULT approximate;
+  };
+  for (const Case& c :
+       {Case{"Detail", E_FAIL, E_FAIL}, Case{"QuickDetail", S_OK, S_OK}, Case{"Section", E_FAIL, S_OK}}) {
+    SCOPED_TRACE(c.operatorType);
+    options = AddView();
+    options->AddOperator(Instantiate(c.operatorType));
+
+    EXPECT_EQ(options->SetRepresentationMode(RepresentationMode::kTessellated), c.tessellated);
+    EXPECT_EQ(options->SetRepresentationMode(RepresentationMode::kApproximate), c.approximate);
+    EXPECT_EQ(options->SetRepresentationMode(RepresentationMode::kExact), S_OK);
+  }
+}
+
 TEST_F(GenerationOptions, GiveTheAxisOfTheSketchAsProjectionPlane) {
   view->GetSketch()->SetAxisData({1, 2, 3}, {0, 0, 0}, {0, 2, 0});
   EXPECT_EQ(options->GetProjectionPlane(), VYRMathPlane({1, 2, 3}, VYRMathI, VYRMathJ));
