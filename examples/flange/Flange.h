@@ -1,6 +1,8 @@
 // The drawing of a flange, built topic by topic. Each topic has a source file of its own and adds to the same sheet.
 #pragma once
 
+#include <filesystem>
+
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRIView.h"
@@ -47,6 +49,9 @@ FlangeDrawing CreateDrawing();
 // A new view of the sheet, with its origin at a point of the paper.
 VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VYRMathPoint2D& position,
                      double scale = 1);
+
+// PatternPreviews.cpp
+void WritePatternPreviews(const FlangeDrawing& flange, const std::filesystem::path& path);
 
 // Logo.cpp
 void AddLogo(const FlangeDrawing& flange);

@@ -1,5 +1,5 @@
-// Makes the drawing of a flange and writes its sheet to flange.svg. The program names no class of the library: linking
-// it registers its classes with the host, and everything is reached by asking objects for interfaces.
+// Makes the drawing of a flange and writes its sheet to flange.svg. Linking the library registers its classes with the
+// host, and its features are reached by asking objects for interfaces. A page of fill patterns goes to patterns.svg.
 
 #include <filesystem>
 #include <iostream>
@@ -28,6 +28,7 @@ void Run() {
   DimensionGasket(flange);
   GenerateViews(flange);
   WriteSheet(flange, "flange.svg");
+  WritePatternPreviews(flange, "patterns.svg");
 }
 
 }  // namespace
