@@ -15,8 +15,8 @@ constexpr VYRColor kDialogGrey{120, 126, 134};
 
 VYRPatternFrameChooser_var OpenChooser(const VYRPatternTable& table, int rows) {
   const PatternCellOptions cells{.isSelectable = true, .showsName = true, .colorMode = PreviewColorMode::kPacked};
-  auto chooser = VYRMake<VYRPatternFrameChooser>(&table, nullptr, "Patterns", kDefaultDialogStyle, kColumns * kCellPitch,
-                                                 rows * kCellPitch, kColumns, rows, cells);
+  auto chooser = VYRMake<VYRPatternFrameChooser>(&table, nullptr, "Patterns", kDefaultDialogStyle,
+                                                 kColumns * kCellPitch, rows * kCellPitch, kColumns, rows, cells);
   chooser->Build();
   return chooser;
 }

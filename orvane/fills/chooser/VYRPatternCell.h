@@ -32,7 +32,8 @@ class VYR_EXPORT VYRPatternCell : public VYRCommand {
   // Adds a background and the pattern's preview to the bag; nothing when either is null.
   static void AddDraw(const VYRPatternVisu* pattern, const VYRMathPoint2Df& lowerLeft,
                       const VYRMathPoint2Df& upperRight, VYR2DBagRep* bag, PreviewColorMode colorMode);
-  // Adds the lines of one hatch, at most 10,000, clipped to the rectangle. The offset counts from its lower left corner.
+  // Adds the lines of one hatch, at most 10,000, clipped to the rectangle. The offset counts from its lower left
+  // corner.
   static void DrawHatch(const VYRMathPoint2Df& lowerLeft, const VYRMathPoint2Df& upperRight, VYR2DBagRep* bag,
                         const VYRGraphicAttributeSet& attributes, float offset, float angle, float pitch);
 

@@ -1,0 +1,81 @@
+#include "host/drawing/interfaces/VYRIDftPattern.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+class PublicPattern : public VYRDrawingTest {
+ protected:
+  VYRIDftHatchingPattern_var HatchingAt(double angle) const {
+    auto hatching = Create<VYRIDftHatchingPattern>(&VYRIDrwFactory::CreateHatchingPattern);
+    hatching->SetAngle(angle);
+    return hatching;
+  }
+};
+
+TEST_F(PublicPattern, TellsItsType) {
+  for (const auto& [creator, expected] : {std::pair(&VYRIDrwFactory::CreatePattern, DftPatternType::kNone),
+                                          {&VYRIDrwFactory::CreateHatchingPattern, DftPatternType::kHatching},
+                                          {&VYRIDrwFactory::CreateDottingPattern, DftPatternType::kDotting},
+                                          {&VYRIDrwFactory::CreateColoringPattern, DftPatternType::kColoring},
+                                          {&VYRIDrwFactory::CreateMotifPattern, DftPatternType::kMotif}}) {
+    DftPatternType type{-1};
+    EXPECT_EQ(Create<VYRIDftPattern>(creator)->GetPatternType(type), S_OK);
+    EXPECT_EQ(type, expected);
+  }
+}
+
+TEST_F(PublicPattern, ReadsEachHatchByItsIndex) {
+  const VYRIDftHatchingPattern_var hatching = HatchingAt(45);
+  ASSERT_EQ(hatching->AddHatching(HatchingAt(135)), S_OK);
+  hatching->SetAngle(30);
+  hatching->SetPitch(-0.1);
+
+  double value = 0;
+  EXPECT_EQ(hatching->GetPitch(0, value), S_OK);
+  EXPECT_EQ(value, -0.1);
+  EXPECT_EQ(hatching->GetAngle(1, value), S_OK);
+  EXPECT_EQ(hatching->GetAngle(2, value), E_FAIL);
+  EXPECT_EQ(hatching->GetAngle(-1, value), E_FAIL);
+  EXPECT_EQ(value, 120);
+}
+
+TEST_F(PublicPattern, RefusesAHatchThatWouldCloseACycle) {
+  const VYRIDftHatchingPattern_var outer = HatchingAt(0);
+  const VYRIDftHatchingPattern_var middle = HatchingAt(0);
+  const VYRIDftHatchingPattern_var inner = HatchingAt(0);
+  outer->AddHatching(middle);
+  middle->AddHatching(inner);
+
+  EXPECT_EQ(inner->AddHatching(inner), E_FAIL);
+  EXPECT_EQ(inner->AddHatching(outer), E_FAIL);
+  EXPECT_EQ(inner->AddHatching(view), E_FAIL);
+  EXPECT_EQ(inner->AddHatching(nullptr), E_FAIL);
+  int count = 0;
+  inner->GetHatchCount(count);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(PublicPattern, KeepsTheDotPitchWhenGivenZero) {
+  const auto dotting = Create<VYRIDftDottingPattern>(&VYRIDrwFactory::CreateDottingPattern);
+  EXPECT_EQ(dotting->SetPitch(-2), S_OK);
+  EXPECT_EQ(dotting->SetPitch(0), E_INVALIDARG);
+  double pitch = 0;
+  dotting->GetPitch(pitch);
+  EXPECT_EQ(pitch, -2);
+}
+
+TEST_F(PublicPattern, GivesTheMotifNameOnlyToAnEmptyOutput) {
+  const auto motif = Create<VYRIDftMotifPattern>(&VYRIDrwFactory::CreateMotifPattern);
+  std::optional<std::u16string> name;
+  motif->SetMotifName(nullptr);
+  EXPECT_EQ(motif->GetMotifName(name), S_OK);
+  EXPECT_FALSE(name);
+
+  motif->SetMotifName(u"Motif1.bmp");
+  EXPECT_EQ(motif->GetMotifName(name), S_OK);
+  motif->SetMotifName(u"Other.bmp");
+  EXPECT_EQ(motif->GetMotifName(name), E_FAIL);
+  EXPECT_TRUE(name == u"Motif1.bmp");
+}
+
+}  // namespace
