@@ -113,6 +113,9 @@ HRESULT ComputeARPath(const VYRBaseUnknown_var& object, VYRIPDMARPath_var& path)
   });
 }
 
+// A view uses every instance whose shape is loaded.
+bool GetProductInstanceUseStatus(const VYRIProductInSession& instance) { return instance.GetShape() != nullptr; }
+
 // One run of StoreAssemblyLinks over the instances of a view.
 class InstanceLinker {
  public:
@@ -121,8 +124,7 @@ class InstanceLinker {
 
   // False when the instance needs a link and has none.
   bool ProcessInstanceLink(const VYRIProductInSession_var& instance) {
-    const bool isUsed = instance->GetShape() != nullptr;
-    if (!isUsed) return true;
+    if (!GetProductInstanceUseStatus(*instance)) return true;
     return VYRPDMLogServices::AreAllReferencesExposed(instance) ? LinkAlternateOf(instance) : Link(instance);
   }
 

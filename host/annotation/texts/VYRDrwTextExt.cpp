@@ -8,7 +8,9 @@
 #include "host/annotation/core/VYRDrwAnnotationExt.h"
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/texts/TextRuns.h"
+#include "host/annotation/texts/VYRDrwTextExternalLinksInfos.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/solid/vault/VYRVault.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -51,6 +53,21 @@ class VYRDrwTextExt : public VYRDrwAnnotationExt,
 
   HRESULT GetLinkedParameters(VYRListValVYRISpecObject_var& parameters) override {
     parameters = ListSources();
+    return S_OK;
+  }
+
+  HRESULT GetExternalLinks(VYRDrwTextExternalLinksInfos& links) override {
+    VYRList<VYRDocument_var> documents;
+    for (const VYRISpecObject_var& parameter : ListSources()) documents.Append(VYRGetDocumentOf(parameter));
+    documents.RemoveDuplicates();
+
+    links = {};
+    for (const VYRDocument_var& document : documents) {
+      if (!document || document == VYRGetDocumentOf(this)) continue;
+      VYRTime timeStamp;
+      VYRDfsTimeServices::GetTimeStampFromDocID(document->GetDocId(), timeStamp);
+      links.AddLink(document->GetDocId(), timeStamp);
+    }
     return S_OK;
   }
 

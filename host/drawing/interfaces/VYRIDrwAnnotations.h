@@ -107,9 +107,13 @@ struct VYRIDrwSimpleText : virtual VYRBaseUnknown {
 };
 using VYRIDrwSimpleText_var = VYRHandle<VYRIDrwSimpleText>;
 
+class VYRDrwTextExternalLinksInfos;
+
 struct VYRIDrwPrivateText : virtual VYRBaseUnknown {
   // The box without its frame.
   virtual VYRAnnCorners GetTextBoxCorners() = 0;
+  // Each document once, in the order of the string.
+  virtual HRESULT GetExternalLinks(VYRDrwTextExternalLinksInfos& links) = 0;
 };
 using VYRIDrwPrivateText_var = VYRHandle<VYRIDrwPrivateText>;
 

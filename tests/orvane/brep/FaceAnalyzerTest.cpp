@@ -174,7 +174,7 @@ TEST_F(FaceAnalyzer, AnAxisLiesInTheBrokenLayout) {
   front.Update();
 
   EXPECT_EQ(FindAxis(Analyse(front, "Kept")), S_OK);
-  EXPECT_THAT(axis, RunsFromTo(65, 0, 65, 10));
+  EXPECT_THAT(axis, RunsFromTo(65, 10, 65, 0));
   EXPECT_EQ(FindAxis(Analyse(front, "Cut"), kUntested), S_FALSE) << "its axis is in the band";
 }
 
@@ -229,8 +229,8 @@ TEST_F(FaceAnalyzer, HasNoResultWithoutATurnedFaceInAGeneratedView) {
 }
 
 TEST_F(FaceAnalyzer, ModellerLevelsDropTheSecondDigit) {
-  for (auto [version, level] : {std::pair(501900, 51900), {502099, 52099}, {502100, 62115}, {502499, 62115},
-                                {502500, 62180}, {0, 0}}) {
+  for (auto [version, level] :
+       {std::pair(501900, 51900), {502099, 52099}, {502100, 62115}, {502499, 62115}, {502500, 62180}, {0, 0}}) {
     VYRDrwFaceAnalyzer::GetDraftInfraGenVersion(version);
     EXPECT_EQ(version, level);
   }

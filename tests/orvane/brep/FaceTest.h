@@ -67,7 +67,10 @@ inline VYRBodyBuilder Ball(double radius, const VYRMathPoint& center) {
 
 // The face "Wall" widens from radius 5 at z = 0 to 8 at z = 20.
 inline VYRBodyBuilder Cone(VYRSurfaceMark mark = VYRSurfaceMark::kCanonical) {
-  return VYRBodyBuilder::Revolve(
-      VYRRevolveProfile({0, 0}).LineTo("Base", {5, 0}).LineTo("Wall", {8, 20}).Mark(mark).LineTo("Top", {0, 20}).Close(
-          "Axis"));
+  return VYRBodyBuilder::Revolve(VYRRevolveProfile({0, 0})
+                                     .LineTo("Base", {5, 0})
+                                     .LineTo("Wall", {8, 20})
+                                     .Mark(mark)
+                                     .LineTo("Top", {0, 20})
+                                     .Close("Axis"));
 }

@@ -62,7 +62,8 @@ TEST_F(LinkAnalyser, WithoutADocumentEveryAnswerIsEmpty) {
 TEST_F(LinkAnalyser, AShapeDocumentIsAPartOnlyWhenAskedDirectly) {
   const VYRIPrtPart_var shape = VYRCreatePart(Block(10), kShapeDocument);
   EXPECT_EQ(Of(shape).GetDocumentType(), VYRDrw3DLinkType::kPart);
-  EXPECT_EQ(VYRDrw3DLinkAnalizer(GeneratedView(view, shape, kTopView).links).GetDocumentType(), VYRDrw3DLinkType::kNone);
+  EXPECT_EQ(VYRDrw3DLinkAnalizer(GeneratedView(view, shape, kTopView).links).GetDocumentType(),
+            VYRDrw3DLinkType::kNone);
 }
 
 TEST_F(LinkAnalyser, APartListsItsToolsWithTheirFiniteBodies) {
@@ -142,7 +143,8 @@ TEST_F(LinkAnalyser, AProductIsMeasuredOverItsPlacedMembers) {
 }
 
 TEST_F(LinkAnalyser, ASubAssemblyPlacesItsMembersInItsOwnSpace) {
-  const VYRIProduct_var group = assembly->AddInstance("Group", nullptr, VYRMathTransformation(VYRMathVector(0, 500, 0)));
+  const VYRIProduct_var group =
+      assembly->AddInstance("Group", nullptr, VYRMathTransformation(VYRMathVector(0, 500, 0)));
   const VYRIProduct_var inner = group->AddInstance("Inner", part, VYRMathTransformation(VYRMathVector(7, 0, 0)));
   EXPECT_THAT(Of(assembly).GetAllProduct(), ElementsAre(first, second, group, inner));
   EXPECT_THAT(Of(assembly).GetRelativePosition(inner).GetVector(), IsNear3D(7, 500, 0));

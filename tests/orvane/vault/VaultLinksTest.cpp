@@ -3,6 +3,7 @@
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
 #include "host/features/VYRDocument.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRPrdServices.h"
 #include "host/solid/vault/VYRVault.h"
@@ -11,6 +12,7 @@
 #include "host/system/VYRTrace.h"
 #include "orvane/vault/VYRDftGenZRKToolbox.h"
 #include "orvane/vault/VYRDrwPDMDocumentIntegrationAdpt.h"
+#include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -44,7 +46,9 @@ VYRUnicodeString PathOf(const VYRIProduct_var& product) {
 
 class VaultLinks : public VYRDrawingTest {
  protected:
-  VYRListValVYRUnicodeString Stored(VYRAttrKey key) const { return VYRISpecAttrAccess_var(seen.links)->GetStrings(key); }
+  VYRListValVYRUnicodeString Stored(VYRAttrKey key) const {
+    return VYRISpecAttrAccess_var(seen.links)->GetStrings(key);
+  }
   VYRListValVYRUnicodeString StoredPaths() const { return Stored(Keys::GetKeyDrwGenViewLinksZRKARPathLinks()); }
   HRESULT StorePaths() { return Toolbox::StoreAssemblyLinks(seen.hlr, failures); }
   bool SessionMatches() const { return Toolbox::CompareSessionAndPDMContext(document, seen.links); }
@@ -127,7 +131,7 @@ TEST_F(VaultLinks, EachModeStoresOnlyItsOwnLists) {
   EXPECT_EQ(Toolbox::GetZRKMode(seen.links), ZRKMode::kNone);
   VYRVault::Enter(assembly);
   StorePaths();
-  EXPECT_THAT(Stored(Keys::GetKeyDrwGenViewLinksZRKDocTS()), IsEmpty());
+  EXPECT_THAT(Stored(Keys::GetKeyDrwGenViewLinksZRKDocTS()), ElementsAre());
 }
 
 TEST_F(VaultLinks, RefusesWhatIsMissingOrEmpty) {
@@ -145,11 +149,10 @@ TEST_F(VaultLinks, TheVersionSelectsTheOptionsOfAStamp) {
     VYRStampRequest inSession;
   };
   const VYRIProduct_var local = VYRCreateAssembly();
-  for (const Case& expected : {Case{5016002, {true, 0, 0, 0}, {false, 1, 0, 0}},
-                               Case{5016003, {true, 0, 1, 1}, {false, 1, 1, 0}},
-                               Case{5018002, {true, 0, 1, 1}, {false, 1, 1, 1}},
-                               Case{5020004, {true, 0, 2, 1}, {false, 1, 1, 1}},
-                               Case{5021001, {true, 0, 2, 1}, {false, 1, 2, 1}}}) {
+  for (const Case& expected :
+       {Case{5016002, {true, 0, 0, 0}, {false, 1, 0, 0}}, Case{5016003, {true, 0, 1, 1}, {false, 1, 1, 0}},
+        Case{5018002, {true, 0, 1, 1}, {false, 1, 1, 1}}, Case{5020004, {true, 0, 2, 1}, {false, 1, 1, 1}},
+        Case{5021001, {true, 0, 2, 1}, {false, 1, 2, 1}}}) {
     Toolbox::GetProductTimeStamp(assembly, 1, expected.version, true);
     EXPECT_EQ(VYRGetLastStampRequest(), expected.inVault) << expected.version;
     Toolbox::GetProductTimeStamp(local, 1, expected.version, true);
@@ -180,6 +183,30 @@ TEST_F(VaultLinks, AVariableSwitchesPathsAndLoadingOff) {
     EXPECT_EQ(VYRIProductContext_var(first)->GetWorkMode(), VYRWorkMode::kVisuMode);
     EXPECT_EQ(StorePaths(), E_NOTIMPL);
   });
+}
+
+TEST_F(VaultLinks, ATextPointsToTheOtherDocumentsThatItTakesParametersFrom) {
+  const VYRDocument_var partDocument = VYRGetDocumentOf(seen.part);
+  const VYRIDrwText_var text = AddText(view, {0, 0});
+  for (const VYRIContainer_var& home :
+       {container, partDocument->GetRootContainer(), partDocument->GetRootContainer()}) {
+    ASSERT_EQ(text->LinkParameter(1, VYRICkeParmFactory_var(home)->CreateString("Material", "Steel")), S_OK);
+  }
+
+  const VYRIPDMDocumentIntegration1_var integration = text;
+  int count = 0;
+  VYRUnicodeString type;
+  VYRIDocId_var id;
+  VYRTime time;
+  EXPECT_EQ(integration->GetPointedDocumentCount(count), S_OK);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(integration->GetPointedDocId(0, type, id), S_OK);
+  EXPECT_EQ(id, partDocument->GetDocId());
+  EXPECT_EQ(integration->GetPointedDocId(0, type, id), E_FAIL) << "the output is not empty";
+  EXPECT_EQ(integration->GetPointedDocTimeStamp(0, time), S_OK);
+  EXPECT_EQ(time, kSaved);
+  EXPECT_EQ(integration->GetPointedDocTimeStamp(1, time), E_INVALIDARG);
+  EXPECT_EQ(integration->InitDataBeforeSaveOperation(), E_NOTIMPL);
 }
 
 // What an application derives from the adapter.
@@ -243,7 +270,7 @@ TEST_F(VaultSave, OnlyViewsThatLostTheirSourceGoWithoutAContext) {
 
   const VYRTestDrawing plain;
   EXPECT_EQ(VYRIPDMDocumentIntegration1_var(plain.document)->InitDataBeforeSaveOperation(), S_OK);
-  EXPECT_THAT(VYRIPDMContextFactory_var(plain.document)->GetContext().value(), IsEmpty());
+  EXPECT_THAT(VYRIPDMContextFactory_var(plain.document)->GetContext().value(), ElementsAre());
   EXPECT_EQ(VYRMake<DrawingIntegration>()->AcceptPersistencyIntoPDM(""), E_FAIL);
 }
 
