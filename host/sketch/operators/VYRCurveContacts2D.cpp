@@ -115,11 +115,16 @@ class ContactFinder {
     return isWithin || AreNear(first_, at, start) || AreNear(first_, at, end);
   }
 
-  // Whether the first curve stays within the tolerance of the second between two of its parameters.
-  bool StaysTogether(double from, double to) const {
-    if (from == to) return true;
+  // Whether the curves stay within the tolerance of each other from one place to a later one on the first curve.
+  bool StaysTogether(VYRParameterPair from, VYRParameterPair to) const {
+    if (from.onFirst == to.onFirst) return true;
+    if (second_.IsClosed()) {
+      to.onSecond = from.onSecond + std::remainder(to.onSecond - from.onSecond, second_.Range().Width());
+    }
+    const VYRCurve2D between =
+        second_.Trimmed(std::min(from.onSecond, to.onSecond), std::max(from.onSecond, to.onSecond));
     return std::ranges::all_of(std::array{0.5, 0.25, 0.75}, [&](double share) {
-      return second_.DistanceTo(first_.PointAt(std::lerp(from, to, share))) < tolerance_;
+      return between.DistanceTo(first_.PointAt(std::lerp(from.onFirst, to.onFirst, share))) < tolerance_;
     });
   }
 
@@ -130,12 +135,12 @@ class ContactFinder {
 
     std::vector<std::vector<Candidate>> places;
     for (const Candidate& candidate : candidates_) {
-      if (places.empty() || !StaysTogether(places.back().back().at.onFirst, candidate.at.onFirst))
-        places.emplace_back();
+      if (places.empty() || !StaysTogether(places.back().back().at, candidate.at)) places.emplace_back();
       places.back().push_back(candidate);
     }
-    if (places.size() > 1 && first_.IsClosed() &&
-        StaysTogether(candidates_.back().at.onFirst, candidates_.front().at.onFirst + first_.Range().Width())) {
+    VYRParameterPair afterOneTurn = candidates_.front().at;
+    afterOneTurn.onFirst += first_.Range().Width();
+    if (places.size() > 1 && first_.IsClosed() && StaysTogether(candidates_.back().at, afterOneTurn)) {
       places.front().insert(places.front().end(), places.back().begin(), places.back().end());
       places.pop_back();
     }
