@@ -10,6 +10,8 @@ BoundaryCurve::BoundaryCurve(IDMCurve2D_var curve)
     : handle(std::move(curve)), isLine(handle.Answers<IDMLine2D>()), isDrawItem(handle.Answers<VYRIDrawItem>()) {
   handle->GetParameterRange(start, end);
   if (start > end) std::swap(start, end);
+  startPoint = PointAt(start);
+  endPoint = PointAt(end);
 
   VYRMathPoint2D lower;
   VYRMathPoint2D upper;

@@ -25,6 +25,8 @@ struct BoundaryCurve {
   VYRMathBox2D box;  // Empty when it cannot be read or is not finite.
   double start = 0;  // The parameter range, in ascending order.
   double end = 0;
+  VYRMathPoint2D startPoint;
+  VYRMathPoint2D endPoint;
   double period = 0;  // 0 without one.
   bool isLine;
   bool isDrawItem;

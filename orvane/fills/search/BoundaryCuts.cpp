@@ -111,6 +111,11 @@ class PairCutter {
     const BoundaryCurve& curve = *side.curve;
     const double parameter = side.parameters[k];
     if (!IsCoarse()) return parameter;
+    // A length along a spline is dear, and never less than the distance.
+    const VYRMathPoint2D point = curve.PointAt(parameter);
+    if (std::min(point.DistanceTo(curve.startPoint), point.DistanceTo(curve.endPoint)) > context_.tolerance) {
+      return parameter;
+    }
     const double toStart = std::abs(curve.Length(parameter, curve.start).value_or(VYRMathInfinite));
     const double toEnd = std::abs(curve.Length(parameter, curve.end).value_or(VYRMathInfinite));
     if (toStart < toEnd && toStart < context_.tolerance) return curve.start;

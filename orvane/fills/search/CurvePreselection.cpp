@@ -26,10 +26,7 @@ BoundaryCurves SetAsideUnless(BoundaryCurves& curves, Test stays) {
 // One such curve would coarsen the pixels for all the others.
 bool IsFar(const BoundaryCurve& curve, double extent) {
   const VYRMathBox2D space(-extent, extent, -extent, extent);
-  VYRMathPoint2D start;
-  VYRMathPoint2D end;
-  if (space.IsContaining(curve.box) || FAILED(curve.handle->GetEndPoints(start, end))) return false;
-  return !space.IsContaining(start) || !space.IsContaining(end);
+  return !space.IsContaining(curve.startPoint) || !space.IsContaining(curve.endPoint);
 }
 
 bool AreBoxesDisjoint(const VYRMathBox2D& one, const VYRMathBox2D& other, double tolerance) {

@@ -59,7 +59,7 @@ void VYRCurveFilter::DrawCurve(int index) {
   const BoundaryCurve* curve = curves_[index];
   if (!curve || curve->box.IsEmpty()) return;
   if (curve->isLine) {
-    grid_->DrawLine(PixelOf(curve->PointAt(curve->start)), PixelOf(curve->PointAt(curve->end)), index);
+    grid_->DrawLine(PixelOf(curve->startPoint), PixelOf(curve->endPoint), index);
   } else if (const IDMCircle2D_var circle(curve->handle); circle) {
     DrawCircular(*curve, *circle, index);
   } else if (const IDMPolyline2D_var polyline(curve->handle); polyline) {
@@ -78,8 +78,8 @@ void VYRCurveFilter::DrawCircular(const BoundaryCurve& curve, IDMCircle2D& circl
   double radius = 0;
   circle.GetCircleData(center, radius);
   const double halfway = (curve.start + curve.end) / 2;
-  const VYRMathPoint2D start = curve.PointAt(curve.start);
-  const VYRMathPoint2D end = curve.PointAt(curve.end);
+  const VYRMathPoint2D& start = curve.startPoint;
+  const VYRMathPoint2D& end = curve.endPoint;
   const double chord = start.DistanceTo(end);
 
   if (chord < pixelSize_) {

@@ -180,6 +180,11 @@ bool VYRDrwDisconnectEngine::Discretize(const VYRDrwBreakSegment& segment, std::
 
 std::optional<VYRMathBox2D> VYRDrwDisconnectEngine::GetSkinCellBox(VYRSkinCellClientId skinCell) {
   const VYRDrwBreakSegment& segment = VYRDrwBreakSegment::Of(skinCell);
-  const bool isCurved = segment.curve && !segment.IsStraight();
-  return (isCurved ? segment.curve->box : VYRMathBox2D(segment.startPoint, segment.endPoint)).Inflated(tolerance_);
+  if (!segment.curve || segment.IsStraight()) {
+    return VYRMathBox2D(segment.startPoint, segment.endPoint).Inflated(tolerance_);
+  }
+  // No point of a piece is farther from the middle of its chord than half its length.
+  const double length = segment.curve->Length(segment.startParameter, segment.endParameter).value_or(VYRMathInfinite);
+  const VYRMathBox2D reach = VYRMathBox2D(segment.GetMiddlePoint(), segment.GetMiddlePoint()).Inflated(length / 2);
+  return (reach.GetDiagonal() < segment.curve->box.GetDiagonal() ? reach : segment.curve->box).Inflated(tolerance_);
 }
