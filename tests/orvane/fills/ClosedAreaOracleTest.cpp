@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <random>
 
+#include "host/sketch/interfaces/VYRICurveValue2D.h"
 #include "tests/orvane/fills/ClosedAreaFixture.h"
+#include "tests/support/GeneratedView.h"
 #include "tests/support/Geos.h"
 
 namespace {
@@ -40,18 +42,20 @@ Curves RandomCurves(std::mt19937& random, int count, double step) {
 class ClosedAreaOracle : public ClosedAreaFixture {
  protected:
   // Answers how many seeds were compared.
-  int Compare(const Curves& curves, std::mt19937& random) {
-    const VYRMathBox2D frame = VYRMathBox2D(0, kSide, 0, kSide).Inflated(kSide);
+  int Compare(const VYRListValVYRBaseUnknown_var& drawn, const VYRMathBox2D& seeds, int seedCount) {
+    Curves curves;
+    for (const VYRBaseUnknown_var& curve : drawn) curves.push_back(*VYRGetCurve2D(curve));
+    const VYRMathBox2D frame = seeds.Inflated(kSide);
     const oracle::Geometry linework = oracle::Linework(curves, kThinPen / 2);
     const oracle::Geometry thin = oracle::Uncovered(*linework, kThinPen, frame);
     const oracle::Geometry wide = oracle::Uncovered(*linework, kWidePen, frame);
     const GEOSGeometry* outside = oracle::PolygonAt(*thin, frame.Inflated(-1).GetLow());
-    const VYRListValVYRBaseUnknown_var drawn = Draw(curves);
 
     int compared = 0;
-    std::uniform_real_distribution<double> coordinate(0, kSide);
-    for (int i = 0; i < kSeedsPerScene; ++i) {
-      const VYRMathPoint2D seed{coordinate(random), coordinate(random)};
+    std::uniform_real_distribution<double> x(seeds.GetXMin(), seeds.GetXMax());
+    std::uniform_real_distribution<double> y(seeds.GetYMin(), seeds.GetYMax());
+    for (int i = 0; i < seedCount; ++i) {
+      const VYRMathPoint2D seed{x(random_), y(random_)};
       const GEOSGeometry* region = oracle::PolygonAt(*thin, seed);
       const GEOSGeometry* core = oracle::PolygonAt(*wide, seed);
       if (!region || !core) continue;
@@ -67,14 +71,16 @@ class ClosedAreaOracle : public ClosedAreaFixture {
   }
 
   void CompareScenes(int sceneCount, int curveCount, double step) {
-    // --gtest_random_seed gives other scenes.
-    std::mt19937 random(GTEST_FLAG_GET(random_seed));
     int compared = 0;
     for (int scene = 0; scene < sceneCount && !HasFailure(); ++scene) {
-      compared += Compare(RandomCurves(random, curveCount, step), random);
+      compared += Compare(Draw(RandomCurves(random_, curveCount, step)), {0, kSide, 0, kSide}, kSeedsPerScene);
     }
     EXPECT_GT(compared, sceneCount * kSeedsPerScene / 2);
   }
+
+ private:
+  // --gtest_random_seed gives other scenes.
+  std::mt19937 random_{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
 };
 
 TEST_F(ClosedAreaOracle, AgreesOnScenesInGeneralPosition) { CompareScenes(20, 14, 0); }
@@ -82,5 +88,14 @@ TEST_F(ClosedAreaOracle, AgreesOnScenesInGeneralPosition) { CompareScenes(20, 14
 TEST_F(ClosedAreaOracle, AgreesOnScenesFullOfCoincidences) { CompareScenes(30, 16, 15); }
 
 TEST_F(ClosedAreaOracle, AgreesOnScenesLargeEnoughForThePreselection) { CompareScenes(2, 60, 0); }
+
+TEST_F(ClosedAreaOracle, AgreesOnGeneratedViewsWithTheirHiddenLines) {
+  constexpr int kSeeds = 12;
+  for (const VYRMathPlane& plane : {kTopView, kFrontView, kIsometricView}) {
+    const GeneratedView flange(AddView(), Flange(), plane);
+    const auto items = VYRQueryAll<IDMCurve2D>(flange.hlr->GetItems());
+    EXPECT_GT(Compare({items.begin(), items.end()}, {-55, 55, -5, 45}, kSeeds), kSeeds / 2);
+  }
+}
 
 }  // namespace
