@@ -73,3 +73,6 @@ VYRIView_var AddGeneratedView(const FlangeDrawing& flange, const char16_t* name,
                               const VYRMathPlane& plane, double scale = 1);
 // The first item of a face ("Bore", "Bolt1", "Tapped") or of an edge ("Rim|Shoulder").
 VYRIDrawItem_var FindItem(const FlangeDrawing& flange, const VYRIView_var& view, const VYRTopologyId& cell);
+
+// Measures.cpp
+void NoteMeasures(const FlangeDrawing& flange);

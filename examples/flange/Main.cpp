@@ -27,6 +27,7 @@ void Run() {
   DrawGasket(flange);
   DimensionGasket(flange);
   GenerateViews(flange);
+  NoteMeasures(flange);
   WriteSheet(flange, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");
 }

@@ -1,0 +1,43 @@
+// Writes into the title block what two of the library's exported classes measure of the part.
+
+#include <sstream>
+
+#include "examples/flange/Flange.h"
+#include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "orvane/brep/VYRDrw3DLinkAnalizer.h"
+#include "orvane/brep/VYRDrwFaceAnalyzer.h"
+
+namespace {
+
+constexpr VYRMathVector2D kMeasuresPlace{108, 7};
+
+// Of everything that the view is generated from.
+VYRMathVector MeasureSize(const VYRIView_var& view) {
+  const VYRMathBox box = VYRDrw3DLinkAnalizer(view).Get3DEncumbrancy(/*shownOnly=*/true, /*stopAtFirst=*/false);
+  return box.GetHigh() - box.GetLow();
+}
+
+// The view must look along the axis of the face that the item borders.
+double MeasureDiameter(const VYRIView_var& view, const VYRIDrawItem_var& item) {
+  const VYRMathPlane plane = view->GetGenerativeSpec()->GetProjectionPlane();
+  for (const VYRFace_var& face : item->GetFaces()) {
+    double radius = 0;
+    if (VYRDrwFaceAnalyzer(face, plane, view, item->GetProduct(), nullptr).GetRadius(radius) == S_OK) return 2 * radius;
+  }
+  throw VYRError("No face of the item is seen as a circle");
+}
+
+}  // namespace
+
+void NoteMeasures(const FlangeDrawing& flange) {
+  const VYRMathVector size = MeasureSize(flange.topView);
+  std::ostringstream note;
+  note << "Size: " << size.x << " x " << size.y << " x " << size.z << ", bore Ø"
+       << MeasureDiameter(flange.topView, FindItem(flange, flange.topView, "Bore"));
+
+  const VYRIAnnFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
+  const VYRMathPoint2D place = flange.titleBlock.GetLow() + kMeasuresPlace;
+  annotations->CreateText(place.x, place.y, note.str());
+}
