@@ -6,18 +6,16 @@
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/VYRISpecAttrAccess.h"
-#include "host/features/parameters/VYRICkeRelation.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYREnvironment.h"
 #include "host/system/VYRSysLog.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
 #include "orvane/views/generative/VYRGenerSpec.h"
+#include "orvane/views/generative/PositionLink.h"
 
 namespace {
 
@@ -33,26 +31,17 @@ struct ReferenceVersion {
   }
 
   bool UsesReferenceOrigin() const { return value >= 5020002; }
-  // Also a box that is empty or a point. The first two versions of the following release went back on that.
+  // Also a box that is empty or a point. The two versions between these ranges went back on that.
   bool UsesAnyBox() const { return value >= 5021002 || (value >= 5020007 && value <= 5020999); }
 
   int value = 1;
 };
 
-// Null when the view has no position link, or one that is not in force.
-VYRIDftPositionLink_var FindLinkInForce(const VYRIView_var& view) {
-  VYRIDftViewMakeUp_var makeUp;
-  if (FAILED(VYRDftModelToolbox::FindMakeup(view, makeUp))) return nullptr;
-  VYRIDftPositionLink_var link;
-  VYRBaseUnknown_var driver;
-  makeUp->GetPositionLink(link, driver);
-  const VYRICkeRelation_var relation(driver);
-  if (!link || !relation) return nullptr;
-
+bool IsInForce(const PositionLink& position) {
   int algorithm = kNoAlgorithm;
-  VYRDftGenerativeModelToolbox::GetDrwAlgoPosOnMakeUp(makeUp, algorithm);
+  VYRDftGenerativeModelToolbox::GetDrwAlgoPosOnMakeUp(position.makeUp, algorithm);
   const bool isOldPositioning = algorithm == kNoAlgorithm && !VYRGetEnvValue("DRW_OLD_POSITIONING").empty();
-  return relation->IsActive() || algorithm == kAlwaysLinkedAlgorithm || isOldPositioning ? link : nullptr;
+  return position.relation->IsActive() || algorithm == kAlwaysLinkedAlgorithm || isOldPositioning;
 }
 
 // The last view of the chain that starts at a view, or the first that comes back; null when no link leaves the view.
@@ -60,9 +49,9 @@ VYRIView_var ResolvePositionLinkChain(const VYRIView_var& view) {
   std::unordered_set<VYRIView_var> visited{view};
   VYRIView_var reference;
   for (VYRIView_var current = view; current; current = reference) {
-    const VYRIDftPositionLink_var link = FindLinkInForce(current);
-    if (!link) break;
-    reference = link->GetReferenceView();
+    const std::optional<PositionLink> position = PositionLink::Of(current);
+    if (!position || !IsInForce(*position)) break;
+    reference = position->link->GetReferenceView();
     if (reference && !visited.insert(reference).second) {
       VYRSysLogAbend("View referencing to itself");
       break;

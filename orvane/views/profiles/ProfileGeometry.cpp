@@ -26,3 +26,10 @@ double GetProfileAngleTolerance() {
   constexpr double kLeniency = 100;
   return kLeniency * GetDrwTolerance(DrwToleranceType::kAngle);
 }
+
+void TransformCurves(const VYRISketch_var& sketch, const VYRListValVYRI2DWFGeometry_var& curves,
+                     const VYRMathTransformation2D& transformation) {
+  if (FAILED(sketch->SetGroup(curves))) return;
+  sketch->TransformGroup(transformation);
+  sketch->ResetGroup();
+}

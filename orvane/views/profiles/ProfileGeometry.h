@@ -29,6 +29,7 @@ struct Chord {
   static std::optional<Chord> Of(const IDMCurve2D_var& curve);
 
   VYRMathVector2D GetVector() const { return end - start; }
+  Chord Reversed() const { return {end, start}; }
 
   VYRMathPoint2D start;
   VYRMathPoint2D end;
@@ -39,3 +40,7 @@ bool AreSameOrigin(const VYRMathPoint& first, const VYRMathPoint& second);
 
 // Within this angle, in radians, the lines of a profile are parallel or perpendicular.
 double GetProfileAngleTolerance();
+
+// Moves curves of a sketch together; a point that they share moves once.
+void TransformCurves(const VYRISketch_var& sketch, const VYRListValVYRI2DWFGeometry_var& curves,
+                     const VYRMathTransformation2D& transformation);
