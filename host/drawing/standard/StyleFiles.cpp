@@ -4,7 +4,9 @@
 #include <pugixml.hpp>
 
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
+#include "host/system/VYRDataFolder.h"
 #include "host/system/VYRSessionReset.h"
+#include "host/system/VYRSysLog.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr char kExtension[] = ".xml";
 constexpr int kMaxDepth = 32;
 
 struct Installation {
-  std::vector<VYRUnicodeString> directories;
+  std::vector<VYRUnicodeString> directories{VYRGetDataFolder() + "/standard"};
   std::map<VYRUnicodeString, std::shared_ptr<const VYRStyleFile>> filesByEntry;
 };
 
@@ -42,7 +44,11 @@ void CollectParameters(const pugi::xml_node& parent, const std::string& prefix, 
 
 std::shared_ptr<const VYRStyleFile> Parse(const std::filesystem::path& path) {
   pugi::xml_document document;
-  if (!document.load_file(path.c_str(), pugi::parse_default | pugi::parse_trim_pcdata)) return nullptr;
+  const pugi::xml_parse_result result = document.load_file(path.c_str(), pugi::parse_default | pugi::parse_trim_pcdata);
+  if (!result) {
+    VYRSysLogError("Cannot read the style file " + path.string() + ": " + result.description());
+    return nullptr;
+  }
   auto file = std::make_shared<VYRStyleFile>();
   CollectParameters(document.document_element(), "", 0, *file);
   return file;
@@ -67,13 +73,14 @@ VYRUnicodeString EmbeddedEntryName(const VYRUnicodeString& folder, const VYRUnic
 
 std::shared_ptr<const VYRStyleFile> LoadStyleFile(const VYRUnicodeString& folder, const VYRUnicodeString& name) {
   if (!IsPlainName(folder) || !IsPlainName(name)) return nullptr;
-  std::shared_ptr<const VYRStyleFile>& cached = TheInstallation().filesByEntry[EmbeddedEntryName(folder, name)];
-  if (cached) return cached;
+  auto& files = TheInstallation().filesByEntry;
+  const VYRUnicodeString entry = EmbeddedEntryName(folder, name);
+  if (const auto known = files.find(entry); known != files.end()) return known->second;
 
   for (const VYRUnicodeString& directory : TheInstallation().directories) {
     if (directory.IsEmpty()) continue;
     const std::string path = (directory + "/" + folder + "/" + StripStyleExtension(name) + kExtension).ConvertToChar();
-    if (std::error_code error; std::filesystem::is_regular_file(path, error)) return cached = Parse(path);
+    if (std::error_code error; std::filesystem::is_regular_file(path, error)) return files[entry] = Parse(path);
   }
   return nullptr;
 }

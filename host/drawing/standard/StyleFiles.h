@@ -10,7 +10,8 @@
 using VYRStyleFile = std::map<VYRUnicodeString, VYRUnicodeString>;
 
 // The file of that name, with or without ".xml", in that folder of the first standard directory that has it. Null when
-// there is none, when it is no XML, or when a name would lead out of the directory. A file is read once.
+// there is none, when it is no XML (which is logged), or when a name would lead out of the directory. A file is read
+// once.
 std::shared_ptr<const VYRStyleFile> LoadStyleFile(const VYRUnicodeString& folder, const VYRUnicodeString& name);
 
 VYRUnicodeString StripStyleExtension(const VYRUnicodeString& name);

@@ -7,7 +7,7 @@
 inline constexpr char kDefaultGenerativeStyle[] = "DefaultGenerativeStyle.xml";
 inline constexpr char kGenerativeStyleFolder[] = "generativeparameters";
 
-// The directories that hold the installation's standards. There are none until some are set.
+// The directories that hold the installation's standards. At first there is one, the shipped "standard".
 class VYRStdServices {
  public:
   static std::vector<VYRUnicodeString> GetStandardPath();

@@ -14,8 +14,8 @@
 #include "host/system/VYREnvironment.h"
 #include "host/system/VYRSysLog.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
-#include "orvane/views/generative/VYRGenerSpec.h"
 #include "orvane/views/generative/PositionLink.h"
+#include "orvane/views/generative/VYRGenerSpec.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ VYRDraftingBox3D& VYRDraftingBox3D::operator+=(const VYRDraftingBox3D& other) {
 VYRDraftingBox2D VYRDraftingBox3D::Project(const VYRMathPlane& plane) const {
   VYRDraftingBox2D projected;
   if (isEmpty_) return projected;
-  for (const VYRMathPoint& corner : VYRMathBox(minimum_, maximum_).GetCorners()) projected.AddInside(plane.Project(corner));
+  for (const VYRMathPoint& corner : VYRMathBox(minimum_, maximum_).GetCorners())
+    projected.AddInside(plane.Project(corner));
   return projected;
 }
 

@@ -75,7 +75,8 @@ bool CutsAlong(const VYRIDftGenBreakOut_var& breakOut, const VYRMathVector& norm
   VYRMathVector direction;
   VYRMathPlane first;
   VYRMathPlane second;
-  if (!breakOut || FAILED(breakOut->GetDirection(direction)) || FAILED(breakOut->GetPlanes(first, second))) return false;
+  if (!breakOut || FAILED(breakOut->GetDirection(direction)) || FAILED(breakOut->GetPlanes(first, second)))
+    return false;
   return direction.IsParallel(normal) && direction.Dot(normal) > 0 && first.GetNormal().IsParallel(normal);
 }
 

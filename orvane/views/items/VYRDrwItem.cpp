@@ -41,6 +41,7 @@ HRESULT VYRDrwItem::SetShow(VYRShowAttribut show) {
 const std::shared_ptr<VYR2DCustomRep>& VYRDrwItem::GetHLRep() {
   if (highlight_) return highlight_;
   highlight_ = std::make_shared<VYR2DCustomRep>();
+  highlight_->SetGraphicAttributeSet(GetAttribut());
   if (IsOneOf<VYR2DMarkerGP, VYR2DLineGP, VYR2DArcCircleGP, VYR2DArcEllipseGP>(primitive_.get())) {
     highlight_->AddGP(primitive_->Clone(), GetAttribut());
   }

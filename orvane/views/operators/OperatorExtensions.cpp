@@ -36,7 +36,8 @@ class VYRDrwOperatorLinkValuateExt : public VYRIExternalLinkValuate {
   HRESULT ValuateOperatorLinks(const VYRIDocId_var& document) const {
     HRESULT status = S_OK;
     if (const VYRISpecAttrAccess_var profile = GetProfileOf(this)) {
-      for (const VYRIDrwImportedGeometry_var imported : profile->GetSpecObjects(VYRSketchCatalog::kExternalReferences)) {
+      for (const VYRIDrwImportedGeometry_var imported :
+           profile->GetSpecObjects(VYRSketchCatalog::kExternalReferences)) {
         const VYRIExternalLinkValuate_var connector = imported->GetConnector();
         if (connector) status = connector->ValuateExternalLinks(document);
       }

@@ -80,7 +80,8 @@ class VYRBreakOutImpl : public VYRIDftGenBreakOut {
 
   bool StorePlane(VYRAttrKey key, const VYRMathPlane& plane) const {
     if (!Attributes()->HasAttribute(key)) return false;
-    const VYRIEarlyMathPlane_var stored = VYREarlyDataVYRMathPlaneData::Create(VYRISpecObject_var(this)->GetFeatContainer());
+    const VYRIEarlyMathPlane_var stored =
+        VYREarlyDataVYRMathPlaneData::Create(VYRISpecObject_var(this)->GetFeatContainer());
     if (!stored) return false;
     stored->SetPlane(plane);
     return SUCCEEDED(Attributes()->SetSpecObject(key, stored));

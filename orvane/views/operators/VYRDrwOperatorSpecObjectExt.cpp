@@ -27,7 +27,8 @@ class VYRDrwOperatorSpecObjectExt : public VYRSpecObjectExt {
 class VYRSectionSpecObjectExt : public VYRDrwOperatorSpecObjectExt {
  public:
   HRESULT Update(const VYRBaseUnknown_var& context) override;
-  // Copies the linked 3D sketch, if any, into the profile. An invalid one raises VYRDrwError before anything is written.
+  // Copies the linked 3D sketch, if any, into the profile. An invalid one raises VYRDrwError before anything is
+  // written.
   HRESULT Build() override;
 };
 

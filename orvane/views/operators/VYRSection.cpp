@@ -1,7 +1,6 @@
 // The operator of a section view.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRISheet.h"
@@ -12,6 +11,7 @@
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRRegistration.h"
+#include "orvane/brep/GenerationVersion.h"
 #include "orvane/views/operators/CuttingLine.h"
 #include "orvane/views/operators/OperatorAttributes.h"
 #include "orvane/views/operators/OperatorLinks.h"
@@ -188,9 +188,8 @@ HRESULT VYRSection::SetBoundingBoxDependent(bool dependent) {
 
 UprightMode VYRSection::GetUprightMode() const {
   const UprightMode mode = ReadUprightMode(this, kSectionMode);
-  int version = 0;
-  if (const VYRIDftGenVersion_var stamp = this) stamp->GetGenVersion(version);
-  const bool keepsVerticalLine = mode == UprightMode::kHorizontal && version >= kVerticalLineKeptSinceVersion;
+  const bool keepsVerticalLine =
+      mode == UprightMode::kHorizontal && GetGenerationVersion(this) >= kVerticalLineKeptSinceVersion;
   return keepsVerticalLine ? UprightMode::kKeepVertical : mode;
 }
 

@@ -14,7 +14,8 @@ namespace {
 constexpr double kOverlapTolerance = 0.01;
 
 bool IsPlainLineOrPoint(const VYRI2DWFGeometry_var& element) {
-  return !element.Answers<VYRI2DImportedGeometry>() && (element.Answers<VYRI2DLine>() || element.Answers<VYRI2DPoint>());
+  return !element.Answers<VYRI2DImportedGeometry>() &&
+         (element.Answers<VYRI2DLine>() || element.Answers<VYRI2DPoint>());
 }
 
 bool MakeAngle(const Chord& first, const Chord& second, double angle) {
@@ -39,7 +40,8 @@ struct Stretch {
 
   bool IsCoveredBy(const Stretch& later) const {
     const auto near = [](double first, double second) { return std::abs(first - second) < kOverlapTolerance; };
-    const bool hasSameEnds = (near(later.from, from) && near(later.to, to)) || (near(later.to, from) && near(later.from, to));
+    const bool hasSameEnds =
+        (near(later.from, from) && near(later.to, to)) || (near(later.to, from) && near(later.from, to));
     return std::abs(to - from) > kOverlapTolerance && hasSameEnds;
   }
 

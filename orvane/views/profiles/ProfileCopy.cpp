@@ -25,7 +25,8 @@ void EraseSketch(const VYRISketch_var& sketch) { DeleteLastToFirst(ListCurves(sk
 void EraseConstraints(const VYRISketch_var& sketch) {
   VYRListValVYRI2DConstraint_var inside;
   VYRListValVYRI2DConstraint_var outside;
-  if (const VYRI2DConstraintAnalysis_var analysis = sketch) analysis->GetConstraints(ListCurves(sketch), inside, outside);
+  if (const VYRI2DConstraintAnalysis_var analysis = sketch)
+    analysis->GetConstraints(ListCurves(sketch), inside, outside);
   DeleteLastToFirst(inside);
 }
 
@@ -108,12 +109,14 @@ HRESULT VYRDftGenModelToolbox::Copy3DProfileInSketch(const VYRISketch_var& sourc
     return E_FAIL;
   }
 
-  if (CompareNbSegment(source, lines, target) && HasOneLinePerSegment(target, points) && ShareOnlyHeadToTail(target->GetComponents<VYRI2DCurve>())) {
+  if (CompareNbSegment(source, lines, target) && HasOneLinePerSegment(target, points) &&
+      ShareOnlyHeadToTail(target->GetComponents<VYRI2DCurve>())) {
     MoveLines(target, points);
   } else {
     RedrawLines(target, points);
   }
-  TransformCurves(target, ListCurves(target), ComputePlacement(SketchAxis::Of(source), placement, SketchAxis::Of(target)));
+  TransformCurves(target, ListCurves(target),
+                  ComputePlacement(SketchAxis::Of(source), placement, SketchAxis::Of(target)));
   ChainAndConstrain(target, type);
   return S_OK;
 }

@@ -41,8 +41,8 @@ class VYR_EXPORT VYRDftGenModelToolbox {
   // Intersects the curves that are no neighbours in the list. Fewer than three give kAnalysisFailed, with S_OK.
   static HRESULT DetectCrossings(const VYRISketch_var& sketch, const VYRListValVYRI2DWFGeometry_var& curves,
                                  VYRDftSketchAnalysisDiagnosis& diagnosis);
-  // Redraws the target as the lines of a placed 3D sketch, collinear ones merged. Its lines are moved where their number
-  // stays the same. E_INVALIDARG for a closed profile; after E_FAIL the target is empty.
+  // Redraws the target as the lines of a placed 3D sketch, collinear ones merged. Its lines are moved where their
+  // number stays the same. E_INVALIDARG for a closed profile; after E_FAIL the target is empty.
   static HRESULT Copy3DProfileInSketch(const VYRISketch_var& source, VYRDftProfileType type,
                                        const VYRMathTransformation& placement, const VYRISketch_var& target);
 

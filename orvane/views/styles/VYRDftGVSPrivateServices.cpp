@@ -88,7 +88,8 @@ void MovePreferredToFront(Styles& styles) {
   const int length = fileName.GetLengthInChar() - static_cast<int>(kExtension.size());
   if (length < 0) return;
   const VYRUnicodeString preferred = fileName.SubString(0, length);
-  std::ranges::stable_partition(styles, [&preferred](const VYRUnicodeString& style) { return style == preferred; });
+  std::stable_partition(styles.begin(), styles.end(),
+                        [&preferred](const VYRUnicodeString& style) { return style == preferred; });
 }
 
 void RemoveEmbedded(VYRIStandardManager& manager, const VYRUnicodeString& style) {

@@ -147,6 +147,8 @@ TEST_F(ViewStyles, BrokenFileAndNameWithAPathReadNothing) {
   NameStyle("Shop");
   WriteStyle("<S><Generate><Fillets>None");
   EXPECT_EQ(Fillets(), "unread");
+  EXPECT_EQ(Fillets(), "unread");
+  ExpectLogEntry(VYRLogSeverity::kError, "Shop.xml");
 }
 
 // Patterns can be stored as defaults, and are simple enough to stand for any element.

@@ -1,0 +1,254 @@
+// Where a view lies in space and on its sheet, and the options of its image.
+
+#include "host/annotation/VYRDrwTextFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/parameters/VYRICkeRelation.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
+#include "orvane/views/profiles/VYRDftGenModelToolbox.h"
+#include "tests/orvane/views/OperatorFixture.h"
+
+namespace {
+
+using Toolbox = VYRDftGenModelToolbox;
+
+class Placement : public OperatorFixture {
+ protected:
+  static VYRIDftViewMakeUp_var MakeUpOf(const VYRIView_var& placed) {
+    VYRIDftViewMakeUp_var makeUp;
+    VYRDftModelToolbox::FindMakeup(placed, makeUp);
+    return makeUp;
+  }
+
+  VYRICkeRelation_var PositionOn(const VYRIView_var& reference, const VYRIView_var& placed) const {
+    VYRICkeRelation_var relation = Instantiate(DfRelation);
+    relation->SetActive(true);
+    MakeUpOf(placed)->SetPositionLink(reference, relation);
+    return relation;
+  }
+
+  // `view` is a front view that stores (1, 2) and is positioned on `parent`, a top view of a block.
+  GeneratedView PositionOnBlock() {
+    spec->SetProjectionPlane(kFrontView);
+    spec->Set2Dto3DVector({1, 2});
+    relation = PositionOn(parent, view);
+    return {parent, VYRBodyBuilder::Block(VYRMathO, {100, 40, 30}), kTopView};
+  }
+
+  bool CanChangePlane(const VYRIView_var& asked) const {
+    bool enabled = false;
+    EXPECT_EQ(Toolbox::ChangeProjectionPlaneEnabled(asked, enabled), S_OK);
+    return enabled;
+  }
+
+  VYRICkeRelation_var relation;
+};
+
+TEST_F(Placement, ANewPlaneKeepsFreeTextsInSpace) {
+  const VYRIDrwAnnotation_var text = VYRDrwTextFactory::CreateIsolatedText(view);
+  view->AddText(text);
+  text->SetPosition({10, 5});
+  spec->SetProjectionPlane({{0.0009, 0, 0}, VYRMathI, VYRMathJ});
+  EXPECT_THAT(text->GetPosition(), IsNear(10, 5));
+  spec->SetProjectionPlane({{2, 1, 0}, VYRMathJ, -VYRMathI});
+  EXPECT_THAT(text->GetPosition(), IsNear(4, -8));
+}
+
+TEST_F(Placement, AnAxisSystemGivesTheOriginAndCanBeCopiedToAnotherDrawing) {
+  VYRMathPoint origin;
+  EXPECT_EQ(spec->GetAxisSystemeOrigin(origin), E_FAIL);
+  MoveAxisSystem({3, 4, 5});
+  spec->SetProjectionPlane(kFrontView);
+  spec->Set2Dto3DVector({1, 2});
+  EXPECT_THAT(spec->GetProjectionPlane().GetOrigin(), IsNear3D(3, 4, 5));
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(4, 7));
+
+  const VYRTestDrawing other;
+  VYRISpecObject_var axisSystem;
+  spec->GetDrwAxisSysteme(axisSystem);
+  EXPECT_EQ(other.view->GetGenerativeSpec()->SetDrwAxisSysteme(axisSystem), S_OK);
+  document->Close();
+  EXPECT_EQ(other.view->GetGenerativeSpec()->GetAxisSystemeOrigin(origin), S_OK);
+  EXPECT_THAT(origin, IsNear3D(3, 4, 5));
+}
+
+TEST_F(Placement, IsCentredOnThePartOfTheLastViewOfTheChain) {
+  const GeneratedView top = PositionOnBlock();
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
+  const VYRIView_var third = AddView();
+  PositionOn(view, third);
+  EXPECT_THAT(third->GetGenerativeSpec()->Get2Dto3DVector(), IsNear(-50, -20));
+
+  parent->GetGenerativeSpec()->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(10, 0, 5)));
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-40, -10));
+  VYRIDftGenVersion_var(top.hlr)->SetGenVersion(5020001);
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
+}
+
+TEST_F(Placement, FollowsAnInactiveRelationOnlyUnderTheOlderRules) {
+  PositionOnBlock();
+  relation->SetActive(false);
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  const VYRScopedEnv old("DRW_OLD_POSITIONING", "1");
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
+  VYRDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(MakeUpOf(view), 1);
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  VYRDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(MakeUpOf(view), 0);
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
+}
+
+TEST_F(Placement, OnAnEmptyViewDependsOnItsVersion) {
+  const GeneratedView top = PositionOnBlock();
+  top.links->SetSource(nullptr);
+  top.Update();
+  MoveAxisSystem({3, 4, 5});
+  const std::vector<std::pair<int, VYRMathVector2D>> cases{
+      {5020001, {4, 7}}, {5020002, {0, 0}}, {5020006, {0, 0}}, {5020007, {3, 5}},
+      {5020999, {3, 5}}, {5021000, {0, 0}}, {5021001, {0, 0}}, {5021002, {3, 5}},
+  };
+  for (const auto& [version, expected] : cases) {
+    VYRIDftGenVersion_var(top.hlr)->SetGenVersion(version);
+    EXPECT_EQ(spec->Get2Dto3DVector(), expected) << version;
+  }
+}
+
+TEST_F(Placement, OfADetailAndOnItGoesByItsCurvesUntilItIsIsolated) {
+  const GeneratedView top = PositionOnBlock();
+  const VYRIGenerSpec_var detail = parent;
+  detail->AddClipping(CircleProfile({100, 40}, 10), view, false);
+  top.Update();
+  EXPECT_LT((detail->Get2Dto3DVector() - VYRMathVector2D(-95, -35)).Norm(), VYREpsilon);
+  EXPECT_LT((spec->Get2Dto3DVector() - VYRMathVector2D(-95, -15)).Norm(), VYREpsilon);
+
+  MoveAxisSystem({3, 4, 5});
+  SetInteger(parent, "GenViewIsolated", 1);
+  EXPECT_THAT(detail->Get2Dto3DVector(), IsNear(0, 0));
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(0, 0));
+  SetInteger(parent, "GenViewIsolatedVersion", 1);
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(3, 5));
+}
+
+TEST_F(Placement, StopsAtACycleOfLinks) {
+  PositionOnBlock();
+  PositionOn(view, parent);
+  EXPECT_THAT(parent->GetGenerativeSpec()->Get2Dto3DVector(), IsNear(-50, -20));
+  ExpectLogEntry(VYRLogSeverity::kAbend, "View referencing to itself");
+}
+
+TEST_F(Placement, IsTheViewsOwnUnlessItIsLockedPositionedOrDerived) {
+  const VYRIDetail_var detail = AddDetail(CircleProfile({0, 0}, 5));
+  EXPECT_FALSE(CanChangePlane(view));
+  detail->SetClipping();
+  EXPECT_TRUE(CanChangePlane(view));
+  PositionOn(parent, view);
+  EXPECT_FALSE(CanChangePlane(view));
+  VYRIDrwLock_var(parent)->SetLock(true);
+  EXPECT_FALSE(CanChangePlane(parent));
+
+  PositionOn(view, AddView());
+  VYRListValVYRISpecObject_var linked;
+  EXPECT_EQ(Toolbox::GetViewsLinkedByPosition(parent, linked), S_OK);
+  detail->RemoveClipping();
+  Toolbox::GetViewsLinkedByPosition(parent, linked);
+  EXPECT_THAT(linked.Items(), ElementsAre(view));
+
+  VYRIView_var resulting;
+  EXPECT_EQ(Toolbox::GetResultingView(AddCallout(detail, parent), resulting), S_OK);
+  EXPECT_EQ(resulting, view);
+  EXPECT_EQ(Toolbox::ComputeSheetRepairing(view), S_OK);
+}
+
+TEST_F(Placement, TakesItsOrientationFromTheProfile) {
+  const VYRISection_var section = AddSection(Profile());
+  double angle = 9;
+  EXPECT_EQ(Toolbox::GetOrientationAccordingToProfile(view, angle), E_FAIL);
+  EXPECT_EQ(angle, 9);
+
+  struct Case {
+    double lineDegrees;
+    int mode;
+    double expectedDegrees;
+  };
+  for (const Case& test : std::vector<Case>{{150, 0, 150}, {150, 1, -30}, {-90, 1, 90}, {-90, 2, 0}, {-120, 2, 60}}) {
+    section->DefineSection(Profile({{0, 0}, VYRMathO2D + VYRMathVector2D::FromDegrees(test.lineDegrees)}), false, 0,
+                           {});
+    SetInteger(section, "SectionMode", test.mode);
+    EXPECT_EQ(Toolbox::GetOrientationAccordingToProfile(view, angle), test.mode == 0 ? E_FAIL : S_OK);
+    EXPECT_NEAR(VYRToDegrees(angle), test.expectedDegrees, 1e-9) << test.lineDegrees;
+  }
+}
+
+using LayoutView = VYRDrawingTest;
+
+TEST_F(LayoutView, HasAPlaneAndReportsEverythingElse) {
+  const VYRIGenerSpec_var spec = Instantiate(DfViewPVQ);
+  spec->SetProjectionPlane(kFrontView);
+  EXPECT_EQ(spec->GetProjectionPlane(), kFrontView);
+  EXPECT_EQ(spec->AddClipping(view, view, false), E_FAIL);
+  ExpectAssertion("AddClipping is deprecated for PVQ");
+  spec->Get2Dto3DVector();
+  ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+}
+
+TEST_F(LayoutView, CanBeSilencedAboutItsVector) {
+  RunInChildProcess("ALLOW_PVQ_DEPRECIATION", "", [this] {
+    const VYRIGenerSpec_var spec = Instantiate(DfViewPVQ);
+    spec->Set2Dto3DVector({1, 2});
+    EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(0, 0));
+  });
+}
+
+class ImageOptions : public OperatorFixture {
+ protected:
+  GeneratedView top{view, BlockWithHoles(), kTopView};
+};
+
+TEST_F(ImageOptions, NeedAGeneratedViewWithoutOperators) {
+  EXPECT_EQ(parent->GetGenerativeSpec()->SetImageMode(1, true), E_FAIL);
+  EXPECT_EQ(parent->GetGenerativeSpec()->GetBBoxOf2DGeneratedGeom(), std::nullopt);
+  EXPECT_EQ(spec->GetBBoxOf2DGeneratedGeom(), VYRMathBox2D(0, 100, 0, 60));
+  EXPECT_EQ(spec->SetImageMode(2, true), E_INVALIDARG);
+
+  EXPECT_EQ(spec->SetImageMode(32, false), S_OK);
+  int mode = 0;
+  bool on = true;
+  RepresentationMode representation = RepresentationMode::kExact;
+  spec->GetImageMode(mode, &on);
+  spec->GetRepresentationMode(representation);
+  EXPECT_EQ(std::tuple(mode, on, representation), std::tuple(32, false, RepresentationMode::kTessellated));
+
+  AddBreak(10, 20, 0, 0);
+  EXPECT_EQ(spec->SetImageMode(1, true), E_FAIL);
+  EXPECT_EQ(spec->SetImageMode(0, true), S_OK);
+}
+
+TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {
+  std::array<double, 2> dpi{};
+  for (const auto& [screen, print, expectedFlags] :
+       {std::tuple(1, 1, 0x25), {1, 0, 0x14}, {0, 2, 0x42}, {2, 1, 0x28}, {3, 3, 0}}) {
+    EXPECT_EQ(spec->SetImageDPIPrecision(screen, print, 150, 300), S_OK);
+    std::array<int, 3> read{};
+    spec->GetImageDPIPrecision(read[0], read[1], dpi[0], dpi[1]);
+    spec->GetImageDPIPrecision(read[2], dpi[0], dpi[1]);
+    EXPECT_THAT(read, ElementsAre(screen, print, expectedFlags));
+  }
+  EXPECT_THAT(dpi, ElementsAre(150, 300));
+  EXPECT_EQ(spec->SetImageDPIPrecision(0, 150, 0), E_INVALIDARG);
+
+  double limit = 1;
+  spec->SetLimitBoundingBox(-5);
+  EXPECT_EQ(spec->GetLimitBoundingBox(limit), S_OK);
+  EXPECT_EQ(limit, 0);
+}
+
+TEST_F(ImageOptions, OfAnItemCanBeReset) {
+  const VYRILineicGraphicProperties_var look = top.ItemOf("Front|Top");
+  const int standard = look->GetThickness();
+  look->SetThickness(standard + 2);
+  EXPECT_EQ(Toolbox::InitGraphicProperties(look), S_OK);
+  EXPECT_EQ(look->GetThickness(), standard);
+}
+
+}  // namespace

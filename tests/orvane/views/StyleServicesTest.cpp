@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/system/VYRSettingRepository.h"
+#include "orvane/views/styles/VYRDftGPSToolbox.h"
+#include "orvane/views/styles/VYRDftGVSPrivateServices.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+using Services = VYRDftGVSPrivateServices;
+using testing::ElementsAre;
+
+// The folders hold B and D, then A and B. E2, E1 and B are embedded, in that order.
+class StyleServices : public VYRDrawingTest {
+ protected:
+  StyleServices() {
+    for (const char* name : {"E1.xml", "E2.xml", "B.xml"}) Write("old", name);
+    VYRStdServices::SetStandardPath({Directory("old")});
+    for (const char* name : {"E2.xml", "E1.xml", "B.xml"}) Services::ForceStyleEmbed(document, name);
+    for (const char* name : {"D.xml", "B.xml", "notes.txt"}) Write("first", name);
+    for (const char* name : {"A.xml", "B.xml"}) Write("second", name);
+    VYRStdServices::SetStandardPath({Directory("first"), Directory("missing"), Directory("second")});
+  }
+
+  void Write(const std::string& directory, const char* name) const {
+    root.Write(directory + "/generativeparameters/" + name, "<Style/>");
+  }
+
+  std::string Directory(const char* name) const { return root.Path() / name; }
+
+  std::vector<VYRUnicodeString> Usable() const {
+    VYRListValVYRUnicodeString styles;
+    Services::GetUsableStyles(styles, document);
+    return styles.Items();
+  }
+
+  std::vector<VYRUnicodeString> Embedded() const {
+    VYRListValVYRUnicodeString styles;
+    Services::GetEmbeddedStylesList(document, styles);
+    return styles.Items();
+  }
+
+  VYRIHlrView_var AddViewWithStyle(const char* style) const {
+    VYRIHlrView_var hlrView;
+    VYRIDftView_var(AddView())->CreateGenerativeBehavior(hlrView);
+    hlrView->SetStyleName(style);
+    return hlrView;
+  }
+
+  VYRTempFolder root;
+};
+
+TEST_F(StyleServices, ListThePreferredStyleFirst) {
+  Services::SaveGVSPreference("GVSName", "D");
+  EXPECT_THAT(Usable(), ElementsAre("A", "B", "D", "E1", "E2"));
+  Services::SaveGVSPreference("GVSName", "E2.xml");
+  EXPECT_THAT(Usable(), ElementsAre("E2", "A", "B", "D", "E1"));
+
+  int occurrence = 0;
+  for (const char* name : {"D", "Nowhere", "B"}) Standard()->SetString("General.AllowedStyles", ++occurrence, name);
+  EXPECT_THAT(Usable(), ElementsAre("B", "B", "D"));
+
+  VYRListValVYRUnicodeString styles;
+  EXPECT_EQ(Services::GetUsableStyles(styles, nullptr), E_FAIL);
+  VYRSettingRepository::RemoveRepository(kDraftingSession);
+  EXPECT_EQ(Services::SaveGVSPreference("GVSName", "A.xml"), E_UNEXPECTED);
+  ExpectAssertion("ON POINTER");
+}
+
+TEST_F(StyleServices, KeepTheGatheringOrderOnRequest) {
+  RunInChildProcess("KMB_QRT_IN", "1", [this] { EXPECT_THAT(Usable(), ElementsAre("B", "E1", "E2", "D", "A")); });
+}
+
+TEST_F(StyleServices, KeepTheExtensionOnRequest) {
+  RunInChildProcess("GPSQRTT5", "1",
+                    [this] { EXPECT_THAT(Usable(), ElementsAre("A.xml", "B", "B.xml", "D.xml", "E1", "E2")); });
+}
+
+TEST_F(StyleServices, RemoveOnlyWhatNoViewUses) {
+  const VYRIHlrView_var leaving = AddViewWithStyle("E1.xml");
+  const VYRIHlrView_var staying = AddViewWithStyle("E1");
+  EXPECT_EQ(Services::CleanEmbedDrawing(document), S_OK);
+  EXPECT_EQ(Services::RemoveUnusedEmbed(document, "E1.xml", leaving), S_OK);
+  staying->SetStyleName("A");
+  Services::RemoveUnusedEmbed(document, "E1.xml", nullptr);
+  EXPECT_THAT(Embedded(), ElementsAre("E1"));
+  Services::RemoveUnusedEmbed(document, "E1.xml", leaving);
+  EXPECT_THAT(Embedded(), testing::IsEmpty());
+}
+
+using ShippedStyle = VYRDrawingTest;
+
+TEST_F(ShippedStyle, GivesANewViewItsOptions) {
+  VYRDftGVSToolbox::SetUseGVSSetting(true);
+  const VYRIView_var styled = AddView();
+  VYRIDftGenParamAccess_var access;
+  VYRIDftView_var(styled)->CreateGenerativeBehavior(access);
+  bool fromView = true;
+  EXPECT_EQ(styled->GetGenerativeSpec()->GetUse3DSpec(&fromView), 1);
+  EXPECT_FALSE(fromView);
+
+  int symbol = 0;
+  EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("ViewDressup.GeneratedGeometry.3DPoints.Symbol", symbol, access), S_OK);
+  EXPECT_EQ(symbol, 1);
+}
+
+}  // namespace
