@@ -24,3 +24,11 @@ struct VYRIDftEquivMatrixForExplode : virtual VYRBaseUnknown {
   virtual HRESULT EndExplode() = 0;
 };
 using VYRIDftEquivMatrixForExplode_var = VYRHandle<VYRIDftEquivMatrixForExplode>;
+
+// An element that keeps its look outside its visual properties, and so must be handed what an exploded ditto imposed.
+struct VYRIDftSetPropAtExplode : virtual VYRBaseUnknown {
+  virtual HRESULT SetExplodeColor(unsigned red, unsigned green, unsigned blue) = 0;
+  virtual HRESULT SetExplodeLineType(int lineType) = 0;
+  virtual HRESULT SetExplodeThickness(int thickness) = 0;
+};
+using VYRIDftSetPropAtExplode_var = VYRHandle<VYRIDftSetPropAtExplode>;

@@ -1,5 +1,6 @@
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 
+#include "orvane/fills/feature/AreaFillStorage.h"
 #include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "orvane/fills/search/ContourDiscretisation.h"
 #include "orvane/fills/search/VYRDrwAreaFillComputePrivate.h"
@@ -50,16 +51,16 @@ HRESULT VYRDrwAreaFillServices::GetContourListOfPointsCoord(const VYRIDrwAreaFil
   AFTolType toleranceType = AFTolType::kCoarse;
   VYR_REQUIRE(SUCCEEDED(model->GetType(type)) && SUCCEEDED(model->GetToleranceType(toleranceType)), "", E_UNEXPECTED);
   const double tolerance = GetAreaFillTolerance(toleranceType);
-  const int contourCount = fill->GetNbOfInnerContours() + 1;
-  VYR_REQUIRE(contourCount >= 1, "", E_UNEXPECTED);
+  const std::vector<VYRListValVYRISpecObject_var> contours = ReadAllContourElements(*VYRISpecAttrAccess_var(fill));
+  VYR_REQUIRE(!contours.empty(), "", E_UNEXPECTED);
 
   HRESULT status = S_OK;
-  for (int contour = 1; contour <= contourCount; ++contour) {
+  for (const VYRListValVYRISpecObject_var& contour : contours) {
     VYRRawColldouble polygon;
-    if (SUCCEEDED(ReadContour(fill->GetContourBreakElems(contour), type, tolerance, version, polygon))) {
+    if (SUCCEEDED(ReadContour(contour, type, tolerance, version, polygon))) {
       counts.Append(polygon.Size() / 2);
       coordinates.AppendAll(polygon);
-    } else if (contour > 1 && SurvivesBrokenHoles(version)) {
+    } else if (&contour != &contours.front() && SurvivesBrokenHoles(version)) {
       status = S_FALSE;
     } else {
       counts.RemoveAll();
@@ -76,9 +77,8 @@ HRESULT VYRDrwAreaFillServices::GetListSupportGeometry(const VYRIDrwAreaFill_var
   AFType type = AFType::kCurves;
   if (FAILED(GetType(fill, type)) || type != AFType::kCurves) return S_FALSE;
 
-  const int contourCount = fill->GetNbOfInnerContours() + 1;
-  for (int contour = 1; contour <= contourCount; ++contour) {
-    for (const VYRISpecObject_var& feature : fill->GetContourBreakElems(contour)) {
+  for (const VYRListValVYRISpecObject_var& contour : ReadAllContourElements(*VYRISpecAttrAccess_var(fill))) {
+    for (const VYRISpecObject_var& feature : contour) {
       const VYRIDrwBreakElem_var element(feature);
       if (!VYRCheck(element, "Failed to VYRIDrwBreakElem", kAssertPlain)) continue;
       const VYRI2DCurve_var curve = element->GetCurve();

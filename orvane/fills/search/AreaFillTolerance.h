@@ -15,6 +15,8 @@ constexpr int GetAreaFillVersion() { return 5; }
 
 // A fill keeps the behaviour of the version that made it.
 constexpr bool ChecksContourContinuity(int version) { return version >= 1; }
+constexpr bool FreezesPieceOrder(int version) { return version >= 1; }
+constexpr bool AdoptsNeighbourCurves(int version) { return version >= 2; }
 constexpr bool OrientsLoopsByArea(int version) { return version >= 2; }
 constexpr bool DiscretisesByDisplayAccuracy(int version) { return version >= 3; }
 constexpr bool SurvivesBrokenHoles(int version) { return version >= 4; }

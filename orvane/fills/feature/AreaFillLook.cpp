@@ -1,0 +1,32 @@
+#include "orvane/fills/feature/AreaFillLook.h"
+
+#include "host/features/events/VYRModelEvents.h"
+
+VYRHatchingPattern MakeDefaultHatching() {
+  // The colour word is black with an opacity of 112.
+  return VYRHatchingPattern(0, {{.offset = 0, .angle = 45, .pitch = 3, .lineType = 1, .thickness = 1, .color = 112}});
+}
+
+std::vector<std::uint32_t> ListPatternColors(const VYRPatternVisu* value) {
+  if (const auto* dotting = VYRPatternAs<VYRDottingPattern>(value)) return {dotting->color};
+  if (const auto* coloring = VYRPatternAs<VYRColoringPattern>(value)) return {coloring->color};
+  std::vector<std::uint32_t> colors;
+  if (const auto* hatching = VYRPatternAs<VYRHatchingPattern>(value)) {
+    for (const VYRHatch& hatch : hatching->hatches) colors.push_back(hatch.color);
+  }
+  return colors;
+}
+
+void SetPatternColor(const VYRBaseUnknown_var& pattern, std::uint32_t color) {
+  if (const VYRIDrwHatchingPattern_var hatching(pattern); hatching) {
+    hatching->SetColor(color);
+  } else if (const VYRIDrwColoringPattern_var coloring(pattern); coloring) {
+    coloring->SetColor(color);
+  } else if (const VYRIDrwDottingPattern_var dotting(pattern); dotting) {
+    dotting->SetColor(color);
+  }
+}
+
+void RedrawAreaFill(const VYRBaseUnknown_var& fill) {
+  if (const VYRIModelDisplay_var display(fill); display) display->ModifyRep(VYRModify(fill));
+}
