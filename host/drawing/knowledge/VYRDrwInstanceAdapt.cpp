@@ -8,7 +8,7 @@ std::vector<VYRAttrInfo> AttributesOf(const VYRISpecAttrAccess_var& feature) {
   return feature ? feature->ListAttributes() : std::vector<VYRAttrInfo>();
 }
 
-VYRUnicodeString NameOf(const VYRAttrInfo& attribute) { return std::string(attribute.key.GetText()); }
+VYRUnicodeString NameOf(const VYRAttrInfo& attribute) { return std::string(attribute.key.Text()); }
 
 VYRIValue_var ValueOf(const VYRISpecAttrAccess_var& feature, const VYRAttrInfo& attribute) {
   if (attribute.IsList() || !feature->IsValuated(attribute.key)) return nullptr;

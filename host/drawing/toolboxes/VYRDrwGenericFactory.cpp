@@ -35,9 +35,6 @@ HRESULT VYRDrwGenericFactory::SetInContext(const VYRISpecObject_var& element) {
 
 HRESULT VYRDrwGenericFactory::ManageModelEvents(const VYRISpecObject_var& element) {
   if (!element) return E_INVALIDARG;
-  if (const VYRISpecObject_var father = element->GetFather()) {
-    VYRDfsVisuEventsToolbox::Connect(father, element);
-    VYRDfsVisuEventsToolbox::DispatchCreate(element, father);
-  }
+  VYRDfsVisuEventsToolbox::Announce(element, element->GetFather());
   return S_OK;
 }

@@ -9,6 +9,11 @@ HRESULT VYRDfsVisuEventsToolbox::Connect(const VYRBaseUnknown_var& father, const
   return S_OK;
 }
 
+HRESULT VYRDfsVisuEventsToolbox::Announce(const VYRBaseUnknown_var& child, const VYRBaseUnknown_var& father) {
+  VYR_RETURN_IF_FAILED(Connect(father, child));
+  return DispatchCreate(child, father);
+}
+
 HRESULT VYRDfsVisuEventsToolbox::DispatchCreate(const VYRBaseUnknown_var& child, const VYRBaseUnknown_var& father) {
   return child ? DispatchNotification(father, VYRCreate(child, father)) : E_FAIL;
 }

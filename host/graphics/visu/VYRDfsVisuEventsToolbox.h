@@ -7,6 +7,8 @@
 class VYRDfsVisuEventsToolbox {
  public:
   static HRESULT Connect(const VYRBaseUnknown_var& father, const VYRBaseUnknown_var& child);
+  // Connects a new child to its father, and dispatches its creation.
+  static HRESULT Announce(const VYRBaseUnknown_var& child, const VYRBaseUnknown_var& father);
 
   // Goes out on the father; the others go out on the element.
   static HRESULT DispatchCreate(const VYRBaseUnknown_var& child, const VYRBaseUnknown_var& father);

@@ -111,13 +111,15 @@ VYRDrwColoringRep::VYRDrwColoringRep(const VYRContours& contours, const VYRGraph
 }
 
 void VYRDrwColoringRep::DrawColoring(const VYRContours& contours, const VYRGraphicAttributeSet& attributes) {
-  const std::vector<VYRContours::Contour> split = contours.Split();
-  if (std::ranges::all_of(split, &VYRContours::Contour::empty)) return;
+  if (std::ranges::all_of(contours.Split(), &VYRContours::Contour::empty)) return;
+  AddGP(std::make_shared<VYR2DPolygonGP>(MakeFillPolygon(contours)), attributes);
+}
 
+VYR2DPolygonGP MakeFillPolygon(const VYRContours& contours) {
   std::vector<VYR2DPolygonGP::Contour> polygon;
-  polygon.reserve(split.size());
-  for (const VYRContours::Contour contour : split) polygon.emplace_back(contour.begin(), contour.end());
-  AddGP(std::make_shared<VYR2DPolygonGP>(std::move(polygon)), attributes);
+  polygon.reserve(contours.counts.size());
+  for (const VYRContours::Contour contour : contours.Split()) polygon.emplace_back(contour.begin(), contour.end());
+  return VYR2DPolygonGP(std::move(polygon));
 }
 
 VYRDrwShapeRep::VYRDrwShapeRep(const VYRContours& contours, VYRDrwPatternType patternType) {

@@ -12,6 +12,9 @@ enum class VYRDrwPatternType { kNone = 0, kPattern = 1 };
 // The identifier of the primitives that are hatch lines. Those of an outline have none.
 inline constexpr std::uint32_t kHatchLineId = 1;
 
+// The region as one primitive, in single precision.
+VYR2DPolygonGP MakeFillPolygon(const VYRContours& contours);
+
 // The lines of one hatch.
 class VYR_EXPORT VYRDrwHatchingRep : public VYR2DCustomRep {
  public:

@@ -17,6 +17,7 @@
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "orvane/support/VYRAssert.h"
+#include "orvane/support/VYRDrwElementCCP.h"
 
 namespace {
 
@@ -141,24 +142,19 @@ class VYREDrwAreaFillCutAndPastable final : public VYRDrwElementCCP {
   }
 };
 
-class VYREDrwAreaFillMmiCCPPostProcess final : public VYRIMmiCCPPostProcess {
- public:
-  HRESULT PostProcessPaste(const VYRListValVYRBaseUnknown_var& /*pasted*/, const VYRFormat* format,
-                           VYRPasteContext context, VYRPasteMode mode) override {
-    if (context != VYRPasteContext::kWithFather || mode == VYRPasteMode::kIntoClipboard) return S_OK;
-    VYR_REQUIRE_POINTER(format, E_UNEXPECTED);
+class VYREDrwAreaFillMmiCCPPostProcess final : public VYRDrwElementPostProcess {
+  void PostProcessAdd(const VYRFormat& /*format*/) override {
     const VYRISpecObject_var father = VYRISpecObject_var(this)->GetFather();
-    if (format->IsPlainNative() || !father) return S_OK;
+    if (!father) return;
     VYRDfsVisuEventsToolbox::Announce(this, father);
     VYRIDrwSubscriber_var(this)->Subscribe();
-    return S_OK;
   }
 };
 
 const VYRRegistration<VYREDrwAreaFillDrwElement, VYRIDrwElement> element{VYRClassKind::kCodeExtension, DfDrwAreaFill};
 const VYRRegistration<VYREDrwAreaFillCutAndPastable, VYRICutAndPastable> copy{VYRClassKind::kCodeExtension,
                                                                               DfDrwAreaFill};
-const VYRRegistration<VYREDrwAreaFillMmiCCPPostProcess, VYRIMmiCCPPostProcess> postProcess{
-    VYRClassKind::kCodeExtension, DfDrwAreaFill};
+const VYRRegistration<VYREDrwAreaFillMmiCCPPostProcess, VYRIMmiCCPPostProcess> postProcess{VYRClassKind::kCodeExtension,
+                                                                                           DfDrwAreaFill};
 
 }  // namespace

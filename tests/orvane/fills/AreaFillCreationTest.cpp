@@ -31,7 +31,8 @@ class AreaFillCreation : public ClosedAreaFixture {
     if (!top_) top_.emplace(view, BlockWithHoles(), kTopView);
     VYRListValVYRBaseUnknown_var items;
     for (const VYRIDrawItem_var& item : top_->hlr->GetItems()) {
-      if (item->GetKindLetter() == ItemKind::kVisible && box.Inflated(0.1).IsContaining(item->GetBox2D())) items.Append(item);
+      if (item->GetKindLetter() == ItemKind::kVisible && box.Inflated(0.1).IsContaining(item->GetBox2D()))
+        items.Append(item);
     }
     return items;
   }
@@ -49,7 +50,8 @@ class AreaFillCreation : public ClosedAreaFixture {
 
   std::vector<ConstraintType> ConstraintTypes() const {
     std::vector<ConstraintType> types;
-    for (const VYRI2DConstraint_var& constraint : VYRQueryAll<VYRI2DConstraint>(container->ListMembers(kIid<VYRI2DConstraint>))) {
+    for (const VYRI2DConstraint_var& constraint :
+         VYRQueryAll<VYRI2DConstraint>(container->ListMembers(kIid<VYRI2DConstraint>))) {
       types.push_back(constraint->GetConstraintType());
     }
     return types;
@@ -199,7 +201,9 @@ TEST_F(AreaFillCreation, ModificationTakesTheLastCellForAnIndexOutOfRange) {
 
 TEST_F(AreaFillCreation, ABrokenHoleIsLeftOutOfThePointsFromVersionFour) {
   ASSERT_EQ(Route(Draw(Sides(0, 0, 100, 50) + Sides(10, 10, 20, 20) + Sides(30, 10, 40, 20)), {5, 5}), S_OK);
-  const auto tear = [&](int contour) { VYRISpecAttrAccess_var(fill->GetContourBreakElems(contour)[2])->SetDouble("VecteurY", 1); };
+  const auto tear = [&](int contour) {
+    VYRISpecAttrAccess_var(fill->GetContourBreakElems(contour)[2])->SetDouble("VecteurY", 1);
+  };
   tear(2);
   EXPECT_THAT(PointCounts(S_FALSE), ElementsAre(4, 4));
   Stored()->SetInteger("version", 3);
