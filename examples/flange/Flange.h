@@ -39,6 +39,9 @@ struct FlangeDrawing {
   VYRIView_var frontView;
   VYRIView_var topView;
   VYRIView_var isometricView;
+  VYRIView_var sectionView;
+  VYRIView_var detailView;
+  VYRIView_var pipeView;
 };
 
 // Raises VYRError for a failure, which ends the program with a message.
@@ -73,6 +76,11 @@ VYRIView_var AddGeneratedView(const FlangeDrawing& flange, const char16_t* name,
                               const VYRMathPlane& plane, double scale = 1);
 // The first item of a face ("Bore", "Bolt1", "Tapped") or of an edge ("Rim|Shoulder").
 VYRIDrawItem_var FindItem(const FlangeDrawing& flange, const VYRIView_var& view, const VYRTopologyId& cell);
+
+// OperatorViews.cpp
+void AddSectionView(FlangeDrawing& flange);
+void AddDetailView(FlangeDrawing& flange);
+void AddBrokenView(FlangeDrawing& flange);
 
 // Measures.cpp
 void NoteMeasures(const FlangeDrawing& flange);

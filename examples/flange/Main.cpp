@@ -27,6 +27,9 @@ void Run() {
   DrawGasket(flange);
   DimensionGasket(flange);
   GenerateViews(flange);
+  AddSectionView(flange);
+  AddDetailView(flange);
+  AddBrokenView(flange);
   NoteMeasures(flange);
   WriteSheet(flange, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/features/SketchCatalog.h"
@@ -193,4 +194,9 @@ HRESULT VYRDftGenModelToolbox::DetectCrossings(const VYRISketch_var& sketch, con
   }
   diagnosis = FindCrossing(*operators, curves, sketch->IsClosed());
   return diagnosis == Diagnosis::kAnalysisFailed ? E_FAIL : S_OK;
+}
+
+HRESULT VYRDftGenModelToolbox::Process3DSketch(const VYRISketch_var& sketch, const Curves& profile) {
+  if (!sketch) return E_INVALIDARG;
+  return sketch->GetComponents<VYRI2DLine>().Size() == profile.Size() ? S_OK : E_FAIL;
 }

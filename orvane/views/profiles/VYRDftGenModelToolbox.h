@@ -73,4 +73,8 @@ class VYR_EXPORT VYRDftGenModelToolbox {
   // Gives an item the default look. E_FAIL for a null item.
   static HRESULT InitGraphicProperties(const VYRIDrawItem_var& item);
   static bool IsAFilletSurface(const VYRGeometry_var& geometry);
+
+ private:
+  // S_OK when the profile takes in every line of the sketch.
+  static HRESULT Process3DSketch(const VYRISketch_var& sketch, const VYRListValVYRI2DWFGeometry_var& profile);
 };

@@ -164,8 +164,8 @@ TEST_F(GenerationOptions, RefuseARepresentationThatAnOperatorCannotWorkOn) {
     HRESULT tessellated;
     HRESULT approximate;
   };
-  for (const Case& c :
-       {Case{"Detail", E_FAIL, E_FAIL}, Case{"QuickDetail", S_OK, S_OK}, Case{"Section", E_FAIL, S_OK}}) {
+  for (const Case& c : {Case{"Detail", E_FAIL, E_FAIL}, Case{"QuickDetail", S_OK, S_OK}, Case{"Section", E_FAIL, S_OK},
+                        Case{"DrwBreakOut", E_FAIL, S_OK}}) {
     SCOPED_TRACE(c.operatorType);
     options = AddView();
     options->AddOperator(Instantiate(c.operatorType));
