@@ -27,6 +27,13 @@ VisGeometryType HomeOf(VisPropertyType property, VisGeometryType geometry) {
 bool Selects(VisPropertyType selector, VisPropertyType property) {
   return selector == property || selector == VisPropertyType::kAll;
 }
+
+// The marker of a point stands in for the lines that it lacks.
+VisGeometryType LinesOf(VYRIVisProperties& element) {
+  const bool isPoint = FAILED(element.AcceptsGeometryType(VisGeometryType::kLine)) &&
+                       SUCCEEDED(element.AcceptsGeometryType(VisGeometryType::kPoint));
+  return isPoint ? VisGeometryType::kPoint : VisGeometryType::kLine;
+}
 }  // namespace
 
 HRESULT VYRExtIVisProperties::GetPropertiesAtt(VYRVisPropertiesValues& values, VisPropertyType property,
@@ -147,7 +154,7 @@ HRESULT VYRExtILineicGraphicProperties::GetColor(unsigned& red, unsigned& green,
 std::optional<int> VYRExtILineicGraphicProperties::Read(VisPropertyType property) {
   VYRVisPropertiesValues values;
   if (const VYRIVisProperties_var properties(this); properties)
-    properties->GetPropertiesAtt(values, property, VisGeometryType::kLine);
+    properties->GetPropertiesAtt(values, property, LinesOf(*properties));
   return values.GetWord(property);
 }
 
@@ -155,7 +162,7 @@ HRESULT VYRExtILineicGraphicProperties::Write(VisPropertyType property, std::opt
   const VYRIVisProperties_var properties(this);
   VYRVisPropertiesValues values;
   values.SetWord(property, word);
-  return properties ? properties->SetPropertiesAtt(values, property, VisGeometryType::kLine) : E_FAIL;
+  return properties ? properties->SetPropertiesAtt(values, property, LinesOf(*properties)) : E_FAIL;
 }
 
 HRESULT VYRExtIGraphicMaterial::AddGraphicMaterial(std::shared_ptr<VYRGraphicMaterial> material,

@@ -1,0 +1,202 @@
+#include "host/annotation/factory/VYRAnnFactoryExt.h"
+#include "host/annotation/interfaces/VYRIDftAnnotationFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/features/VYRCatalog.h"
+#include "host/system/VYRIUnknownList.h"
+#include "host/system/VYRRegistration.h"
+#include "tests/orvane/factories/ElementFactoryTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using AnnotationFactory = ElementFactoryTest;
+
+constexpr DimRepresentation kAutomatic = DimRepresentation::kAutomatic;
+
+TEST_F(AnnotationFactory, PutsEachKindOfNoteIntoTheView) {
+  const VYRMathPoint2D position(3, 4);
+  const VYRMathPoint2D tip(-9, -8);
+  struct Case {
+    VYRIDrwAnnotation_var note;
+    const char* type;
+    const char* text;
+    bool hasLeader;
+  };
+  for (const Case& each : {
+           Case{elements->CreateText(TextAnchorPoint{13}, &tip, 3, 4, "a"), DfDrwText, "a", true},
+           Case{elements->CreateText(&position, u"b", &tip), DfDrwText, "b", true},
+           Case{elements->CreateText(3, 4, "c"), DfDrwText, "c", false},
+           Case{elements->CreateSimpleText(3, 4, TextAnchorPoint{13}, 0, 0, u"d", view), DfDrwSimpleText, "d", false},
+           Case{elements->CreateBalloon(-9, -8, 3, 4, u"e"), DfDrwBalloon, "e", true},
+           Case{elements->CreateDatumFeature(-9, -8, 3, 4, u"f"), DfDrwDatumFeature, "f", true},
+           Case{elements->CreateDatumTarget(-9, -8, 3, 4, u"g", u"h", true), DfDrwDatumTarget, "g/h", true},
+           Case{elements->CreateGDT(3, 4), DfDrwGDT, "", false},
+           Case{elements->CreateRoughness(3, 4, 0, u"i", 0, 0, 0), DfDrwRough, "i", false},
+           Case{elements->CreateRoughness(3, 4, u"j"), DfDrwRough, "j", false},
+       }) {
+    SCOPED_TRACE(each.text);
+    EXPECT_EQ(each.note->IsA().Text(), each.type);
+    EXPECT_EQ(VYRISpecObject_var(each.note)->GetFather(), view->GetDressUp());
+    EXPECT_EQ(each.note->GetPosition(), position);
+    EXPECT_EQ(VYRIDrwSubString_var(each.note)->GetString(), each.text);
+    EXPECT_EQ(VYRIDrwEltWithLeader_var(each.note)->GetLeaderCount(), each.hasLeader ? 1 : 0);
+  }
+  EXPECT_NE(elements->CreateText(), nullptr);
+  EXPECT_NE(elements->CreateGDT(), nullptr);
+}
+
+TEST_F(AnnotationFactory, MeasuresInEachOfItsWays) {
+  const VYRBaseUnknown_var ends[] = {VYRI2DWFFactory_var(view)->CreatePoint({0, 0}),
+                                     VYRI2DWFFactory_var(view)->CreatePoint({30, 40})};
+  const auto horizontal = VYRMake<VYRDimRepresentation>(DimRepresentation::kHorizontal);
+  const auto type = DimensionType::kDistance;
+  const auto whole = MeasuredPart::kWhole;
+
+  EXPECT_EQ(elements->CreateDimension(ends, 2, type, nullptr, DimRepresentation::kVertical, nullptr)->GetValue(), 40);
+  EXPECT_EQ(elements
+                ->CreateDimensionOnTwoElements(type, horizontal, ends[0], ends[1], nullptr, whole, nullptr, whole,
+                                               nullptr, nullptr)
+                ->GetValue(),
+            30);
+  EXPECT_EQ(
+      elements
+          ->CreateDimensionOnElement(DimensionType::kDiameter, view, Circle({0, 0}, 7), whole, nullptr, false, nullptr)
+          ->GetValue(),
+      14);
+  EXPECT_EQ(elements
+                ->CreateDimensionFromSelections(type, nullptr, ends[0], nullptr, nullptr, nullptr, ends[1], nullptr,
+                                                DimRepresentation{7})
+                ->GetValue(),
+            50);
+
+  VYRIDrwDimDimension_var dimension;
+  const auto list = VYRMake<VYRIUnknownListImpl>(std::span(ends));
+  ASSERT_EQ(elements->CreateDimensionFromDefinition(list, {}, type, nullptr, dimension, nullptr, false), S_OK);
+  EXPECT_EQ(dimension->GetValue(), 50);
+}
+
+TEST_F(AnnotationFactory, LeavesNothingBehindWhenItRefuses) {
+  const std::string before = Snapshot(view);
+  EXPECT_EQ(elements->CreateDimensionFromSelections(DimensionType::kDistance, nullptr, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, kAutomatic),
+            nullptr);
+  VYRIDrwDimDimension_var dimension;
+  EXPECT_EQ(
+      elements->CreateDimensionFromDefinition(nullptr, {}, DimensionType::kRadius, nullptr, dimension, nullptr, false),
+      E_FAIL);
+  EXPECT_EQ(elements->CreateTable(nullptr, nullptr), E_NOTIMPL);
+  EXPECT_EQ(VYRIDftAnnotationFactory_var(view)->CreateFlagNote(nullptr, nullptr, nullptr), E_NOTIMPL);
+  EXPECT_EQ(elements->CreateAreaFill({}, nullptr), nullptr);
+  ExpectAssertion("No break elems given to factory");
+  EXPECT_EQ(Snapshot(view), before);
+}
+
+TEST_F(AnnotationFactory, FillsAPolygonOrAContourOfBreakElements) {
+  elements->CreateAreaFill(kSquare, Hatching(kRed));
+  EXPECT_THAT(ShownColors(view), testing::Contains(kRed));
+
+  const VYRIDrwAreaFill_var model = FillInside(Rectangle({50, 0}, {70, 10}), {55, 5});
+  VYRListValVYRISpecObject_var pieces;
+  for (const VYRISpecObject_var& piece : model->GetFirstContourBreakElems())
+    pieces.Append(piece->InstanciateForCopy(container));
+  const VYRIDrwAreaFill_var fill = elements->CreateAreaFillFromFeatureList(pieces, Hatching(kBlue), {});
+  EXPECT_EQ(fill->GetFirstContourBreakElems(), pieces);
+  EXPECT_THAT(ShownColors(view), testing::Contains(kBlue));
+}
+
+TEST_F(AnnotationFactory, IsAnsweredByComponentsAndLayoutViewsToo) {
+  for (const char* type : {DfDrwDetail, DfViewPVQ}) {
+    EXPECT_TRUE(Instantiate(type).Answers<VYRIDrwAnnotationFactory>()) << type;
+    EXPECT_TRUE(Instantiate(type).Answers<VYRIDftAnnotationFactory>()) << type;
+  }
+}
+
+// Keeps what the factories of a view hand to the modeler.
+class RecordingModeler : public VYRAnnFactoryExt {
+ public:
+  HRESULT CreateDimensionFromDefinition(const VYRDimensionDefinition& given, VYRIDrwDimDimension_var&) override {
+    definition = given;
+    return S_FALSE;
+  }
+
+  HRESULT CreateRichBalloon(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
+    arguments = {a, b, c, d};
+    return S_FALSE;
+  }
+
+  HRESULT CreateDatumFeatureOnElement(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
+    arguments = {a, b, c};
+    return S_FALSE;
+  }
+
+  VYRDimensionDefinition definition{DimensionType::kChamfer};
+  std::vector<VYRAnnArgument> arguments;
+};
+
+const VYRTypeDeclaration kRecordingView{kDraftCatalog, "RecordingView", DfView};
+const VYRRegistration<RecordingModeler, VYRIAnnFactory> registration{VYRClassKind::kDataExtension, "RecordingView"};
+
+class Forwarding : public VYRDrawingTest {
+ protected:
+  const VYRIDrwAnnotationFactory_var elements = Instantiate("RecordingView");
+  const VYRHandle<RecordingModeler> modeler = elements;
+  const VYRDimensionDefinition& received = modeler->definition;
+};
+
+TEST_F(Forwarding, GivesEachKindOfDimensionItsFlagsAndARepresentationThatTheModelerKnows) {
+  using Factory = VYRIDrwAnnotationFactory;
+  for (const auto& [create, associative, cumulated] : {std::tuple(&Factory::CreateDimension, true, false),
+                                                       {&Factory::CreateIsolatedDimension, false, false},
+                                                       {&Factory::CreateCumulatedDimension, true, true},
+                                                       {&Factory::CreateIsolatedCumulatedDimension, false, true}}) {
+    for (const auto& [requested, used] : {std::pair(5, 5), {6, 3}}) {
+      ((*elements).*create)(nullptr, 0, DimensionType::kAngle, nullptr, DimRepresentation{requested}, nullptr);
+      EXPECT_EQ(received.associative, associative);
+      EXPECT_EQ(received.cumulated, cumulated);
+      EXPECT_EQ(received.representation, DimRepresentation{used});
+      EXPECT_EQ(received.requestedRepresentation, DimRepresentation{requested});
+    }
+  }
+}
+
+TEST_F(Forwarding, KeepsEachSelectedElementWithItsOwnPick) {
+  const VYRBaseUnknown_var second = Line({0, 0}, {1, 0});
+  const VYRBaseUnknown_var third = Line({0, 0}, {0, 1});
+  const VYRMathPoint2D stray(1, 1);
+  const VYRMathPoint2D pick(3, 3);
+  elements->CreateDimensionFromSelections(DimensionType::kAngle, nullptr, nullptr, &stray, second, nullptr, third,
+                                          &pick, DimRepresentation{7});
+
+  ASSERT_EQ(received.selections.size(), 2U);
+  EXPECT_EQ(received.selections[0].element, second);
+  EXPECT_EQ(received.selections[0].point, std::nullopt);
+  EXPECT_EQ(received.selections[1].element, third);
+  EXPECT_EQ(received.selections[1].point, pick);
+  EXPECT_EQ(received.representation, DimRepresentation::kTrueLength);
+  EXPECT_EQ(received.requestedRepresentation, DimRepresentation{7});
+  EXPECT_TRUE(received.associative && !received.cumulated);
+  // The selections hold the view that holds them.
+  modeler->definition.selections.clear();
+}
+
+TEST_F(Forwarding, CopiesTheValueOrientationOfTheOptions) {
+  const auto list = VYRMake<VYRIUnknownListImpl>(std::array{Circle({0, 0}, 5)});
+  const VYRDimDefinition options{.valueOrientationMode = 2, .valueOrientationAngle = 30};
+  VYRIDrwDimDimension_var dimension;
+  EXPECT_EQ(
+      elements->CreateDimensionFromDefinition(list, {}, DimensionType::kRadius, &options, dimension, nullptr, false),
+      S_FALSE);
+  EXPECT_EQ(received.valueOrientationMode, 2);
+  EXPECT_EQ(received.valueOrientationAngle, 30);
+}
+
+TEST_F(Forwarding, PassesArgumentsAndStatusUnchangedButForTheThirdOfABalloon) {
+  const std::array<int, 5> given{};
+  const int* at = given.data();
+  EXPECT_EQ(elements->CreateDatumFeatureOnElement(at, at + 1, at + 2), S_FALSE);
+  EXPECT_THAT(modeler->arguments, ElementsAre(at, at + 1, at + 2));
+  EXPECT_EQ(VYRIDftAnnotationFactory_var(elements)->CreateRichBalloon(at, at + 1, at + 2, at + 3, at + 4), S_FALSE);
+  EXPECT_THAT(modeler->arguments, ElementsAre(at, at + 1, at + 3, at + 4));
+}
+
+}  // namespace
