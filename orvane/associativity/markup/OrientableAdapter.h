@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/annotation/interfaces/VYRIDrwMarkupable.h"
+
+// The base of the orientable adapters: an element that gives no direction.
+class OrientableAdapter : public VYRIDrwOrientable {
+ public:
+  using Points = std::vector<VYRMathPoint2D>;
+  using Directions = std::vector<VYRMathDirection2D>;
+
+  static constexpr int kNotFound = 0;
+  static constexpr int kFound = 1;
+  static constexpr int kFoundBeyondEnds = 2;
+
+  int ComputeDirectionThroughPoint(const VYRMathPoint2D&, double, Points&, Directions&) override { return kNotFound; }
+  int ComputeDirections(const VYRMathPoint2D&, double, Points&, Directions&, VYRAssProjectingMode, int) override {
+    return kNotFound;
+  }
+  int ComputeDirectionAtAngle(double, Points&, Directions&) override { return kNotFound; }
+};
