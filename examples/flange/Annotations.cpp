@@ -1,9 +1,10 @@
 // Texts and dimensions: the title block, and the sizes of the gasket.
 
 #include "examples/flange/Flange.h"
-#include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/system/VYRIUnknownList.h"
 
 namespace {
 
@@ -18,13 +19,11 @@ void Write(const VYRIDrwText_var& text, double fontSize) {
   text->RefreshGeometry();
 }
 
-void Dimension(const VYRIAnnFactory_var& annotations, DimensionType type,
+void Dimension(const VYRIDrwAnnotationFactory_var& annotations, DimensionType type,
                const std::vector<VYRBaseUnknown_var>& elements, const VYRMathPoint2D& through) {
-  VYRDimensionDefinition definition(type);
-  for (const VYRBaseUnknown_var& element : elements) definition.selections.push_back({annotations, element});
-  definition.position = through;
   VYRIDrwDimDimension_var dimension;
-  Check(annotations->CreateDimensionFromDefinition(definition, dimension));
+  Check(annotations->CreateDimensionFromDefinition(VYRMake<VYRIUnknownListImpl>(elements), /*picks=*/{}, type,
+                                                   /*options=*/nullptr, dimension, &through, /*cumulated=*/false));
 }
 
 VYRMathPoint2D Polar(double radius, double degrees) {
@@ -34,7 +33,7 @@ VYRMathPoint2D Polar(double radius, double degrees) {
 }  // namespace
 
 void FillTitleBlock(const FlangeDrawing& flange) {
-  const VYRIAnnFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
+  const VYRIDrwAnnotationFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
   const VYRMathPoint2D title = flange.titleBlock.GetLow() + kTitlePlace;
   Write(annotations->CreateText(title.x, title.y, "FLANGE AND GASKET"), kTitleSize);
 
@@ -47,7 +46,7 @@ void FillTitleBlock(const FlangeDrawing& flange) {
 }
 
 void DimensionGasket(const FlangeDrawing& flange) {
-  const VYRIAnnFactory_var annotations = flange.gasketView;
+  const VYRIDrwAnnotationFactory_var annotations = flange.gasketView;
   const std::vector<VYRI2DCircle_var>& holes = flange.gasketHoles;
   const VYRBaseUnknown_var rightHole = holes.front();
   const VYRBaseUnknown_var leftHole = holes[kBoltCount / 2];

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "examples/flange/Flange.h"
-#include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "orvane/brep/VYRDrw3DLinkAnalizer.h"
@@ -37,7 +37,7 @@ void NoteMeasures(const FlangeDrawing& flange) {
   note << "Size: " << size.x << " x " << size.y << " x " << size.z << ", bore Ø"
        << MeasureDiameter(flange.topView, FindItem(flange, flange.topView, "Bore"));
 
-  const VYRIAnnFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
+  const VYRIDrwAnnotationFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
   const VYRMathPoint2D place = flange.titleBlock.GetLow() + kMeasuresPlace;
   annotations->CreateText(place.x, place.y, note.str());
 }

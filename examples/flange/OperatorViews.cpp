@@ -1,7 +1,7 @@
 // Views that an operator shapes: a section of the flange, a detail of that section, and the pipe, broken to fit.
 
 #include "examples/flange/Flange.h"
-#include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
@@ -50,7 +50,7 @@ void CutThroughAxis(const FlangeDrawing& flange, const VYRIGenerSpec_var& view) 
 
 void Finish(const VYRIView_var& view, const VYRMathPoint2D& captionPlace, const char* caption) {
   Check(view->Update(nullptr));
-  VYRIAnnFactory_var(view)->CreateText(captionPlace.x, captionPlace.y, caption);
+  VYRIDrwAnnotationFactory_var(view)->CreateText(captionPlace.x, captionPlace.y, caption);
 }
 
 VYRBody_var BuildPipeBody() {
