@@ -13,8 +13,7 @@ run_tests = ctest --test-dir build/$(1) --output-on-failure --no-tests=error --t
 
 example: packages
 	$(call build,release,flange)
-	mkdir -p build/example && cd build/example && ../release/bin/flange
-	@ls -d build/example/*
+	cd build && release/bin/flange
 
 test: release
 	$(call run_tests,release)
