@@ -24,8 +24,7 @@ VYRIDocId_var RebindProduct(const VYRIDrwGenDim_var& dimension, const VYRLinkNam
   const VYRIProduct_var product = VYRBindLinkName(name, document);
   if (!product) return nullptr;
   dimension->SetProduct(product);
-  const VYRDocument_var reference = VYRCntrUtilities::GetRefDocIdFromPrdInstance(product);
-  return reference ? reference->GetDocId() : nullptr;
+  return VYRCntrUtilities::GetRefDocIdFromPrdInstance(product);
 }
 
 void RebindElement(const VYRIDrwGenDim_var& dimension, int index, const Documents& documents) {

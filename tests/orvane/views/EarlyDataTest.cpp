@@ -6,6 +6,8 @@
 #include "host/features/parameters/VYRICkeParm.h"
 #include "orvane/views/generative/VYRGenDimEarly.h"
 #include "orvane/views/operators/VYRIEarlyMathPlane.h"
+#include "host/solid/VYRSolidDocuments.h"
+#include "tests/support/Solids.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -98,6 +100,27 @@ TEST_F(EarlyData, RebindsItsLinksInAnotherDocument) {
   EXPECT_EQ(dimension->GetElement(2, element), E_FAIL);
   dimension->GetElementIdentifier(2, unbound);
   EXPECT_EQ(VYRCreateDocIdFromNameB(unbound), target);
+}
+
+TEST_F(EarlyData, RebindsItsElementsInThePartOfTheNewProduct) {
+  const VYRIPrtPart_var oldPart = VYRCreatePart(Shaft(5, 20).Build());
+  const VYRIPrtPart_var newPart = VYRCreatePart(Shaft(6, 20).Build());
+  const VYRIProduct_var newInstance = VYRCreateAssembly()->AddInstance("Shaft.1", newPart);
+  int index = 0;
+  dimension->SetProduct(VYRCreateAssembly()->AddInstance("Shaft.1", oldPart));
+  dimension->SetMainElement(oldPart->GetTools()[1]);
+  dimension->AddElement(oldPart, index);
+
+  VYRIExternalLinkValuate_var(dimension)->ValuateExternalLinks(VYRGetDocumentOf(newInstance)->GetDocId());
+
+  VYRIProduct_var product;
+  VYRBaseUnknown_var element;
+  dimension->GetProduct(product);
+  EXPECT_EQ(product, newInstance);
+  dimension->GetMainElement(element);
+  EXPECT_EQ(element, newPart->GetTools()[1]);
+  dimension->GetElement(index, element);
+  EXPECT_EQ(element, newPart);
 }
 
 }  // namespace

@@ -193,4 +193,10 @@ TEST_F(GenerationOptions, LockAViewThatNeverHadALock) {
   EXPECT_TRUE(locked);
 }
 
+TEST_F(GenerationOptions, FailWhenTheDressUpChoiceCannotBeStored) {
+  VYRISpecObject_var(view)->RemoveAttribute("GenThread");
+  VYRISpecObject_var(view)->AddAttribute("GenThread", TCKind::kString);
+  EXPECT_EQ(options->SetDressUpGeneration("VYRIDrwThread", true), E_FAIL);
+}
+
 }  // namespace
