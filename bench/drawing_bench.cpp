@@ -9,6 +9,7 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/sketch/constraints/VYRICst.h"
 #include "host/system/VYRSessionReset.h"
 #include "tests/support/VYRDrawingTest.h"
 
@@ -18,6 +19,13 @@ using Elements = std::vector<VYRISpecObject_var>;
 using AddElement = VYRISpecObject_var (*)(const VYRTestDrawing&, double);
 
 VYRISpecObject_var AddLine(const VYRTestDrawing& drawing, double y) { return drawing.Line({0, y}, {10, y}); }
+
+// Such a constraint links the view too, among the links that lead to its make-up.
+VYRISpecObject_var AddFixedLine(const VYRTestDrawing& drawing, double y) {
+  VYRISpecObject_var line = AddLine(drawing, y);
+  VYRICstFactory_var(drawing.view)->CreateStdConstraint(CstType::kFixed, {line}, 0, VYRCstVal_Mode_Constrained);
+  return line;
+}
 
 VYRISpecObject_var AddText(const VYRTestDrawing& drawing, double /*y*/) {
   VYRISpecObject_var text = drawing.Instantiate(DfDrwText);
@@ -54,7 +62,7 @@ void DressUp(benchmark::State& state) { AddAndRemove(state, &AddText); }
 
 void FindSurroundings(benchmark::State& state) {
   const VYRTestDrawing drawing;
-  const Elements lines = Fill(drawing, &AddLine, state.range(0));
+  const Elements lines = Fill(drawing, &AddFixedLine, state.range(0));
   for ([[maybe_unused]] auto _ : state) {
     for (const VYRISpecObject_var& line : lines) {
       VYRIDftViewMakeUp_var makeUp;

@@ -18,8 +18,7 @@ VYRIDrawing_var FindDrawingRoot(VYRDocument& document) {
 
   const auto drawings = container->ListMembers(kIid<VYRIDrawing>);
   if (drawings.IsEmpty()) return nullptr;
-  for (int position = 2; position <= drawings.Size(); ++position)
-    LifeCycleObject_var(drawings[position])->remove(false);
+  for (int position = 2; position <= drawings.Size(); ++position) VYRDeleteFeature(drawings[position]);
   return drawings[1];
 }
 

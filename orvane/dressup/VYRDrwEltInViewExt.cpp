@@ -7,14 +7,8 @@ namespace {
 
 class VYRDrwEltInViewExt : public VYRIDrwEltInView {
  public:
-  // A 2D component is its own view.
-  VYRIView_var GetElementView() override {
-    for (VYRISpecObject_var feature(this); feature; feature = feature->GetFather()) {
-      VYRIView_var view(feature);
-      if (view && view->GetViewType() != ViewType::kProfile) return view;
-    }
-    return nullptr;
-  }
+  // The nearest view above the element that is no profile. A 2D component is its own view.
+  VYRIView_var GetElementView() override { return VYRIDftElementInView_var(this)->GetElementView(); }
 };
 
 const VYRRegistration<VYRDrwEltInViewExt, VYRIDrwEltInView> registration{

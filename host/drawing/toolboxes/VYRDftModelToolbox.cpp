@@ -5,17 +5,21 @@
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/store/VYRFeature.h"
 
 namespace {
 
 constexpr std::string_view kPositioningAlgorithm = "AlgoPos";
 
-// A make-up that is stored as a default still links the view that it once showed.
-bool IsStoredDefault(const VYRISpecObject& feature) {
+// A make-up that is stored as a default still links the view that it once showed, and does not count.
+bool IsFromMakeUp(const VYRLink& link) {
   static const VYRLateType kDefaults(kDefaultContainerType);
-  const VYRIContainer_var container = feature.GetFeatContainer();
-  return container && container->IsA() == kDefaults;
+  if (link.GetKey() != VYRKeySetDraftCatalog::GetKeyViewMakeUpView()) return false;
+  const VYRIContainer_var container = VYRISpecObject_var(&link.GetSource())->GetFeatContainer();
+  return container && container->IsA() != kDefaults;
 }
+
+bool IsFromPlacedMakeUp(const VYRLink& link) { return IsFromMakeUp(link) && link.GetSource().GetFather() != nullptr; }
 
 }  // namespace
 
@@ -30,17 +34,14 @@ HRESULT VYRDftModelToolbox::FindDrawing(const VYRBaseUnknown_var& containerOrFea
 }
 
 HRESULT VYRDftModelToolbox::FindMakeup(const VYRBaseUnknown_var& view, VYROutHandle makeUp) {
-  const VYRISpecObject_var feature(view);
+  const VYRFeature* const feature = VYRFeature::Of(view);
   makeUp.Clear();
-  if (!feature) return E_INVALIDARG;
+  if (feature == nullptr) return E_INVALIDARG;
 
-  VYRISpecObject_var unplaced;
-  for (const VYRAttrLink& link : feature->InverseAttrLink()) {
-    if (link.key != VYRKeySetDraftCatalog::GetKeyViewMakeUpView() || IsStoredDefault(*link.feature)) continue;
-    if (link.feature->GetFather()) return makeUp.Assign(link.feature);
-    if (!unplaced) unplaced = link.feature;
-  }
-  return unplaced ? makeUp.Assign(unplaced) : E_FAIL;
+  // The make-up is among the oldest links to a view, ahead of those of its many constraints.
+  const VYRLink* link = feature->FindIncomingLink(IsFromPlacedMakeUp);
+  if (link == nullptr) link = feature->FindIncomingLink(IsFromMakeUp);
+  return link != nullptr ? makeUp.Assign(&link->GetSource()) : E_FAIL;
 }
 
 HRESULT VYRDftGenerativeModelToolbox::GetDrwAlgoPosOnMakeUp(const VYRIDftViewMakeUp_var& makeUp, int& algorithm) {

@@ -10,8 +10,8 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRViewObservers.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/drawing/views/ObservableOf.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
-#include "host/system/VYRObserverSet.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -40,7 +40,9 @@ class PositionLink final : public VYRIDftPositionLink {
   VYRIView_var reference_;
 };
 
-class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable, public VYRIDrwUndoRedo {
+class ViewMakeUp final : public VYRIDftViewMakeUp,
+                         public ObservableOf<VYRIDftVMUObservable, VYRIDftVMUObserver>,
+                         public VYRIDrwUndoRedo {
  public:
   HRESULT GetView(VYRIView_var& view) override {
     view = Attributes()->GetSpecObject(VYRKeySetDraftCatalog::GetKeyViewMakeUpView());
@@ -110,16 +112,6 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable, 
     return SetHostLink(this, kDrivingRelation, relation);
   }
 
-  HRESULT AddObserver(const VYRIDftVMUObserver_var& observer) override {
-    observers_.Add(observer);
-    return observer ? S_OK : E_INVALIDARG;
-  }
-
-  HRESULT RemoveObserver(const VYRIDftVMUObserver_var& observer) override {
-    observers_.Remove(observer);
-    return observer ? S_OK : E_INVALIDARG;
-  }
-
   // A replay is silent, and does not touch the elements whose display depends on the placement.
   HRESULT OnUndoRedo() override {
     for (const VYRISpecObject_var& dependent : VYRQueryAll<VYRISpecObject>(ListDependents())) DropRepsFrom(dependent);
@@ -146,8 +138,6 @@ class ViewMakeUp final : public VYRIDftViewMakeUp, public VYRIDftVMUObservable, 
       object->Dispatch(VYRModifyPositionMatrix(object, kind));
     }
   }
-
-  VYRObserverSet<VYRIDftVMUObserver> observers_;
 };
 
 class ViewPositioning final : public VYRIDftViewPositioning {

@@ -9,12 +9,19 @@ namespace {
 const VYRAttrKey kNameParameter{"_NameParameter"};
 constexpr const char* kParts[] = {"Prefix", "Ident", "Suffix"};
 
-// A copy of the name has no subscriptions, and catches up whenever its parameter is asked for.
+void Refresh(const VYRISpecObject_var& viewName) {
+  const VYRICkeParm_var parameter = GetHostLink(viewName, kNameParameter);
+  const VYRUnicodeString name = ComposeViewName(viewName);
+  if (parameter && parameter->AsString() != name) parameter->Valuate(name);
+}
+
 void FollowParts(const VYRISpecObject_var& viewName) {
+  const VYREventName modified = VYRNotification::EventNameOf<VYRModify>();
   for (const char* key : kParts) {
-    AddCallback(viewName, VYRISpecAttrAccess_var(viewName)->GetSpecObject(key),
-                VYRNotification::EventNameOf<VYRModify>(),
-                [name = VYRWeak<VYRISpecObject>(viewName)](const VYREvent&) { RefreshNameParameter(name.Lock()); });
+    const VYRISpecObject_var part = VYRISpecAttrAccess_var(viewName)->GetSpecObject(key);
+    RemoveCallbacksOn(viewName, part, modified);
+    AddCallback(viewName, part, modified,
+                [name = VYRWeak<VYRISpecObject>(viewName)](const VYREvent&) { Refresh(name.Lock()); });
   }
 }
 
@@ -34,15 +41,13 @@ VYRUnicodeString ComposeViewName(const VYRISpecObject_var& viewName) {
 
 VYRISpecObject_var RefreshNameParameter(const VYRISpecObject_var& viewName) {
   if (!viewName) return nullptr;
-  const VYRUnicodeString name = ComposeViewName(viewName);
-
-  VYRICkeParm_var parameter = GetHostLink(viewName, kNameParameter);
-  if (!parameter) {
-    parameter = VYRICkeParmFactory_var(viewName->GetFeatContainer())->CreateString("name", name);
-    SetHostLink(viewName, kNameParameter, parameter, TCKind::kOwnedFeature);
-    FollowParts(viewName);
-  } else if (parameter->AsString() != name) {
-    parameter->Valuate(name);
+  if (!GetHostLink(viewName, kNameParameter)) {
+    const VYRICkeParmFactory_var parameters = viewName->GetFeatContainer();
+    SetHostLink(viewName, kNameParameter, parameters->CreateString("name", ComposeViewName(viewName)),
+                TCKind::kOwnedFeature);
   }
-  return parameter;
+  // Each time, since the name of a copied view has the parameter but no subscriptions.
+  FollowParts(viewName);
+  Refresh(viewName);
+  return GetHostLink(viewName, kNameParameter);
 }

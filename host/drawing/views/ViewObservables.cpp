@@ -5,29 +5,12 @@
 #include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/views/ObservableOf.h"
 #include "host/sketch/features/SketchCatalog.h"
 #include "host/sketch/features/VYRSketchExt.h"
-#include "host/system/VYRObserverSet.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
-
-template <class Observable, class Observer>
-class ObservableOf : public Observable {
- public:
-  HRESULT AddObserver(const VYRHandle<Observer>& observer) override {
-    observers_.Add(observer);
-    return observer ? S_OK : E_INVALIDARG;
-  }
-
-  HRESULT RemoveObserver(const VYRHandle<Observer>& observer) override {
-    observers_.Remove(observer);
-    return observer ? S_OK : E_INVALIDARG;
-  }
-
- protected:
-  VYRObserverSet<Observer> observers_;
-};
 
 // The axis of the sketch is the view's projection plane.
 class ViewPlane final : public VYRSketchExt, public ObservableOf<VYRIViewPlaneObservable, VYRIViewPlaneObserver> {

@@ -56,6 +56,14 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   void Detach();
   // The links of live features to this one, oldest first.
   std::vector<const VYRLink*> ListIncomingLinks() const;
+  // The oldest of them that matches, or null. It does not look at the newer ones.
+  template <class Predicate>
+  const VYRLink* FindIncomingLink(Predicate matches) const {
+    for (const VYRLink* link : incomingLinks_) {
+      if (IsLive(link) && matches(*link)) return link;
+    }
+    return nullptr;
+  }
 
   // Life.
   bool IsBeingDeleted() const { return beingDeleted_; }
@@ -125,6 +133,8 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   bool IsDefunct() const override { return deleted_; }
 
  private:
+  static bool IsLive(const VYRLink* link) { return link->IsActive() && !link->GetSource().deleted_; }
+
   friend class VYRContainer;
   friend class VYRDocument;
   friend class VYRLink;

@@ -37,9 +37,7 @@ std::vector<VYRHandle<VYRFeature>> VYRFeature::ListChildren() const {
 
 std::vector<const VYRLink*> VYRFeature::ListIncomingLinks() const {
   std::vector<const VYRLink*> links;
-  for (const VYRLink* link : incomingLinks_) {
-    if (link->IsActive() && !link->GetSource().deleted_) links.push_back(link);
-  }
+  std::ranges::copy_if(incomingLinks_, std::back_inserter(links), IsLive);
   return links;
 }
 

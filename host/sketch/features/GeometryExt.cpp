@@ -30,6 +30,7 @@ class GeometryExt : public VYRSpecObjectExt,
     Attributes().SetBoolean(kConstruction, isConstruction);
     VYRIModelEvents_var(this)->Dispatch(VYRModify(this, kIid<VYRI2DProperties>));
     if (!isConstruction) VYRAnnounceSketchElement(this);
+    if (IsAKindOf(kCurve)) VYRAnnounceProfileChange(GetFather());
   }
 
   // A spline goes on through its other control points, and keeps the last two.

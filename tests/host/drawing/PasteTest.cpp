@@ -1,6 +1,9 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -48,6 +51,40 @@ TEST_F(DrawingPaste, AViewPastedIntoAViewLeavesNothingBehind) {
   const std::string before = Snapshot(document);
   EXPECT_TRUE(VYRDrwCutAndPaste({view}, other).IsEmpty());
   EXPECT_EQ(Snapshot(document), before);
+}
+
+TEST_F(DrawingPaste, ACutLineLeavesItsNeighboursTheirCorners) {
+  const VYRListValVYRI2DCurve_var sides = Rectangle({0, 0}, {40, 30});
+  const VYRIView_var other = AddView();
+
+  VYRDrwCutAndPaste({sides[1]}, other);
+
+  EXPECT_EQ(view->GetSketch()->GetComponents<VYRI2DLine>().Size(), 3);
+  EXPECT_TRUE(sides[2]->GetStartPoint());
+  EXPECT_EQ(other->GetSketch()->GetComponents<VYRI2DPoint>().Size(), 2);
+}
+
+TEST_F(DrawingPaste, AConstraintComesAlongOnlyWithAllItsGeometry) {
+  const VYRListValVYRI2DCurve_var sides = Rectangle({0, 0}, {40, 30});
+  const VYRISpecObject_var square =
+      VYRI2DConstraintFactory_var(view)->CreateConstraint({{{sides[1]}, {sides[2]}}}, ConstraintType::kPerpendicular);
+
+  EXPECT_EQ(VYRDrwCopyAndPaste({square, sides[1]}, AddView()).Size(), 1);
+
+  const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste({square, sides[1], sides[2]}, AddView());
+  ASSERT_EQ(pasted.Size(), 3);
+  EXPECT_EQ(VYRI2DConstraint_var(pasted[1])->GetConstrainedElements(),
+            (VYRListValVYRBaseUnknown_var{pasted[2], pasted[3]}));
+}
+
+TEST_F(DrawingPaste, TheNameOfAPastedViewFollowsItsOwnIdent) {
+  const VYRIView_var pasted = VYRDrwCopyAndPaste({view}, sheet)[1];
+  const VYRICkeParm_var name = pasted->GetViewNameParameter();
+
+  VYRICkeParm_var(pasted->GetViewName()->GetNamePart("Ident"))->Valuate("B");
+
+  EXPECT_EQ(name->AsString(), "Untyped view B");
+  EXPECT_EQ(view->GetName(), "Untyped view");
 }
 
 }  // namespace

@@ -282,4 +282,19 @@ TEST_F(Session, FollowsTheCurrentDrawingUntilItsDocumentCloses) {
   EXPECT_EQ(VYRDftEditorToolbox::GetActiveWorkingView(active), E_FAIL);
 }
 
+using Profile = VYRDrawingTest;
+
+TEST_F(Profile, PutsItsOperatorOutOfDateWhenACurveLeavesItForConstruction) {
+  const VYRIView_var profile = AddView();
+  const VYRI2DProperties_var circle = Circle({0, 0}, 5, profile);
+  VYRISpecObject_var breakOut;
+  factory->CreateBreakOut(profile, breakOut);
+  breakOut->Update();
+  ASSERT_TRUE(breakOut->IsUpToDate());
+
+  circle->SetConstruction(true);
+
+  EXPECT_FALSE(breakOut->IsUpToDate());
+}
+
 }  // namespace

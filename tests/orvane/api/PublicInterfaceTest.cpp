@@ -11,6 +11,7 @@
 #include "host/drawing/interfaces/VYRIDrwPicture.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -18,6 +19,8 @@
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/api/VYRDftDocumentServices.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Solids.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -204,6 +207,32 @@ TEST_F(PublicInterface, AppliesAStandardThroughAnyElement) {
   EXPECT_EQ(VYRIDrawingServices_var(drawing)->GetStandardName(), "ISO");
   DRW_SET_STANDARD(Line({0, 0}, {1, 0}), "ANSI");
   EXPECT_EQ(VYRIDrawingServices_var(drawing)->GetStandardName(), "ANSI");
+}
+
+TEST_F(PublicInterface, ActivatesOnlyTheSheetOfAViewWithoutMakeUp) {
+  const VYRISheet_var second = AddPublicSheet(u"Two");
+  const VYRIDftView_var bare = AddView(second);
+  VYRDftModelToolbox::DeleteSpec(VYRISpecAttrAccess_var(second)->GetSpecObject("ViewMU", 3));
+
+  EXPECT_EQ(bare->Activate(), S_FALSE);
+  EXPECT_TRUE(second->IsCurrent());
+  EXPECT_EQ(second->GetCurrentView(), second->GetMainView());
+}
+
+TEST_F(PublicInterface, FailsForTheFixedViewsOfASheetThatHasNone) {
+  const VYRIDftSheet_var empty = Instantiate(DfSheet);
+  VYRIDftView_var fixed;
+  EXPECT_EQ(empty->GetSheetViewA(fixed), E_FAIL);
+  EXPECT_EQ(empty->GetSheetViewB(fixed), E_FAIL);
+  EXPECT_EQ(publicSheet->GetSheetViewB(fixed), S_OK);
+  EXPECT_EQ(fixed, sheet->GetBackgroundView());
+}
+
+TEST_F(PublicInterface, ListsTheShapesOfAGeneratedView) {
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwGenDrawShape>, list), E_FAIL);
+  const GeneratedView generated(view, Shaft(5, 20), kFrontView);
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwGenDrawShape>, list), S_OK);
+  EXPECT_EQ(list->Count(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Solids.h"
 
 namespace {
 
@@ -169,6 +171,27 @@ TEST_F(StoredDefault, OfAViewLosesItsContentAndLeavesTheOriginalWhole) {
   EXPECT_EQ(makeUp->GetFather(), sheet);
   EXPECT_EQ(view->GetSketch()->GetComponents<VYRI2DLine>().Size(), 2);
   EXPECT_EQ(view->GetDressUp()->GetArrows().Size(), 1);
+}
+
+TEST_F(StoredDefault, OfAGeneratedViewTakesNothingFromTheOriginalAndGivesAnEmptyView) {
+  const GeneratedView generated(view, Flange(), kTopView);
+  const VYRIView_var profile = AddView();
+  Circle({45, 0}, 12, profile);
+  ASSERT_EQ(VYRIGenerSpec_var(view)->AddClipping(profile, AddView(), false), S_OK);
+  AddDimension(view, DimensionType::kDistance, {Line({40, 0}, {50, 0})}, {45, 5});
+  generated.Update();
+  const std::size_t shown = Shown(view).size();
+  const int features = container->ListMembers<VYRISpecObject>().Size();
+
+  Store(view);
+  Store(view);
+
+  EXPECT_EQ(container->ListMembers<VYRISpecObject>().Size(), features);
+  EXPECT_EQ(Shown(view).size(), shown);
+  const VYRIView_var created = AddView();
+  EXPECT_TRUE(Shown(created).empty());
+  EXPECT_FALSE(VYRGetHlrView(created));
+  EXPECT_TRUE(VYRIGenerSpec_var(created)->GetOperatorList().IsEmpty());
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "host/features/VYRDocument.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/solid/VYRSolidDocuments.h"
 #include "orvane/views/generative/VYRGenDimEarly.h"
 #include "orvane/views/operators/VYRIEarlyMathPlane.h"
-#include "host/solid/VYRSolidDocuments.h"
 #include "tests/support/Solids.h"
 #include "tests/support/VYRDrawingTest.h"
 
