@@ -91,6 +91,21 @@ class VYRCallbackManager : public virtual VYRBaseUnknown {
 
 const VYRRegistration<VYRCallbackManager> registration{VYRClassKind::kDataExtension, "VYRBaseUnknown"};
 
+// The callbacks are those of the manager, which is the publisher's own unless the event is relayed.
+void Dispatch(const VYRHandle<VYRCallbackManager>& manager, const VYRBaseUnknown_var& publisher,
+              std::initializer_list<VYREventName> events, const VYRNotification& notification) {
+  if (!manager) return;
+  for (const SharedSubscription& subscription : manager->Snapshot(events)) {
+    if (subscription->removed) continue;
+    const VYRBaseUnknown_var subscriber = subscription->subscriber.Lock();
+    if (!subscriber) {
+      manager->Remove(subscription->id);
+    } else if (!subscriber->IsNull()) {
+      subscription->function({subscription->event, publisher, notification, subscription->id});
+    }
+  }
+}
+
 }  // namespace
 
 VYRCallback AddCallback(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event,
@@ -115,15 +130,11 @@ void RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknow
 
 void DispatchCallbacks(const VYRBaseUnknown_var& publisher, std::initializer_list<VYREventName> events,
                        const VYRNotification& notification) {
+  // The caller's handle may be one that a callback resets.
   const VYRHandle<VYRCallbackManager> manager(publisher);
-  if (!manager) return;
-  for (const SharedSubscription& subscription : manager->Snapshot(events)) {
-    if (subscription->removed) continue;
-    const VYRBaseUnknown_var subscriber = subscription->subscriber.Lock();
-    if (!subscriber) {
-      manager->Remove(subscription->id);
-    } else if (!subscriber->IsNull()) {
-      subscription->function({subscription->event, manager, notification, subscription->id});
-    }
-  }
+  Dispatch(manager, manager, events, notification);
+}
+
+void RelayCallbacks(const VYRBaseUnknown_var& relay, const VYREvent& event) {
+  Dispatch(relay, event.publisher, {event.name}, event.notification);
 }

@@ -36,3 +36,6 @@ void RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknow
 // Calls the callbacks that wait for any of the events.
 void DispatchCallbacks(const VYRBaseUnknown_var& publisher, std::initializer_list<VYREventName> events,
                        const VYRNotification& notification);
+
+// Passes an event on to the callbacks that wait for it on another object. They are told its first publisher.
+void RelayCallbacks(const VYRBaseUnknown_var& relay, const VYREvent& event);

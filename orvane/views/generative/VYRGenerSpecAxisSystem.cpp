@@ -39,14 +39,16 @@ HRESULT VYRGenerSpec::GetAxisSysteme(VYRBaseUnknown_var& product, VYRBaseUnknown
 HRESULT VYRGenerSpec::SetAxisSysteme(const VYRBaseUnknown_var& product, const VYRBaseUnknown_var& axisSystem) {
   const VYRIDrwFactory_var factory = GetFactory();
   if (!factory) return E_FAIL;
+  VYRISpecObject_var created;
   if (!FindAxisSystem()) {
-    VYRISpecObject_var created;
     VYR_RETURN_IF_FAILED(factory->CreateAxisSystem(created));
     VYR_RETURN_IF_FAILED(Adopt(this, created));
   }
   VYRIDftAxisSysteme_var feature;
   VYR_RETURN_IF_FAILED(GetDrwAxisSysteme(feature));
-  return feature->SetReference(product, axisSystem);
+  const HRESULT status = feature->SetReference(product, axisSystem);
+  if (FAILED(status) && created) VYRDeleteFeature(created);
+  return status;
 }
 
 HRESULT VYRGenerSpec::GetAxisSystemeOrigin(VYRMathPoint& origin) { return ReadAxisSystemOrigin(origin); }

@@ -53,7 +53,7 @@ class VYRDrwPathObjectSubscription : public VYRIDrwSubscriber {
   void OnPathElementEvent(const VYREvent& event) const {
     const VYRHandle<VYRPathObject> path(this);
     path->SetTS(path->GetTS() + 1);
-    DispatchCallbacks(path, {event.name}, event.notification);
+    RelayCallbacks(path, event);
   }
 
   std::vector<Subscription> subscriptions_;

@@ -54,7 +54,7 @@ class VYRDrwViewOperatorForCCP : public ObjectCCP_SPEC {
   bool Update(VYRBaseUnknown_Associations& associations, const VYRFormat* format,
               const VYRListValVYRBaseUnknown_var* pasted) override {
     const bool isUpdated = ObjectCCP_SPEC::Update(associations, format, pasted);
-    if (!format || format->IsPlainNative() || !pasted) return isUpdated;
+    if (!format || format->IsNative() || !pasted) return isUpdated;
     const VYRISpecObject_var calloutView = GetCalloutViewOf(this);
     if (calloutView && calloutView->GetFeatContainer() != VYRISpecObject_var(this)->GetFeatContainer()) {
       VYRISpecAttrAccess_var(this)->Unset(kOperatorCalloutView);

@@ -133,8 +133,8 @@ VYRSection::Profile VYRSection::ReadProfile() {
 }
 
 VYRIView_var VYRSection::GetCalloutView() {
-  if (Attributes()->IsValuated(kOperatorCalloutView)) return OperatorWithCallout::GetCalloutView();
-  return SearchCalloutView(this);
+  const VYRIView_var stored = OperatorWithCallout::GetCalloutView();
+  return stored ? stored : SearchCalloutView(this);
 }
 
 HRESULT VYRSection::Get3DList(VYRListValVYRISpecObject_var& elements) {

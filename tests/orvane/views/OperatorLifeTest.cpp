@@ -3,9 +3,11 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/features/events/VYRSpecEvents.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/solid/geometry/VYRCurve.h"
@@ -53,7 +55,13 @@ TEST_F(Operators, FollowTheAxisSystemAlsoAfterUndoAndRedo) {
   EXPECT_EQ(Snapshot(view), with);
   MoveAxisSystem({0.0005, 0, 0});
   ExpectProfilesToStartAt(spec, 10, 20);
+  VYRTransaction moving(view);
   MoveAxisSystem({5, -3, 0});
+  moving.Commit();
+  ExpectProfilesToStartAt(spec, 5, 23);
+  document->GetJournal().Undo();
+  ExpectProfilesToStartAt(spec, 10, 20);
+  document->GetJournal().Redo();
   ExpectProfilesToStartAt(spec, 5, 23);
 }
 
@@ -87,6 +95,28 @@ TEST_F(Operators, KeepTheirCalloutViewOnlyWithinTheirDrawing) {
   EXPECT_EQ(GetCalloutViewOf(abroad->GetDetailFeature()), nullptr);
   VYRMathPlane plane;
   EXPECT_EQ(VYRIDftGenBreakOut_var(abroad->GetBreakOutFeature())->GetPlanes(plane, plane), S_OK);
+}
+
+TEST_F(Operators, AreLeftAsCopiedByEveryNativeFormat) {
+  AddDetail(CircleProfile({0, 0}, 5));
+  const VYRTestDrawing other;
+  for (const VYRFormat& format : {VYRFormat::Native(), VYRFormat::DrawingToLayout()}) {
+    const VYRIGenerSpec_var abroad = VYRDrwCopyAndPaste({view}, other.sheet, format)[1];
+    EXPECT_EQ(GetCalloutViewOf(abroad->GetDetailFeature()), parent) << format.GetName();
+  }
+}
+
+TEST_F(Operators, HideTheirProfileFromWalksAndAnnounceItsRemoval) {
+  const VYRISketch_var profile = Profile({{0, 0}, {9, 0}});
+  const VYRISection_var section = AddSection(profile);
+  bool isAnnounced = false;
+  AddCallback(view, profile, VYRNotificationDispatcher::GetConnexion(),
+              [&](const VYREvent& event) { isAnnounced |= event.notification.Is<VYRDelete>(); });
+  const VYRIDescendants_var descendants(section);
+  EXPECT_TRUE(descendants->GetChildren(kIid<VYRISpecObject>).IsEmpty());
+  descendants->RemoveChild(profile);
+  EXPECT_TRUE(isAnnounced);
+  EXPECT_EQ(section->GetSketch(), nullptr);
 }
 
 TEST_F(Operators, FreeACuttingLineAndRebuildTheirOwnCallout) {
@@ -155,15 +185,16 @@ using PathObject = VYRDrawingTest;
 TEST_F(PathObject, PassesOnTheEventsOfItsElementsWhileSubscribed) {
   const VYRI2DCircle_var circle = Circle({0, 0}, 5);
   const auto path = VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{circle});
-  int heard = 0;
-  AddCallback(view, path, VYRISpecEvents_var(circle)->GetModifiedEventName(), [&heard](const VYREvent&) { ++heard; });
+  std::vector<VYRBaseUnknown_var> publishers;
+  AddCallback(view, path, VYRISpecEvents_var(circle)->GetModifiedEventName(),
+              [&publishers](const VYREvent& event) { publishers.push_back(event.publisher); });
   const VYRIDrwSubscriber_var subscriber(path);
   subscriber->Subscribe();
   subscriber->Subscribe();
   circle->SetCircleData({1, 0}, 5);
   subscriber->Unsubscribe();
   circle->SetCircleData({2, 0}, 5);
-  EXPECT_EQ(heard, 1);
+  EXPECT_THAT(publishers, ElementsAre(circle));
 
   subscriber->Subscribe();
   VYRDeleteFeature(circle);
@@ -209,6 +240,28 @@ TEST_F(ImportedGeometry, GivesTheAxisOfAFaceOnlyAlongTheSketchNormal) {
   EXPECT_THAT(kTopView.Project(VYRLine_var(ValueOf(axis))->GetEndPoint()), IsNear(125, 30));
   axis->InvalidateTransformation();
   EXPECT_EQ(ValueOf(axis), nullptr);
+}
+
+TEST_F(ImportedGeometry, TakesAConnectorFromAViewButNotFromAnotherFeature) {
+  const VYRISpecObject_var connector =
+      VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, top.Cell("Top"), nullptr, view);
+  Attributes(view)->SetSpecObject("_FtrList", connector);
+  const auto plane = Create<VYRIDrwImportedGeometry>(&VYRIDrwFactory::CreateProjectedPlane);
+  const auto latecomer = Create<VYRIDrwImportedGeometry>(&VYRIDrwFactory::CreateProjectedPlane);
+  plane->SetConnector(connector);
+  latecomer->SetConnector(connector);
+  EXPECT_EQ(connector->GetFather(), plane);
+  EXPECT_EQ(latecomer->GetConnector(), nullptr);
+}
+
+TEST_F(ImportedGeometry, IsPointedAtAReplacementByItsOperator) {
+  const VYRIDrwImportedGeometry_var plane = Import(&VYRIDrwFactory::CreateProjectedPlane, "Top");
+  const VYRIProduct_var replacement = VYRCreateAssembly();
+  const VYRIProduct_var instance = replacement->AddInstance("Block.1", top.part);
+  const VYRIExternalLinkValuate_var valuation(section);
+  EXPECT_EQ(valuation->ValuateExternalLinks(VYRDocument::Create("Part")->GetDocId()), E_FAIL);
+  EXPECT_EQ(valuation->ValuateExternalLinks(VYRGetDocumentOf(replacement)->GetDocId()), S_OK);
+  EXPECT_EQ(VYRCntrUtilities::GetProduct(plane->GetConnector()), instance);
 }
 
 TEST_F(ImportedGeometry, GivesTheChordOfAnOpenEdgeAndThePlaneOfAFace) {

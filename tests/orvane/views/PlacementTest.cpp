@@ -9,6 +9,8 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/views/profiles/VYRDftGenModelToolbox.h"
 #include "tests/orvane/views/OperatorFixture.h"
+#include "tests/support/Annotations.h"
+#include "tests/support/Snapshot.h"
 
 namespace {
 
@@ -54,6 +56,29 @@ TEST_F(Placement, ANewPlaneKeepsFreeTextsInSpace) {
   EXPECT_THAT(text->GetPosition(), IsNear(10, 5));
   spec->SetProjectionPlane({{2, 1, 0}, VYRMathJ, -VYRMathI});
   EXPECT_THAT(text->GetPosition(), IsNear(4, -8));
+}
+
+TEST_F(Placement, ANewPlaneKeepsDimensionsInSpaceAndLeavesAttachedTextsToTheirReference) {
+  const VYRI2DLine_var line = Line({0, 0}, {20, 0});
+  const VYRIDrwAnnotation_var text = AddText(view, {10, 5});
+  ASSERT_EQ(text->AttachPosition(line), S_OK);
+  const VYRIDrwAnnotation_var dimension = AddDimension(view, DimensionType::kDistance, {line}, {10, 8});
+  const VYRMathPoint2D textPosition = text->GetPosition();
+  spec->SetProjectionPlane({{2, 1, 0}, VYRMathI, VYRMathJ});
+  EXPECT_EQ(text->GetPosition(), textPosition);
+  VYRISpecObject_var(dimension)->Build();
+  EXPECT_THAT(dimension->GetPosition(), IsNear(10, 7));
+}
+
+TEST_F(Placement, AnAxisSystemIsNeitherMadeNorLostByAnUnusableReference) {
+  const int featureCount = CountFeatures(view);
+  EXPECT_EQ(spec->SetAxisSysteme(nullptr, drawing), E_INVALIDARG);
+  EXPECT_EQ(CountFeatures(view), featureCount);
+  MoveAxisSystem({3, 4, 5});
+  EXPECT_EQ(spec->SetAxisSysteme(nullptr, drawing), E_INVALIDARG);
+  VYRMathPoint origin;
+  spec->GetAxisSystemeOrigin(origin);
+  EXPECT_THAT(origin, IsNear3D(3, 4, 5));
 }
 
 TEST_F(Placement, AnAxisSystemGivesTheOriginAndCanBeCopiedToAnotherDrawing) {
@@ -236,6 +261,7 @@ TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {
   }
   EXPECT_THAT(dpi, ElementsAre(150, 300));
   EXPECT_EQ(spec->SetImageDPIPrecision(0, 150, 0), E_INVALIDARG);
+  EXPECT_EQ(spec->SetImageDPIPrecision(0, NAN, 300), E_INVALIDARG);
 
   double limit = 1;
   spec->SetLimitBoundingBox(-5);

@@ -1,6 +1,9 @@
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/links/VYRIExternalLink.h"
+#include "host/features/links/VYRSpecLinkServices.h"
+#include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRDrwError.h"
 #include "host/system/VYRTrace.h"
 #include "orvane/views/operators/VYRDrwOperatorCreators.h"
@@ -177,6 +180,44 @@ TEST_F(LinkedSection, CopiesItsSketchAndMovesTheSameLinesWithTheInstance) {
   EXPECT_FALSE(profile->InEdition());
 }
 
+TEST_F(LinkedSection, CutsItsViewWhereTheSketchOfAPartNowLies) {
+  const GeneratedView cut(view, part, {VYRMathO, VYRMathI, -VYRMathK});
+  instance = nullptr;
+  Link({{-20, 30}, {100, 30}});
+  cut.Update();
+  EXPECT_EQ(cut.hlr->GetUpdateStatus(), ViewUpdateStatus::kUpToDate);
+  EXPECT_FALSE(cut.ItemsOf("Through").IsEmpty());
+  sketch3D->SetAxisData({10, -20, 50}, VYRMathI, VYRMathJ);
+  cut.Update();
+  EXPECT_THAT(CornersOf(profile), ElementsAre(IsNear(-10, 10), IsNear(110, 10)));
+  EXPECT_TRUE(cut.ItemsOf("Through").IsEmpty());
+}
+
+TEST_F(LinkedSection, FollowsItsSketchAfterAnUndoAndAPaste) {
+  Link({{0, 0}, {30, 0}, {30, 20}, {60, 20}});
+  const std::string before = Snapshot(view);
+  VYRTransaction updating(view);
+  Update();
+  updating.Commit();
+  document->GetJournal().Undo();
+  EXPECT_EQ(Snapshot(view), before);
+  const VYRISpecObject_var copy = VYRIGenerSpec_var(VYRDrwCopyAndPaste({view}, sheet)[1])->GetSectionFeature();
+  copy->Update();
+  EXPECT_THAT(PointsOf(copy).back(), IsNear3D(70, 20, 0));
+  EXPECT_THAT(CornersOf(profile), ElementsAre(IsNear(9, 0), IsNear(0, 0)));
+}
+
+TEST_F(LinkedSection, IsPointedAtTheSketchOfAReplacement) {
+  const VYRISection_var section = Link({{0, 0}, {30, 0}});
+  const VYRIPrtPart_var revision = VYRCreatePart(BlockWithHoles().Build());
+  SketchIn(revision, {{0, 7}, {40, 7}});
+  const VYRIProduct_var replacement = VYRCreateAssembly();
+  replacement->AddInstance("Block.1", revision);
+  VYRIExternalLinkValuate_var(section)->ValuateExternalLinks(VYRGetDocumentOf(replacement)->GetDocId());
+  Update();
+  EXPECT_THAT(CornersOf(profile), ElementsAre(IsNear(0, 7), IsNear(40, 7)));
+}
+
 TEST_F(LinkedSection, RefusesAnObliqueLineUnlessItIsUnfolded) {
   const VYRISection_var section = Link({{0, 0}, {30, 0}, {30, 20}, {60, 50}});
   const std::string before = Snapshot(view);
@@ -220,6 +261,15 @@ TEST_F(AuxiliaryView, FoldsAboutItsLineAndTurnsUpright) {
               HasDirections(VYRMathVector(0.75, 0.4330, -0.5), VYRMathVector(0.4330, 0.25, 0.8660)));
   SetInteger(projection, "ProjectionMode", 1);
   EXPECT_THAT(PlaneOf(projection), HasDirections(VYRMathVector(0.8660, 0.5, 0), VYRMathK));
+}
+
+TEST_F(AuxiliaryView, ShowsThePartAlongItsLine) {
+  spec->AddProjection(Profile({{0, 0}, {4, 3}}), {-3, 4, 0}, parent);
+  SetInteger(spec->GetProjectionFeature(), "ProjectionMode", 1);
+  const GeneratedView auxiliary(view, BlockWithHoles(), PlaneOf(spec->GetProjectionFeature()));
+  const VYRMathBox2D box = spec->GetBBoxOf2DGeneratedGeom().value();
+  EXPECT_THAT(box.GetLow(), IsNear(0, 0));
+  EXPECT_THAT(box.GetHigh(), IsNear(100 * 0.8 + 60 * 0.6, 20));
 }
 
 TEST_F(AuxiliaryView, WithoutLineRecordsNoSide) {
