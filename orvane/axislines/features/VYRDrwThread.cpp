@@ -1,0 +1,155 @@
+#include "orvane/axislines/features/VYRDrwThread.h"
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/graphics/VYRGraphicAttributeSet.h"
+#include "host/math/VYRMathCircleArc2D.h"
+#include "host/projection/connectors/VYRCntrUtilities.h"
+#include "host/projection/interfaces/VYRIDftGenViewLinks.h"
+#include "host/system/VYRRegistration.h"
+#include "host/system/VYRScope.h"
+#include "orvane/axislines/model/LineContext.h"
+#include "orvane/support/VYRAssert.h"
+
+namespace {
+
+using Keys = VYRKeySetDraftCatalog;
+
+constexpr int kLastQuadrant = 3;
+constexpr int kLastLineType = 63;
+constexpr double kGapDegrees = 70;
+
+const VYRRegistration<VYRDrwThread, VYRDrwCenterLine, VYRDrwAxisCenterExt, VYRIDrwThread, VYRIDrwCenterLine,
+                      VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIIsolate, VYRISpecObject, LifeCycleObject>
+    registration{VYRClassKind::kDataExtension, DfDrwThread};
+
+// The attribute "Quadrant": two bytes. A write clears whatever lies above them.
+struct QuadrantWord {
+  static QuadrantWord Read(const VYRISpecAttrAccess& attributes) {
+    const int word = attributes.GetInteger(Keys::GetKeyDrwThreadQuadrant());
+    return {.quadrant = word & 0xFF, .lineType = word >> 8 & 0xFF};
+  }
+
+  HRESULT Write(VYRISpecAttrAccess& attributes) const {
+    return attributes.SetInteger(Keys::GetKeyDrwThreadQuadrant(), lineType << 8 | quadrant);
+  }
+
+  int quadrant;
+  // 0 until one is set.
+  int lineType;
+};
+
+// Quadrant 1 has the gap between the first two half-axes; the next ones follow clockwise.
+VYRMathCircleArc2D MakeThreadArc(const CenterGeometry& geometry, double radius, int quadrant) {
+  const double gapMiddle = VYRMathI2D.AngleTo(geometry.direction) + 45 - 90.0 * (quadrant - 1);
+  const double start = VYRNormalizeAngle(VYRToRadians(gapMiddle + kGapDegrees / 2));
+  return {geometry.center, radius, start, start + VYRToRadians(360 - kGapDegrees)};
+}
+
+}  // namespace
+
+HRESULT VYRDrwThread::Build() {
+  if (isBuilding_) return S_OK;
+  const VYRScopedValue building(isBuilding_, true);
+  std::optional<CenterGeometry> geometry = ComputeCenterAndRadius();
+  if (!geometry) return S_OK;
+  const std::optional<double> threadRadius = ComputeThreadRadius(*geometry);
+  if (!threadRadius) {
+    isComputed_ = false;
+    return S_OK;
+  }
+  geometry->threadRadius = *threadRadius;
+  Publish(*geometry);
+  return S_OK;
+}
+
+ThreadType VYRDrwThread::GetThreadType() {
+  const auto type = static_cast<ThreadType>(Attributes().GetInteger(Keys::GetKeyDrwThreadThreadType()));
+  VYRCheck(type == ThreadType::kInside || type == ThreadType::kOutside, "Bad value set on attribut", kAssertPlain);
+  return type;
+}
+
+double VYRDrwThread::GetDefaultThreadRadius(double circleRadius) {
+  // A thread of radius 6 is 1 deep, and its depth grows by an eighth of its radius.
+  const double depth = (circleRadius - 6) * 0.125 + 1;
+  if (GetThreadType() == ThreadType::kOutside) return circleRadius + depth;
+  return circleRadius > depth ? circleRadius - depth : circleRadius;
+}
+
+void VYRDrwThread::SetThreadTypeAndQuadrant(int quadrant, ThreadType type) {
+  Attributes().SetInteger(Keys::GetKeyDrwThreadThreadType(), static_cast<int>(type));
+  if (quadrant < 0 || quadrant > kLastQuadrant) return;
+  QuadrantWord word = QuadrantWord::Read(Attributes());
+  word.quadrant = quadrant;
+  word.Write(Attributes());
+}
+
+HRESULT VYRDrwThread::SetLineType(int lineType) {
+  if (lineType < 1 || lineType > kLastLineType) return E_INVALIDARG;
+  QuadrantWord word = QuadrantWord::Read(Attributes());
+  word.lineType = lineType;
+  return word.Write(Attributes());
+}
+
+HRESULT VYRDrwThread::ComputeThreadArc(VYRMathCircleArc2D* arc, int* quadrant, ThreadType* type, int* lineType) {
+  std::vector<VYRMathCircleArc2D> arcs;
+  int unwantedQuadrant = 0;
+  ThreadType unwantedType{};
+  AppendThreadArc(arcs, quadrant != nullptr ? *quadrant : unwantedQuadrant, type != nullptr ? *type : unwantedType);
+  if (arc != nullptr && !arcs.empty()) *arc = arcs.front();
+  if (lineType != nullptr) {
+    const int stored = QuadrantWord::Read(Attributes()).lineType;
+    *lineType = stored != 0 ? stored : static_cast<int>(LineType::kSolid);
+  }
+  return S_OK;
+}
+
+HRESULT VYRDrwThread::AppendThreadArc(std::vector<VYRMathCircleArc2D>& arcs, int& quadrant, ThreadType& type) {
+  quadrant = QuadrantWord::Read(Attributes()).quadrant;
+  const std::optional<CenterGeometry> geometry = ReadCenterGeometry(Attributes());
+  if (!geometry) return S_OK;
+
+  double radius = geometry->threadRadius;
+  if (radius > 0) {
+    type = radius > geometry->radius ? ThreadType::kOutside : ThreadType::kInside;
+  } else {
+    type = GetThreadType();
+    radius = GetDefaultThreadRadius(geometry->radius);
+  }
+  if (radius > 0) arcs.push_back(MakeThreadArc(*geometry, radius, quadrant));
+  return S_OK;
+}
+
+HRESULT VYRDrwThread::SetThreadGeometry(const VYRBaseUnknown_var& reference, double threadRadius, double circleRadius,
+                                        const VYRMathPoint2D& center) {
+  if (!reference.Answers<VYRISpecObject>()) return E_FAIL;
+  ReleaseReferences(reference);
+  AddReference(reference);
+
+  CenterGeometry geometry = ReadCenterGeometry(Attributes()).value_or(CenterGeometry());
+  if (geometry.direction == VYRMathVector2D()) geometry.direction = VYRMathI2D;
+  geometry.center = center;
+  geometry.radius = circleRadius;
+  geometry.threadRadius = threadRadius;
+  StoreCenterGeometry(Attributes(), geometry);
+  Cache(center, circleRadius);
+  isComputed_ = true;
+  return S_OK;
+}
+
+HRESULT VYRDrwThread::GetGenExternalLink(VYRBaseUnknown_var& link) {
+  const VYRListValVYRISpecObject_var references = VYRDrwCenterLine::ListReferences();
+  if (link || references.IsEmpty()) return E_FAIL;
+  link = VYRIDftGenExternalLink_var(references[1]);
+  return link ? S_OK : E_NOINTERFACE;
+}
+
+HRESULT VYRDrwThread::IsPointingTo(const VYRBaseUnknown_var& object, bool& pointing) {
+  pointing = false;
+  VYR_REQUIRE_POINTER(object, E_UNEXPECTED);
+  const VYRListValVYRISpecObject_var references = VYRDrwCenterLine::ListReferences();
+  if (references.IsEmpty()) return S_OK;
+  if (IsConnector(references[1])) return VYRCntrUtilities::AmIPointing(references[1], object, pointing);
+  pointing = references[1] == object || (references.Size() >= 2 && references[2] == object);
+  return S_OK;
+}
