@@ -28,7 +28,8 @@ VYRDftFurtiveGeometry_var MakeCurvedAxis(const VYRDrwCenterLineEnds& drawn) {
   return VYRMake<VYRDftFurtiveCircle>(pivot, radius, start, end - start < LengthTolerance() ? end + VYR2PI : end);
 }
 
-// Hands out the axes and the thread circle of a center line or a thread as furtive geometry, for annotations to rest on.
+// Hands out the axes and the thread circle of a center line or a thread as furtive geometry, for annotations to rest
+// on.
 class VYRDrwCenterLineTLink final : public VYRITechnoLinkableMarkup {
  public:
   HRESULT GetTechnoLinkType(std::u16string& type) override {
@@ -94,7 +95,8 @@ class VYRDrwCenterLineTLink final : public VYRITechnoLinkableMarkup {
     if (arcs.empty() || std::abs(geometry.threadRadius) <= LengthTolerance()) return nullptr;
 
     bool isFullCircle = false;
-    if (GetModelVersion(this) >= kFullThreadCircleSinceVersion) VYRDrwThreadServices::DrawFullCircle(this, isFullCircle);
+    if (GetModelVersion(this) >= kFullThreadCircleSinceVersion)
+      VYRDrwThreadServices::DrawFullCircle(this, isFullCircle);
     return VYRMake<VYRDftFurtiveCircle>(geometry.center, std::max(geometry.radius, geometry.threadRadius),
                                         isFullCircle ? 0 : arcs.front().GetStartAngle(),
                                         isFullCircle ? VYR2PI : arcs.front().GetEndAngle());

@@ -49,7 +49,8 @@ std::shared_ptr<VYRGraphicPrimitive> MakeCurvedAxis(const VYRDrwCenterLineEnds& 
   const double tolerance = GetDrwTolerance(DrwToleranceType::kAngle);
   const bool isClosed = std::abs(start.GetAngleTo(end)) < tolerance && std::abs(middle.GetAngleTo(end)) > tolerance;
   if (isClosed) return MakeArc(pivot, middle.Norm(), 0, kFullTurn);
-  return MakeArc(pivot, middle.Norm(), VYRNormalizeAngle(start.GetPolarAngle()), VYRNormalizeAngle(end.GetPolarAngle()));
+  return MakeArc(pivot, middle.Norm(), VYRNormalizeAngle(start.GetPolarAngle()),
+                 VYRNormalizeAngle(end.GetPolarAngle()));
 }
 
 class VYRDrwCenterLineVisu : public VYRExtIVisu {
@@ -122,7 +123,8 @@ class VYRDrwThreadVisu final : public VYRDrwCenterLineVisu {
     if (!rep || !arcLineType_ || rep->GetGPSize() == 0) return;
     const VYRUnicodeString standard = VYRAnnViewContAccessTool::GetDrwStandardName(this);
     const bool followsCircle = standard == "ISO" || standard == "JIS";
-    rep->GetAttribut(rep->GetGPSize() - 1)->SetLineType(followsCircle ? *arcLineType_ : static_cast<int>(LineType::kDashed));
+    rep->GetAttribut(rep->GetGPSize() - 1)
+        ->SetLineType(followsCircle ? *arcLineType_ : static_cast<int>(LineType::kDashed));
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "host/system/VYRRegistration.h"
 #include "orvane/axislines/model/LineContext.h"
 #include "orvane/support/VYRAssert.h"
+#include "orvane/support/VYRDrwElementCCP.h"
 
 namespace {
 
@@ -37,27 +38,18 @@ VYRBaseUnknown_var ResolvePointedObject(const VYRISpecObject_var& reference) {
   return LastListElement(objects);
 }
 
-class VYREDrwAxlCtrlThdCutAndPastable final : public ObjectCCP_SPEC {
+class VYREDrwAxlCtrlThdCutAndPastable final : public VYRDrwElementCCP {
  public:
   bool BoundaryExtract(VYRListValVYRBaseUnknown_var& toCopy, const VYRListValVYRBaseUnknown_var& selection,
                        const VYRFormat* format) override {
-    VYR_REQUIRE_POINTER(format, false);
-    if (format->IsPlainNative()) return false;
-    const bool isExtracted = ObjectCCP_SPEC::BoundaryExtract(toCopy, selection, format);
-    if (*format == VYRFormat::LayoutToDrawing()) return isExtracted;
+    if (!VYRDrwElementCCP::BoundaryExtract(toCopy, selection, format)) return false;
+    if (*format == VYRFormat::LayoutToDrawing()) return true;
 
     VYRListValVYRBaseUnknown_var positional;
     VYRListValVYRBaseUnknown_var directional;
     VYRIDrwElement_var(this)->GetPointedElements(positional, directional);
     toCopy.AppendAll(positional);
     toCopy.AppendAll(directional);
-    return isExtracted;
-  }
-
-  bool Create(VYRBaseUnknown_Associations& associations, const VYRFormat* format) override {
-    VYR_REQUIRE_POINTER(format, false);
-    if (!format->IsPlainNative()) return ObjectCCP_SPEC::Create(associations, format);
-    associations.AddAssociation(this, nullptr);
     return true;
   }
 
@@ -90,18 +82,12 @@ class VYREDrwAxlCtrlThdCutAndPastable final : public ObjectCCP_SPEC {
   }
 };
 
-class VYREDrwAxlCtrlThdMmiCCPPostProcess final : public VYRIMmiCCPPostProcess {
- public:
-  HRESULT PostProcessPaste(const VYRListValVYRBaseUnknown_var& /*pasted*/, const VYRFormat* format,
-                           VYRPasteContext context, VYRPasteMode mode) override {
-    if (context != VYRPasteContext::kWithFather || mode == VYRPasteMode::kIntoClipboard) return S_OK;
-    VYR_REQUIRE_POINTER(format, E_UNEXPECTED);
+class VYREDrwAxlCtrlThdMmiCCPPostProcess final : public VYRDrwElementPostProcess {
+  void PostProcessAdd(const VYRFormat& /*format*/) override {
     const VYRISpecObject_var father = VYRISpecObject_var(this)->GetFather();
-    if (format->IsPlainNative() || !father) return S_OK;
-    VYRDfsVisuEventsToolbox::Connect(father, this);
-    VYRDfsVisuEventsToolbox::DispatchCreate(this, father);
+    if (!father) return;
+    VYRDfsVisuEventsToolbox::Announce(this, father);
     VYRIDrwSubscriber_var(this)->Subscribe();
-    return S_OK;
   }
 };
 

@@ -30,8 +30,7 @@ class VYRDrwAxlCtrlDrwElementAdapt : public VYRIDrwElement {
       VYRDftModelToolbox::DeleteSpec(line);
       return;
     }
-    VYRDfsVisuEventsToolbox::Connect(line->GetFather(), line);
-    VYRDfsVisuEventsToolbox::DispatchCreate(line, line->GetFather());
+    VYRDfsVisuEventsToolbox::Announce(line, line->GetFather());
   }
 
   HRESULT GetPointedElements(VYRListValVYRBaseUnknown_var& positional,
@@ -136,8 +135,8 @@ class VYREDrwCtrlDrwElement final : public VYRDrwAxlCtrlDrwElementAdapt {
     const CenterGeometry geometry = ReadCenterGeometry(*VYRISpecAttrAccess_var(this)).value_or(CenterGeometry());
     int quadrant = 0;
     thread->ComputeThreadArc(nullptr, &quadrant, nullptr, nullptr);
-    thread->SetThreadTypeAndQuadrant(quadrant,
-                                     geometry.threadRadius > geometry.radius ? ThreadType::kOutside : ThreadType::kInside);
+    thread->SetThreadTypeAndQuadrant(
+        quadrant, geometry.threadRadius > geometry.radius ? ThreadType::kOutside : ThreadType::kInside);
   }
 };
 

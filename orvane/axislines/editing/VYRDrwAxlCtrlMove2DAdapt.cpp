@@ -51,8 +51,8 @@ class VYREDrwAxlMove2D final : public VYRDrwAxlCtrlMove2DAdapt {
                                      const VYRMathTransformation2D& transformation) const override {
     const AxisGeometry axis = AxisGeometry::FromValues(values);
     const double scale = transformation.GetScale();
-    return AxisGeometry{transformation * axis.origin, (transformation * axis.direction).Normalized(), axis.start * scale,
-                        axis.end * scale}
+    return AxisGeometry{transformation * axis.origin, (transformation * axis.direction).Normalized(),
+                        axis.start * scale, axis.end * scale}
         .ToValues();
   }
 

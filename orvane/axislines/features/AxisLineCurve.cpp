@@ -89,8 +89,9 @@ class VYRDrwAxisLineCurve final : public IDMCurve2D, public IDMLine2D {
   HRESULT EvaluatePoints(std::span<const double> parameters, std::span<VYRMathPoint2D> points) override {
     if (parameters.empty() || points.size() < parameters.size()) return E_INVALIDARG;
     return OnSegment([&](const VYRMathLine2D& segment) {
-      std::ranges::transform(parameters, points.begin(),
-                             [&](double parameter) { return segment.EvalPoint(IsDegenerate(segment) ? 0 : parameter); });
+      std::ranges::transform(parameters, points.begin(), [&](double parameter) {
+        return segment.EvalPoint(IsDegenerate(segment) ? 0 : parameter);
+      });
     });
   }
 

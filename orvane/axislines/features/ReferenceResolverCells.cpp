@@ -33,7 +33,8 @@ std::optional<ReferenceGeometry> AnalyseCircle(VYRDrwFaceAnalyzer& analyzer, con
   analyzer.GetCenter(center);
   // The generation marks no centre that a clipping has cut off together with most of its circle.
   const bool isShortArc = (VYRPI - std::abs(angle)) * radius > LengthTolerance();
-  if (isGenerated && isShortArc && VYRDftGenModelToolbox::IsInsideClipping(view, center) == S_FALSE) return std::nullopt;
+  if (isGenerated && isShortArc && VYRDftGenModelToolbox::IsInsideClipping(view, center) == S_FALSE)
+    return std::nullopt;
   return ReferenceGeometry{.center = center, .radius = radius};
 }
 
@@ -70,7 +71,8 @@ HRESULT ReferenceResolver::ResolveCells(const VYRListValVYRBaseUnknown_var& cell
   if (areFaces && IsSoleSource()) return ComputeFaceGeometry(cells, placement, geometry);
 
   for (const VYRBaseUnknown_var& cell : cells) {
-    if (!VYRCheck(areFaces ? cell.Answers<VYRFace>() : cell.Answers<VYREdge>(), "Unexpected geom", kAssertPlain)) continue;
+    if (!VYRCheck(areFaces ? cell.Answers<VYRFace>() : cell.Answers<VYREdge>(), "Unexpected geom", kAssertPlain))
+      continue;
     if (SUCCEEDED(areFaces ? ResolveItemsOfFace(cell, geometry) : ResolveItemsOfEdge(cell, geometry))) return S_OK;
   }
   return E_FAIL;
@@ -123,7 +125,8 @@ HRESULT ReferenceResolver::ResolveItemsOfFace(const VYRFace_var& face, Reference
 int ReferenceResolver::FindItemAlongAxis(const VYRListValVYRIDrawItem& items) {
   const std::optional<VYRMathLine2D> axis = GetStoredAxis();
   if (!axis) return 1;
-  const double wanted = WithoutSense(axis->GetDirection().GetPolarAngle() + (resolution_.isPerpendicular ? VYRPIBY2 : 0));
+  const double wanted =
+      WithoutSense(axis->GetDirection().GetPolarAngle() + (resolution_.isPerpendicular ? VYRPIBY2 : 0));
 
   int best = 1;
   double leastDeviation = VYR2PI;

@@ -75,7 +75,8 @@ VYRListValVYRISpecObject_var VYRDrwAxisCenterExt::ListReferences() const {
 
 VYRIProduct_var VYRDrwAxisCenterExt::GetReferenceProduct() const {
   for (const VYRISpecObject_var& reference : ListReferences()) {
-    VYRIProduct_var product = IsConnector(reference) ? VYRCntrUtilities::GetProduct(reference) : VYRIProduct_var(reference);
+    VYRIProduct_var product =
+        IsConnector(reference) ? VYRCntrUtilities::GetProduct(reference) : VYRIProduct_var(reference);
     if (product) return product;
   }
   return nullptr;

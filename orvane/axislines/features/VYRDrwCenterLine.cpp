@@ -54,8 +54,9 @@ std::optional<CenterGeometry> VYRDrwCenterLine::ComputeCenterAndRadius(const VYR
   CenterGeometry geometry = ReadCenterGeometry(Attributes()).value_or(CenterGeometry());
   if (geometry.direction == VYRMathVector2D()) geometry.direction = VYRMathI2D;
 
-  const ReferenceGeometry circle = explicitReference ? ResolveCircle(explicitReference, geometry)
-                                                     : FindCircle(references.IsEmpty() ? nullptr : references[1], geometry);
+  const ReferenceGeometry circle = explicitReference
+                                       ? ResolveCircle(explicitReference, geometry)
+                                       : FindCircle(references.IsEmpty() ? nullptr : references[1], geometry);
   Cache(circle.center, circle.radius);
   if (!circle.radius || !(std::abs(*circle.radius) > LengthTolerance())) {
     isComputed_ = false;
@@ -88,8 +89,8 @@ ReferenceGeometry VYRDrwCenterLine::FindCircle(const VYRISpecObject_var& referen
 
 ReferenceGeometry VYRDrwCenterLine::ResolveCircle(const VYRBaseUnknown_var& reference, const CenterGeometry& stored) {
   ReferenceGeometry circle;
-  ComputeReferenceGeometry(reference,
-                           {.kind = ResolutionKind::kCenter, .defaultRadius = stored.radius, .takesLineType = true}, circle);
+  ComputeReferenceGeometry(
+      reference, {.kind = ResolutionKind::kCenter, .defaultRadius = stored.radius, .takesLineType = true}, circle);
   return circle;
 }
 

@@ -56,8 +56,9 @@ bool CoversFirstAxis(const VYRBaseUnknown_var& directionReference, const VYRDrwC
   const double tolerance = LengthTolerance();
   if (!guide || axis.GetScale() <= tolerance) return false;
   VYRMathPoint2D crossing;
-  return guide->Intersect(axis, crossing) != LineIntersection::kCrossing && guide->DistanceTo(drawn.ends[0]) < tolerance &&
-         guide->Project(drawn.ends[0]) - tolerance <= 1 && guide->Project(drawn.ends[2]) + tolerance >= 0;
+  return guide->Intersect(axis, crossing) != LineIntersection::kCrossing &&
+         guide->DistanceTo(drawn.ends[0]) < tolerance && guide->Project(drawn.ends[0]) - tolerance <= 1 &&
+         guide->Project(drawn.ends[2]) + tolerance >= 0;
 }
 
 std::optional<int> GetShowOf(const VYRIVisProperties_var& element) {

@@ -79,7 +79,8 @@ std::optional<double> VYRDrwThread::FindPrescribedRadius(const VYRListValVYRISpe
 
   if (references.Size() == 1) {
     if (first.Answers<VYRIDftGenExternalLink>()) return storedRadius;
-    if (const VYRITerTechResBase_var result = VYRCntrUtilities::GetPointedSpecFeat(first)) return GetResultRadius(result);
+    if (const VYRITerTechResBase_var result = VYRCntrUtilities::GetPointedSpecFeat(first))
+      return GetResultRadius(result);
     if (IsOwnedByGeneratedDrawing() && GetModelVersion(GetImpl()) >= kOverrunsSinceVersion) return std::nullopt;
   }
   return supplied.value_or(0);
@@ -117,7 +118,8 @@ void VYRDrwThread::SetThreadFromFace(const VYRDrwFaceReference& face, const std:
 
   AddReference(support);
   // Before the build, whose event has the arc drawn.
-  const bool isHidden = SUCCEEDED(VYRDrwFaceAnalyzer(face.face, {}, GetViewOf(GetImpl()), face.product, nullptr, true).GetShowMode());
+  const bool isHidden =
+      SUCCEEDED(VYRDrwFaceAnalyzer(face.face, {}, GetViewOf(GetImpl()), face.product, nullptr, true).GetShowMode());
   SetLineType(static_cast<int>(isHidden ? LineType::kDashed : LineType::kSolid));
   suppliedThreadRadius_ = threadRadius;
   const VYRScopedValue keeping(keepsCachedGeometry_, true);

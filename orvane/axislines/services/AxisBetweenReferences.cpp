@@ -42,8 +42,8 @@ Segment BetweenLines(VYRMathLine2D& first, VYRMathLine2D& second, int version) {
   const Segment a{first.GetOrigin(), first.GetEnd()};
   const Segment b{second.GetOrigin(), second.GetEnd()};
   const VYRMathLine2D bisector = Bisect(first, second);
-  const auto [low, high] =
-      std::minmax({bisector.Project(a.start), bisector.Project(a.end), bisector.Project(b.start), bisector.Project(b.end)});
+  const auto [low, high] = std::minmax(
+      {bisector.Project(a.start), bisector.Project(a.end), bisector.Project(b.start), bisector.Project(b.end)});
 
   Segment axis{bisector.EvalPoint(low), bisector.EvalPoint(high)};
   const bool runsBackwards = std::tie(axis.start.x, axis.start.y) > std::tie(axis.end.x, axis.end.y);

@@ -137,10 +137,10 @@ HRESULT VYRDrwAxisLineServices::GetRealReference(VYRDrwAxisLineType type, const 
   VYRAnnAssociativity associativity;
   if (seen.isOnTorus) GetAnnAssociativity(element, view, associativity);
   try {
-    reference = result ? VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), result, view,
-                                                                    associativity)
-                       : VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), seen.cell,
-                                                                    item->GetBody(), view, associativity);
+    reference =
+        result ? VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), result, view, associativity)
+               : VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), seen.cell, item->GetBody(),
+                                                            view, associativity);
   } catch (const VYRError&) {
     return S_OK;
   }

@@ -28,7 +28,8 @@ class VYR_EXPORT VYRDrwThreadServices {
   static HRESULT DrawFullCircle(const VYRBaseUnknown_var& thread, bool& isFullCircle);
   static HRESULT GetBody(const VYRIDrwThread_var& thread, VYRBody_var& body, VYRIProduct_var& product);
   static HRESULT GetLinkType(const VYRIDrwThread_var& thread, unsigned& linkType);
-  static HRESULT GetPathObject(std::u16string_view pickName, const VYRBaseUnknown_var& thread, VYRIPathObject_var& path);
+  static HRESULT GetPathObject(std::u16string_view pickName, const VYRBaseUnknown_var& thread,
+                               VYRIPathObject_var& path);
   // Of three faces or more, removes those that the view does not show and brings together those that it shows as the
   // same circle. The diameters follow their faces. The transformation may be null.
   static HRESULT RemoveInvalidFacesArrangeFaceListSequence(VYRListPtrVYRFace& faces, VYRRawColldouble& diameters,

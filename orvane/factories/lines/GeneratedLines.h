@@ -22,9 +22,9 @@ VYR_EXPORT VYRIDrwAxisLine_var CreateDrwAxisLine(const VYRFace_var& face, const 
                                                  const VYRMathLine2D& axis);
 // On a generation request and a cell, or the product when the body or the cell is null. It is built, and a failure
 // leaves nothing behind. The output must still be null.
-VYR_EXPORT HRESULT CreateDrwAxisLine(VYRIDrwAxisLine_var& line, const VYRIView_var& view, const VYRIProduct_var& product,
-                                     const VYRBaseUnknown_var& request, const VYRMathLine2D& axis,
-                                     const VYRBody_var& body, const VYRCell_var& cell);
+VYR_EXPORT HRESULT CreateDrwAxisLine(VYRIDrwAxisLine_var& line, const VYRIView_var& view,
+                                     const VYRIProduct_var& product, const VYRBaseUnknown_var& request,
+                                     const VYRMathLine2D& axis, const VYRBody_var& body, const VYRCell_var& cell);
 // On a generation request and a product. It is not built, and may be in the output after a failure.
 VYR_EXPORT HRESULT CreateDrwAxisLine(const VYRIView_var& view, const VYRIProduct_var& product,
                                      const VYRBaseUnknown_var& request, const VYRMathLine2D& axis,

@@ -144,7 +144,8 @@ VYRIDrwThread_var VYRDrwThreadFactory::CreateThreadFromReferences(const VYRBaseU
                                                                   const VYRBaseUnknown_var& direction, ThreadType type,
                                                                   int quadrant) {
   VYRIDrwThread_var thread;
-  if (FAILED(CheckReferencesInView(circle, direction)) || FAILED(CreateThreadInstance(thread)) || !thread) return nullptr;
+  if (FAILED(CheckReferencesInView(circle, direction)) || FAILED(CreateThreadInstance(thread)) || !thread)
+    return nullptr;
   if (const VYRIHlrView_var hlrView = VYRGetHlrView(GetContextObject())) hlrView->PrepareHlrResult();
 
   VYRISpecObject_var support;

@@ -43,6 +43,7 @@ class VYR_EXPORT VYRDrwThreadFactory final : public VYRDrwAxlCtrlThdFactoryAdapt
                                            const std::optional<VYRMathPoint2D>& center,
                                            std::optional<double> circleRadius, std::optional<double> threadRadius);
   // Always null; it is kept for the libraries that link to it.
-  static VYRIDrwThread_var CreateDrwThreadFromSR(const VYRIView_var& view, const VYRHandle<VYRIDftGenExternalLink>& link,
-                                                 double circleRadius, double threadRadius, const VYRMathPoint2D& center);
+  static VYRIDrwThread_var CreateDrwThreadFromSR(const VYRIView_var& view,
+                                                 const VYRHandle<VYRIDftGenExternalLink>& link, double circleRadius,
+                                                 double threadRadius, const VYRMathPoint2D& center);
 };

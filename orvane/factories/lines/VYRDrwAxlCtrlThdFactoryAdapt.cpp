@@ -75,8 +75,9 @@ void Adapter::ClaimForGeneration(const VYRISpecObject_var& line) {
 Adapter::RealReference Adapter::MakeRealReference(VYRDrwAxisLineType type, const VYRBaseUnknown_var& selected,
                                                   ReferenceRank rank, const VYRISpecObject_var& result) const {
   RealReference real{.selected = selected};
-  real.isAssociative = VYRDrwAxisLineServices::GetRealReference(type, selected, GetContextContainer(), GetContextObject(),
-                                                                real.reference, rank, result) == S_OK;
+  real.isAssociative =
+      VYRDrwAxisLineServices::GetRealReference(type, selected, GetContextContainer(), GetContextObject(),
+                                               real.reference, rank, result) == S_OK;
   return real;
 }
 
