@@ -1,5 +1,7 @@
 #include "tests/support/AreaScene.h"
 
+#include "host/math/VYRMathSetOfPointsND.h"
+
 #include <iomanip>
 #include <istream>
 #include <limits>
@@ -97,4 +99,13 @@ VYRListValVYRBaseUnknown_var DrawCurves(const VYRI2DWFFactory_var& view, const s
   VYRListValVYRBaseUnknown_var drawn;
   for (const VYRCurve2D& curve : curves) drawn.Append(view->CreateCurve(curve));
   return drawn;
+}
+
+double RegionArea(const VYRContours& contours) {
+  std::optional<double> area;
+  for (const VYRContours::Contour& contour : contours.Split()) {
+    const double enclosed = std::abs(VYRSignedArea(contour));
+    area = area ? *area - enclosed : enclosed;
+  }
+  return area.value_or(0);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/sketch/hatch/VYRContours.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 
 struct AreaScene {
@@ -25,3 +26,6 @@ AreaScene ReadAreaScene(std::istream& records);
 std::ostream& operator<<(std::ostream& records, const AreaScene& scene);
 
 VYRListValVYRBaseUnknown_var DrawCurves(const VYRI2DWFFactory_var& view, const std::vector<VYRCurve2D>& curves);
+
+// That of the first contour less those of the others.
+double RegionArea(const VYRContours& contours);

@@ -1,0 +1,247 @@
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/ui/VYRFrmEditor.h"
+#include "tests/orvane/fills/AreaFillFixture.h"
+#include "tests/support/GeneratedView.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AreaFillFollowing : public AreaFillFixture {
+ protected:
+  void MoveRightSideTo(double x) {
+    sides[2]->GetStartPoint()->SetPointData({x, 0});
+    sides[2]->GetEndPoint()->SetPointData({x, 50});
+  }
+  static void Recolour(const VYRBaseUnknown_var& curve) {
+    VYRDfsVisuEventsToolbox::DispatchModifyVisProperties(curve, VisGeometryType::kLine, VisPropertyType::kColor, {});
+  }
+
+  // Replaces the corner (100, 50) by a line that the fill has never seen.
+  VYRI2DCurve_var Chamfer() {
+    VYRI2DCurve_var chamfer = Line({100, 40}, {90, 50});
+    sides[2]->SetEndPoint(chamfer->GetStartPoint());
+    sides[3]->SetStartPoint(chamfer->GetEndPoint());
+    return chamfer;
+  }
+};
+
+TEST_F(AreaFillFollowing, RebuildsOnceAtIdleLosesItsHoleAndGoesWithItsOutline) {
+  FillPlate();
+  const double ink = InkIn(sheet);
+  const VYRListValVYRISpecObject_var before = fill->GetFirstContourBreakElems();
+  MoveRightSideTo(120);
+  Recolour(sides[1]);
+  EXPECT_EQ(fill->GetFirstContourBreakElems(), before);
+  EXPECT_EQ(application.CountSubscriptions(), 1);
+  application.RunIdle();
+  EXPECT_EQ(application.CountSubscriptions(), 0);
+  EXPECT_THAT(Box(), ElementsAre(0, 0, 120, 50));
+  EXPECT_NEAR(InkIn(sheet) / ink, (kPlateArea + 1000) / kPlateArea, 0.01);
+
+  VYRDeleteFeature(hole);
+  application.RunIdle();
+  EXPECT_THAT(ContourSizes(), ElementsAre(4));
+  EXPECT_EQ(Stored()->GetInteger("position"), 0);
+  EXPECT_EQ(Subscriptions(), 4);
+
+  VYRDeleteFeature(sides[1]);
+  application.RunIdle();
+  EXPECT_TRUE(fill->IsNull());
+  EXPECT_EQ(CountBreakElems(), 0);
+  EXPECT_THAT(FillIn(sheet), IsEmpty());
+}
+
+TEST_F(AreaFillFollowing, IgnoresWhatLeavesTheGeometryAlone) {
+  FillPlate();
+  Recolour(hole);
+  VYRDfsVisuEventsToolbox::DispatchNotification(hole, VYRModifyReloadVisProperties(hole));
+  VYRDfsVisuEventsToolbox::DispatchNotification(hole, VYRModifyShowAttribut(hole));
+  VYRDfsVisuEventsToolbox::DispatchNotification(hole, VYRModifyBoundingElement(hole));
+  VYRDfsVisuEventsToolbox::DispatchNotification(hole, VYRModifyAttribut(hole));
+  VYRI2DProperties_var(hole)->SetConstruction(true);
+  EXPECT_EQ(application.CountSubscriptions(), 0);
+}
+
+TEST_F(AreaFillFollowing, EachFillOfTwoOverlappingCirclesStaysInItsCell) {
+  Circle({0, 0}, 10);
+  const VYRI2DCircle_var right = Circle({10, 0}, 10);
+  std::vector<VYRIDrwAreaFill_var> fills;
+  for (const double x : {-5, 5, 15}) {
+    FillAt({x, 0});
+    fills.push_back(fill);
+  }
+  right->SetCircleData({3, 14}, 12);
+  application.RunIdle();
+
+  const auto all = VYRQueryAll<VYRBaseUnknown>(view->GetSketch()->GetComponents<VYRI2DCurve>());
+  const std::vector<VYRMathPoint2D> inside{{0, -5}, {1, 6}, {3, 20}};
+  for (std::size_t i = 0; i < fills.size(); ++i) {
+    fill = fills[i];
+    EXPECT_NEAR(Area(), AreaAt(all, inside[i]).value_or(0), kAreaSlack) << i;
+  }
+}
+
+TEST_F(AreaFillFollowing, TakesInACurveThatClosesItsBoundaryAgain) {
+  FillRectangle();
+  const VYRI2DCurve_var chamfer = Chamfer();
+  application.RunIdle();
+  EXPECT_DOUBLE_EQ(Area(), 5000 - 50);
+  EXPECT_TRUE(Stored()->HoldsSpecObject("ListOrderedGeom", chamfer));
+  EXPECT_EQ(Subscriptions(), 5);
+}
+
+TEST_F(AreaFillFollowing, AnOldFillDoesNotStoreTheCurvesThatItTakesIn) {
+  FillRectangle();
+  Stored()->SetInteger("version", 1);
+  const VYRI2DCurve_var chamfer = Chamfer();
+  application.RunIdle();
+  EXPECT_DOUBLE_EQ(Area(), 5000 - 50);
+  EXPECT_FALSE(Stored()->HoldsSpecObject("ListOrderedGeom", chamfer));
+}
+
+TEST_F(AreaFillFollowing, MovesIntoItsHoleWhenItsOutlineOpens) {
+  FillPlate();
+  VYRDeleteFeature(sides[1]);
+  application.RunIdle();
+  EXPECT_NEAR(Area(), 100 * VYRPI, kAreaSlack);
+}
+
+TEST_F(AreaFillFollowing, WaitsForTheRelimitCommandToEnd) {
+  FillRectangle();
+  const auto editor = VYRMake<VYRFrmEditor>(document);
+  VYRFrmEditor::SetCurrentEditor(editor);
+  const auto relimit = VYRMake<VYRCommand>(nullptr, "VYRComDYSRelimit");
+  editor->GetCommandSelector().Activate(relimit);
+  MoveRightSideTo(120);
+  application.RunIdle();
+  EXPECT_EQ(application.CountSubscriptions(), 1);
+
+  editor->GetCommandSelector().Activate(nullptr);
+  application.RunIdle();
+  EXPECT_DOUBLE_EQ(Area(), 6000);
+}
+
+TEST_F(AreaFillFollowing, WithoutAnApplicationRebuildsAtOnceAndNeverOntoADyingCurve) {
+  VYRApplication::SetMainApplication(nullptr);
+  FillPlate();
+  MoveRightSideTo(120);
+  EXPECT_NEAR(Area(), kPlateArea + 1000, kAreaSlack);
+  VYRDeleteFeature(hole);
+  EXPECT_DOUBLE_EQ(Area(), 6000);
+  VYRDeleteFeature(sides[1]);
+  EXPECT_TRUE(fill->IsNull());
+
+  Circle({200, 0}, 5);
+  FillAt({200, 0});
+  VYRDeleteFeature(view);
+  EXPECT_TRUE(fill->IsNull());
+}
+
+TEST_F(AreaFillFollowing, ComesBackWithUndoAndListensAgain) {
+  FillRectangle();
+  const double ink = InkIn(sheet);
+  const std::string before = Snapshot(fill);
+  AsOneStep([&] { VYRDeleteFeature(sides[3]); });
+  application.RunIdle();
+  ASSERT_TRUE(fill->IsNull());
+
+  Undo();
+  EXPECT_EQ(Snapshot(fill), before);
+  EXPECT_EQ(InkIn(sheet), ink);
+  Redo();
+  EXPECT_TRUE(fill->IsNull());
+  Undo();
+  AsOneStep([&] { MoveRightSideTo(120); });
+  application.RunIdle();
+  EXPECT_THAT(Box(), ElementsAre(0, 0, 120, 50));
+  Undo();
+  EXPECT_THAT(Box(), ElementsAre(0, 0, 100, 50));
+}
+
+TEST_F(AreaFillFollowing, AnEditThatWasUndoneBeforeIdleIsFollowedWhenItIsRedone) {
+  FillRectangle();
+  AsOneStep([&] { MoveRightSideTo(120); });
+  Undo();
+  application.RunIdle();
+  Redo();
+  application.RunIdle();
+  EXPECT_DOUBLE_EQ(Area(), 6000);
+}
+
+TEST_F(AreaFillFollowing, AnUndoDoesNotCancelTheRebuildForAnEarlierEdit) {
+  FillPlate();
+  AsOneStep([&] { MoveRightSideTo(120); });
+  AsOneStep([&] { VYRDeleteFeature(hole); });
+  Undo();
+  application.RunIdle();
+  EXPECT_NEAR(Area(), kPlateArea + 1000, kAreaSlack);
+}
+
+TEST_F(AreaFillFollowing, APendingRebuildEndsWithTheFill) {
+  const std::vector<std::function<void()>> ends{[&] { VYRDeleteFeature(fill); }, [&] { Undo(); },
+                                                [&] { document->Close(); }};
+  hole = Circle({0, 0}, 10);
+  for (const auto& end : ends) {
+    AsOneStep([&] { FillAt({0, 0}); });
+    VYRDfsVisuEventsToolbox::DispatchModify(hole);
+    ASSERT_EQ(application.CountSubscriptions(), 1);
+    end();
+    application.RunIdle();
+    EXPECT_EQ(application.CountSubscriptions(), 0);
+  }
+}
+
+TEST_F(AreaFillFollowing, AThousandRebuildsLeaveTheDocumentNoLarger) {
+  FillPlate();
+  const auto rebuild = [&](int round) {
+    hole->SetCircleData({40.0 + round % 20, 25}, 10);
+    application.RunIdle();
+  };
+  Shown(sheet);
+  rebuild(0);
+  const int features = CountFeatures(fill);
+  const std::size_t components = VYRBaseUnknown::GetLiveCount();
+  for (int round = 1; round <= 1000; ++round) rebuild(round);
+  EXPECT_EQ(CountFeatures(fill), features);
+  EXPECT_EQ(VYRBaseUnknown::GetLiveCount(), components);
+  EXPECT_EQ(Subscriptions(), 5);
+}
+
+TEST_F(AreaFillFollowing, AMixedBoundaryFollowsItsDrawnCurvesAndOutlivesTheGeneration) {
+  const GeneratedView top(view, BlockWithHoles(), kTopView);
+  VYRListValVYRBaseUnknown_var curves = VYRQueryAll<VYRBaseUnknown>(top.hlr->GetItems());
+  hole = Circle({10, 50}, 4);
+  curves.Append(hole);
+  FillAt(curves, {2, 2});
+  const double area = Area();
+
+  top.Rebuild(BlockWithHoles(140));
+  hole->SetCircleData({10, 50}, 6);
+  application.RunIdle();
+  EXPECT_NEAR(Area(), area - 20 * VYRPI, kAreaSlack);
+}
+
+TEST_F(AreaFillFollowing, AMoveOnCurvesOnlyNotesTheCellThatItLandsIn) {
+  FillPlate();
+  const VYRIMove2D_var mover(fill);
+  EXPECT_EQ(mover->GetMovedElements().Size(), 4);
+  const auto positionAfter = [&](const VYRMathTransformation2D& move) {
+    mover->Transform(move);
+    return Stored()->GetInteger("position");
+  };
+  // The interior point is (50, 42.5), between the hole and the top side.
+  const auto intoTheHole = VYRMathTransformation2D::Translation({0, -17});
+  EXPECT_EQ(positionAfter(intoTheHole), 1);
+  mover->BeginMove();
+  EXPECT_EQ(positionAfter(VYRMathTransformation2D::Scaling(0.1, {50, 25})), 1);
+  EXPECT_EQ(positionAfter(intoTheHole), 0);
+  EXPECT_EQ(positionAfter(VYRMathTransformation2D::Translation({500, 0})), 0);
+  EXPECT_EQ(positionAfter({}), 1);
+  mover->EndMove();
+  EXPECT_EQ(positionAfter(intoTheHole), 1);
+  EXPECT_THAT(ContourSizes(), ElementsAre(4, 1));
+}
+
+}  // namespace
