@@ -12,7 +12,7 @@
 
 namespace {
 
-const VYRRegistration<VYRDrwAreaFill, VYRIDrwAreaFill, VYRIDrwSubscriber, VYRIMove2D, VYRISpecObject, LifeCycleObject>
+const VYRRegistration<VYRDrwAreaFill, VYRIDrwAreaFill, VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIMove2D, VYRISpecObject, LifeCycleObject>
     registration{VYRClassKind::kDataExtension, DfDrwAreaFill};
 
 }  // namespace
@@ -77,6 +77,7 @@ void VYRDrwAreaFill::DeleteBreakElems() {
   for (int position = elements.Size(); position >= 1; --position) Remove(elements[position], 0);
   Attributes().Unset(AreaFillKeys::BreakElems());
   Attributes().Unset(AreaFillKeys::ContourSizes());
+  SetRebuildDue(false);
 }
 
 int VYRDrwAreaFill::GetAreaFillType() {

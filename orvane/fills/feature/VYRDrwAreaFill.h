@@ -19,6 +19,7 @@
 class VYRDrwAreaFill final : public VYRSpecObjectExt,
                              public VYRIDrwAreaFill,
                              public VYRIDrwSubscriber,
+ public VYRIDrwUndoRedo,
                              public VYRIMove2D {
  public:
   ~VYRDrwAreaFill() override;
@@ -49,6 +50,8 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
   // that has its curves already is put into a view.
   void UpdateIsolationWatch();
 
+  // Listens again, and asks again for a rebuild that was due in the state that came back.
+  HRESULT OnUndoRedo() override;
   HRESULT ChangeComponentState(int from, int to) override;
   void remove(bool documentIsClosing) override;
 
@@ -80,6 +83,8 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
 
   void OnBoundaryEvent(const VYRNotification& notification);
   void OnBoundaryDeleted(const VYRISpecObject_var& element);
+  bool IsRebuildDue() const;
+  void SetRebuildDue(bool isDue);
   void DeferRebuild();
   void CancelDeferredRebuild();
   void OnIdleRebuild();

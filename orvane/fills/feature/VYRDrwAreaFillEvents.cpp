@@ -4,6 +4,7 @@
 
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRISketch.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kRebuildCommand = "DummyCmdForAreaFill";
 constexpr const char* kRelimitCommand = "VYRComDYSRelimit";
+// A replay sends no events, so that a rebuild is due is journalled with the edit that caused it.
+constexpr const char* kRebuildDueProperty = "RebuildDue";
 
 bool IsImported(const VYRBaseUnknown_var& element) {
   return element.Answers<VYRI2DImportedGeometry>() || element.Answers<VYRI2DImportedGeometrySet>();
@@ -160,12 +163,23 @@ void VYRDrwAreaFill::OnBoundaryDeleted(const VYRISpecObject_var& element) {
   DeferRebuild();
 }
 
+bool VYRDrwAreaFill::IsRebuildDue() const {
+  return VYRIProperty_var(this)->GetIntegerProperty(kRebuildDueProperty).has_value();
+}
+
+void VYRDrwAreaFill::SetRebuildDue(bool isDue) {
+  if (isDue == IsRebuildDue()) return;
+  const VYRIProperty_var properties(this);
+  isDue ? properties->SetIntegerProperty(kRebuildDueProperty, 1) : properties->RemoveProperty(kRebuildDueProperty);
+}
+
 // Waiting for the application to be idle turns a burst of edits into one rebuild, on a boundary that is closed again.
 void VYRDrwAreaFill::DeferRebuild() {
   VYRApplication* const application = VYRApplication::MainApplication();
   if (application == nullptr) {
     RebuildAreaFill();
   } else if (!pendingRebuild_) {
+    SetRebuildDue(true);
     pendingRebuild_ = VYRMake<VYRCommand>(nullptr, kRebuildCommand);
     application->Subscribe(VYRSubscriptionKind::kIdle, pendingRebuild_, [this] { OnIdleRebuild(); });
   }
@@ -227,6 +241,15 @@ void VYRDrwAreaFill::FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBas
     model.SetOrderedGeometry(curves);
     SubscribeToBoundary();
   }
+}
+
+HRESULT VYRDrwAreaFill::OnUndoRedo() {
+  UnsubscribeAll();
+  // A fill without father, such as a stored default, follows nothing.
+  if (!GetFather()) return S_OK;
+  VYR_RETURN_IF_FAILED(SubscribeToBoundary());
+  if (IsRebuildDue() && IsOfType(AFType::kCurves)) DeferRebuild();
+  return S_OK;
 }
 
 HRESULT VYRDrwAreaFill::ChangeComponentState(int from, int to) {

@@ -159,6 +159,7 @@ TEST_F(AreaFillDisplay, LeavesOutEmptyContoursAndTakesItsBoxFromTheFirst) {
   fill->RemoveAllBreakElems();
   fill->AddContourOfPoints({});
   EXPECT_THAT(InDitto({}), IsEmpty());
+  ExpectAssertion("ContourDiscretisation");
 }
 
 TEST_F(AreaFillDisplay, KeepsOnlyTheNewestMaterialOfAMotif) {

@@ -38,7 +38,7 @@ TEST_F(AreaFillEditing, AnIsolatedFillKeepsItsPointsAndMovesThem) {
 
   AsOneStep([&] { VYRIMove2D_var(fill)->Transform(VYRMathTransformation2D::Translation({10, 5})); });
   EXPECT_THAT(Box(), ElementsAre(10, 5, 110, 55));
-  EXPECT_THAT(VYRIMove2D_var(fill)->GetMovedElements(), IsEmpty());
+  EXPECT_THAT(VYRIMove2D_var(fill)->GetMovedElements().Items(), IsEmpty());
   Undo();
   EXPECT_THAT(Box(), ElementsAre(0, 0, 100, 50));
 }

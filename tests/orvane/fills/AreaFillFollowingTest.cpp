@@ -72,11 +72,11 @@ TEST_F(AreaFillFollowing, EachFillOfTwoOverlappingCirclesStaysInItsCell) {
     FillAt({x, 0});
     fills.push_back(fill);
   }
-  right->SetCircleData({3, 14}, 12);
+  right->SetCircleData({14, 4}, 12);
   application.RunIdle();
 
   const auto all = VYRQueryAll<VYRBaseUnknown>(view->GetSketch()->GetComponents<VYRI2DCurve>());
-  const std::vector<VYRMathPoint2D> inside{{0, -5}, {1, 6}, {3, 20}};
+  const std::vector<VYRMathPoint2D> inside{{-5, 0}, {7, 2}, {20, 4}};
   for (std::size_t i = 0; i < fills.size(); ++i) {
     fill = fills[i];
     EXPECT_NEAR(Area(), AreaAt(all, inside[i]).value_or(0), kAreaSlack) << i;
@@ -231,8 +231,10 @@ TEST_F(AreaFillFollowing, AMoveOnCurvesOnlyNotesTheCellThatItLandsIn) {
     mover->Transform(move);
     return Stored()->GetInteger("position");
   };
-  // The interior point is (50, 42.5), between the hole and the top side.
-  const auto intoTheHole = VYRMathTransformation2D::Translation({0, -17});
+  AreaFillPolygons polygons;
+  ReadPolygons(fill, polygons);
+  const VYRMathPoint2D inside = FindInteriorPoint(polygons.AsContours(), kCoarseAreaFillTolerance).value();
+  const auto intoTheHole = VYRMathTransformation2D::Translation(VYRMathPoint2D(50, 25) - inside);
   EXPECT_EQ(positionAfter(intoTheHole), 1);
   mover->BeginMove();
   EXPECT_EQ(positionAfter(VYRMathTransformation2D::Scaling(0.1, {50, 25})), 1);

@@ -43,7 +43,7 @@ TEST_F(AreaFillModel, SplitsItsElementsIntoContoursOfOneType) {
   EXPECT_EQ(fill->AddContourOfBreakElems(WholePiecesOf(Sides(-5, -5, 20, 20))), S_OK);
   EXPECT_EQ(fill->AddContourOfBreakElems(inner), S_OK);
   EXPECT_EQ(fill->GetContourBreakElems(2), inner);
-  EXPECT_THAT(fill->GetContourBreakElems(3), IsEmpty());
+  EXPECT_THAT(fill->GetContourBreakElems(3).Items(), IsEmpty());
   VYRListValVYRBaseUnknown_var curves;
   EXPECT_EQ(Model()->GetContourCurves(3, curves), E_UNEXPECTED);
   EXPECT_EQ(Model()->AppendPointContour({0, 0, 1, 0, 0, 1}), E_UNEXPECTED);
