@@ -56,6 +56,10 @@ VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VY
 // PatternPreviews.cpp
 void WritePatternPreviews(const FlangeDrawing& flange, const std::filesystem::path& path);
 
+// Fills.cpp
+void HatchSection(const FlangeDrawing& flange);
+void TintGasket(const FlangeDrawing& flange);
+
 // Logo.cpp
 void AddLogo(const FlangeDrawing& flange);
 

@@ -30,6 +30,8 @@ void Run() {
   AddSectionView(flange);
   AddDetailView(flange);
   AddBrokenView(flange);
+  HatchSection(flange);
+  TintGasket(flange);
   NoteMeasures(flange);
   WriteSheet(flange, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");

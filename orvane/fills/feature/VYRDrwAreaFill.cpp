@@ -12,7 +12,8 @@
 
 namespace {
 
-const VYRRegistration<VYRDrwAreaFill, VYRIDrwAreaFill, VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIMove2D, VYRISpecObject, LifeCycleObject>
+const VYRRegistration<VYRDrwAreaFill, VYRIDrwAreaFill, VYRIDrwSubscriber, VYRIDrwUndoRedo, VYRIMove2D, VYRISpecObject,
+                      LifeCycleObject>
     registration{VYRClassKind::kDataExtension, DfDrwAreaFill};
 
 }  // namespace

@@ -19,7 +19,7 @@
 class VYRDrwAreaFill final : public VYRSpecObjectExt,
                              public VYRIDrwAreaFill,
                              public VYRIDrwSubscriber,
- public VYRIDrwUndoRedo,
+                             public VYRIDrwUndoRedo,
                              public VYRIMove2D {
  public:
   ~VYRDrwAreaFill() override;

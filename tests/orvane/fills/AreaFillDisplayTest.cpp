@@ -89,6 +89,14 @@ TEST_F(AreaFillDisplay, DrawnGeneratedAndMixedBoundariesTakeEveryKindOfPattern) 
   }
 }
 
+TEST_F(AreaFillDisplay, AColoringIsOnePolygonWithoutOutline) {
+  FillPlate();
+  SetPattern(VYRColoringPattern(0, kRed));
+  ASSERT_THAT(FillIn(sheet), SizeIs(1));
+  EXPECT_THAT(std::get<DrawnPolygon>(FillIn(sheet)[0].shape).contours, ElementsAre(SizeIs(4), SizeIs(51)));
+  EXPECT_THAT(Box(), ElementsAre(0, 0, 100, 50));
+}
+
 TEST_F(AreaFillDisplay, APlateWithFiveThousandHolesIsHatched) {
   constexpr int kHolesASide = 71;
   const AreaScene plate = PlateScene(kHolesASide);

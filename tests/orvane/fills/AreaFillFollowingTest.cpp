@@ -1,3 +1,5 @@
+#include <random>
+
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/ui/VYRFrmEditor.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
@@ -80,6 +82,26 @@ TEST_F(AreaFillFollowing, EachFillOfTwoOverlappingCirclesStaysInItsCell) {
   for (std::size_t i = 0; i < fills.size(); ++i) {
     fill = fills[i];
     EXPECT_NEAR(Area(), AreaAt(all, inside[i]).value_or(0), kAreaSlack) << i;
+  }
+}
+
+// The index is stored from a search with a seed and used in one without.
+TEST_F(AreaFillFollowing, ARebuildFindsTheSameCellInRandomScenes) {
+  std::mt19937 random(2);
+  const auto coordinate = [&] { return static_cast<double>(random() % 100'000) / 1000; };
+  for (int round = 0; round < 60; ++round) {
+    AreaScene scene{Sides(-1, -1, 101, 101), VYRMathPoint2D{coordinate(), coordinate()}};
+    for (int count = 0; count < 2 + round % 10; ++count) {
+      scene.curves.push_back(VYRCurve2D::Line({coordinate(), coordinate()}, {coordinate(), coordinate()}));
+      scene.curves.push_back(VYRCurve2D::Circle({coordinate(), coordinate()}, 1 + coordinate() / 5));
+    }
+    const VYRListValVYRBaseUnknown_var curves = Draw(scene.curves);
+    FillAt(curves, *scene.seed);
+    const double area = Area();
+    EXPECT_NEAR(area, AreaAt(curves, *scene.seed).value_or(0), 10) << scene;
+    VYRDfsVisuEventsToolbox::DispatchModify(Stored()->GetSpecObject("ListOrderedGeom", 1));
+    application.RunIdle();
+    EXPECT_NEAR(Area(), area, 1e-6) << scene;
   }
 }
 

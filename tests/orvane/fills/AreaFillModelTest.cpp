@@ -122,7 +122,7 @@ TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheD
   EXPECT_EQ(fill->GetPattern(), pattern);
 
   fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.01)), nullptr, AFTolType{2});
-  ExpectAssertion("Curves are not continuous");
+  ExpectAssertion("Break segments too far from tolerance");
   EXPECT_EQ(Stored()->GetDouble("tolerance"), 0.001);
   EXPECT_THAT(ContourSizes(), IsEmpty());
 
