@@ -12,6 +12,7 @@
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/solid/geometry/VYRCurve.h"
 #include "host/system/VYRCallbacks.h"
+#include "host/system/VYRTrace.h"
 #include "orvane/views/generative/VYRDrwUpdateVisitor.h"
 #include "orvane/views/operators/OperatorLinks.h"
 #include "tests/orvane/views/OperatorFixture.h"
@@ -156,6 +157,19 @@ TEST_F(Operators, AddedFromOutsideFeedTheGenerationAndDoNotSubscribe) {
   EXPECT_FALSE(section->IsSubscribed());
   EXPECT_THAT(Attributes(top.hlr)->GetSpecObjects("In_Objects").Items(), ElementsAre(section));
   EXPECT_EQ(VYRIExternalLinkValuate_var(section)->ValuateExternalLinks(document->GetDocId()), S_OK);
+}
+
+TEST_F(Operators, AreRefusedInAContainerWithoutFactory) {
+  const VYRDocument_var part = VYRDocument::Create("Part");
+  const VYRIGenerSpec_var stranded = VYRISpecObject_var(view)->InstanciateForCopy(part->AddContainer("Features"));
+  const VYRISketch_var profile = CircleProfile({0, 0}, 5);
+  const VYRTraceCapture trace("DRWERROR");
+  stranded->AddBreakView(profile, VYRMathI2D, {}, {});
+  EXPECT_EQ(stranded->AddClipping(profile, parent, false), E_FAIL);
+  EXPECT_THAT(trace.GetText(), IsEmpty());
+  EXPECT_EQ(stranded->AddBreakOut(profile, VYRMathK, {}, {}), E_FAIL);
+  EXPECT_THAT(trace.GetText(), testing::HasSubstr("AddBreakOut"));
+  EXPECT_TRUE(stranded->GetOperatorList().IsEmpty());
 }
 
 TEST_F(Operators, AreUpdatedAndCheckedByVisitors) {
