@@ -1,0 +1,46 @@
+#include "orvane/associativity/markup/AnnotationOutline.h"
+
+#include <utility>
+
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/math/VYRTolerances.h"
+
+AnnotationOutline::Distances AnnotationOutline::DistancesTo(const VYRMathPoint2D& point) const {
+  return {Left().DistanceTo(point), Right().DistanceTo(point), Bottom().DistanceTo(point), Top().DistanceTo(point)};
+}
+
+VYRMathPoint2D AnnotationOutline::ProjectOnFacingSide(const VYRMathPoint2D& point) const {
+  const Distances to = DistancesTo(point);
+  // Between two sides the distances add up to the gap only to within rounding.
+  const bool isWithinWidth = to.left + to.right <= Width() + VYREpsilon;
+  const bool isWithinHeight = to.bottom + to.top <= Height() + VYREpsilon;
+  const VYRMathLine2D horizontal = to.bottom <= to.top ? Bottom() : Top();
+  if (isWithinWidth) return horizontal.ProjectPoint(point);
+  if (isWithinHeight) return (to.right <= to.left ? Right() : Left()).ProjectPoint(point);
+  if (to.left == to.Smallest()) return Left().ProjectPoint(point);
+  return (to.right == to.Smallest() ? Right() : horizontal).ProjectPoint(point);
+}
+
+void AnnotationOutline::OrderCorners() {
+  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  if (lowerLeft.x - lowerRight.x > tolerance) {
+    std::swap(lowerLeft, lowerRight);
+    std::swap(upperLeft, upperRight);
+  }
+  if (lowerLeft.y - upperLeft.y > tolerance) {
+    std::swap(lowerLeft, upperLeft);
+    std::swap(lowerRight, upperRight);
+  }
+}
+
+double GetScaleOfElementView(const VYRBaseUnknown_var& element) {
+  const VYRIDrwEltInView_var inView(element);
+  const VYRIView_var view = inView ? inView->GetElementView() : nullptr;
+  VYRIDftViewMakeUp_var makeUp;
+  double scale = 0;
+  if (view && SUCCEEDED(VYRDftModelToolbox::FindMakeup(view, makeUp))) makeUp->GetScale(scale);
+  return scale != 0 ? scale : 1.0;
+}
