@@ -1,0 +1,173 @@
+#include <numbers>
+
+#include "orvane/associativity/markup/DimensionParts.h"
+#include "orvane/associativity/references/VYRIDrwAssociativeListener.h"
+#include "tests/orvane/associativity/AssociativityTest.h"
+
+namespace {
+
+using std::numbers::pi;
+using testing::ElementsAre;
+
+// Its extension lines rise from (0, -10) and (50, -10) to the dimension line on y = 0.
+class OnDimension : public AssociativityTest {
+ protected:
+  // The legs stand 3 outside, from y = -2 to 0.
+  void SetFunnel(std::optional<FunnelSide> side) const {
+    const VYRDimFunnel funnel{2, 3, false, side.value_or(FunnelSide::kBoth)};
+    VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->SetFunnel(side ? &funnel : nullptr);
+    Build(dimension);
+  }
+
+  // A quarter turn of radius 20, from +x to +y.
+  VYRIDrwDimDimension_var AddAngle() const {
+    return AddDimension(view, DimensionType::kAngle, {Line({0, 0}, {10, 0}), Line({0, 0}, {0, 10})}, {12, 16});
+  }
+
+  const VYRI2DLine_var measured = Line({0, -10}, {50, -10});
+  const VYRIDrwDimDimension_var dimension = AddDimension(view, DimensionType::kDistance, {measured}, {25, 0});
+};
+
+TEST_F(OnDimension, ATextFollowsThePartThatItsModeNames) {
+  const auto onLine = TextOn(dimension, {10, 4}, {.mode = Mode::kDimensionLine});
+  const auto onExtension = TextOn(dimension, {52, -5});
+  const auto onEnd = TextOn(dimension, {47, 0}, {.mode = Mode::kDimensionLineEnd});
+  const auto onValue = TextOn(dimension, {25, 20}, {.mode = Mode::kValueBox});
+  const auto slanting = TextOn(dimension, {44, 4}, {.mode = Mode::kAlongDirection, .direction = {1, 1}});
+  EXPECT_THAT(LocalPointOf(onLine), IsNear(0.2, 0));
+
+  measured->GetEndPoint()->SetPointData({90, -10});
+  EXPECT_THAT(onLine->GetPosition(), IsNear(18, 4));
+  EXPECT_THAT(onExtension->GetPosition(), IsNear(92, -5));
+  EXPECT_THAT(onEnd->GetPosition(), IsNear(87, 0));
+  EXPECT_THAT(onValue->GetPosition(), IsNear(45, 20));
+  EXPECT_THAT(slanting->GetPosition(), IsNear(84, 4));
+}
+
+TEST_F(OnDimension, AnchorsComeBackFromTheirReferenceData) {
+  SetFunnel(FunnelSide::kBoth);
+  const auto angle = AddAngle();
+  const struct {
+    VYRBaseUnknown_var element;
+    Mode mode;
+    Behavior behavior;
+    VYRMathPoint2D anchor;
+    VYRMathPoint2D local;
+    double offset;
+  } cases[] = {
+      {dimension, Mode::kExtensionLine, Behavior::kProportional, {-3, -4}, {0.6, 1}, 3},
+      {dimension, Mode::kExtensionLine, Behavior::kProportional, {52, -5}, {0.5, 2}, 2},
+      {dimension, Mode::kExtensionLine, Behavior::kProportional, {-4, -1}, {0.5, 3}, -1},
+      {dimension, Mode::kExtensionLine, Behavior::kAbsolute, {54, -1}, {1, 4}, 1},
+      {dimension, Mode::kDimensionLine, Behavior::kAbsolute, {-7, -1}, {-7, 0}, -1},
+      {angle, Mode::kDimensionLine, Behavior::kProportional, {0, 23}, {1, 0}, 3},
+      {angle, Mode::kDimensionLine, Behavior::kAbsolute, {-15, 0}, {pi, 0}, -5},
+      {angle, Mode::kDimensionLineEnd, Behavior::kProportional, {-2, 20}, {2, 0}, 2},
+      {angle, Mode::kExtensionLine, Behavior::kProportional, {15, 1}, {0.5, 1}, 1},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(testing::PrintToString(expected.anchor));
+    const RoundTrip trip = Hang(expected.element, expected.anchor, expected.mode, 15, expected.behavior);
+    EXPECT_THAT(trip.local, IsNear(expected.local.x, expected.local.y));
+    EXPECT_NEAR(trip.offset, expected.offset, kNearTolerance);
+    EXPECT_THAT(trip.back, IsNear(expected.anchor.x, expected.anchor.y));
+  }
+  EXPECT_THAT(Hang(dimension, {-30, 2}, Mode::kValueLine, 15, Behavior::kAbsolute).back, IsNear(-30, 2));
+  EXPECT_THAT(Hang(angle, {9, 20}, Mode::kValueLine).back, IsNear(9, 20));
+  EXPECT_EQ(Hang(dimension, {0, 0}, Mode::kHotPoint).status, E_FAIL);
+}
+
+TEST_F(OnDimension, ATextStaysWhenItsFunnelLegGoes) {
+  SetFunnel(FunnelSide::kBoth);
+  const auto text = TextOn(dimension, {54, -1});
+  SetFunnel(FunnelSide::kFirst);
+  EXPECT_THAT(text->GetPosition(), IsNear(54, -1));
+}
+
+TEST_F(OnDimension, AnAnchorIsKeptWithinTheEndsOfItsStroke) {
+  const DimensionSegment segment{{0, 0}, {10, 0}};
+  const DimensionArc arc{{10, 0}, {0, 10}, {0, 0}};
+  EXPECT_EQ(ComputeSegmentReference(Behavior::kAbsolute, segment, {14, 0}, 5.0).value().position, 10);
+  EXPECT_FALSE(ComputeSegmentReference(Behavior::kProportional, segment, {4, 0}, 1.5));
+  EXPECT_DOUBLE_EQ(ComputeArcReference(Behavior::kProportional, arc, {-5, 5}, 0.5).value().position, 1);
+  EXPECT_FALSE(ComputeArcReference(Behavior::kProportional, arc, {5, 5}, -0.5));
+  // Ends on one ray from the centre leave no angle to take a share of.
+  EXPECT_FALSE(ComputeArcReference(Behavior::kProportional, {{10, 0}, {20, 0}, {0, 0}}, {5, 5}));
+}
+
+TEST_F(OnDimension, EachModeGivesItsDirection) {
+  const auto angle = AddAngle();
+  const auto radius = AddDimension(view, DimensionType::kRadius, {Circle({100, 0}, 10)}, {120, 0});
+  const struct {
+    VYRBaseUnknown_var element;
+    Mode mode;
+    double degrees;
+    VYRMathPoint2D origin;
+    VYRMathPoint2D point;
+    VYRMathVector2D direction;
+  } cases[] = {
+      {dimension, Mode::kDimensionLine, 90, {10, 4}, {10, 0}, {1, 0}},
+      {dimension, Mode::kValueLine, 90, {11, 4}, {11, 0}, {1, 0}},
+      {dimension, Mode::kNearestEnd, 90, {12, 4}, {0, 0}, {-1, 0}},
+      {dimension, Mode::kProject, 0, {45, -4}, {50, -4}, {0, 1}},
+      {dimension, Mode::kExtensionLine, 90, {5, -4}, {0, -4}, {-1, 0}},
+      {angle, Mode::kDimensionLine, 90, {0, 30}, {0, 20}, {1, 0}},
+      {angle, Mode::kNearestEnd, 90, {30, 1}, {20, 0}, {0, -1}},
+      {angle, Mode::kExtensionLine, 0, {1, 15}, {0, 15}, {0, 1}},
+      {radius, Mode::kExtensionLine, 90, {100, 30}, {100, 10}, {0, 1}},
+  };
+  for (const auto& expected : cases) {
+    for (const int version : {6, 15}) {
+      SCOPED_TRACE(testing::PrintToString(expected.origin) + std::to_string(version));
+      const Bearing bearing = Aim(expected.element, expected.origin, expected.degrees, expected.mode, version);
+      EXPECT_THAT(bearing.points.at(0), IsNear(expected.point.x, expected.point.y));
+      EXPECT_THAT(bearing.directions, ElementsAre(IsNear(expected.direction.x, expected.direction.y)));
+    }
+  }
+  EXPECT_THAT(Aim(dimension, {25, 30}, 90, Mode::kValueBox, 1).directions, ElementsAre(IsNear(1, 0)));
+  EXPECT_THAT(Aim(dimension, {25, 30}, 0, Mode::kValueBox, 0).directions, ElementsAre(IsNear(0, 1)));
+}
+
+TEST_F(OnDimension, AFunnelGivesItsFootOrItsLeg) {
+  for (const FunnelSide side : {FunnelSide::kFirst, FunnelSide::kSecond, FunnelSide::kBoth}) {
+    SetFunnel(side);
+    for (const int version : {6, 15}) {
+      const auto footOf = [&](const VYRMathPoint2D& origin) {
+        return Aim(dimension, origin, 0, Mode::kExtensionLine, version).points.at(0);
+      };
+      EXPECT_THAT(footOf({-9, -9.5}), IsNear(0, -9.5));
+      EXPECT_THAT(footOf({-9, -1}), IsNear(side == FunnelSide::kSecond ? 0 : -3, -1));
+      EXPECT_THAT(footOf({59, -1}), IsNear(side == FunnelSide::kFirst ? 50 : 53, -1));
+    }
+  }
+}
+
+class Listener final : public VYRIDrwAssociativeListener {
+ public:
+  explicit Listener(std::function<void()> action) : action_(std::move(action)) {}
+  HRESULT OnAssociativeChange() override {
+    action_();
+    return S_OK;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+TEST_F(OnDimension, ListenersAreCalledNewestFirstUnlessRemovedMeanwhile) {
+  const VYRIDrwAssociativeObservable_var observable(dimension);
+  std::string calls;
+  const auto first = VYRMake<Listener>([&] { calls += 'a'; });
+  const auto second = VYRMake<Listener>([&] { calls += 'b'; });
+  const auto third = VYRMake<Listener>([&] {
+    calls += 'c';
+    observable->RemoveAssociativeListener(second);
+  });
+  for (const auto& listener : {first, second, first, third}) observable->AddAssociativeListener(listener);
+  observable->AddAssociativeListener(VYRMake<Listener>([&] { calls += "dead"; }));
+  EXPECT_EQ(observable->AddAssociativeListener(sheet), E_INVALIDARG);
+  observable->NotifyAssociativeListeners();
+  EXPECT_EQ(calls, "ca");
+}
+
+}  // namespace

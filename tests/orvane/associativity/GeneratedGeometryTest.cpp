@@ -1,0 +1,193 @@
+#include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/solid/interfaces/VYRIBRepAccess.h"
+#include "orvane/associativity/references/VYRDrwBagOfItemsServices.h"
+#include "tests/orvane/associativity/AssociativityTest.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/Solids.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+VYRBodyBuilder Block(double length) { return VYRBodyBuilder::Block({0, 0, 0}, {length, 60, 20}); }
+
+// The front view of a block whose lower edge runs from (0, 0) to (80, 0).
+class OnGeneratedEdge : public AssociativityTest {
+ protected:
+  VYRIDrawItem_var Edge() const { return front.ItemOf("Front|Bottom"); }
+
+  const GeneratedView front{view, Block(80), kFrontView};
+};
+
+TEST_F(OnGeneratedEdge, TextsAndLeadersFollowTheRegeneration) {
+  PlaceView(0.5, 1);
+  const auto beside = TextOn(Edge(), {20, -6});
+  const auto beyond = TextOn(Edge(), {90, -6});
+  const auto leader = AddLeader(AddText(view, {70, -30}), {40, 0});
+  EXPECT_EQ(leader->TieTo(Edge()), S_OK);
+  EXPECT_THAT(LocalPointOf(beside), IsNear(0.25, 0));
+  EXPECT_EQ(beside->GetAssociativePosition()->GetRelativeShift(), 6);
+  EXPECT_THAT(LocalPointOf(beyond), IsNear(1, 0));
+  EXPECT_EQ(VYRIProperty_var(beyond->GetAssociativePosition())->GetRealProperty("tangentDelta"), 10);
+  EXPECT_EQ(VYRIProperty_var(beside->GetAssociativePosition())->GetRealProperty("tangentDelta"), std::nullopt);
+
+  front.Rebuild(Block(120));
+  EXPECT_THAT(beside->GetPosition(), IsNear(30, -6));
+  EXPECT_THAT(beyond->GetPosition(), IsNear(130, -6));
+  EXPECT_THAT(TipOf(leader), IsNear(60, 0));
+
+  VYRBaseUnknown_var positional;
+  VYRBaseUnknown_var secondary;
+  EXPECT_EQ(beside->GetAssociativePosition()->GetReferencedObjects(positional, secondary), S_OK);
+  EXPECT_EQ(positional, Edge());
+  EXPECT_EQ(leader->GetAssociativeOrientation()->GetReferenceObject(positional), S_OK);
+  EXPECT_EQ(positional, Edge());
+
+  const auto changes = VYRMake<ChangeCounter>(leader->GetOwner());
+  front.Rebuild(Block(120));
+  EXPECT_EQ(changes->modelEvents, 0);
+}
+
+TEST_F(OnGeneratedEdge, OlderModelsFindTheirItemsThroughTheTopology) {
+  const auto text = TextOn(Edge(), {20, -6});
+  SetVersion(text->GetAssociativePosition(), 4);
+  front.Rebuild(Block(120));
+  EXPECT_THAT(text->GetPosition(), IsNear(30, -6));
+}
+
+TEST_F(OnGeneratedEdge, ASelectedEdgeAndACrossingFollowToo) {
+  const auto selected = TextOn(Select(VYRBRepDecodeCellInBody(front.Edge("Front|Bottom"), front.Body())), {20, -6});
+  const auto corner = TextOn(Edge(), {70, 3}, {.secondary = front.ItemOf("Right|Front")});
+  front.Rebuild(Block(120));
+  EXPECT_THAT(selected->GetPosition(), IsNear(30, -6));
+  EXPECT_THAT(corner->GetPosition(), IsNear(120, 0));
+}
+
+TEST_F(OnGeneratedEdge, ALockedViewKeepsTheReferenceAndALostEdgeDropsIt) {
+  const auto text = TextOn(Edge(), {20, -6});
+  const auto position = text->GetAssociativePosition();
+  VYRIDrwLock_var(view)->SetLock(true);
+  EXPECT_EQ(position->ComputePosition(), E_FAIL);
+  EXPECT_FALSE(position->IsInvalid());
+  EXPECT_EQ(CountConnectors(), 1);
+
+  VYRIDrwLock_var(view)->SetLock(false);
+  InTransaction([&] { front.Rebuild(Shaft(10, 20)); });
+  EXPECT_TRUE(position->IsInvalid());
+  EXPECT_FALSE(position->GetPositionalReference());
+  EXPECT_EQ(CountConnectors(), 0);
+  EXPECT_THAT(text->GetPosition(), IsNear(20, -6));
+
+  Undo();
+  front.Rebuild(Block(120));
+  EXPECT_THAT(text->GetPosition(), IsNear(30, -6));
+}
+
+TEST_F(OnGeneratedEdge, IsolationDeletesTheConnectorAndItsUndoRestoresIt) {
+  const auto text = TextOn(Edge(), {20, -6});
+  const VYRIAnnIsolate_var isolate = text->GetAssociativePosition();
+  EXPECT_TRUE(isolate->HasIsolableReference());
+  InTransaction([&] { EXPECT_EQ(isolate->Isolate(/*onlyIfIsolable=*/true), S_OK); });
+  EXPECT_EQ(CountConnectors(), 0);
+  front.Rebuild(Block(100));
+  EXPECT_THAT(text->GetPosition(), IsNear(20, -6));
+
+  Undo();
+  front.Rebuild(Block(120));
+  EXPECT_THAT(text->GetPosition(), IsNear(30, -6));
+}
+
+TEST_F(OnGeneratedEdge, AnApproximateViewRefusesAndChangesNothing) {
+  const auto text = AddText(view, {5, 5});
+  text->AttachOrientation(Line({0, 0}, {9, 9}));
+  front.hlr->SetApproximate(true);
+  const std::string before = Snapshot(document);
+  const VYRMathPoint2D elsewhere(1, 2);
+  EXPECT_EQ(text->GetAssociativeOrientation()->SetOrientationReference2D(Edge(), 0, &elsewhere), E_FAIL);
+  EXPECT_EQ(text->AttachPosition(Edge()), E_FAIL);
+  EXPECT_EQ(Snapshot(document), before);
+}
+
+TEST_F(OnGeneratedEdge, ABalloonFallsBackOnItsProductWhereATextLetsGo) {
+  const VYRIDrwEltWithLeader_var balloon = VYRIAnnFactory_var(view)->CreateBalloon(80, 0, 100, -20, u"1");
+  EXPECT_EQ(balloon->GetLeader(1)->TieToFree(Edge()), S_OK);
+  front.Rebuild(Shaft(10, 20));
+  EXPECT_FALSE(balloon->GetLeader(1)->GetAssociativePosition()->IsInvalid());
+  EXPECT_THAT(TipOf(balloon->GetLeader(1)), IsNear(10, 0));
+}
+
+TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
+  const VYRIDrwMarkupable_var item = Edge();
+  const RoundTrip trip = Hang(item, {20, -6});
+  EXPECT_THAT(trip.local, IsNear(0.25, 0));
+  EXPECT_EQ(trip.offset, 6);
+  EXPECT_THAT(trip.back, IsNear(20, -6));
+  EXPECT_EQ(Hang(item, {90, -6}).status, E_FAIL);
+  EXPECT_EQ(Aim(item, {20, -6}, 90).code, 0);
+
+  VYRBaseUnknown_var object;
+  EXPECT_EQ(item->GetTechnoObject(object), S_OK);
+  EXPECT_EQ(object, front.product);
+  const VYRMathPoint2D picked(100, 50);
+  VYRMathPoint2D text;
+  EXPECT_EQ(item->GetTextAndLeaderPositions(&text, nullptr, &picked), S_OK);
+  EXPECT_THAT(text, IsNear(110, 40));
+}
+
+class BagOfItems : public AssociativityTest {
+ protected:
+  VYRIDrwBagOfItems_var BagOf(const VYRListValVYRIDrawItem& items) const {
+    const auto bag = VYRMake<VYRDrwBagOfItems>(view);
+    for (const VYRIDrawItem_var& item : items) bag->AddItem(item);
+    return bag;
+  }
+};
+
+TEST_F(BagOfItems, PrefersLinesAndCurvesThatThePointFallsOn) {
+  // The upper and the lower half of a circle of radius 10, and a line at x = 50.
+  const GeneratedView top(view, Shaft(10, 20, VYRMathO, /*isSplit=*/true), kTopView);
+  const GeneratedView block(AddView(), Block(50), kTopView);
+  const VYRIDrawItem_var upper = top.ItemOf("Wall|Top.1");
+  const VYRIDrawItem_var lower = top.ItemOf("Wall|Top.2");
+  const VYRIDrawItem_var line = block.ItemOf("Right|Top");
+  const auto project = [&](const VYRListValVYRIDrawItem& items, bool insideFirst = true) {
+    VYRDrwBagProjection found;
+    const HRESULT status = VYRDrwBagOfItemsServices::ComputeProjection({0, -12}, BagOf(items), insideFirst, 15, false, found);
+    return std::pair(status, found.item);
+  };
+  EXPECT_EQ(project({}).first, E_FAIL);
+  EXPECT_EQ(project({upper}), std::pair(S_FALSE, upper));
+  EXPECT_EQ(project({upper, lower}), std::pair(S_OK, lower));
+  EXPECT_EQ(project({lower, upper}), std::pair(S_OK, lower));
+  EXPECT_EQ(project({upper, line}, false), std::pair(S_OK, line));
+  EXPECT_EQ(project({line, lower}), std::pair(S_OK, lower));
+
+  // Just below the start of the upper half, the nearer end is that start.
+  VYRMathPoint2D foot;
+  VYRMathVector2D normal;
+  VYRDrwBagOfItemsServices::GetRealProjectionOnGenItem(upper, {12, -1}, foot, normal);
+  EXPECT_THAT(foot, IsNear(10, 0));
+  EXPECT_EQ(Aim(BagOf({upper}), {0, -12}, 0).code, 2);
+
+  const Bearing bearing = Aim(BagOf({upper}), {0, 12}, 0);
+  EXPECT_THAT(bearing.points, ElementsAre(IsNear(0, 10), IsNear(10, 0), IsNear(-10, 0)));
+  EXPECT_THAT(bearing.directions, ElementsAre(IsNear(1, 0)));
+}
+
+TEST_F(BagOfItems, EveryAnchorOnEveryCurveOfAnObliqueViewComesBack) {
+  const GeneratedView oblique(view, Flange(), kIsometricView);
+  for (const VYRIDrawItem_var& item : oblique.hlr->GetItems()) {
+    for (const double share : {0.0, 0.1, 0.5, 0.9, 1.0}) {
+      const VYRCurveJet2D foot = item->GetCurve()->Eval(item->GetCurve()->GetLimits().AtRatio(share));
+      const VYRMathPoint2D anchor = foot.point + 0.05 * foot.first.Normalized().Perpendicular();
+      const RoundTrip trip = Hang(BagOf({item}), anchor);
+      ASSERT_LT(trip.back.DistanceTo(anchor), 1e-4) << item->GetCell()->GetId() << " at " << share;
+      ASSERT_NEAR(trip.offset, -0.05, 1e-4) << item->GetCell()->GetId() << " at " << share;
+    }
+  }
+}
+
+}  // namespace

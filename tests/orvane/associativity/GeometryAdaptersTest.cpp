@@ -1,0 +1,146 @@
+#include <numbers>
+
+#include "host/sketch/interfaces/VYRI2DWFFactory.h"
+#include "host/projection/geometry/VYRAnn2DGeometry.h"
+#include "orvane/associativity/features/VYRDrwAssociativeObject.h"
+#include "tests/orvane/associativity/AssociativityTest.h"
+
+namespace {
+
+using std::numbers::pi;
+using testing::ElementsAre;
+
+class GeometryAdapters : public AssociativityTest {
+ protected:
+  static VYRBaseUnknown_var Projected(const VYRCurve2D& curve) {
+    VYRBaseUnknown_var projected;
+    VYRDrwAssociativeObject::GetReferenceGeometry(VYRAnnCurve2D(curve), projected);
+    return projected;
+  }
+
+  static VYRBaseUnknown_var ProjectedEllipse(const VYRMathPoint2D& center) {
+    return Projected(VYRCurve2D::FromConjugateAxes(center, {10, 0}, {0, 5}, {0, 2 * pi}));
+  }
+
+  static VYRBaseUnknown_var ProjectedFrom(const VYRBaseUnknown_var& element) {
+    VYRBaseUnknown_var projected;
+    VYRDrwAssociativeObject::GetReferenceGeometry(VYRAnn2DGeometry(element), projected);
+    return projected;
+  }
+
+  static std::pair<HRESULT, Points> HotPointsOf(const VYRIDrwMarkupable_var& element) {
+    Points points;
+    const HRESULT status = element->GetHotPoints(points);
+    return {status, points};
+  }
+};
+
+TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
+  const auto line = Line({0, 0}, {100, 0});
+  const auto arc = Arc({0, 0}, 10, 1.5 * pi, 2.5 * pi);
+  const VYRBaseUnknown_var quarter = ProjectedFrom(Arc({0, 0}, 10, 0, pi / 2));
+  const struct {
+    const char* name;
+    VYRBaseUnknown_var element;
+    int version;
+    VYRMathPoint2D anchor;
+    VYRMathPoint2D local;
+    double offset;
+  } cases[] = {
+      {"beyond a line", line, 15, {150, -2}, {1.5, 0}, -2},
+      {"at the end of a line", line, 15, {100, 3}, {0, 2}, 3},
+      {"past the zero angle of an arc", arc, 15, {8, 8}, {0.75, 0}, 10 - std::hypot(8, 8)},
+      {"beside a point", line->GetStartPoint(), 15, {3, 4}, {0.6, 0.8}, 5},
+      {"beside a projected point", ProjectedFrom(line->GetEndPoint()), 15, {100, 4}, {0, 1}, 4},
+      {"beside a projected line", ProjectedFrom(line), 15, {25, 3}, {0.25, 0}, 3},
+      {"beyond the end of an old projected arc", quarter, 3, {-4, 12}, {4, 2}, -2},
+      {"beyond the end of a projected arc", quarter, 4, {-12, 0}, {pi, 0}, 2},
+      {"at the centre of a projected arc", quarter, 4, {0, 0}, {0, 0}, -10},
+      {"inside a projected ellipse", ProjectedEllipse({30, 30}), 5, {30, 32}, {30, 35}, -3},
+      {"at the centre of a projected ellipse", ProjectedEllipse({30, 30}), 5, {30, 30}, {0, 0}, 0},
+      {"on a projected ellipse at the origin", ProjectedEllipse({10, 0}), 5, {0, 0}, {0, 0}, 0},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    const RoundTrip trip = Hang(expected.element, expected.anchor, Mode::kProject, expected.version);
+    EXPECT_THAT(trip.local, IsNear(expected.local.x, expected.local.y));
+    EXPECT_NEAR(trip.offset, expected.offset, kNearTolerance);
+    EXPECT_THAT(trip.back, IsNear(expected.anchor.x, expected.anchor.y));
+  }
+}
+
+TEST_F(GeometryAdapters, EachKindHasItsHotPoints) {
+  using testing::Pair;
+  EXPECT_THAT(HotPointsOf(Circle({1, 1}, 2)),
+              Pair(S_OK, ElementsAre(IsNear(1, 1), IsNear(3, 1), IsNear(1, 3), IsNear(-1, 1), IsNear(1, -1))));
+  EXPECT_THAT(HotPointsOf(Arc({0, 0}, 2, 0, pi / 2)), Pair(S_FALSE, ElementsAre(IsNear(0, 0), IsNear(2, 0), IsNear(0, 2))));
+  EXPECT_THAT(HotPointsOf(Line({0, 0}, {4, 2})), Pair(S_OK, ElementsAre(IsNear(0, 0), IsNear(2, 1), IsNear(4, 2))));
+
+  const VYRI2DWFFactory_var pen(view);
+  EXPECT_THAT(HotPointsOf(pen->CreateCurve(VYRCurve2D::FromConjugateAxes({0, 0}, {4, 0}, {0, 2}, {0, 2 * pi}))),
+              Pair(S_OK, ElementsAre(IsNear(0, 0), IsNear(4, 0), IsNear(0, 2), IsNear(-4, 0), IsNear(0, -2))));
+  const Points through{{0, 0}, {5, 5}, {10, 0}};
+  EXPECT_EQ(HotPointsOf(pen->CreateCurve(VYRCurve2D::Spline(through))), std::pair(S_OK, through));
+}
+
+TEST_F(GeometryAdapters, WithoutHotPointsAnAnchorDoesNotCreep) {
+  const VYRIDrwMarkupable_var curve = Projected(VYRCurve2D::Spline(Points{{0, 0}, {5, 5}, {10, 0}}));
+  VYRMathPoint2D anchor(5, 8);
+  EXPECT_EQ(Hang(curve, anchor, Mode::kHotPoint).status, E_FAIL);
+  EXPECT_EQ(curve->ComputeViewPoint(anchor, {5, 5}, 3, Behavior::kProportional, Mode::kHotPoint, 15), E_FAIL);
+  EXPECT_THAT(anchor, IsNear(5, 8));
+}
+
+TEST_F(GeometryAdapters, GiveAPointAndADirectionAtAnAngleInDegrees) {
+  const auto circle = Circle({0, 0}, 10);
+  const auto line = Line({0, 0}, {10, 0});
+  const double half = std::sqrt(0.5);
+  const struct {
+    const char* name;
+    VYRBaseUnknown_var element;
+    VYRMathPoint2D origin;
+    double degrees;
+    VYRMathPoint2D point;
+    VYRMathVector2D direction;
+  } cases[] = {
+      {"square to a line", line, {5, 5}, 90, {5, 0}, {0, 1}},
+      {"slanting to a line", line, {7, 5}, 45, {2, 0}, {half, half}},
+      {"along a line", line, {7, 5}, 0, {0, 0}, {1, 0}},
+      {"square to a circle", circle, {0, 20}, 90, {0, 10}, {0, -1}},
+      {"along a projected circle", ProjectedFrom(circle), {20, 0}, 0, {10, 0}, {0, 1}},
+      {"at the centre of a projected circle", ProjectedFrom(circle), {0, 0}, 90, {0, 0}, {1, 0}},
+      {"along a projected ellipse", ProjectedEllipse({0, 0}), {0, 9}, 0, {0, 5}, {-1, 0}},
+      {"on a point", line->GetEndPoint(), {7, 5}, 90, {10, 0}, {0, 1}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    const Bearing bearing = Aim(expected.element, expected.origin, expected.degrees);
+    ASSERT_EQ(bearing.code, 1);
+    EXPECT_THAT(bearing.points.front(), IsNear(expected.point.x, expected.point.y));
+    EXPECT_THAT(bearing.directions, ElementsAre(IsNear(expected.direction.x, expected.direction.y)));
+  }
+}
+
+TEST_F(GeometryAdapters, AProjectedCurveReportsAPointThatItCannotProject) {
+  const IDMCurve2D_var circle = ProjectedFrom(Circle({0, 0}, 4));
+  const Points points{{std::nan(""), 0}, {0, 9}};
+  std::array parameters{7.0, 7.0};
+  EXPECT_EQ(circle->ProjectPoints(points, {}, {}, parameters, {}), E_FAIL);
+  EXPECT_THAT(parameters, ElementsAre(0, testing::DoubleNear(pi / 2, kNearTolerance)));
+
+  std::array<double, 2> curvatures{};
+  std::array<VYRMathVector2D, 2> normals;
+  EXPECT_EQ(circle->EvaluateNormals(parameters, normals, curvatures), S_OK);
+  EXPECT_THAT(normals, ElementsAre(IsNear(-1, 0), IsNear(0, -1)));
+  EXPECT_DOUBLE_EQ(curvatures[0], 0.25);
+  EXPECT_EQ(circle->ProjectPoints(points, {}, curvatures, parameters, {}), E_NOTIMPL);
+  ExpectAssertion("Not yet implemented");
+}
+
+TEST_F(GeometryAdapters, OnlyGeometryCanBeSelected) {
+  VYRI2DAssocSelection_var selection;
+  EXPECT_EQ(VYR2DAssocSelectionFactory::Create2DAssocSelection(sheet, nullptr, selection), E_INVALIDARG);
+  ExpectAssertion("Feature type not yet supported");
+}
+
+}  // namespace

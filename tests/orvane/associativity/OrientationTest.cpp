@@ -1,0 +1,118 @@
+#include "host/annotation/VYRAnnSegment3D.h"
+#include "tests/orvane/associativity/AssociativityTest.h"
+
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+class AssociativeOrientation : public AssociativityTest {
+ protected:
+  AssociativeOrientation() {
+    EXPECT_EQ(text->AttachOrientation(line), S_OK);
+    orientation = text->GetAssociativeOrientation();
+  }
+
+  VYRISpecAttrAccess_var Attributes() const { return orientation; }
+  double TextAngle() const { return VYRIDrwAnnotationComponent_var(text)->GetAngle(); }
+
+  void ExpectPoints(const std::vector<double>& expected) const {
+    EXPECT_THAT(Attributes()->GetDoubles(pointsKey).Items(), testing::Pointwise(DoubleNear(kNearTolerance), expected));
+  }
+
+  const VYRAttrKey pointsKey = Keys::GetKeyDrwAssociativeOrientationPoint();
+  const VYRI2DLine_var line = Line({0, 0}, {10, 0});
+  const VYRIDrwAnnotation_var text = AddText(view, {5, 5});
+  VYRIDrwAssociativeOrientation_var orientation;
+};
+
+TEST_F(AssociativeOrientation, TurnsItsTextWithTheLine) {
+  text->AttachPosition(line);
+  ExpectPoints({5, 5, 5, 0, 0, 0, 10, 0});
+  const auto changes = VYRMake<ChangeCounter>(text);
+
+  line->GetEndPoint()->SetPointData({8, 6});
+  ExpectPoints({5, 5, 5.6, 4.2, 0, 0, 8, 6});
+  EXPECT_THAT(text->GetPosition(), IsNear(1, 7));
+  EXPECT_NEAR(TextAngle(), VYRToDegrees(std::atan2(6, 8)), kNearTolerance);
+  EXPECT_EQ(changes->modelEvents, 1);
+}
+
+TEST_F(AssociativeOrientation, TakesTheAngleOfAnotherText) {
+  const VYRIDrwAnnotationComponent_var other = AddText(view, {50, 50});
+  text->AttachOrientation(other);
+  other->SetAngle(30);
+  Build(other);
+  EXPECT_NEAR(TextAngle(), 30, kNearTolerance);
+}
+
+TEST_F(AssociativeOrientation, ForgetsTheSegmentOfItsFormerReference) {
+  line->GetEndPoint()->SetPointData({8, 6});
+  EXPECT_EQ(text->AttachOrientation(Circle({5, 20}, 3)), S_OK);
+  EXPECT_NEAR(TextAngle(), 90, kNearTolerance);
+}
+
+TEST_F(AssociativeOrientation, SubscribesToAReferenceThatFollowsAClearedOne) {
+  const auto other = Line({0, 20}, {10, 20});
+  orientation->SetReference(nullptr);
+  EXPECT_TRUE(orientation->IsInvalid());
+  EXPECT_EQ(text->AttachOrientation(other), S_OK);
+  EXPECT_EQ(VYRIDrwSubscriber_var(orientation)->Subscribe(), E_FAIL);
+
+  VYRDeleteFeature(line);
+  EXPECT_FALSE(orientation->IsInvalid());
+  other->GetEndPoint()->SetPointData({10, 30});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+  VYRDeleteFeature(other);
+  EXPECT_EQ(StateOf(orientation), 0);
+}
+
+TEST_F(AssociativeOrientation, RefusesWhatGivesNoDirection) {
+  EXPECT_EQ(orientation->SetOrientationReference2D(sheet, 0, nullptr), E_INVALIDARG);
+  ExpectAssertion("SheetFeature type not yet supported");
+  EXPECT_EQ(orientation->SetOrientationReference2D(line, 1, nullptr), E_INVALIDARG);
+  ExpectAssertion("Configuration not yet supported");
+  EXPECT_EQ(orientation->GetReference(), line);
+
+  EXPECT_EQ(AddText(view, {0, 0})->AttachOrientation(Line({0, 0}, {1, 1}, AddView())), E_FAIL);
+}
+
+TEST_F(AssociativeOrientation, MendsAShortListOfPoints) {
+  Attributes()->SetDoubles(pointsKey, {3, 4});
+  EXPECT_EQ(orientation->ComputeOrientation(), S_OK);
+  ExpectPoints({3, 4, 3, 0, 0, 0, 10, 0});
+
+  Attributes()->SetDoubles(pointsKey, {7});
+  EXPECT_EQ(orientation->ComputeOrientation(), S_OK);
+  ExpectAssertion("Not enough points");
+  ExpectPoints({0, 0, 0, 0, 0, 0, 10, 0});
+}
+
+TEST_F(AssociativeOrientation, OnlyStoresTheOtherCriteria) {
+  orientation->SetCriteriaFlag();
+  orientation->SetCriteria3();
+  EXPECT_EQ(Attributes()->GetInteger(Keys::GetKeyDrwAssociativeOrientationCriteria()), 0x10F03);
+  line->GetEndPoint()->SetPointData({8, 6});
+  EXPECT_EQ(orientation->ComputeOrientation(), E_FAIL);
+  ExpectPoints({5, 5, 5, 0, 0, 0, 10, 0});
+}
+
+TEST_F(AssociativeOrientation, WorksInSpace) {
+  const auto segment = VYRCreateAnnSegment3D(container, {0, 0, 1}, {10, 0, 1});
+  const VYRMathPoint origin(4, 2, 3);
+  Attributes()->SetBoolean(Keys::GetKeyDrwAssociativeOrientationType3D(), true);
+  // A line of the view has no direction in space.
+  EXPECT_EQ(orientation->SetOrientationReference(line, 0, &origin), E_FAIL);
+  ExpectPoints({4, 2, 3, 4, 2, 3});
+
+  EXPECT_EQ(orientation->SetOrientationReference(segment, 0, &origin), S_OK);
+  ExpectPoints({4, 2, 3, 4, 0, 1, 0, 0, 1, 10, 0, 1});
+  std::vector<VYRMathPoint> points;
+  std::vector<VYRMathVector> directions;
+  EXPECT_EQ(orientation->PreviewDirections3D(points, directions), S_OK);
+  EXPECT_THAT(points, ElementsAre(IsNear3D(4, 0, 1)));
+  EXPECT_EQ(directions.size(), 1U);
+  EXPECT_EQ(orientation->PreviewDirections3D(points, directions), S_FALSE);
+}
+
+}  // namespace

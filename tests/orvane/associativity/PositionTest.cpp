@@ -1,0 +1,285 @@
+#include <numbers>
+
+#include "host/annotation/VYRAnnSegment3D.h"
+#include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/annotation/interfaces/VYRIPVQPDFExportData.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/features/events/VYRModelEvents.h"
+#include "host/features/paste/VYRICutAndPastable.h"
+#include "host/sketch/interfaces/VYRISketch.h"
+#include "host/system/VYRCallbacks.h"
+#include "orvane/associativity/features/VYRDrwAssociativeObject.h"
+#include "tests/orvane/associativity/AssociativityTest.h"
+
+namespace {
+
+class AssociativePosition : public AssociativityTest {
+ protected:
+  const VYRI2DLine_var line = Line({0, 0}, {100, 0});
+};
+
+TEST_F(AssociativePosition, KeepsItsShareOrItsDistanceAlongALine) {
+  const auto proportional = TextOn(line, {25, 10});
+  const auto absolute = TextOn(line, {25, 10}, {.behavior = Behavior::kAbsolute});
+  EXPECT_THAT(LocalPointOf(proportional), IsNear(0.25, 0));
+  EXPECT_EQ(proportional->GetAssociativePosition()->GetRelativeShift(), 10);
+
+  line->GetEndPoint()->SetPointData({0, 200});
+  EXPECT_THAT(proportional->GetPosition(), IsNear(-10, 50));
+  EXPECT_THAT(absolute->GetPosition(), IsNear(-10, 25));
+}
+
+TEST_F(AssociativePosition, FollowsACircleDirectlyAndThroughAConnector) {
+  const auto circle = Circle({0, 0}, 10);
+  const auto direct = TextOn(circle, {0, 40});
+  const auto selected = TextOn(Select(circle), {0, -15});
+  EXPECT_EQ(CountConnectors(), 1);
+  EXPECT_THAT(LocalPointOf(selected), IsNear(1.5 * std::numbers::pi, 0));
+
+  circle->SetCircleData({20, 0}, 12);
+  EXPECT_THAT(direct->GetPosition(), IsNear(20, 42));
+  EXPECT_THAT(selected->GetPosition(), IsNear(20, -17));
+}
+
+TEST_F(AssociativePosition, SnapsToAHotPoint) {
+  const auto text = TextOn(line, {48, 3}, {.mode = Mode::kHotPoint, .keepOffset = false});
+  EXPECT_THAT(text->GetPosition(), IsNear(50, 0));
+  line->GetEndPoint()->SetPointData({120, 0});
+  EXPECT_THAT(text->GetPosition(), IsNear(60, 0));
+}
+
+TEST_F(AssociativePosition, OnACrossingFollowsEitherLineAndAReplacedOne) {
+  const auto second = Line({40, -10}, {40, 50});
+  const auto text = TextOn(line, {42, 3}, {.secondary = second});
+  text->AttachOrientation(line);
+  const auto position = text->GetAssociativePosition();
+  EXPECT_THAT(text->GetPosition(), IsNear(40, 0));
+  EXPECT_EQ(StateOf(position), 3);
+  MoveLine(second, {30, 0});
+  EXPECT_THAT(text->GetPosition(), IsNear(70, 0));
+  MoveLine(line, {0, 2});
+  EXPECT_THAT(text->GetPosition(), IsNear(70, 2));
+
+  const auto third = Line({10, -10}, {10, 50});
+  EXPECT_EQ(position->SetPositionReference(line, third, nullptr), S_OK);
+  VYRDeleteFeature(second);
+  MoveLine(third, {5, 0});
+  EXPECT_THAT(text->GetPosition(), IsNear(15, 2));
+  EXPECT_FALSE(position->IsInvalid());
+
+  VYRDeleteFeature(third);
+  Build(text);
+  EXPECT_THAT(text->GetPosition(), IsNear(15, 2));
+}
+
+TEST_F(AssociativePosition, ChoosesTheCrossingNearestToItsAnchor) {
+  const auto circle = Circle({50, 0}, 10);
+  EXPECT_THAT(TextOn(line, {58, 5}, {.secondary = circle})->GetPosition(), IsNear(60, 0));
+  EXPECT_THAT(TextOn(Select(circle), {45, 5}, {.secondary = line})->GetPosition(), IsNear(40, 0));
+  // Parallel lines meet at a shared end, and otherwise leave the anchor alone.
+  EXPECT_THAT(TextOn(line, {7, 5}, {.secondary = Line({130, 0}, {100, 0})})->GetPosition(), IsNear(100, 0));
+  EXPECT_THAT(TextOn(line, {7, 5}, {.secondary = Line({0, 1}, {100, 1})})->GetPosition(), IsNear(7, 5));
+}
+
+TEST_F(AssociativePosition, KeepsConnectorsThatAreSwappedOrShared) {
+  const auto first = TextOn(Select(line), {5, 5})->GetAssociativePosition();
+  const auto second = TextOn(Select(Line({9, -5}, {9, 5})), {5, 5})->GetAssociativePosition();
+  const VYRISpecObject_var own = first->GetPositionalReference();
+  const VYRISpecObject_var borrowed = second->GetPositionalReference();
+  first->SetPositionReferences(own, borrowed);
+  second->SetPositionReferences(nullptr, nullptr);
+  first->SetPositionReferences(borrowed, own);
+  EXPECT_EQ(CountConnectors(), 2);
+
+  first->SetPositionReferences(own, nullptr);
+  EXPECT_EQ(first->GetPositionalReference(), own);
+  EXPECT_TRUE(borrowed->IsNull());
+}
+
+TEST_F(AssociativePosition, LetsGoOfAReferenceThatWasClearedOrUndone) {
+  const auto text = TextOn(line, {25, 10});
+  const auto position = text->GetAssociativePosition();
+  const auto other = Line({0, 20}, {100, 20});
+  VYRIAnnIsolate_var(position)->Isolate(false);
+  MoveAnnotation(text, {25, 30});
+  text->AttachPosition(other);
+  VYRDeleteFeature(line);
+  EXPECT_FALSE(position->IsInvalid());
+
+  const auto undone = Line({0, 40}, {100, 40});
+  InTransaction([&] { text->AttachPosition(undone); });
+  Undo();
+  VYRDeleteFeature(undone);
+  EXPECT_FALSE(position->IsInvalid());
+  MoveLine(other, {0, 5});
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 35));
+}
+
+TEST_F(AssociativePosition, RefusesWhatCannotCarryIt) {
+  const auto position = TextOn(line, {25, 10})->GetAssociativePosition();
+  EXPECT_EQ(position->SetPositionReference(sheet, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(position->SetPositionReference(line, sheet, nullptr), E_INVALIDARG);
+  ExpectAssertion("NULL handler");
+  EXPECT_EQ(position->GetPositionalReference(), line);
+
+  EXPECT_EQ(position->SetPositionReference(Line({0, 0}, {1, 1}, AddView()), nullptr, nullptr), E_FAIL);
+  EXPECT_TRUE(position->IsInvalid());
+  EXPECT_FALSE(position->GetPositionalReference());
+  EXPECT_EQ(StateOf(position), 0);
+}
+
+TEST_F(AssociativePosition, TakesAMoveUnlessItIsRigid) {
+  const auto text = TextOn(line, {25, 10});
+  const auto position = text->GetAssociativePosition();
+  MoveAnnotation(text, {50, -4});
+  position->SetPositioningMode(VYRAssPositioningMode::kRigid);
+  MoveAnnotation(text, {0, 0});
+  MoveLine(line, {0, 1});
+  EXPECT_THAT(text->GetPosition(), IsNear(50, -3));
+
+  // Anchoring it anew keeps the shift, and keeps it within the line.
+  VYRMathPoint2D anchor;
+  EXPECT_EQ(position->UpdateReferenceData({130, 77}), S_OK);
+  position->GetViewPoint(anchor);
+  EXPECT_THAT(anchor, IsNear(100, -3));
+}
+
+TEST_F(AssociativePosition, PacksModeBehaviourAndVersionInOneWord) {
+  using PositioningMode = VYRAssPositioningMode;
+  const VYRIDrwAssociativePosition_var position = Instantiate(DfDrwAssociativePosition);
+  const VYRISpecAttrAccess_var attributes(position);
+  const VYRAttrKey key = Keys::GetKeyDrwAssociativePositionPositioningBehavior();
+  const auto write = [&](int word, int mode) {
+    attributes->SetInteger(key, word);
+    position->SetPositioningMode(static_cast<PositioningMode>(mode));
+    return attributes->GetInteger(key);
+  };
+  const auto read = [&](int word) {
+    PositioningMode mode{};
+    attributes->SetInteger(key, word);
+    position->GetPositioningMode(mode);
+    return static_cast<int>(mode);
+  };
+  EXPECT_THAT((std::array{write(0x0F01, 1), write(0, 0), write(-1, 2), write(7, 3)}),
+              testing::ElementsAre(0x0F0B, 0x1E, ~0xD4, 7));
+  ExpectAssertion("BOOL IS FALSE");
+  EXPECT_THAT((std::array{read(0), read(0x6), read(0x2), read(0x1E), read(0x2A), read(0x38)}),
+              testing::ElementsAre(1, 1, 0, 0, 2, 1));
+  ExpectAssertion("Corrupted Model");
+
+  attributes->SetInteger(key, 0x10301);
+  EXPECT_EQ(position->SetPositioningBehavior(static_cast<Behavior>(2)), E_FAIL);
+  position->SetModelVersion();
+  EXPECT_EQ(attributes->GetInteger(key), 0x10F01);
+}
+
+TEST_F(AssociativePosition, TakesItsConfigurationFromItsVersion) {
+  const VYRHandle<VYRDrwAssociativeObject> feature = Instantiate(DfDrwAssociativePosition);
+  VYRAnnConfiguration configuration;
+  for (const auto& [version, level] :
+       {std::pair{6, 51900}, {7, 52000}, {8, 52000}, {9, 62135}, {10, 62135}, {11, 62150}, {15, 62150}}) {
+    SetVersion(feature, version);
+    feature->GetAnnotationConfiguration(configuration);
+    EXPECT_EQ(configuration.GetLevel(), level) << version;
+  }
+  SetVersion(feature, 16);
+  EXPECT_EQ(feature->GetAnnotationConfiguration(configuration), E_UNEXPECTED);
+  ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(AssociativePosition, LeavesTheRebuildToASiblingOnTheSameReference) {
+  const auto text = TextOn(line, {25, 10});
+  VYRMathPoint2D betweenTheTwo;
+  AddCallback(sheet, line, VYRNotificationDispatcher::GetConnexion(),
+              [&](const VYREvent&) { betweenTheTwo = text->GetPosition(); });
+  text->AttachOrientation(line);
+  for (const double height : {11.0, 12.0}) {
+    MoveLine(line, {0, 1});
+    EXPECT_THAT(betweenTheTwo, IsNear(25, height - 1));
+    EXPECT_THAT(text->GetPosition(), IsNear(25, height));
+  }
+}
+
+TEST_F(AssociativePosition, IgnoresChangesThatAreNotOfGeometry) {
+  const auto text = TextOn(line, {25, 10});
+  // A change that only the next build shows.
+  text->GetAssociativePosition()->SetRelativeShift(20);
+  VYRI2DProperties_var(line)->SetConstruction(true);
+  EXPECT_EQ(VYRISpecObject_var(text->GetAssociativePosition())->Update(), S_OK);
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 10));
+  VYRIModelEvents_var(line)->Dispatch(VYRModify(line));
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 20));
+}
+
+TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
+  const auto first = TextOn(line, {25, 10});
+  const auto second = TextOn(first, {26, 30});
+  const auto third = TextOn(second, {27, 50});
+  const auto changes = VYRMake<ChangeCounter>(third);
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(third->GetPosition(), IsNear(27, 55));
+  EXPECT_EQ(changes->modelEvents, 1);
+
+  first->AttachPosition(third);
+  MoveAnnotation(second, {26, 40});
+  EXPECT_TRUE(first->GetPosition().IsFinite());
+}
+
+TEST_F(AssociativePosition, GoesOutOfDateWithThePlaneOfItsView) {
+  const VYRISpecObject_var position = TextOn(line, {25, 10})->GetAssociativePosition();
+  position->SetUpToDate(true);
+  view->GetSketch()->SetAxisData(VYRMathO, VYRMathJ, VYRMathK);
+  EXPECT_FALSE(position->IsUpToDate());
+}
+
+TEST_F(AssociativePosition, FollowsASegmentInSpace) {
+  const auto segment = VYRCreateAnnSegment3D(container, {0, 0, 0}, {10, 0, 0});
+  const auto position = TextOn(segment, {5, 2})->GetAssociativePosition();
+  VYRISpecAttrAccess_var(position)->SetBoolean(Keys::GetKeyDrwAssociativePositionType3D(), true);
+  EXPECT_EQ(position->Set3DViewPoint({5, 2, 3}, true), S_OK);
+  segment->SetEnds({0, 0, 1}, {20, 0, 1});
+  VYRMathPoint anchor;
+  position->Get3DViewPoint(anchor);
+  EXPECT_THAT(anchor, IsNear3D(10, 2, 4));
+
+  EXPECT_EQ(position->Update3DReferenceData({4, 9, 1}), S_OK);
+  position->Get3DViewPoint(anchor);
+  EXPECT_THAT(anchor, IsNear3D(4, 2, 1));
+}
+
+class Export final : public VYRIPVQPDFExportContext {
+ public:
+  explicit Export(VYRExportState state) : state_(state) {}
+  HRESULT GetExportState(const VYRBaseUnknown_var& /*element*/, VYRExportState& state) override {
+    state = state_;
+    return S_OK;
+  }
+
+ private:
+  VYRExportState state_;
+};
+
+TEST_F(AssociativePosition, TakesUpItsReferenceAgainForAnExport) {
+  const auto original = TextOn(line, {25, 10});
+  const auto copy = TextOn(line, {1, 1});
+  original->AttachOrientation(line);
+  copy->AttachOrientation(line);
+  VYRBaseUnknown_Associations pairs(container);
+  pairs.AddAssociation(original->GetAssociativePosition(), copy->GetAssociativePosition());
+  pairs.AddAssociation(original->GetAssociativeOrientation(), copy->GetAssociativeOrientation());
+
+  for (const VYRBaseUnknown_var& feature : pairs.ListCopies()) {
+    const VYRIPVQPDFExportData_var data(feature);
+    EXPECT_EQ(data->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kPending)), S_FALSE);
+    EXPECT_EQ(data->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kLeftOut)), E_FAIL);
+    EXPECT_EQ(data->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kExported)), S_OK);
+    VYRListValVYRBaseUnknown_var pointed;
+    VYRListValVYRBaseUnknown_var directional;
+    VYRIDrwElement_var(feature)->GetPointedElements(pointed, directional);
+    EXPECT_EQ(pointed, VYRListValVYRBaseUnknown_var{line});
+  }
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(copy->GetPosition(), IsNear(25, 15));
+}
+
+}  // namespace
