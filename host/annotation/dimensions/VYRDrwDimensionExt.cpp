@@ -256,7 +256,8 @@ void VYRDrwDimensionExt::StoreElements(const VYRDimensionDefinition& definition,
 void VYRDrwDimensionExt::InitializeEarlyData() {
   const VYRIEarlySpec_var data = Attributes().GetSpecObject(Keys::kEarlyData);
   data->SelectBlock(DimensionLineBlock::kName);
-  data->SetInteger(DimensionLineBlock::kShape, DimensionLineBlock::kStraight);
+  const bool isCurved = GetDimensionType() == DimensionType::kAngle;
+  data->SetInteger(DimensionLineBlock::kShape, isCurved ? DimensionLineBlock::kCurved : DimensionLineBlock::kStraight);
   data->SelectBlock(DimensionInstanceBlock::kName);
   data->SetFeature(DimensionInstanceBlock::kInstance, this);
   VYRDrwAnnComponentServices::SetCurrentVersionNumber(data);

@@ -75,6 +75,7 @@ struct DimensionLineBlock {
   static constexpr std::string_view kName = "DimLine";
   static constexpr std::string_view kShape = "Shape";
   static constexpr int kStraight = 1;
+  static constexpr int kCurved = 2;
 };
 
 struct DimensionInstanceBlock {

@@ -191,6 +191,14 @@ HRESULT VYREConnector::Unsubscribe() {
   return S_OK;
 }
 
+// The users of a connector let go when its element is deleted, and only the connector hears that the element is back.
+HRESULT VYREConnector::OnUndoRedo() {
+  VYR_RETURN_IF_FAILED(Subscribe());
+  if (GetConnectorType() != ConnectorType::kElement2D) return S_OK;
+  for (const VYRIDrwUndoRedo_var& user : VYRQueryAll<VYRIDrwUndoRedo>(ListPointing())) user->OnUndoRedo();
+  return S_OK;
+}
+
 HRESULT VYREConnector::ValuateExternalLinks(const VYRIDocId_var& document) {
   if (!document) return E_INVALIDARG;
   if (GetConnectorType() == ConnectorType::kElement2D) return S_OK;

@@ -46,7 +46,7 @@ class VYREConnector : public VYRSpecObjectExt,
   HRESULT Subscribe() override;
   HRESULT Unsubscribe() override;
   int IsSubscribed() override { return callback_ != kNoCallback ? 1 : 0; }
-  HRESULT OnUndoRedo() override { return Subscribe(); }
+  HRESULT OnUndoRedo() override;
 
   HRESULT GetValuationText(VYRUnicodeString& /*text*/) override { return S_OK; }
   HRESULT GetValuationTextForDocument(const VYRIDocId_var& document, VYRUnicodeString& /*text*/) override {

@@ -49,6 +49,12 @@ VYRListValVYRBaseUnknown_var ListAssociativeFeatures(const VYRIDrwAnnotation_var
   return features;
 }
 
+bool IsDying(const VYRISpecObject_var& reference) {
+  const VYRIDrwConnector_var connector(reference);
+  const VYRISpecObject_var element = connector ? connector->GetPointedObject() : nullptr;
+  return reference->IsBeingDeleted() || (element && element->IsBeingDeleted());
+}
+
 VYRISpecObject_var ReferenceOf(const VYRIDrwAssociativeReference_var& feature) {
   return feature ? feature->GetReferenceElement() : nullptr;
 }
@@ -57,7 +63,7 @@ VYRISpecObject_var ReferenceOf(const VYRIDrwAssociativeReference_var& feature) {
 
 // Computing on a dying reference would subscribe to it again and call the feature valid.
 HRESULT VYRDrwAssociativeObject::Build() {
-  if (std::ranges::none_of(ListReferences(), &IsDying)) Compute();
+  if (!HasDyingReference()) Compute();
   return S_OK;
 }
 
@@ -119,12 +125,7 @@ HRESULT VYRDrwAssociativeObject::CheckViewResult() const {
   return hlrView && !hlrView->IsAvailable() ? E_FAIL : S_OK;
 }
 
-bool VYRDrwAssociativeObject::IsDying(const VYRISpecObject_var& reference) {
-  if (reference->IsBeingDeleted()) return true;
-  const VYRIDrwConnector_var connector = IsFollowedByEvents(reference) ? reference : nullptr;
-  const VYRISpecObject_var element = connector ? connector->GetPointedObject() : nullptr;
-  return element && element->IsBeingDeleted();
-}
+bool VYRDrwAssociativeObject::HasDyingReference() const { return std::ranges::any_of(ListReferences(), &IsDying); }
 
 bool VYRDrwAssociativeObject::IsFollowedByEvents(const VYRBaseUnknown_var& reference) {
   const VYRIDrwConnector_var connector(reference);

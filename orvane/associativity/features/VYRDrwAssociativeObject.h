@@ -25,7 +25,7 @@ class VYRDrwAssociativeObject : public VYRSpecObjectExt,
   HRESULT ChangeComponentState(int from, int to) override;
   HRESULT OnAssociativeChange() override;
   HRESULT OnUndoRedo() override;
-  HRESULT Subscribe() override { return SubscribeToReference(); }
+  HRESULT Subscribe() override { return HasDyingReference() ? E_FAIL : SubscribeToReference(); }
   HRESULT Unsubscribe() override { return UnsubscribeFromReference(); }
   int IsSubscribed() override { return GetSubscriptionState(); }
 
@@ -73,8 +73,6 @@ class VYRDrwAssociativeObject : public VYRSpecObjectExt,
   bool SharesContainerWith(const VYRISpecObject_var& connector) const;
   // Deletes the reference if it is a connector that nothing else needs.
   static void ReleaseReference(const VYRBaseUnknown_var& reference);
-  // Whether the reference, or the element behind it, is being deleted.
-  static bool IsDying(const VYRISpecObject_var& reference);
 
   // Whether the reference sends events. A connector to 3D does not: the update of the view builds its users.
   static bool IsFollowedByEvents(const VYRBaseUnknown_var& reference);
@@ -95,6 +93,8 @@ class VYRDrwAssociativeObject : public VYRSpecObjectExt,
  private:
   enum class SymbolRelation { kNone = 0, kFather = 1, kOwnerOfLeader = 2 };
 
+  // Whether a reference, or the element behind it, is being deleted.
+  bool HasDyingReference() const;
   void OnReferenceDeleted(const VYREvent& event);
   void LoseReference();
   HRESULT RebuildOwner();

@@ -92,6 +92,7 @@ HRESULT VYRDrwAssociativeOrientation::TakeReference(const VYRBaseUnknown_var& el
     // Also when none is stored: a reference that was cleared is still subscribed to.
     UnsubscribeFromReference();
     SetReference(reference);
+    ForgetResultSegment();
     SubscribeToReference();
   }
   return RequireUsableReference();

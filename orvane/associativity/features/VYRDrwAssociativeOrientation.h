@@ -69,6 +69,7 @@ class VYRDrwAssociativeOrientation final : public VYRDrwAssociativeObject, publi
 
   HRESULT Compute2D();
   HRESULT Compute3D();
+  void ForgetResultSegment();
 
   CriteriaCode GetCriteriaCode() const;
   HRESULT SetCriteriaCode(CriteriaCode code);

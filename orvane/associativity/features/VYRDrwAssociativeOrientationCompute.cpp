@@ -125,6 +125,15 @@ void VYRDrwAssociativeOrientation::SetAngleCriteria3D(const VYRMathPoint* point,
   StoreOriginAndAngle(Attributes(), *point, *angle);
 }
 
+// A curve gives no segment, and the annotation would go on along that of an earlier reference.
+void VYRDrwAssociativeOrientation::ForgetResultSegment() {
+  const auto forget = [this](auto points) {
+    if (points.Holds(Slot::kSegmentEnd)) points.SetSegment({}, {});
+    points.Store(Attributes());
+  };
+  IsType3D() ? forget(Points3D(Attributes())) : forget(Points2D(Attributes()));
+}
+
 HRESULT VYRDrwAssociativeOrientation::ComputeOrientation() {
   CacheOwnView();
   VYR_RETURN_IF_FAILED(RequireUsableReference());

@@ -64,9 +64,13 @@ class VYRDrwAnnotationComponentForOrientable final : public OrientableAdapter {
 };
 
 constexpr VYRClassKind kCode = VYRClassKind::kCodeExtension;
-const VYRRegistration<VYREAnnMarkupableHotPoints, VYRIDrwMarkupable> texts{kCode, {DfDrwText, DfDrwSimpleText, DfDrwTable}};
-const VYRRegistration<VYREAnnMarkupableNoHotPoints, VYRIDrwMarkupable> symbols{kCode, {DfDftGDT, DfDrwGDT, DfDftRough, DfDrwRough, DfDrwWelding, DfDrwAnnBroken, DfDrwTextBroken}};
-const VYRRegistration<VYREDatumTargetForMarkupable, VYRIDrwMarkupable> datumTargets{kCode, {DfDrwDatumTarget, DfDftDatumTarget}};
-const VYRRegistration<VYRDrwAnnotationComponentForOrientable, VYRIDrwOrientable> frames{kCode, DfDrwAnnotationComponent};
+const VYRRegistration<VYREAnnMarkupableHotPoints, VYRIDrwMarkupable> texts{kCode,
+                                                                           {DfDrwText, DfDrwSimpleText, DfDrwTable}};
+const VYRRegistration<VYREAnnMarkupableNoHotPoints, VYRIDrwMarkupable> symbols{
+    kCode, {DfDftGDT, DfDrwGDT, DfDftRough, DfDrwRough, DfDrwWelding, DfDrwAnnBroken, DfDrwTextBroken}};
+const VYRRegistration<VYREDatumTargetForMarkupable, VYRIDrwMarkupable> datumTargets{
+    kCode, {DfDrwDatumTarget, DfDftDatumTarget}};
+const VYRRegistration<VYRDrwAnnotationComponentForOrientable, VYRIDrwOrientable> frames{kCode,
+                                                                                        DfDrwAnnotationComponent};
 
 }  // namespace

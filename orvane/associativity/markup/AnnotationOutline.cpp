@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/math/VYRTolerances.h"
 
 AnnotationOutline::Distances AnnotationOutline::DistancesTo(const VYRMathPoint2D& point) const {
@@ -34,13 +30,4 @@ void AnnotationOutline::OrderCorners() {
     std::swap(lowerLeft, upperLeft);
     std::swap(lowerRight, upperRight);
   }
-}
-
-double GetScaleOfElementView(const VYRBaseUnknown_var& element) {
-  const VYRIDrwEltInView_var inView(element);
-  const VYRIView_var view = inView ? inView->GetElementView() : nullptr;
-  VYRIDftViewMakeUp_var makeUp;
-  double scale = 0;
-  if (view && SUCCEEDED(VYRDftModelToolbox::FindMakeup(view, makeUp))) makeUp->GetScale(scale);
-  return scale != 0 ? scale : 1.0;
 }

@@ -40,6 +40,3 @@ struct AnnotationOutline {
   VYRMathPoint2D upperLeft;
   VYRMathPoint2D upperRight;
 };
-
-// The scale of the view that holds an element; 1 when it has none, or a scale of 0.
-double GetScaleOfElementView(const VYRBaseUnknown_var& element);

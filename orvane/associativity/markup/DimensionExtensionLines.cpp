@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "host/annotation/core/ViewContext.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/math/VYRMathLine2D.h"
 #include "host/math/VYRTolerances.h"
-#include "orvane/associativity/markup/AnnotationOutline.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void DimensionExtensionLines::ReadFunnel(const VYRIDrwDimDimension_var& dimensio
   if (HasSwappedSides(dimension)) std::swap(first_.hasFunnel, second_.hasFunnel);
   if (first_.line.end == second_.line.end) return;
 
-  const double scale = GetScaleOfElementView(dimension);
+  const double scale = GetViewScaleOf(dimension);
   const double height = funnel->GetHeight() / scale;
   const double width = (funnel->IsInside() ? -funnel->GetWidth() : funnel->GetWidth()) / scale;
   const VYRMathVector2D aside = width * (second_.line.end - first_.line.end).Normalized();
@@ -72,16 +73,11 @@ std::optional<DimensionExtensionLines::Code> DimensionExtensionLines::FindNeares
 
 std::optional<DimensionSegment> DimensionExtensionLines::GetSegment(Code code) const {
   switch (code) {
-    case Code::kFirst:
-      return first_.line;
-    case Code::kSecond:
-      return second_.line;
-    case Code::kFirstLeg:
-      return first_.leg;
-    case Code::kSecondLeg:
-      return second_.leg;
-    case Code::kBetweenFeet:
-      break;
+    case Code::kFirst: return first_.line;
+    case Code::kSecond: return second_.line;
+    case Code::kFirstLeg: return first_.leg;
+    case Code::kSecondLeg: return second_.leg;
+    case Code::kBetweenFeet: break;
   }
   return DimensionSegment{first_.line.start, second_.line.start};
 }

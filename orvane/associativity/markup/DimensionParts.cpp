@@ -141,7 +141,8 @@ std::optional<DimensionAnchor> ComputeGraphicPartReference(const VYRBaseUnknown_
                                                            const VYRMathPoint2D& viewPoint) {
   VYRDimPart part;
   if (FAILED(GetDimensionGraphicPart(dimension, VYRAssProjectingMode::kValueLine, part))) return std::nullopt;
-  if (part.kind == DimensionPartKind::kLine) return ComputeSegmentReference(behavior, {part.start, part.end}, viewPoint);
+  if (part.kind == DimensionPartKind::kLine)
+    return ComputeSegmentReference(behavior, {part.start, part.end}, viewPoint);
   const std::optional<DimensionArc> arc = ArcOf(part);
   return arc ? ComputeArcReference(behavior, *arc, viewPoint) : std::nullopt;
 }

@@ -92,7 +92,8 @@ void CheckFunnelIsOnStraightLine(VYRIDrwDimDimension& dimension, bool isStraight
 
 // The last piece whose start the point has passed, else the first.
 Line FacedPiece(const std::vector<Line>& side, const VYRMathPoint2D& point) {
-  const auto faced = std::find_if(side.rbegin(), side.rend(), [&](const Line& line) { return line.Project(point) >= 0; });
+  const auto faced =
+      std::find_if(side.rbegin(), side.rend(), [&](const Line& line) { return line.Project(point) >= 0; });
   return faced != side.rend() ? *faced : side.front();
 }
 
@@ -107,19 +108,15 @@ std::optional<Line> ChooseExtensionLineByCount(const VYRIDrwDimDimension_var& di
   if (std::ssize(lines) != count) return std::nullopt;
   switch (count) {
     case kOnePlainSide:
-    case kTwoPlainSides:
-      return Nearest(lines, point);
-    case kOneFunnel:
-      return ChooseOnFunnel({lines[0]}, {lines[2]}, point);
+    case kTwoPlainSides: return Nearest(lines, point);
+    case kOneFunnel: return ChooseOnFunnel({lines[0]}, {lines[2]}, point);
     case kFunnelAndPlainSide:
       // The foot and the leg of a funnel are parallel, which tells on which side it is.
       return lines[0].GetDirection().IsParallel(lines[2].GetDirection())
                  ? ChooseOnFunnel({lines[0], lines[3]}, {lines[2], lines[3]}, point)
                  : ChooseOnFunnel({lines[1], lines[0]}, {lines[3], lines[0]}, point);
-    case kTwoFunnels:
-      return ChooseOnFunnel({lines[0], lines[3]}, {lines[2], lines[5]}, point);
-    default:
-      return std::nullopt;
+    case kTwoFunnels: return ChooseOnFunnel({lines[0], lines[3]}, {lines[2], lines[5]}, point);
+    default: return std::nullopt;
   }
 }
 

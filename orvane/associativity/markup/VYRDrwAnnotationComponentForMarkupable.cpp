@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/annotation/core/ViewContext.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwTextProperties.h"
 #include "host/math/VYRTolerances.h"
@@ -80,7 +81,8 @@ class SideChoice {
   BoxAnchor AboveOrBelow(bool isSigned) const {
     const double height = box_.Height();
     const bool isOnTop = to_.bottom > to_.top;
-    const bool isInside = isSigned ? height > std::max(to_.bottom, to_.top) : !isOnTop && height >= to_.top + to_.bottom;
+    const bool isInside =
+        isSigned ? height > std::max(to_.bottom, to_.top) : !isOnTop && height >= to_.top + to_.bottom;
     BoxAnchor anchor = isOnTop ? OnTop(point_) : OnBottom(point_);
     if (isInside) anchor.offset = -anchor.offset;
     return anchor;
@@ -124,7 +126,8 @@ class SideChoice {
 // The unit vector that points out of the box at the side that a local point names. At a corner, top and bottom win.
 VYRMathVector2D OutwardsAt(const AnnotationOutline& box, const VYRMathPoint2D& local) {
   const auto along = [](const VYRMathLine2D& side) {
-    return side.GetScale() >= GetDrwTolerance(DrwToleranceType::kLength) ? side.GetVector().Normalized() : VYRMathVector2D();
+    return side.GetScale() >= GetDrwTolerance(DrwToleranceType::kLength) ? side.GetVector().Normalized()
+                                                                         : VYRMathVector2D();
   };
   const bool isOnHorizontal = local.y == 0 || local.y == 1;
   const bool isOnVertical = local.x == 0 || local.x == 1;
@@ -164,10 +167,10 @@ HRESULT VYRDrwAnnotationComponentForMarkupable::ComputeLocalPoint(VYRMathPoint2D
   if (box.ShortestSide() <= GetDrwTolerance(DrwToleranceType::kLength)) return E_FAIL;
   if (form == Form::kNone) return S_OK;
 
-  const BoxAnchor anchor =
-      form == Form::kCorner
-          ? AnchorOnCorner(box, viewPoint)
-          : SideChoice(box, viewPoint, keepWithinLimits).Choose(GetSpanTolerance(version), UsesSignedSideOffset(version));
+  const BoxAnchor anchor = form == Form::kCorner
+                               ? AnchorOnCorner(box, viewPoint)
+                               : SideChoice(box, viewPoint, keepWithinLimits)
+                                     .Choose(GetSpanTolerance(version), UsesSignedSideOffset(version));
   localPoint = anchor.localPoint;
   offset = form == Form::kCorner ? anchor.offset : anchor.offset * GetOffsetScale(version);
   return S_OK;
@@ -200,7 +203,7 @@ double VYRDrwAnnotationComponentForMarkupable::GetOffsetScale(int version) const
   VYR_REQUIRE_HANDLE(properties && Answers<VYRIDrwEltInView>(), 1.0);
   TextScaleMode scaleMode{};
   const bool isOnPaper = SUCCEEDED(properties->GetScaleMode(scaleMode)) && scaleMode == TextScaleMode::kOnPaper;
-  return isOnPaper ? GetScaleOfElementView(this) : 1.0;
+  return isOnPaper ? GetViewScaleOf(this) : 1.0;
 }
 
 HRESULT VYRDrwAnnotationComponentForMarkupable::SnapToHotPoint(const VYRMathPoint2D& viewPoint, int version,

@@ -112,8 +112,8 @@ class DimensionStrokes {
 };
 
 // Anchors an annotation on the part of a dimension that the projecting mode names. The local point is (position, code).
-// In the mode kAlongDirection it holds a direction instead: the shift is then the distance from the dimension line along
-// that direction, and the tangent delta the distance of the foot from the line's second end.
+// In the mode kAlongDirection it holds a direction instead: the shift is then the distance from the dimension line
+// along that direction, and the tangent delta the distance of the foot from the line's second end.
 class VYRDrwDimDimensionForMarkupable final : public VYRDrwAnnotationComponentForMarkupable {
   using Box = VYRDrwAnnotationComponentForMarkupable;
 
@@ -162,17 +162,11 @@ class VYRDrwDimDimensionForMarkupable final : public VYRDrwAnnotationComponentFo
     const DimensionStrokes strokes(this, behavior);
     const DimensionAnchor anchor{localPoint.x, offset};
     switch (Normalized(mode)) {
-      case Mode::kExtensionLine:
-        return strokes.PlaceOnExtension({anchor, localPoint.y}, viewPoint);
-      case Mode::kDimensionLineEnd:
-        viewPoint = strokes.PlaceOnEnd(anchor);
-        return S_OK;
-      case Mode::kDimensionLine:
-        return strokes.PlaceOnLine(anchor, viewPoint);
-      case Mode::kValueLine:
-        return ComputeGraphicPartViewPoint(this, behavior, anchor, viewPoint);
-      default:
-        return E_FAIL;
+      case Mode::kExtensionLine: return strokes.PlaceOnExtension({anchor, localPoint.y}, viewPoint);
+      case Mode::kDimensionLineEnd: viewPoint = strokes.PlaceOnEnd(anchor); return S_OK;
+      case Mode::kDimensionLine: return strokes.PlaceOnLine(anchor, viewPoint);
+      case Mode::kValueLine: return ComputeGraphicPartViewPoint(this, behavior, anchor, viewPoint);
+      default: return E_FAIL;
     }
   }
 
@@ -195,16 +189,11 @@ class VYRDrwDimDimensionForMarkupable final : public VYRDrwAnnotationComponentFo
     if (!GetDimensionLine()) return std::nullopt;
     const DimensionStrokes strokes(this, behavior);
     switch (Normalized(mode)) {
-      case Mode::kExtensionLine:
-        return strokes.AnchorOnExtension(point, earlier);
-      case Mode::kDimensionLineEnd:
-        return WithCode(strokes.AnchorOnEnd(point));
-      case Mode::kDimensionLine:
-        return WithCode(strokes.AnchorOnLine(point, earlier));
-      case Mode::kValueLine:
-        return WithCode(ComputeGraphicPartReference(this, behavior, point));
-      default:
-        return std::nullopt;
+      case Mode::kExtensionLine: return strokes.AnchorOnExtension(point, earlier);
+      case Mode::kDimensionLineEnd: return WithCode(strokes.AnchorOnEnd(point));
+      case Mode::kDimensionLine: return WithCode(strokes.AnchorOnLine(point, earlier));
+      case Mode::kValueLine: return WithCode(ComputeGraphicPartReference(this, behavior, point));
+      default: return std::nullopt;
     }
   }
 

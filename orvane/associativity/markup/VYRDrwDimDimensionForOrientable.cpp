@@ -141,18 +141,12 @@ class VYRDrwDimDimensionForOrientable final : public OrientableAdapter {
  private:
   Bearing FindBearing(const Point& origin, Mode part, int version) const {
     switch (part) {
-      case Mode::kExtensionLine:
-        return OnExtensionLine(this, origin, version);
-      case Mode::kValueBox:
-        return OnValueBox(this, origin);
-      case Mode::kDimensionLine:
-        return OnDimensionLine(this, origin);
-      case Mode::kValueLine:
-        return OnValueLine(this, origin);
-      case Mode::kNearestEnd:
-        return OnNearestEnd(this, origin);
-      default:
-        return {origin};
+      case Mode::kExtensionLine: return OnExtensionLine(this, origin, version);
+      case Mode::kValueBox: return OnValueBox(this, origin);
+      case Mode::kDimensionLine: return OnDimensionLine(this, origin);
+      case Mode::kValueLine: return OnValueLine(this, origin);
+      case Mode::kNearestEnd: return OnNearestEnd(this, origin);
+      default: return {origin};
     }
   }
 };

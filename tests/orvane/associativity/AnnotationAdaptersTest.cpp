@@ -31,9 +31,9 @@ TEST_F(OnText, EachRegionHangsOnItsSide) {
     VYRMathPoint2D local;
     double offset;
   } cases[] = {
-      {3, {5, 6}, {0.5, 1}, 2},    {3, {5, 3}, {0.5, 1}, -1},   {2, {5, 3}, {0.5, 1}, 1},  {2, {5, 1}, {0.5, 0}, -1},
-      {3, {12, 2}, {1, 0.5}, 2},   {3, {-3, 1}, {0, 0.25}, 3},  {3, {12, 4}, {1.2, 1}, 0}, {3, {-1, 8}, {0, 2}, 1},
-      {3, {15, -2}, {1.5, 0}, 2},  {3, {11, -4}, {1, -1}, 1},
+      {3, {5, 6}, {0.5, 1}, 2},   {3, {5, 3}, {0.5, 1}, -1},  {2, {5, 3}, {0.5, 1}, 1},  {2, {5, 1}, {0.5, 0}, -1},
+      {3, {12, 2}, {1, 0.5}, 2},  {3, {-3, 1}, {0, 0.25}, 3}, {3, {12, 4}, {1.2, 1}, 0}, {3, {-1, 8}, {0, 2}, 1},
+      {3, {15, -2}, {1.5, 0}, 2}, {3, {11, -4}, {1, -1}, 1},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(testing::PrintToString(expected.anchor));
@@ -102,7 +102,8 @@ TEST(HotPoints, KeepTheirOrderForEachShape) {
       {50, {}},
       {72, {}},
   };
-  for (const auto& [shape, expected] : cases) EXPECT_EQ(pointsOf(GetHotPointsStrategiesOfShape(shape)), expected) << shape;
+  for (const auto& [shape, expected] : cases)
+    EXPECT_EQ(pointsOf(GetHotPointsStrategiesOfShape(shape)), expected) << shape;
   EXPECT_EQ(pointsOf({VYRAnnCentreQuarterStrategy::Get()}), (Points{{2, 1.5}, {2, 0.5}}));
 }
 

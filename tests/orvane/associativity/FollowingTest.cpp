@@ -112,9 +112,9 @@ TEST_P(Following, StaysWhenTheReferenceIsDeletedAndHoldsOnAgainAfterTheUndo) {
 
 TEST_P(Following, StaysOnceIsolatedAndFollowsAgainAfterTheUndo) {
   InTransaction([&] {
-    for (const VYRIAnnIsolate_var& feature :
-         std::initializer_list<VYRIAnnIsolate_var>{text->GetAssociativePosition(), text->GetAssociativeOrientation(),
-                                                   leader->GetAssociativePosition(), leader->GetAssociativeOrientation()}) {
+    for (const VYRIAnnIsolate_var& feature : std::initializer_list<VYRIAnnIsolate_var>{
+             text->GetAssociativePosition(), text->GetAssociativeOrientation(), leader->GetAssociativePosition(),
+             leader->GetAssociativeOrientation()}) {
       EXPECT_EQ(feature->Isolate(/*onlyIfIsolable=*/true), S_FALSE);
       EXPECT_EQ(feature->Isolate(/*onlyIfIsolable=*/false), S_OK);
     }

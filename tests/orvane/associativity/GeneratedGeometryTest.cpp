@@ -1,6 +1,7 @@
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/solid/geometry/VYRPCurve.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "orvane/associativity/references/VYRDrwBagOfItemsServices.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
@@ -155,7 +156,8 @@ TEST_F(BagOfItems, PrefersLinesAndCurvesThatThePointFallsOn) {
   const VYRIDrawItem_var line = block.ItemOf("Right|Top");
   const auto project = [&](const VYRListValVYRIDrawItem& items, bool insideFirst = true) {
     VYRDrwBagProjection found;
-    const HRESULT status = VYRDrwBagOfItemsServices::ComputeProjection({0, -12}, BagOf(items), insideFirst, 15, false, found);
+    const HRESULT status =
+        VYRDrwBagOfItemsServices::ComputeProjection({0, -12}, BagOf(items), insideFirst, 15, false, found);
     return std::pair(status, found.item);
   };
   EXPECT_EQ(project({}).first, E_FAIL);

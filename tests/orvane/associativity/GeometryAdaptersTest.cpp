@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
+#include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 
@@ -73,7 +73,8 @@ TEST_F(GeometryAdapters, EachKindHasItsHotPoints) {
   using testing::Pair;
   EXPECT_THAT(HotPointsOf(Circle({1, 1}, 2)),
               Pair(S_OK, ElementsAre(IsNear(1, 1), IsNear(3, 1), IsNear(1, 3), IsNear(-1, 1), IsNear(1, -1))));
-  EXPECT_THAT(HotPointsOf(Arc({0, 0}, 2, 0, pi / 2)), Pair(S_FALSE, ElementsAre(IsNear(0, 0), IsNear(2, 0), IsNear(0, 2))));
+  EXPECT_THAT(HotPointsOf(Arc({0, 0}, 2, 0, pi / 2)),
+              Pair(S_FALSE, ElementsAre(IsNear(0, 0), IsNear(2, 0), IsNear(0, 2))));
   EXPECT_THAT(HotPointsOf(Line({0, 0}, {4, 2})), Pair(S_OK, ElementsAre(IsNear(0, 0), IsNear(2, 1), IsNear(4, 2))));
 
   const VYRI2DWFFactory_var pen(view);
