@@ -30,8 +30,45 @@ struct VYRIDrwMarkupArrow : virtual VYRBaseUnknown {
 };
 using VYRIDrwMarkupArrow_var = VYRHandle<VYRIDrwMarkupArrow>;
 
+// The types of the styles that a standard has for callouts.
+inline constexpr const char* kDetailCalloutStyle = "DetailCallout";
+inline constexpr const char* kProjectionCalloutStyle = "ProjectionCallout";
+inline constexpr const char* kSectionCalloutStyle = "SectionCallout";
+
+// The layouts of each kind of callout.
+struct DetailLayout {
+  static constexpr int kLeaderText = 1;
+  static constexpr int kArrowedCircle = 2;
+  static constexpr int kCircle = 3;
+};
+struct SectionLayout {
+  static constexpr int kLinesAndArrows = 1;
+  static constexpr int kCornersAndArrows = 2;
+  static constexpr int kOneArrow = 3;
+};
+struct ProjectionLayout {
+  static constexpr int kLinesAndArrows = 1;
+  static constexpr int kAllCorners = 2;
+  static constexpr int kCornersAndArrows = 3;
+  static constexpr int kOneArrow = 4;
+};
+
+// The visibility mode of a callout, unpacked.
+struct CalloutMode {
+  // Added to a layout, it has the arrows keep their size on paper whatever the scale of the view.
+  static constexpr int kSizedOnPaper = 0x10;
+
+  constexpr int GetLayout() const { return word & 0xFF0F; }
+  // Any of four bits says so, and a negative mode is no exception.
+  constexpr bool IsSizedOnPaper() const { return (word & 0xF0) != 0; }
+  // The callout gives way to its profile sketch, and listens to it.
+  constexpr bool IsHidden() const { return word < 0; }
+
+  int word = 0;
+};
+
 struct VYRIDrwCallout : virtual VYRBaseUnknown {
-  // The low four bits are the display type; a negative mode ties the callout's events to the profile sketch.
+  // See CalloutMode.
   virtual void SetVisibilityMode(int mode) = 0;
   virtual int GetVisibilityMode() = 0;
   // The operator that the callout stands for.
@@ -58,9 +95,15 @@ using VYRIDrwProfileCallout_var = VYRHandle<VYRIDrwProfileCallout>;
 struct VYRIDrwBreakViewCallout : virtual VYRIDrwProfileCallout {};
 using VYRIDrwBreakViewCallout_var = VYRHandle<VYRIDrwBreakViewCallout>;
 
-struct VYRIDrwDetailCallout : virtual VYRIDrwProfileCallout {
+// Every callout but that of a broken view has two arrows.
+struct VYRIDrwArrowCallout : virtual VYRIDrwProfileCallout {
   virtual VYRIDrwMarkupArrow_var GetStartArrow() = 0;
   virtual VYRIDrwMarkupArrow_var GetEndArrow() = 0;
+};
+using VYRIDrwArrowCallout_var = VYRHandle<VYRIDrwArrowCallout>;
+
+struct VYRIDrwDetailCallout : virtual VYRIDrwArrowCallout {
+  // The curve whose chord, taken as an unbounded line, passes nearest. Null without a profile.
   virtual VYRISpecObject_var GetNearestProfileCurve(const VYRMathPoint2D& point) = 0;
   // Has the next build place the label anew.
   virtual void RequestFirstPlacement() = 0;
@@ -70,7 +113,7 @@ struct VYRIDrwDetailCallout : virtual VYRIDrwProfileCallout {
 using VYRIDrwDetailCallout_var = VYRHandle<VYRIDrwDetailCallout>;
 
 // What section and projection callouts share: a line with corners, and an arrow at each end.
-struct VYRIDrwLineCallout : virtual VYRIDrwProfileCallout {
+struct VYRIDrwLineCallout : virtual VYRIDrwArrowCallout {
   virtual int GetCornerThickness() = 0;
   virtual void SetCornerThickness(int thickness) = 0;
   virtual int GetCornerLinetype() = 0;
@@ -83,8 +126,6 @@ struct VYRIDrwLineCallout : virtual VYRIDrwProfileCallout {
   // From 0 to 100.
   virtual int GetArrowPosition() = 0;
   virtual void SetArrowPosition(int position) = 0;
-  virtual VYRIDrwMarkupArrow_var GetStartArrow() = 0;
-  virtual VYRIDrwMarkupArrow_var GetEndArrow() = 0;
 };
 using VYRIDrwLineCallout_var = VYRHandle<VYRIDrwLineCallout>;
 

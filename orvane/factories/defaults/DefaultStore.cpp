@@ -12,7 +12,8 @@ VYRIDrwDefaultContainer_var GetDefaultContainer(const VYRIDrwAccessContainer_var
   return defaults;
 }
 
-VYRIContainer_var GetCurrentContainer() {
+VYRBaseUnknown_var OrCurrentContainer(const VYRBaseUnknown_var& container) {
+  if (container) return container;
   const VYRDrwSession* session = VYRDrwSession::GetSession();
   return session != nullptr ? session->GetDrwContainer() : nullptr;
 }
@@ -43,16 +44,20 @@ void UnsetAttributes(const VYRBaseUnknown_var& feature, std::initializer_list<VY
   }
 }
 
-DefaultCopy CopyDefaultOf(const VYRISpecObject_var& element, const VYRUnicodeString& subtype,
-                          const VYRBaseUnknown_var& container) {
-  const VYRBaseUnknown_var target = container ? container : VYRBaseUnknown_var(GetCurrentContainer());
+VYRISpecObject_var FindDefaultOf(const VYRISpecObject_var& element, const VYRUnicodeString& subtype,
+                                 const VYRBaseUnknown_var& container) {
+  const VYRBaseUnknown_var target = OrCurrentContainer(container);
   const VYRIDrwDefaultContainer_var defaults = target ? GetDefaultContainer(target) : nullptr;
-  if (!defaults) return {};
+  if (!defaults) return nullptr;
 
   const VYRUnicodeString type = element->IsA().Text();
   const VYRISpecObject_var father = element->GetFather();
-  const VYRISpecObject_var stored =
-      father ? defaults->FindDefault(type, father->IsA().Text(), {}) : defaults->FindDefault(type, {}, subtype);
+  return father ? defaults->FindDefault(type, father->IsA().Text(), {}) : defaults->FindDefault(type, {}, subtype);
+}
+
+DefaultCopy CopyDefaultOf(const VYRISpecObject_var& element, const VYRUnicodeString& subtype,
+                          const VYRBaseUnknown_var& container) {
+  const VYRISpecObject_var stored = FindDefaultOf(element, subtype, container);
   if (!stored) return {};
-  return {stored, stored->InstanciateForCopy(target)};
+  return {stored, stored->InstanciateForCopy(OrCurrentContainer(container))};
 }

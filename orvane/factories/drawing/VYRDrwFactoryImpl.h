@@ -41,7 +41,16 @@ class VYRDrwFactoryImpl : public VYRDrwFactoryImplAdapter {
                             const VYRListValVYRISpecObject_var& secondCurve, VYROutHandle out) override;
   HRESULT CreateBreakOut(const VYRISpecObject_var& profile, VYROutHandle out) override;
 
+  // VYRDrwFactoryCallouts.cpp
+  HRESULT CreateCalloutForView(const VYRISpecObject_var& viewOperator, int visibilityFlags, VYROutHandle out) override;
+  HRESULT CreateDetailCallout(const VYRISpecObject_var& detail, int visibilityFlags, VYROutHandle out) override;
+  HRESULT CreateProjectionCallout(const VYRISpecObject_var& projection, int visibilityFlags, VYROutHandle out) override;
+  HRESULT CreateSectionCallout(const VYRISpecObject_var& section, int visibilityFlags, VYROutHandle out) override;
+  HRESULT CreateBreakCallout(const VYRISpecObject_var& breakView, int visibilityFlags, VYROutHandle out) override;
+
  private:
+  HRESULT CreateCalloutOfType(VYRLateType type, const VYRISpecObject_var& viewOperator, int visibilityFlags,
+                              VYROutHandle out) const;
   HRESULT InstantiateOrCreateStartUp(VYRLateType type, VYROutHandle out) const;
   HRESULT CreateDetailOfType(VYRLateType type, const VYRISpecObject_var& profile, const VYRISpecObject_var& calloutView,
                              VYROutHandle out) const;
