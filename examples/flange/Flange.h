@@ -86,5 +86,8 @@ void AddSectionView(FlangeDrawing& flange);
 void AddDetailView(FlangeDrawing& flange);
 void AddBrokenView(FlangeDrawing& flange);
 
+// Callouts.cpp
+void AddCallouts(const FlangeDrawing& flange);
+
 // Measures.cpp
 void NoteMeasures(const FlangeDrawing& flange);

@@ -32,6 +32,7 @@ void Run() {
   AddBrokenView(flange);
   HatchSection(flange);
   TintGasket(flange);
+  AddCallouts(flange);
   NoteMeasures(flange);
   WriteSheet(flange, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");

@@ -6,6 +6,7 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/math/VYRMathPlane.h"
 
 bool HasCalloutView(const VYRBaseUnknown_var& viewOperator) {
   return viewOperator.Answers<VYRISection>() || viewOperator.Answers<VYRIProjection>() ||

@@ -77,7 +77,7 @@ double VYRDrwLineCallout::GetCornerLength() {
 
 void VYRDrwLineCallout::SetCornerLength(double length) {
   if (length > 0 && length < VYRGenTolerance(DftGenToleranceType::kExtent, kLongestCorner)) {
-    Attributes().SetDouble(AddAttribute(kCornerLength, TCKind::kDouble), length);
+    Attributes().SetDouble(AddAttribute(kCornerLength, TCKind::kReal), length);
   }
 }
 

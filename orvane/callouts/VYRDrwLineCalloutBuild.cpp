@@ -123,8 +123,7 @@ void VYRDrwLineCallout::MoveText(const VYRISpecObject_var& text, const ArrowMove
   if (const VYRIDrwSimpleText_var simpleText = text) {
     CarryAlong(*simpleText, move);
     if (!LinkPlaceholder(text, simpleText->GetStringHolder(1), ident)) return;
-    VYRDfsVisuEventsToolbox::Connect(this, text);
-    VYRDfsVisuEventsToolbox::DispatchCreate(text, this);
+    VYRDfsVisuEventsToolbox::Announce(text, this);
   }
 }
 

@@ -40,9 +40,9 @@ class VYRDrwMarkupArrow final : public VYRIDrwMarkupArrow {
   // Unlike the setters below, it adds no attribute.
   void SetArrowStyle(int style) override { Attributes()->SetInteger(kArrowStyle, style); }
   double GetArrowLength() override { return ReadReal(kArrowLength, kDefaultHeadLength); }
-  void SetArrowLength(double length) override { Attributes()->SetDouble(Add(kArrowLength, TCKind::kDouble), length); }
+  void SetArrowLength(double length) override { Attributes()->SetDouble(Add(kArrowLength, TCKind::kReal), length); }
   double GetArrowAngle() override { return ReadReal(kArrowAngle, kDefaultHeadAngle); }
-  void SetArrowAngle(double angle) override { Attributes()->SetDouble(Add(kArrowAngle, TCKind::kDouble), angle); }
+  void SetArrowAngle(double angle) override { Attributes()->SetDouble(Add(kArrowAngle, TCKind::kReal), angle); }
 
   int GetArrowThickness() override {
     return Attributes()->IsValuated(kArrowThickness) ? Attributes()->GetInteger(kArrowThickness) : kThinnest;

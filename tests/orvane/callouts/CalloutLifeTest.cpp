@@ -1,0 +1,103 @@
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIViewName.h"
+#include "tests/orvane/callouts/CalloutFixture.h"
+
+namespace {
+
+using Callout = CalloutFixture;
+using PastedCallout = CalloutFixture;
+
+TEST_F(Callout, GivesWayToItsProfileInANegativeMode) {
+  const VYRIDrwCallout_var callout = Mark(Section(), 0);
+  const auto changes = VYRMake<ChangeCounter>(callout);
+  const auto announces = [&](int mode) {
+    const int before = changes->modelEvents;
+    callout->SetVisibilityMode(mode);
+    return changes->modelEvents > before;
+  };
+  EXPECT_FALSE(announces(-1));
+  EXPECT_TRUE(announces(-3));
+  EXPECT_EQ(Shown(view).size(), 1U);
+  EXPECT_TRUE(announces(2));
+  EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A"));
+  EXPECT_FALSE(announces(3));
+  EXPECT_TRUE(announces(-1));
+  EXPECT_THAT(ShownStrings(view), IsEmpty());
+}
+
+TEST_F(Callout, ClearsEveryLinkButThatToTheViewName) {
+  const VYRIDrwCallout_var callout = Mark(Section());
+  callout->SetViewNameDef(view->GetViewName());
+  const int stamp = VYRISpecObject_var(callout)->GetUpdateStamp();
+  callout->SetViewNameDef(nullptr);
+  callout->SetText1(callout->GetText1());
+  EXPECT_EQ(VYRISpecObject_var(callout)->GetUpdateStamp(), stamp);
+  EXPECT_EQ(callout->GetViewNameDef(), view->GetViewName());
+
+  callout->SetFeatureDef(nullptr);
+  callout->SetText2(nullptr);
+  Update();
+  EXPECT_FALSE(callout->GetFeatureDef());
+  EXPECT_FALSE(callout->GetText2());
+}
+
+TEST_F(Callout, LosesADeletedTextFromItsDisplayAndMakesItAnew) {
+  const VYRIDrwCallout_var callout = Mark(Section());
+  Shown(view);
+  VYRDeleteFeature(callout->GetText1());
+  EXPECT_THAT(ShownStrings(view), ElementsAre("A"));
+  Update();
+  EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A"));
+}
+
+TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
+  const VYRISpecObject_var section = Section();
+  const VYRISpecObject_var callout = Mark(section);
+  VYRIDrwCalloutAccess_var origin;
+  EXPECT_EQ(VYRIGenerSpec_var(section->GetFather())->GetOriginCallout(origin), S_OK);
+  EXPECT_EQ(origin, callout);
+}
+
+TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
+  const VYRIProjection_var projection = Projection();
+  const VYRISpecObject_var callout = Mark(projection);
+  const VYRIView_var target = AddView();
+  const int features = CountFeatures(document);
+  EXPECT_THAT(VYRDrwCopyAndPaste({callout}, target).Items(), IsEmpty());
+  EXPECT_EQ(CountFeatures(document), features);
+  EXPECT_EQ(projection->GetCalloutView(), view);
+
+  EXPECT_EQ(VYRDrwCutAndPaste({callout}, target).Size(), 1);
+  EXPECT_EQ(projection->GetCalloutView(), target);
+  EXPECT_THAT(Shown(view), IsEmpty());
+  Shown(target);
+  SetIdent(projection, "Q");
+  EXPECT_THAT(ShownStrings(target), ElementsAre("Q", "Q"));
+
+  EXPECT_EQ(VYRDrwCopyAndPaste({target->GetCallouts()[1]}, target).Size(), 1);
+}
+
+TEST_F(PastedCallout, FollowsItsProfileAndTheScaleOfItsNewView) {
+  const VYRISpecObject_var original = Mark(Section(), 1 | CalloutMode::kSizedOnPaper);
+  view = AddView();
+  const VYRIDrwSectionCallout_var callout = VYRDrwCutAndPaste({original}, view)[1];
+  MoveProfile(callout, {0, 15});
+  Shown(view);
+  SetScale(2);
+  EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(20, 50), IsAbout(20, 45)));
+}
+
+TEST_F(PastedCallout, KeepsNoOperatorOfAnotherDrawing) {
+  const VYRISpecObject_var callout = Mark(Section());
+  VYRISpecObject_var breakCallout;
+  factory->CreateBreakCallout(nullptr, 1, breakCallout);
+  view->AddCallout(breakCallout);
+  const VYRTestDrawing other;
+  EXPECT_THAT(VYRDrwCopyAndPaste({callout}, other.view).Items(), IsEmpty());
+  EXPECT_EQ(VYRDrwCopyAndPaste({breakCallout}, other.view).Size(), 1);
+
+  const VYRIView_var copiedView = VYRDrwCopyAndPaste({view}, other.sheet)[1];
+  EXPECT_FALSE(VYRIDrwCallout_var(copiedView->GetCallouts()[1])->GetFeatureDef());
+}
+
+}  // namespace

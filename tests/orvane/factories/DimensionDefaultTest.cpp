@@ -1,0 +1,34 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/features/early/VYRIEarlySpec.h"
+#include "tests/support/Annotations.h"
+
+namespace {
+
+using DimensionDefault = VYRDrawingTest;
+
+VYRISpecObject_var InstanceNamedBy(const VYRISpecAttrAccess_var& dimension) {
+  const VYRIEarlySpec_var data = dimension->GetSpecObject("DimensionEarly");
+  data->SelectBlock(DimensionInstanceBlock::kName);
+  return data->GetFeature(DimensionInstanceBlock::kInstance);
+}
+
+TEST_F(DimensionDefault, ServesItsOwnFamilyAndNamesNoDimension) {
+  const auto circle = Circle({0, 0}, 20);
+  const VYRIDrwTextProperties_var model = AddDimension(view, DimensionType::kRadius, {Circle({50, 0}, 5)}, {70, 0});
+  model->SetFontSize(7);
+  VYRIDrwDefault_var(model)->StoreAsDefault("");
+  const VYRUnicodeString family = GetDefaultSubtype(DimensionType::kRadius, false);
+  EXPECT_FALSE(InstanceNamedBy(VYRIDrwDefaultContainer_var(container)->FindDefault(DfDrwDimension, {}, family)));
+  EXPECT_EQ(InstanceNamedBy(model), model);
+
+  const auto radius = AddDimension(view, DimensionType::kRadius, {circle}, {5, 5});
+  EXPECT_EQ(VYRIDrwTextProperties_var(radius)->GetFontSize(), 7);
+  EXPECT_EQ(radius->GetMeasuredElements(), VYRListValVYRISpecObject_var{circle});
+  EXPECT_EQ(InstanceNamedBy(radius), radius);
+  const VYRIDrwTextProperties_var diameter = AddDimension(view, DimensionType::kDiameter, {circle}, {5, 5});
+  EXPECT_EQ(diameter->GetFontSize(), 3.5);
+}
+
+}  // namespace
