@@ -106,5 +106,5 @@ void AddBrokenView(FlangeDrawing& flange) {
   VYRIUnknownList_var breaks;
   Check(VYRIDrwBreakView_var(pipe->GetBreakViewFeature())->GetBrokenLines(breaks));
   Check(VYRIDrwBrokenLines_var(breaks->Item(0))->SetTranslation(0, 2 * kPipeEndLength + kBreakGap - kPipeLength));
-  Finish(flange.pipeView, {48, -kPipeRadius - 7}, "Pipe, 600 long");
+  Finish(flange.pipeView, {48, -kPipeRadius - 9}, "Pipe, 600 long");
 }

@@ -41,7 +41,9 @@ class VYRDrwCalloutSubscriber final : public VYRIDrwSubscriber {
   bool subscribed_ = false;
 };
 
-const VYRRegistration<VYRDrwCallOutVMUObserver, VYRIDftVMUObserver> observer{VYRClassKind::kDataExtension, DfDrwCallout};
-const VYRRegistration<VYRDrwCalloutSubscriber, VYRIDrwSubscriber> subscriber{VYRClassKind::kDataExtension, DfDrwCallout};
+const VYRRegistration<VYRDrwCallOutVMUObserver, VYRIDftVMUObserver> observer{VYRClassKind::kDataExtension,
+                                                                             DfDrwCallout};
+const VYRRegistration<VYRDrwCalloutSubscriber, VYRIDrwSubscriber> subscriber{VYRClassKind::kDataExtension,
+                                                                             DfDrwCallout};
 
 }  // namespace

@@ -25,7 +25,8 @@ Shrinking GetShrinking(const VYRIDrwCallout_var& callout) {
   const bool isSection = viewOperator.Answers<VYRISection>();
   if (!isSection && !viewOperator.Answers<VYRIProjection>()) return {};
 
-  const bool kindsAgree = isSection ? callout.Answers<VYRIDrwSectionCallout>() : callout.Answers<VYRIDrwProjectionCallout>();
+  const bool kindsAgree =
+      isSection ? callout.Answers<VYRIDrwSectionCallout>() : callout.Answers<VYRIDrwProjectionCallout>();
   return {GetNonZeroMakeUpScale(GetCalloutViewOf(viewOperator)),
           kindsAgree && VYRIDrwLineCallout_var(callout)->GetArrowsAttachement()};
 }

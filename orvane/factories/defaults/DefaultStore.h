@@ -18,9 +18,9 @@ void SetDefaultContext(const VYRISpecObject_var& stored, std::string_view contex
 // Leaves an attribute that is missing or has no value as it is.
 void UnsetAttributes(const VYRBaseUnknown_var& feature, std::initializer_list<VYRAttrKey> keys);
 
-// The default that serves an element in the drawing of a container, or in the current drawing for a null one. An element
-// with a father takes the default stored for the father's type, and one without takes that of the empty context and the
-// subtype. Null when there is none.
+// The default that serves an element in the drawing of a container, or in the current drawing for a null one. An
+// element with a father takes the default stored for the father's type, and one without takes that of the empty context
+// and the subtype. Null when there is none.
 VYRISpecObject_var FindDefaultOf(const VYRISpecObject_var& element, const VYRUnicodeString& subtype,
                                  const VYRBaseUnknown_var& container);
 

@@ -98,7 +98,8 @@ HRESULT VYRDrwFactoryImpl::CreateCalloutForView(const VYRISpecObject_var& viewOp
   return E_FAIL;
 }
 
-HRESULT VYRDrwFactoryImpl::CreateDetailCallout(const VYRISpecObject_var& detail, int visibilityFlags, VYROutHandle out) {
+HRESULT VYRDrwFactoryImpl::CreateDetailCallout(const VYRISpecObject_var& detail, int visibilityFlags,
+                                               VYROutHandle out) {
   return CreateCalloutOfType(DfDrwDetailCallout, detail, visibilityFlags, out);
 }
 

@@ -86,7 +86,8 @@ class VYRDrwDetailCalloutStyle final : public CalloutStyleHook {
     style.TakeColor(callout);
     style.TakeArrowHead(*callout->GetStartArrow());
     style.TakeText(callout->GetText1());
-    if (const VYRIDrwLeader_var leader = FindFirstLeader(callout->GetText1())) style.SetHeadSymbol(leader->GetHeadSymbol());
+    if (const VYRIDrwLeader_var leader = FindFirstLeader(callout->GetText1()))
+      style.SetHeadSymbol(leader->GetHeadSymbol());
   }
 
  private:

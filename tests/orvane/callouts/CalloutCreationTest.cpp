@@ -101,6 +101,22 @@ TEST_F(CalloutDefault, GivesItsLookToTheNextSectionWhichShowsItsOwnLetter) {
   EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A", "C", "C"));
 }
 
+TEST_F(CalloutDefault, YieldsToTheStyleOfTheStandardWhenTheSecondTextIsMade) {
+  VYRIDrawingServices_var(drawing)->ApplyStandard("ISO");
+  const VYRIDrwSectionCallout_var model = Mark(Section(), 2);
+  EXPECT_EQ(model->GetVisibilityMode(), 0x11);
+  EXPECT_THAT(TextPositions(model), ElementsAre(IsNear(22.625, 23.3334), IsNear(122.625, 23.3334)));
+  model->SetProfileThickness(3);
+  model->SetCornerLinetype(2);
+  VYRIDrwDefault_var(model)->StoreAsDefault("");
+
+  const VYRIDrwSectionCallout_var callout = Mark(Section({{20, 80}, {120, 80}}, VYRMathJ, "B"));
+  EXPECT_EQ(callout->GetProfileThickness(), 1);
+  EXPECT_EQ(callout->GetCornerLinetype(), 2);
+  EXPECT_THAT(Heads(callout), ElementsAre(IsNear(20, 80), IsNear(120, 80)));
+  EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A", "B", "B"));
+}
+
 TEST_F(CalloutDefault, GivesADetailItsLabelWithoutTheLeader) {
   const VYRIDrwDetailCallout_var model = Mark(Detail());
   VYRILineicGraphicProperties_var(model->GetText1())->SetColor(255, 0, 0);
@@ -116,7 +132,8 @@ TEST_F(CalloutDefault, GivesADetailItsLabelWithoutTheLeader) {
 TEST_F(CalloutDefault, OfOneContextLeavesThatOfAnotherAlone) {
   const VYRIDrwSectionCallout_var model = Mark(Section(), 2);
   VYRIDrwDefault_var(model)->StoreAsDefault(DfView);
-  const VYRIDrwCallout_var stored = VYRIDrwDefaultContainer_var(container)->FindDefault(DfDrwSectionCallout, DfView, {});
+  const VYRIDrwCallout_var stored =
+      VYRIDrwDefaultContainer_var(container)->FindDefault(DfDrwSectionCallout, DfView, {});
   EXPECT_EQ(VYRIDrwText_var(stored->GetText2())->GetString(), "SetAsDefault");
 
   model->SetVisibilityMode(3);

@@ -39,14 +39,14 @@ TEST_F(DetailCallout, KeepsTheOffsetOfItsLabelUntilTheLayoutChanges) {
   EXPECT_THAT(TipOf(callout), IsAbout(117.0711, 62.0711));
   EXPECT_THAT(std::get<DrawnArc>(Shown(view).at(0).shape).frame.origin, IsAbout(110, 55));
 
+  const std::string built = Snapshot(document);
+  VYRISpecObject_var(callout)->Build();
+  EXPECT_EQ(Snapshot(document), built);
+
   Journal().Undo();
   EXPECT_THAT(TextPositions(callout), ElementsAre(IsAbout(150.2132, 72.7132)));
   EXPECT_THAT(std::get<DrawnArc>(Shown(view).at(0).shape).frame.origin, IsAbout(100, 50));
   Journal().Redo();
-
-  const std::string built = Snapshot(document);
-  VYRISpecObject_var(callout)->Build();
-  EXPECT_EQ(Snapshot(document), built);
 
   callout->SetVisibilityMode(DetailLayout::kArrowedCircle);
   EXPECT_THAT(TextPositions(callout), ElementsAre(IsAbout(117.0711, 62.0711)));
@@ -82,7 +82,8 @@ TEST_F(DetailCallout, CanBeToldToLeaveItsLeaderFree) {
 }
 
 TEST_F(DetailCallout, TiesAFreeLeaderToTheNearestSideOfAPolygon) {
-  const VYRIDrwDetailCallout_var callout = Mark(Detail("D", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}), DetailLayout::kCircle);
+  const VYRIDrwDetailCallout_var callout =
+      Mark(Detail("D", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}), DetailLayout::kCircle);
   const auto sides = ProfileOf(callout)->GetComponents<VYRI2DCurve>();
   EXPECT_THAT(TextPositions(callout), ElementsAre(IsNear(40, 40)));
   EXPECT_FALSE(LeaderOf(callout));

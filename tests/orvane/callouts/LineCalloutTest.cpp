@@ -1,7 +1,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIViewName.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "orvane/callouts/TextPlacement.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
@@ -207,7 +207,8 @@ TEST_F(ProjectionCallout, DiffersFromASectionCalloutInScaleCornersAndUnnamedView
   const VYRIDrwLineCallout_var projection = Mark(Projection(), mode);
   const VYRIDrwLineCallout_var section = Mark(Section({{20, 30}, {20, 110}}, VYRMathI), mode);
   EXPECT_THAT(TextPositions(projection)[0], IsNear(26.6666, 31.3125));
-  EXPECT_THAT(TextPositions(section)[0], IsNear(28.3333, 31.3125));
+  // Lifted from (25, 30) towards (20, 110).
+  EXPECT_THAT(TextPositions(section)[0], IsAbout(28.3333, 31.3099));
 
   for (const VYRIDrwLineCallout_var& callout : {projection, section}) {
     callout->SetCornerLength(1e-7);
@@ -222,6 +223,17 @@ TEST_F(ProjectionCallout, DiffersFromASectionCalloutInScaleCornersAndUnnamedView
   const VYRIDrwLineCallout_var bare = Mark(unnamed);
   EXPECT_THAT(Heads(bare), ElementsAre(IsNear(30, 30), IsNear(30, 110)));
   EXPECT_THAT(TextPositions(bare), IsEmpty());
+}
+
+TEST_F(ProjectionCallout, LetsAnErrorOutOfItsUpdateWhereASectionCalloutDropsIt) {
+  const VYRISpecObject_var projection = Mark(Projection());
+  const VYRISpecObject_var section = Mark(Section());
+  for (const VYRISpecObject_var& callout : {projection, section}) {
+    callout->RemoveAttribute("ArrowsAttachement");
+    VYRISpecAttrAccess_var(callout)->SetString(callout->AddAttribute("ArrowsAttachement", TCKind::kString), "Head");
+  }
+  EXPECT_THROW(projection->Update(), VYRError);
+  EXPECT_EQ(section->Update(), S_OK);
 }
 
 TEST_F(MarkupArrow, HasDefaultsForWhatItLacks) {
@@ -270,7 +282,9 @@ TEST(CalloutText, StandsBesideItsArrowAndClearOfTheLine) {
 }
 
 TEST(CalloutText, IsShiftedByAParallelMoveAndOtherwiseTurnedToTheUpperSide) {
-  const auto carry = [](double from, double to) { return ComputeCalloutGeometry({{}, from, {100, 0}, to, {7, 8}}, {1, 2}); };
+  const auto carry = [](double from, double to) {
+    return ComputeCalloutGeometry({{}, from, {100, 0}, to, {7, 8}}, {1, 2});
+  };
   EXPECT_THAT(carry(30, 210), IsNear(8, 10));
   EXPECT_THAT(carry(180, -180), IsNear(101, 2));
   EXPECT_THAT(carry(90, 0), IsNear(102, 1));
