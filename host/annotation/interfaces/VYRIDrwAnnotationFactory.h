@@ -60,6 +60,12 @@ struct VYRIDrwAnnotationFactory : virtual VYRBaseUnknown {
   virtual VYRIDrwText_var CreateText(double x, double y, const VYRUnicodeString& text) = 0;
   virtual VYRIDrwText_var CreateText() = 0;
 
+  // The references lie in this view, and the second may be null. Null when no line can be built on them.
+  virtual VYRIDrwAxisLine_var CreateAxisLine(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second) = 0;
+  virtual VYRIDrwCenterLine_var CreateCenterLine(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second) = 0;
+  virtual VYRIDrwThread_var CreateThread(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second,
+                                         ThreadType type, int quadrant) = 0;
+
   virtual VYRIDrwSimpleText_var CreateSimpleText(double x, double y, TextAnchorPoint anchor, double angle,
                                                  int frameShape, const char16_t* text,
                                                  const VYRBaseUnknown_var& view) = 0;

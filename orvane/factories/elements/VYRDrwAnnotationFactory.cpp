@@ -3,6 +3,7 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/factories/elements/AskModeler.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "orvane/fills/feature/VYRDrwAreaFillFactory.h"
 #include "orvane/pictures/VYRDrwPictureFactory.h"
 
@@ -133,6 +134,19 @@ class VYRDrwAnnotationFactory : public VYRIDrwAnnotationFactory {
 
   VYRIDrwText_var CreateText() override {
     return AskModeler(this, [&](auto& modeler) { return modeler.CreateText(); });
+  }
+
+  VYRIDrwAxisLine_var CreateAxisLine(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second) override {
+    return VYRDrwAxisLineFactory(this).CreateAxisLineFromReferences(first, second);
+  }
+
+  VYRIDrwCenterLine_var CreateCenterLine(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second) override {
+    return VYRDrwCenterLineFactory(this).CreateCenterLineFromReferences(first, second);
+  }
+
+  VYRIDrwThread_var CreateThread(const VYRBaseUnknown_var& first, const VYRBaseUnknown_var& second, ThreadType type,
+                                 int quadrant) override {
+    return VYRDrwThreadFactory(this).CreateThreadFromReferences(first, second, type, quadrant);
   }
 
   VYRIDrwSimpleText_var CreateSimpleText(double x, double y, TextAnchorPoint anchor, double angle, int frameShape,

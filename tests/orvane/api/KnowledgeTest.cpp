@@ -1,3 +1,4 @@
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
@@ -40,6 +41,14 @@ TEST_F(Knowledge, TellsADittoFromItsComponent) {
   EXPECT_EQ(TypeOf(component), (VYRKnowledgeType{"DrwPackage", "DrwDetail"}));
   EXPECT_EQ(TypeOf(component->Instanciate({}, container)), (VYRKnowledgeType{"DrwPackage", "DrwDitto"}));
   EXPECT_EQ(VYRIInstance_var(component)->GetValue("ViewName"), nullptr);
+}
+
+TEST_F(Knowledge, PassesOverAGeneratedLineThatWasDeleted) {
+  const VYRIGenDrwDelete_var line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(Circle({0, 0}, 5), nullptr);
+  EXPECT_EQ(TypeOf(line).name, "DrwCenterLine");
+  VYRIOwner_var(line)->SetOwnerName(VYRUnicodeString(kGenerativeOwner));
+  ASSERT_EQ(line->SetGenDeleted(true), S_OK);
+  EXPECT_EQ(TypeOf(line), (VYRKnowledgeType{"DrwDressUpPackage", ""}));
 }
 
 TEST_F(Knowledge, GivesTheNameParameterOfAView) {

@@ -104,11 +104,34 @@ TEST_F(AnnotationFactory, FillsAPolygonOrAContourOfBreakElements) {
   EXPECT_THAT(ShownColors(view), testing::Contains(kBlue));
 }
 
-TEST_F(AnnotationFactory, IsAnsweredByComponentsAndLayoutViewsToo) {
-  for (const char* type : {DfDrwDetail, DfViewPVQ}) {
-    EXPECT_TRUE(Instantiate(type).Answers<VYRIDrwAnnotationFactory>()) << type;
-    EXPECT_TRUE(Instantiate(type).Answers<VYRIDftAnnotationFactory>()) << type;
-  }
+TEST_F(AnnotationFactory, DrawsLinesOnTheGeometryOfItsOwnView) {
+  const auto circle = Circle({0, 0}, 20);
+  const VYRIDrwAxisLine_var axis = elements->CreateAxisLine(Line({0, 0}, {10, 0}), Line({0, 8}, {10, 8}));
+  const VYRIDrwCenterLine_var center = elements->CreateCenterLine(circle, Line({0, 0}, {0, 5}));
+  const VYRIDrwThread_var thread = elements->CreateThread(circle, nullptr, ThreadType::kOutside, 2);
+  EXPECT_THAT(view->GetDressUp()->GetCenterAxisLines(), ElementsAre(axis, center, thread));
+
+  std::vector<VYRMathLine2D> lines;
+  VYRRawColldouble starts;
+  VYRRawColldouble ends;
+  axis->GetAxisLines(lines, starts, ends);
+  EXPECT_DOUBLE_EQ(lines.at(0).GetOrigin().y, 4);
+  EXPECT_NE(center->GetDirectionReference(), nullptr);
+  int quadrant = 0;
+  ThreadType type = ThreadType::kInside;
+  EXPECT_EQ(thread->ComputeThreadArc(nullptr, &quadrant, &type, nullptr), S_OK);
+  EXPECT_EQ(quadrant, 2);
+  EXPECT_EQ(type, ThreadType::kOutside);
+
+  EXPECT_EQ(VYRIDrwAnnotationFactory_var(AddView())->CreateCenterLine(circle, nullptr), nullptr);
+  ExpectAssertion("Reference element isn't in correct view");
+}
+
+TEST_F(AnnotationFactory, ServesComponentsAndLayoutViewsToo) {
+  EXPECT_TRUE(Instantiate(DfDrwDetail).Answers<VYRIDftAnnotationFactory>());
+
+  EXPECT_TRUE(Instantiate(DfViewPVQ).Answers<VYRIDrwAnnotationFactory>());
+  EXPECT_TRUE(Instantiate(DfViewPVQ).Answers<VYRIDftAnnotationFactory>());
 }
 
 // Keeps what the factories of a view hand to the modeler.

@@ -55,6 +55,16 @@ TEST_F(ColorSubstitution, RecoloursALineOfTheOldColourWhateverTheAlpha) {
   EXPECT_EQ(events->count, 1);
 }
 
+TEST_F(ColorSubstitution, RecoloursAxisLinesAndThreads) {
+  const VYRBaseUnknown_var axis = elements->CreateAxisLine(Line({0, 0}, {10, 0}), Line({0, 8}, {10, 8}));
+  const VYRBaseUnknown_var thread = elements->CreateThread(Circle({0, 0}, 5), nullptr, ThreadType::kInside, 0);
+  for (const VYRBaseUnknown_var& line : {axis, thread}) {
+    EXPECT_THAT(ShownColors(line), ElementsAre(kBlack));
+    EXPECT_EQ(Substitute(line, kBlack, kRed), S_OK);
+    EXPECT_THAT(ShownColors(line), ElementsAre(kRed));
+  }
+}
+
 TEST_F(ColorSubstitution, ComparesASplineAndEachControlPointOnItsOwn) {
   const VYRI2DCurve_var spline = VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Spline(kSquare));
   const auto points = VYRIDescendants_var(spline)->GetChildren(kIid<VYRI2DWFGeometry>);

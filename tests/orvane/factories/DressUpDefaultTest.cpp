@@ -2,8 +2,11 @@
 #include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "tests/orvane/factories/ElementFactoryTest.h"
+#include "tests/support/GeneratedView.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class DressUpDefault : public ElementFactoryTest {
  protected:
@@ -28,6 +31,59 @@ class DressUpDefault : public ElementFactoryTest {
   }
 };
 
+TEST_F(DressUpDefault, GivesTheNextCenterLineItsLookAndNothingElse) {
+  const VYRIDrwCenterLine_var model = elements->CreateCenterLine(Circle({50, 50}, 5), Line({0, 0}, {1, 1}));
+  Paint(model, kRed);
+  model->SetOverrunList({9, 9, 9, 9});
+  const VYRDrwCenterLineEnds before = model->GetCenterLineEnds();
+  Store(model);
+  ExpectStripped(model, {"EltList", "DirectionRefElt", "OverRunList", "CoordVectList"});
+
+  const auto circle = Circle({0, 0}, 20);
+  const VYRIDrwCenterLine_var next = elements->CreateCenterLine(circle, nullptr);
+  EXPECT_THAT(ShownColors(next), ElementsAre(kRed));
+  VYRListValVYRISpecObject_var references;
+  next->ListReferences(references);
+  EXPECT_THAT(references, ElementsAre(circle));
+  EXPECT_EQ(next->GetCenterLineEnds().ends[0], VYRMathPoint2D(26, 0));
+  EXPECT_EQ(model->GetCenterLineEnds().ends, before.ends);
+}
+
+TEST_F(DressUpDefault, OfAGeneratedLineThatWasDeletedGivesAShownLineWithoutOwner) {
+  const VYRIDrwAxisLine_var model = elements->CreateAxisLine(Line({0, 0}, {10, 0}), Line({0, 8}, {10, 8}));
+  model->SetAxisLineOverruns(9, 9);
+  VYRIOwner_var(model)->SetOwnerName(VYRUnicodeString(kGenerativeOwner));
+  VYRIGenDrwDelete_var(model)->SetGenDeleted(true);
+  Store(model);
+  ExpectStripped(model, {"Owner", "EltList", "OverRunList", "AppNoShow"});
+
+  EXPECT_FALSE(Shown(elements->CreateAxisLine(Line({0, 20}, {10, 20}), Line({0, 30}, {10, 30}))).empty());
+}
+
+TEST_F(DressUpDefault, OfAThreadIsNotThatOfCenterLines) {
+  const auto circle = Circle({0, 0}, 20);
+  const VYRIDrwThread_var model = elements->CreateThread(circle, nullptr, ThreadType::kInside, 0);
+  Paint(model, kBlue);
+  Store(model);
+  ExpectStripped(model, {"EltList", "CoordVectList"});
+
+  EXPECT_THAT(ShownColors(elements->CreateThread(circle, nullptr, ThreadType::kInside, 0)), ElementsAre(kBlue));
+  EXPECT_THAT(ShownColors(elements->CreateCenterLine(circle, nullptr)), ElementsAre(kBlack));
+}
+
+TEST_F(DressUpDefault, OfALineOnAGeneratedFaceLeavesItsConnectorsToTheOriginal) {
+  const GeneratedView front(view, Flange(), kFrontView);
+  const VYRIDrwAxisLine_var model = elements->CreateAxisLine(front.ItemOf("Bore"), nullptr);
+  const int connectors = container->ListMembersOfType(DfDrwConnector).Size();
+  ASSERT_GT(connectors, 0);
+  Store(model);
+  Store(model);
+
+  EXPECT_EQ(container->ListMembersOfType(DfDrwConnector).Size(), connectors);
+  EXPECT_EQ(Defaults(DfDrwConnector).Size(), 0);
+  EXPECT_EQ(model->IsGeometryComputed(), S_OK);
+}
+
 TEST_F(DressUpDefault, OfAnAreaFillLosesItsBoundaryAndLeavesTheOriginalFollowingIt) {
   const VYRListValVYRI2DCurve_var sides = Rectangle({0, 0}, {20, 10});
   const VYRIDrwAreaFill_var model = FillInside(sides, {5, 5});
@@ -45,6 +101,16 @@ TEST_F(DressUpDefault, OfAnAreaFillLosesItsBoundaryAndLeavesTheOriginalFollowing
   EXPECT_TRUE(model->IsNull());
   EXPECT_FALSE(next->IsNull());
   EXPECT_EQ(Defaults(DfDrwAreaFill).Size(), 1);
+}
+
+TEST_F(DressUpDefault, OfAPolygonFillServesAFillOnCurves) {
+  Store(elements->CreateAreaFill(kSquare, nullptr));
+  const VYRIDrwAreaFill_var next = FillInside(Rectangle({50, 0}, {70, 10}), {55, 5});
+  EXPECT_EQ(next->GetAreaFillType(), 0);
+  EXPECT_EQ(next->GetNbOfInnerContours(), 0);
+
+  Store(next);
+  EXPECT_FALSE(Shown(elements->CreateAreaFill(kSquare, nullptr)).empty());
 }
 
 TEST_F(DressUpDefault, IsOnePerTypeWhateverTheContext) {
