@@ -77,6 +77,9 @@ const VYRTypeDeclaration kTypes[] = {
          Attr::OwnedList("OLESiteList"),
          Attr::String("Name"),
          Attr::Integer("DftVersion"),
+         // Of a ditto: the images of the two axes and of the origin, and its own instances of elements.
+         Attr::Reals("Placement").Initially(VYRRawColldouble{1, 0, 0, 1, 0, 0}),
+         Attr::OwnedList("ModifiableInstances"),
      }},
     {kDraftCatalog,
      DfViewName,

@@ -92,6 +92,6 @@ const VYRRegistration<ContainerAccess, VYRIDrwAccessContainer, VYRIDftStandardMa
 const VYRRegistration<Defaults, VYRIDrwDefaultContainer> defaults{
     VYRClassKind::kCodeExtension, {kDrawingContainerType, kLayoutContainerType, kDefaultContainerType}};
 const VYRRegistration<ViewFactory, VYRISketchFactory, VYRI2DDetailFactory> viewFactory{
-    VYRClassKind::kCodeExtension, {kDrawingContainerType, kLayoutContainerType}};
+    VYRClassKind::kCodeExtension, {kDrawingContainerType, kLayoutContainerType, kMirrorContainerType}};
 
 }  // namespace

@@ -5,6 +5,7 @@
 inline constexpr char kDrawingDocumentType[] = "VYRDrawing";
 inline constexpr char kDrawingContainerType[] = "VYRDrwCont";
 inline constexpr char kLayoutContainerType[] = "VYRPVQCont";
+inline constexpr char kMirrorContainerType[] = "VYRDrwMirrorCont";
 inline constexpr char kDefaultContainerType[] = "VYRDrwDefaultCont";
 inline constexpr char kStandardContainerType[] = "VYRDrwStandardCont";
 

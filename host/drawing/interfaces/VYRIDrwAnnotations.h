@@ -149,7 +149,25 @@ struct VYRIDrwAnnBroken : virtual VYRBaseUnknown {};
 using VYRIDrwAnnBroken_var = VYRHandle<VYRIDrwAnnBroken>;
 
 // A free arrow, which shares the list of the leaders in a dress-up.
-struct VYRIDrwArrow : virtual VYRBaseUnknown {};
+struct VYRIDrwArrow : virtual VYRBaseUnknown {
+  virtual void GetBottom(double& x, double& y) = 0;
+  virtual void GetHead(double& x, double& y) = 0;
+  // An end that has an associative position is tied to the reference; null keeps the one that it has. A move by less
+  // than the length tolerance changes nothing, not even the reference.
+  virtual void SetBottom(double x, double y, const VYRBaseUnknown_var& reference) = 0;
+  virtual void SetHead(double x, double y, const VYRBaseUnknown_var& reference) = 0;
+
+  // The arrow becomes the father of a position. What is no feature is ignored.
+  virtual VYRIDrwAssociativePosition_var GetBottomAssocPos() = 0;
+  virtual VYRIDrwAssociativePosition_var GetHeadAssocPos() = 0;
+  virtual void SetBottomAssocPos(const VYRBaseUnknown_var& position) = 0;
+  virtual void SetHeadAssocPos(const VYRBaseUnknown_var& position) = 0;
+
+  virtual int GetArrowStyle() = 0;
+  virtual void SetArrowStyle(int style) = 0;
+  virtual double GetArrowLength() = 0;
+  virtual void SetArrowLength(double length) = 0;
+};
 using VYRIDrwArrow_var = VYRHandle<VYRIDrwArrow>;
 
 enum class HeadSymbol { kSimple = 14, kClosed = 15, kBlanked = 16, kFilled = 17 };

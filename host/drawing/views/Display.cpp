@@ -2,7 +2,6 @@
 // Each bag shares the representations of its members, so a change to one of them rebuilds that one alone.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/VYRISpecAttrAccess.h"
@@ -62,8 +61,5 @@ class ViewVisu final : public VYRExtIVisu {
 const VYRRegistration<SheetVisu, VYRI2DGeoVisu> sheets{VYRClassKind::kDataExtension, {DfSheet, DfSheetPVQ}};
 const VYRRegistration<MakeUpVisu, VYRI2DGeoVisu> makeUps{VYRClassKind::kDataExtension, {DfViewMakeUp, DfViewMakeUpPVQ}};
 const VYRRegistration<ViewVisu, VYRI2DGeoVisu> views{VYRClassKind::kDataExtension, {DfView, DfViewPVQ}};
-const VYRRegistration<ViewVisu, VYRI2DGeoVisu> components{
-    VYRClassKind::kDataExtension, DfDrwDetail,
-    [](const VYRBaseUnknown& object) { return object.Answers<VYRI2DDetail>(); }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/views/VYRViewAdapter.h"
 #include "host/drawing/views/ViewName.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -29,7 +30,7 @@ const VYRAttrKey kAlias{"Name"};
 const VYRAttrKey kViewType{"ViewType"};
 const VYRAttrKey kCallouts{"DrwCalloutList"};
 
-class View final : public VYRIView, public VYRIDrwResult, public VYRIAlias, public VYRIDft3DViewContext {
+class View final : public VYRViewAdapter, public VYRIDrwResult, public VYRIAlias, public VYRIDft3DViewContext {
  public:
   VYRUnicodeString GetName() override { return GetAlias(); }
   VYRISheet_var GetSheet() override { return Feature()->GetFather(); }
@@ -94,35 +95,6 @@ class View final : public VYRIView, public VYRIDrwResult, public VYRIAlias, publ
   }
 
   Features GetOleSites() override { return Attributes()->GetSpecObjects(Keys::GetKeyViewOLESiteList()); }
-
-  void AddDimension(const VYRISpecObject_var& dimension) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->AddDimension(dimension);
-  }
-
-  void RemoveDimension(const VYRISpecObject_var& dimension) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->RemoveDimension(dimension);
-  }
-
-  void GetDimensions(Features& dimensions) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->GetDimensions(dimensions);
-  }
-
-  void SortDimensionsByType(Features& first, Features& second, Features& third, Features& fourth) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->SortDimensionsByType(first, second, third, fourth);
-  }
-
-  void AddText(const VYRISpecObject_var& text) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->AddText(text);
-  }
-
-  void RemoveText(const VYRISpecObject_var& text) override {
-    if (const VYRIDrwDressUp_var dressUp = GetDressUp()) dressUp->RemoveText(text);
-  }
-
-  Features GetTexts() override {
-    const VYRIDrwDressUp_var dressUp = GetDressUp();
-    return dressUp ? dressUp->GetTexts() : Features();
-  }
 
  private:
   VYRISpecObject_var Feature() const { return this; }

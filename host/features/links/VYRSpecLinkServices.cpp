@@ -24,3 +24,14 @@ VYRListValVYRISpecObject_var VYRSpecObjServices::ListInstances(const VYRISpecObj
   const VYRFeature* const feature = VYRFeature::Of(reference);
   return feature != nullptr ? VYRQueryAll<VYRISpecObject>(feature->ListInstances()) : VYRListValVYRISpecObject_var();
 }
+
+int VYRSpecObjServices::CountInstances(const VYRISpecObject_var& reference) {
+  const VYRFeature* const feature = VYRFeature::Of(reference);
+  return feature != nullptr ? feature->CountInstances() : 0;
+}
+
+VYRISpecObject_var VYRSpecObjServices::InstanciateWithValues(const VYRISpecObject_var& reference) {
+  VYRISpecObject_var instance = reference->InstanciateForCopy(nullptr);
+  if (instance) VYRFeature::Of(instance)->SetReference(*VYRFeature::Of(reference));
+  return instance;
+}

@@ -16,6 +16,10 @@ class VYRSpecObjServices {
  public:
   // The live features that Instanciate made from one that is no start-up, and their copies.
   static VYRListValVYRISpecObject_var ListInstances(const VYRISpecObject_var& reference);
+  // Their number, at no cost.
+  static int CountInstances(const VYRISpecObject_var& reference);
+  // An instance that starts as a deep copy of its reference, where Instanciate starts from the start-up.
+  static VYRISpecObject_var InstanciateWithValues(const VYRISpecObject_var& reference);
 };
 
 // A feature whose links into other documents can be pointed at a replacement.

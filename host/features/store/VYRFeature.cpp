@@ -73,6 +73,9 @@ void VYRFeature::Drop() {
 
 void VYRFeature::SetDeleted(bool deleted) {
   deleted_ = deleted;
+  if (Attribute* reference = Find(ReferenceKey()); reference != nullptr && reference->links) {
+    for (int position = 1; position <= reference->links->Size(); ++position) reference->links->At(position).Recount();
+  }
   MarkModified();
   if (role_ != Role::kTransient) heldByContainer_ = deleted ? nullptr : this;
 }

@@ -73,7 +73,9 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
 
   // Instances and copies.
   VYRFeature* GetReference() const;
+  void SetReference(const VYRFeature& reference);
   std::vector<VYRHandle<VYRFeature>> ListInstances() const;
+  int CountInstances() const { return instanceCount_; }
   VYRHandle<VYRFeature> Instantiate(VYRContainer& container, const VYRUnicodeString& name) const;
   VYRHandle<VYRFeature> CopyInto(VYRContainer& container) const;
   VYRCopyPairs CopyTreeInto(VYRContainer& container) const;
@@ -155,6 +157,9 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   class AttributeChange;
   class LifeChange;
 
+  // Links an instance to its reference, when that is no start-up.
+  static VYRAttrKey ReferenceKey();
+
   const Attribute* Find(VYRAttrKey key) const;
   Attribute* Find(VYRAttrKey key);
   // Null for a missing attribute and for a deleted feature.
@@ -202,6 +207,7 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   std::uint64_t modifiedAt_ = 0;
   std::uint64_t updatedAt_ = 0;
   int changeCount_ = 0;
+  int instanceCount_ = 0;
   int id_ = 0;
   Role role_;
   bool deleted_ = false;

@@ -4,15 +4,10 @@
 #include "host/features/store/VYRFeature.h"
 #include "host/features/store/VYRFeatureChanges.h"
 
-namespace {
-
-// Links an instance to its reference, when that is no start-up.
-VYRAttrKey ReferenceKey() {
+VYRAttrKey VYRFeature::ReferenceKey() {
   static const VYRAttrKey key = "_Reference";
   return key;
 }
-
-}  // namespace
 
 VYRFeature* VYRFeature::GetReference() const {
   if (HasAttribute(ReferenceKey())) return Of(GetObject(ReferenceKey()));
@@ -34,11 +29,13 @@ VYRHandle<VYRFeature> VYRFeature::Instantiate(VYRContainer& container, const VYR
   if (!instance) return nullptr;
 
   instance->SetName(name);
-  if (!IsStartUp()) {
-    instance->AddAttribute({ReferenceKey(), TCKind::kFeatureLink, TCKind::kNone, VYRAttrInOut::kInternal});
-    instance->SetSpecObject(ReferenceKey(), this);
-  }
+  if (!IsStartUp()) instance->SetReference(*this);
   return instance;
+}
+
+void VYRFeature::SetReference(const VYRFeature& reference) {
+  AddAttribute({ReferenceKey(), TCKind::kFeatureLink, TCKind::kNone, VYRAttrInOut::kInternal});
+  SetSpecObject(ReferenceKey(), &reference);
 }
 
 VYRHandle<VYRFeature> VYRFeature::CopyInto(VYRContainer& container) const {

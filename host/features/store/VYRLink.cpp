@@ -31,6 +31,13 @@ void VYRLink::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
   if (owns_ && feature_ != nullptr) feature_->owningLink_ = active ? this : nullptr;
+  Recount();
+}
+
+void VYRLink::Recount() {
+  const bool counts = active_ && key_ == VYRFeature::ReferenceKey() && !source_.deleted_;
+  if (std::exchange(countsAsInstance_, counts) == counts || feature_ == nullptr) return;
+  feature_->instanceCount_ += counts ? 1 : -1;
 }
 
 VYRLink& VYRLinkList::At(int position) {

@@ -39,6 +39,8 @@ class VYRLink {
   friend class VYRFeature;
 
   void SetActive(bool active);
+  // Keeps the target's count of instances true when the link or its source comes or goes.
+  void Recount();
 
   VYRFeature& source_;
   VYRFeature* feature_;
@@ -49,6 +51,7 @@ class VYRLink {
   bool internal_;
   bool owns_;
   bool active_ = false;
+  bool countsAsInstance_ = false;
 };
 
 class VYRLinkList {

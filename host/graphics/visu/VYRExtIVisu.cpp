@@ -52,6 +52,14 @@ void CollectHolders(const VYR2DRep& rep, std::vector<VYRI2DGeoVisu_var>& holders
 }
 }  // namespace
 
+void ApplyStoredVisProperties(const VYRBaseUnknown_var& object, VYRRep& rep) {
+  const VYRIVisProperties_var properties(object);
+  if (!properties) return;
+  VYRVisPropertiesValues values;
+  for (const VisGeometryType geometry : kVisGeometryTypes) values.Merge(properties->GetStoredProperties(geometry));
+  ApplyVisProperties(values, rep);
+}
+
 std::shared_ptr<VYR2DRep> VYRExtIVisu::GetRep() {
   if (building_) return nullptr;
   if (!rep_ && !IsGone()) BuildAndCache();
@@ -59,11 +67,7 @@ std::shared_ptr<VYR2DRep> VYRExtIVisu::GetRep() {
 }
 
 void VYRExtIVisu::SetGraphicAttribut() {
-  const VYRIVisProperties_var properties(this);
-  if (!rep_ || !properties) return;
-  VYRVisPropertiesValues values;
-  for (const VisGeometryType geometry : kVisGeometryTypes) values.Merge(properties->GetStoredProperties(geometry));
-  ApplyVisProperties(values, *rep_);
+  if (rep_) ApplyStoredVisProperties(this, *rep_);
 }
 
 HRESULT VYRExtIVisu::DecodeGraphic(const VYRPickPath& /*pick*/, VYRPathElement& path) {

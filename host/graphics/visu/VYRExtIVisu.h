@@ -37,3 +37,6 @@ class VYRExtIVisu : public VYRI2DGeoVisu {
   std::shared_ptr<VYR2DRep> rep_;
   bool building_ = false;
 };
+
+// Gives a representation the visual properties that are set on an object.
+void ApplyStoredVisProperties(const VYRBaseUnknown_var& object, VYRRep& rep);

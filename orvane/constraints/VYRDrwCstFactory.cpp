@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/features/VYRCatalog.h"
+#include "host/projection/VYRAnnServices.h"
+#include "host/sketch/constraints/VYRMfCstFactory.h"
+#include "host/sketch/interfaces/VYRIMechanicalFeature.h"
+#include "host/system/VYRRegistration.h"
+#include "orvane/constraints/VYRDrwCstForDCM.h"
+#include "orvane/support/VYRAssert.h"
+
+namespace {
+
+const VYRAttrKey kFeatures = "_FtrList";
+
+bool IsHybrid(const VYRCstElements& elements) {
+  return std::ranges::any_of(elements, &VYRAnnServices::IsIDMxxx2DElt) &&
+         std::ranges::any_of(elements, &VYRBaseUnknown_var::Answers<VYRIDrwConnector>);
+}
+
+// The mechanical constraint factory of a view. A measured constraint is a drawing constraint; any other must be a
+// hybrid one.
+class VYRDrwCstFactory final : public VYRMfCstFactory {
+ public:
+  VYRICst_var CreateConstraint(CstType type, const VYRCstElements& elements, const VYRICkeParm_var& value,
+                               const VYRUnicodeString& mode) override {
+    return AttachConstraintToView(VYRMfCstFactory::CreateConstraint(type, elements, value, mode));
+  }
+
+  VYRICst_var CreateStdConstraint(CstType type, const VYRCstElements& elements, double value,
+                                  const VYRUnicodeString& mode) override {
+    return AttachConstraintToView(VYRMfCstFactory::CreateStdConstraint(type, elements, value, mode));
+  }
+
+  VYRICst_var CreateUserConstraint(const VYRISpecObject_var& userType, const VYRCstElements& elements,
+                                   const VYRUnicodeString& mode) override {
+    return AttachConstraintToView(VYRMfCstFactory::CreateUserConstraint(userType, elements, mode));
+  }
+
+ protected:
+  void InstanciateConstraintFeature(VYRICst_var& constraint, const VYRCstElements& elements,
+                                    const VYRUnicodeString& mode) override {
+    const bool isMeasured = mode == VYRCstVal_Mode_Measured;
+    if (!isMeasured && !IsHybrid(elements)) return;
+    // A ditto has no list to hold it.
+    const VYRISpecAttrAccess_var view(this);
+    if (view->IsNull() || !view->HasAttribute(kFeatures)) return;
+
+    const VYRIContainer_var container = GetConstraintContainer();
+    const VYRISpecObject_var startUp = FindStartUp(container, isMeasured ? DfDrwCst : DfHybCst);
+    constraint = startUp ? startUp->Instanciate({}, container) : nullptr;
+    if (!constraint) return;
+    view->SetSpecObject(kFeatures, constraint);
+    if (!isMeasured) VYRAddToSolveManager(constraint);
+  }
+
+  void InstanciateCstElems(const VYRICst_var& constraint, const VYRCstElements& elements,
+                           const VYRCstElements& blocs) override {
+    VYRMfCstFactory::InstanciateCstElems(constraint, elements, blocs);
+    if (const VYRHandle<VYRDrwCstForDCM> hybrid(constraint); hybrid) {
+      VYRISpecAttrAccess_var(hybrid)->Unset(VYRKeySetMechMod::GetKeyConstraintPRTelts());
+      hybrid->StoreConnectors();
+    }
+  }
+
+ private:
+  VYRICst_var AttachConstraintToView(const VYRICst_var& constraint) const {
+    if (!constraint) return nullptr;
+    const VYRIMechanicalFeature_var feature(constraint);
+    const VYRIMechanicalFeature_var view(this);
+    VYR_REQUIRE_HANDLE(feature && view, constraint);
+    if (constraint->IsAKindOf(DfDrwCst)) feature->SetSupport(view);
+    return constraint;
+  }
+};
+
+const VYRRegistration<VYRDrwCstFactory, VYRICstFactory> registration{VYRClassKind::kCodeExtension,
+                                                                     {DfView, DfDrwDetail, DfViewPVQ}};
+
+}  // namespace
