@@ -8,10 +8,10 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
-#include "host/graphics/images/VYRPixelImage.h"
 #include "tests/orvane/components/ComponentFixture.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/Near.h"
+#include "tests/support/SampleImages.h"
 #include "tests/support/Snapshot.h"
 
 namespace {
@@ -145,7 +145,11 @@ TEST_F(DittoDisplay, LosesALeaderByHandleButNotByIndex) {
 }
 
 TEST_F(DittoDisplay, ShowsTheFillAndThePictureOfItsComponent) {
-  FILLPIC
+  const VYRIDrwAnnotationFactory_var annotations(bolt);
+  const VYRMathPoint2D corners[] = {{0, 0}, {10, 0}, {10, 4}, {0, 4}};
+  const auto fill = annotations->CreateAreaFill(corners, Create(&VYRIDrwFactory::CreateColoringPattern));
+  VYRIDrwPicture_var picture;
+  ASSERT_EQ(annotations->CreatePixelPicture(MakeSampleImage(4, 4), 1, 1, picture, true), S_OK);
   Place(bolt, At(50, 20));
   Place(bolt, At(80, 20));
 

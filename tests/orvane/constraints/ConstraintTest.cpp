@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/projection/VYRAnnServices.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/projection/connectors/VYRPathObject.h"
+#include "host/sketch/constraints/VYRMfCstFactory.h"
+#include "host/sketch/interfaces/VYRIMechanicalFeature.h"
+#include "host/solid/geometry/VYRPCurve.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Near.h"
+#include "tests/support/Snapshot.h"
+#include "tests/support/Solids.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The block from above. Its through hole is the circle about (25, 30) of radius 8.
+class Constraints : public VYRDrawingTest {
+ protected:
+  VYRIDrawItem_var Hole(const char* edge = "Through|Top") const { return top.ItemOf(edge); }
+
+  VYRIDrwConnector_var Connect(const VYRIDrawItem_var& item) const {
+    VYRIDrwConnector_var connector;
+    VYRAnnServices::CreateCntrFromGenItem(item, container, connector);
+    return connector;
+  }
+
+  VYRICst_var Constrain(const VYRPickedElements& elements, ConstraintType type = ConstraintType::kConcentric) const {
+    return VYRI2DConstraintFactory_var(view)->CreateConstraint(elements, type);
+  }
+
+  VYRICst_var Create(const VYRCstElements& elements, const char* mode, CstType type = CstType::kDistance) const {
+    return VYRICstFactory_var(view)->CreateStdConstraint(type, elements, 5, mode);
+  }
+
+  static std::vector<VYRISpecObject_var> Listed(const VYRISpecAttrAccess_var& feature, VYRAttrKey key) {
+    return feature->GetSpecObjects(key).Items();
+  }
+  std::vector<VYRISpecObject_var> Managed() const {
+    return Listed(VYRISpecAttrAccess_var(view)->GetSpecObject("SolveManager"), "Constraints");
+  }
+
+  static void HoldCenter(const VYRIDrwConnector_var& connector) {
+    VYRAnnAssociativity associativity;
+    connector->GetAssociativity(associativity);
+    associativity.kind = AssociativityKind::kCenter;
+    connector->SetAssociativity(associativity);
+  }
+
+  static VYRSolverElements SolverElementsOf(const VYRI2DHybConstraint_var& constraint) {
+    VYRSolverElements elements;
+    EXPECT_EQ(constraint->ComputeSolverElements(elements), S_OK);
+    return elements;
+  }
+
+  GeneratedView top{view, BlockWithHoles(), kTopView};
+  VYRI2DCircle_var circle = Circle({25, 30}, 12);
+};
+
+using HybridConstraint = Constraints;
+using MeasuredConstraint = Constraints;
+using ConstraintFactory = Constraints;
+
+TEST_F(ConstraintFactory, MakesAHybridConstraintOfAGeneratedEdge) {
+  int announced = 0;
+  AddCallback(view, view, VYRNotification::EventNameOf<VYRCreateConstraint>(), [&](const VYREvent&) { ++announced; });
+
+  const VYRICst_var constraint = Constrain({{{circle, VYRMathPoint2D(25, 50)}, {Hole(), VYRMathPoint2D(10, 30)}}});
+
+  ASSERT_TRUE(constraint.Answers<VYRI2DHybConstraint>());
+  EXPECT_TRUE(constraint->GetElements()[1].Answers<VYRIDrwConnector>());
+  EXPECT_THAT(Listed(constraint, "eltsCstHyb"), ElementsAre(constraint->GetElements()[1]));
+  EXPECT_THAT(Listed(constraint, VYRKeySetMechMod::GetKeyConstraintPRTelts()), IsEmpty());
+  EXPECT_THAT(Managed(), ElementsAre(constraint));
+  EXPECT_NEAR(constraint->GetCstAttrRealValue(VYRCstAttr_Crv1Param).value_or(0), VYRPIBY2, 1e-9);
+  EXPECT_TRUE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv2Param));
+  EXPECT_EQ(VYRIMechanicalFeature_var(constraint)->GetSupport(), view);
+  EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
+  EXPECT_TRUE(Constrain({{{circle}, {Circle({0, 0}, 1)}}})->IsAKindOf("ConstraintDYS"));
+
+  const auto axis = Line({47.5, 0}, {47.5, 60});
+  const VYRICst_var symmetry = Constrain({{{Hole()}, {Hole("Blind|Top")}, {axis}}}, ConstraintType::kSymmetric);
+  ASSERT_TRUE(symmetry);
+  EXPECT_EQ(symmetry->GetCstType(), CstType::kUser);
+  EXPECT_EQ(Listed(symmetry, "eltsCstHyb").size(), 2U);
+}
+
+TEST_F(ConstraintFactory, LeavesNothingBehindWhenItRefuses) {
+  const auto line = Line({0, 0}, {5, 5});
+  const VYRI2DConstraintFactory_var constraints(view);
+  const int before = CountFeatures(view);
+
+  EXPECT_FALSE(Constrain({{{Hole()}, {Hole("Blind|Top")}}}));
+  EXPECT_FALSE(Constrain({{{circle}, {}, {Hole()}}}));
+  EXPECT_FALSE(Constrain({{{line}, {Hole()}}}, ConstraintType::kConcentric));
+  // Only the analysis of the finished constraint finds that the connector is no line.
+  EXPECT_FALSE(Constrain({{{line}, {Hole()}}}, ConstraintType::kParallel));
+  EXPECT_FALSE(constraints->CreateConstraintEx({{{circle}, {Hole()}}}, ConstraintType::kConcentric));
+  EXPECT_FALSE(constraints->CreateConstraintFromLists({circle}, {}, ConstraintType::kFixed));
+  EXPECT_FALSE(Create({circle, line}, VYRCstVal_Mode_Constrained));
+
+  const VYRIDrawItem_var stale = Hole();
+  top.Tool()->SetBody(BlockWithHoles(120).Build());
+  EXPECT_FALSE(Constrain({{{circle}, {stale}}}));
+
+  EXPECT_EQ(CountFeatures(view), before);
+  EXPECT_THAT(Managed(), IsEmpty());
+}
+
+TEST_F(HybridConstraint, HandsOverTheCircleOrItsCenterUntilTheEdgeIsGone) {
+  const VYRICst_var constraint = Constrain({{{circle}, {Hole()}}});
+  EXPECT_DOUBLE_EQ(VYRPCircle_var(SolverElementsOf(constraint)[1][1])->GetRadius(), 8);
+
+  HoldCenter(constraint->GetElements()[1]);
+  const VYRSolverElements elements = SolverElementsOf(constraint);
+  EXPECT_THAT(elements[0], ElementsAre(circle));
+  ASSERT_EQ(elements[1].Size(), 1);
+  EXPECT_THAT(VYRPoint_var(elements[1][1])->GetMathPoint(), IsNear3D(25, 30, 0));
+  EXPECT_TRUE(elements[2].IsEmpty());
+  EXPECT_EQ(constraint->GetCstStatus(), CstStatus::kSound);
+
+  top.Rebuild(Shaft(5, 10));
+  EXPECT_EQ(constraint->GetCstStatus(), CstStatus::kBroken);
+}
+
+TEST_F(HybridConstraint, HandsOverOnlyTheLinesAndCirclesOfAConnectorTo2D) {
+  const auto on = [this](const VYRBaseUnknown_var& element) {
+    return Create({circle, VYRDrwConnectorFactory::CreateDrwConnector(container, element)}, VYRCstVal_Mode_Constrained);
+  };
+  EXPECT_TRUE(SolverElementsOf(on(Line({0, 0}, {5, 5})))[1][1].Answers<VYRPLine>());
+
+  const VYRICst_var onCircle = on(Circle({3, 4}, 1));
+  HoldCenter(onCircle->GetElements()[1]);
+  EXPECT_THAT(VYRPoint_var(SolverElementsOf(onCircle)[1][1])->GetMathPoint(), IsNear3D(3, 4, 0));
+
+  VYRSolverElements elements;
+  const VYRI2DHybConstraint_var onPoint = on(VYRI2DWFFactory_var(view)->CreatePoint({1, 1}));
+  EXPECT_EQ(onPoint->ComputeSolverElements(elements), E_FAIL);
+  EXPECT_THAT(elements[0], ElementsAre(circle));
+}
+
+TEST_F(HybridConstraint, OwnsItsConnectors) {
+  const VYRICst_var constraint = Constrain({{{circle}, {Hole()}}});
+  const VYRBaseUnknown_var old = constraint->GetElements()[1];
+  const auto replacement = Connect(Hole("Blind|Top"));
+
+  EXPECT_EQ(constraint->SetElement(4, replacement), E_INVALIDARG);
+  EXPECT_EQ(constraint->SetElement(2, replacement), S_OK);
+  EXPECT_TRUE(old->IsNull());
+  EXPECT_THAT(Listed(constraint, "eltsCstHyb"), ElementsAre(replacement));
+
+  VYRDeleteFeature(constraint);
+  EXPECT_TRUE(replacement->IsNull());
+  EXPECT_FALSE(circle->IsNull());
+  EXPECT_THAT(Managed(), IsEmpty());
+}
+
+TEST_F(HybridConstraint, UpdatesOnlyItsFirstConnector) {
+  const VYRISpecObject_var first = Connect(Hole());
+  const VYRISpecObject_var second = Connect(Hole("Blind|Top"));
+  const VYRISpecObject_var constraint = VYRICstFactory_var(view)->CreateUserConstraint(
+      VYRF2DCstTypeToCstUserTypeSU(container, ConstraintType::kSymmetric), {circle, first, second},
+      VYRCstVal_Mode_Constrained);
+  first->SetUpToDate(false);
+  second->SetUpToDate(false);
+
+  EXPECT_EQ(constraint->Update(), S_OK);
+
+  EXPECT_TRUE(first->IsUpToDate());
+  EXPECT_FALSE(second->IsUpToDate());
+}
+
+TEST_F(HybridConstraint, IsIsolableOnlyWhenItsListedConnectorsHave2DGeometry) {
+  const VYRIIsolate_var constraint = Constrain({{{circle}, {Hole()}}});
+  EXPECT_EQ(constraint->Isolate(), S_OK);
+
+  const VYRISpecObject_var connector = Connect(Hole());
+  VYRICst_var(constraint)->SetElement(2, connector);
+  EXPECT_EQ(constraint->Isolate(), E_FAIL);
+  connector->AddAttribute("Gen1ToGen2DimGeom", TCKind::kFeatureLink);
+  EXPECT_EQ(constraint->Isolate(), S_OK);
+}
+
+TEST_F(MeasuredConstraint, TakesAConnectorAlongOnlyAsItsLastUser) {
+  const auto connector = Connect(Hole());
+  const VYRISpecObject_var first = Create({circle, connector}, VYRCstVal_Mode_Measured);
+  const VYRISpecObject_var second = Create({connector, Hole("Blind|Top")}, VYRCstVal_Mode_Measured);
+  EXPECT_TRUE(first->IsAKindOf(DfDrwCst));
+  EXPECT_EQ(first->GetFather(), view);
+  EXPECT_EQ(VYRIMechanicalFeature_var(first)->GetSupport(), view);
+  EXPECT_THAT(Managed(), IsEmpty());
+
+  VYRDeleteFeature(first);
+  EXPECT_FALSE(connector->IsNull());
+  VYRDeleteFeature(second);
+  EXPECT_TRUE(connector->IsNull());
+  EXPECT_FALSE(circle->IsNull() || Hole("Blind|Top")->IsNull());
+}
+
+TEST_F(MeasuredConstraint, SurvivesTheClosingOfItsDocumentWithASharedConnector) {
+  const auto connector = Connect(Hole());
+  Create({circle, connector}, VYRCstVal_Mode_Measured);
+  Create({circle, connector}, VYRCstVal_Mode_Measured);
+
+  document->Close();
+
+  EXPECT_TRUE(connector->IsNull());
+}
+
+TEST_F(MeasuredConstraint, IsPastedOnlyWithAValueAndWithinItsDocument) {
+  const auto other = Circle({0, 0}, 1);
+  const auto radius = Create({circle}, VYRCstVal_Mode_Measured, CstType::kRadius);
+  const auto concentric = Create({circle, other}, VYRCstVal_Mode_Measured, CstType::kConcentric);
+
+  const auto copies = VYRDrwCopyAndPaste({circle, radius}, view);
+  ASSERT_EQ(copies.Size(), 2);
+  EXPECT_EQ(VYRICst_var(copies[2])->GetElements()[0], copies[1]);
+
+  EXPECT_TRUE(VYRDrwCopyAndPaste({circle, other, concentric}, view).IsEmpty());
+  EXPECT_EQ(VYRDrwCopyAndPaste({view, concentric}, sheet).Size(), 1);
+
+  const VYRTestDrawing elsewhere;
+  EXPECT_EQ(VYRDrwCopyAndPaste({other, radius}, elsewhere.view).Size(), 1);
+  EXPECT_TRUE(elsewhere.container->ListMembersOfType(DfDrwCst).IsEmpty());
+}
+
+}  // namespace
