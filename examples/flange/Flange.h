@@ -71,6 +71,9 @@ void DrawGasket(FlangeDrawing& flange);
 void FillTitleBlock(const FlangeDrawing& flange);
 void DimensionGasket(const FlangeDrawing& flange);
 
+// Components.cpp
+void PlaceBoltHeads(const FlangeDrawing& flange);
+
 // GeneratedViews.cpp
 // Turned about z, with its base at z = 0.
 VYRBody_var BuildFlangeBody(double height = 32);

@@ -26,6 +26,7 @@ void Run() {
   FillTitleBlock(flange);
   DrawGasket(flange);
   DimensionGasket(flange);
+  PlaceBoltHeads(flange);
   GenerateViews(flange);
   AddSectionView(flange);
   AddDetailView(flange);

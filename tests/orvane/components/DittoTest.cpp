@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRSpecObjectExt.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRRecord.h"
 #include "host/system/VYRRegistration.h"

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 // The block from above. Its through hole is the circle about (25, 30) of radius 8.
 class Constraints : public VYRDrawingTest {
  protected:
-  VYRIDrawItem_var Hole(const char* edge = "Through|Top") const { return top.ItemOf(edge); }
+  VYRIDrawItem_var Hole(const char* edge = "Top|Through") const { return top.ItemOf(edge); }
 
   VYRIDrwConnector_var Connect(const VYRIDrawItem_var& item) const {
     VYRIDrwConnector_var connector;
@@ -87,7 +87,7 @@ TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
   EXPECT_TRUE(Constrain({{{circle}, {Circle({0, 0}, 1)}}})->IsAKindOf("ConstraintDYS"));
 
   const auto axis = Line({47.5, 0}, {47.5, 60});
-  const VYRICst_var symmetry = Constrain({{{Hole()}, {Hole("Blind|Top")}, {axis}}}, ConstraintType::kSymmetric);
+  const VYRICst_var symmetry = Constrain({{{Hole()}, {Hole("Top|Blind")}, {axis}}}, ConstraintType::kSymmetric);
   ASSERT_TRUE(symmetry);
   EXPECT_EQ(symmetry->GetCstType(), CstType::kUser);
   EXPECT_EQ(Listed(symmetry, "eltsCstHyb").size(), 2U);
@@ -98,7 +98,7 @@ TEST_F(ConstraintFactory, LeavesNothingBehindWhenItRefuses) {
   const VYRI2DConstraintFactory_var constraints(view);
   const int before = CountFeatures(view);
 
-  EXPECT_FALSE(Constrain({{{Hole()}, {Hole("Blind|Top")}}}));
+  EXPECT_FALSE(Constrain({{{Hole()}, {Hole("Top|Blind")}}}));
   EXPECT_FALSE(Constrain({{{circle}, {}, {Hole()}}}));
   EXPECT_FALSE(Constrain({{{line}, {Hole()}}}, ConstraintType::kConcentric));
   // Only the analysis of the finished constraint finds that the connector is no line.
@@ -150,7 +150,7 @@ TEST_F(HybridConstraint, HandsOverOnlyTheLinesAndCirclesOfAConnectorTo2D) {
 TEST_F(HybridConstraint, OwnsItsConnectors) {
   const VYRICst_var constraint = Constrain({{{circle}, {Hole()}}});
   const VYRBaseUnknown_var old = constraint->GetElements()[1];
-  const auto replacement = Connect(Hole("Blind|Top"));
+  const auto replacement = Connect(Hole("Top|Blind"));
 
   EXPECT_EQ(constraint->SetElement(4, replacement), E_INVALIDARG);
   EXPECT_EQ(constraint->SetElement(2, replacement), S_OK);
@@ -165,7 +165,7 @@ TEST_F(HybridConstraint, OwnsItsConnectors) {
 
 TEST_F(HybridConstraint, UpdatesOnlyItsFirstConnector) {
   const VYRISpecObject_var first = Connect(Hole());
-  const VYRISpecObject_var second = Connect(Hole("Blind|Top"));
+  const VYRISpecObject_var second = Connect(Hole("Top|Blind"));
   const VYRISpecObject_var constraint = VYRICstFactory_var(view)->CreateUserConstraint(
       VYRF2DCstTypeToCstUserTypeSU(container, ConstraintType::kSymmetric), {circle, first, second},
       VYRCstVal_Mode_Constrained);
@@ -192,7 +192,7 @@ TEST_F(HybridConstraint, IsIsolableOnlyWhenItsListedConnectorsHave2DGeometry) {
 TEST_F(MeasuredConstraint, TakesAConnectorAlongOnlyAsItsLastUser) {
   const auto connector = Connect(Hole());
   const VYRISpecObject_var first = Create({circle, connector}, VYRCstVal_Mode_Measured);
-  const VYRISpecObject_var second = Create({connector, Hole("Blind|Top")}, VYRCstVal_Mode_Measured);
+  const VYRISpecObject_var second = Create({connector, Hole("Top|Blind")}, VYRCstVal_Mode_Measured);
   EXPECT_TRUE(first->IsAKindOf(DfDrwCst));
   EXPECT_EQ(first->GetFather(), view);
   EXPECT_EQ(VYRIMechanicalFeature_var(first)->GetSupport(), view);
@@ -202,7 +202,7 @@ TEST_F(MeasuredConstraint, TakesAConnectorAlongOnlyAsItsLastUser) {
   EXPECT_FALSE(connector->IsNull());
   VYRDeleteFeature(second);
   EXPECT_TRUE(connector->IsNull());
-  EXPECT_FALSE(circle->IsNull() || Hole("Blind|Top")->IsNull());
+  EXPECT_FALSE(circle->IsNull() || Hole("Top|Blind")->IsNull());
 }
 
 TEST_F(MeasuredConstraint, SurvivesTheClosingOfItsDocumentWithASharedConnector) {

@@ -9,11 +9,13 @@
 
 namespace {
 
-void Hide(const VYRIVisProperties_var& element, ShowMode mode = ShowMode::kHidden) {
+void SetShow(const VYRIVisProperties_var& element, ShowMode mode) {
   VYRVisPropertiesValues values;
-  values.SetShowAttr(mode);
+  values.SetShow(mode);
   element->SetPropertiesAtt(values, VisPropertyType::kShow, VisGeometryType::kWhole);
 }
+
+void Hide(const VYRIVisProperties_var& element) { SetShow(element, ShowMode::kHidden); }
 
 bool IsShown(const VYRILineicGraphicProperties_var& element) { return element->GetShowMode() == ShowMode::kShown; }
 
@@ -63,7 +65,7 @@ TEST_F(Mediator, ShowsWhatLiesInsideTheClippingWithItsTexts) {
 TEST_F(Mediator, WaitsForHiddenGeometryAndShowsOnlyTheTextsOfWhatItShows) {
   const auto shownBefore = AddHiddenDimension({0, 0}, DimensionModelType::kLength);
   const auto oldText = AddHiddenTextOn(shownBefore);
-  Hide(shownBefore, ShowMode::kShown);
+  SetShow(shownBefore, ShowMode::kShown);
   const auto dimension = AddHiddenDimension({30, 0}, DimensionModelType::kLength);
   const auto aligned = AddText(view, {30, 10});
   ASSERT_EQ(aligned->AttachOrientation(dimension, VYRAssProjectingMode::kDimensionLine), S_OK);
@@ -73,7 +75,7 @@ TEST_F(Mediator, WaitsForHiddenGeometryAndShowsOnlyTheTextsOfWhatItShows) {
   Mediate();
   EXPECT_FALSE(IsShown(dimension) || IsShown(aligned));
 
-  Hide(measured, ShowMode::kShown);
+  SetShow(measured, ShowMode::kShown);
   Mediate();
   EXPECT_TRUE(IsShown(dimension) && IsShown(aligned));
   EXPECT_FALSE(IsShown(oldText));
