@@ -31,7 +31,8 @@ void VYR2DArrowRep::BuildLine(const VYRMathPoint2Df& first, const VYRMathPoint2D
   const auto angle = static_cast<float>(VYRToRadians(headAngle));
   const VYRMathVector2Df back = shaft / length * (-headLength * std::cos(angle));
   const VYRMathVector2Df aside = (shaft / length).Perpendicular() * (headLength * std::sin(angle));
-  strokes_ = {std::make_shared<VYR2DLineGP>(first, second), std::make_shared<VYR2DLineGP>(second, second + back + aside),
+  strokes_ = {std::make_shared<VYR2DLineGP>(first, second),
+              std::make_shared<VYR2DLineGP>(second, second + back + aside),
               std::make_shared<VYR2DLineGP>(second, second + back - aside)};
 
   // The head strokes do not count. Setting the box also has those of the parents worked out anew.

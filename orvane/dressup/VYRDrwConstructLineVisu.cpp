@@ -86,7 +86,8 @@ class VYRDrwAuxViewCstrLineVisu final : public VYRExtIVisu {
  private:
   // With an empty box it is never culled, and does not widen the box of the bag.
   static std::shared_ptr<VYR2DRep> BuildSegment(const VYRDrwConstructLineContext& context) {
-    auto segment = std::make_shared<VYR2DLineRep>(VYRMathPoint2Df(context.GetStart()), VYRMathPoint2Df(context.GetEnd()));
+    auto segment =
+        std::make_shared<VYR2DLineRep>(VYRMathPoint2Df(context.GetStart()), VYRMathPoint2Df(context.GetEnd()));
     segment->SetBoundingElement({});
     return segment;
   }

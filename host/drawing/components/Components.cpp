@@ -142,7 +142,7 @@ class ComponentPaste final : public VYRIPasteAggregation, public VYRIMmiCCPPostP
 
 const VYRRegistration<Detail, VYRI2DDetail> details{VYRClassKind::kCodeExtension, DfDrwDetail, &IsDetail};
 const VYRRegistration<Ditto, VYRI2DDitto, VYRIDftDittoServices> instances{VYRClassKind::kCodeExtension, DfDrwDetail,
-                                                                       &IsDitto};
+                                                                          &IsDitto};
 const VYRRegistration<ComponentPaste, VYRIPasteAggregation, VYRIMmiCCPPostProcess> paste{VYRClassKind::kCodeExtension,
                                                                                          DfDrwDetail};
 

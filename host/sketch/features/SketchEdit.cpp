@@ -213,6 +213,8 @@ void VYRAnnounceSketchElement(const VYRISpecObject_var& element) {
   const VYRIModelEvents_var father(element->GetFather());
   if (!father) return;
   father->ConnectTo(element);
+  // The ends of a curve are no news of their own.
+  if (element->IsAKindOf(kPoint) && VYRI2DProperties_var(element)->IsConstruction()) return;
   father->Dispatch(VYRCreate(element, father));
 }
 
