@@ -1,6 +1,9 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/sketch/features/VYRSketchExt.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
+#include "tests/support/GeneratedView.h"
 
 namespace {
 
@@ -56,6 +59,31 @@ TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
   VYRIDrwCalloutAccess_var origin;
   EXPECT_EQ(VYRIGenerSpec_var(section->GetFather())->GetOriginCallout(origin), S_OK);
   EXPECT_EQ(origin, callout);
+}
+
+TEST_F(Callout, StaysPutWhenTheAxisSystemOfTheShapedViewMoves) {
+  const VYRISpecObject_var section = Section();
+  const VYRIGenerSpec_var shaped = section->GetFather();
+  shaped->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathO));
+  VYRIDrwSubscriber_var(section)->Subscribe();
+  const VYRIDrwArrowCallout_var callout = Mark(section);
+  const Points heads = Heads(callout);
+  shaped->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(5, -3, 0)));
+  EXPECT_THAT(VYRISection_var(section)->GetProfileCoordinates(), ElementsAre(15, 33, 115, 33));
+  EXPECT_THAT(Heads(callout), ElementsAre(IsAbout(heads[0].x, heads[0].y), IsAbout(heads[1].x, heads[1].y)));
+}
+
+TEST_F(Callout, FollowsThe3DSketchOfALinkedSection) {
+  const VYRISpecObject_var part = VYRCreatePart(BlockWithHoles().Build());
+  const VYRISketch_var sketch3D = VYRCreateSketch(part->GetFeatContainer());
+  Line({25, 37}, {125, 37}, sketch3D);
+  const VYRISpecObject_var section = Section();
+  const VYRIDrwArrowCallout_var callout = Mark(section);
+  const Points heads = Heads(callout);
+  VYRISection_var(section)->SetLinkTo3DSketch(sketch3D, nullptr);
+  section->Update();
+  EXPECT_THAT(Heads(callout),
+              ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
 }
 
 TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
