@@ -78,4 +78,16 @@ TEST_F(Constraint, AHybridIsAnalysedOnTheGeometryThatItsElementsGive) {
   EXPECT_EQ(VYRI2DHybConstraint_var(hybrid)->Analyse(unsuitable), S_OK);
 }
 
+TEST_F(Constraint, AnUpdateOfTheSketchReachesOnlyThoseThatDrive) {
+  const VYRICstFactory_var factory(sketch);
+  std::vector<VYRUnicodeString> told;
+  for (const char* mode : {VYRCstVal_Mode_Measured, VYRCstVal_Mode_Constrained}) {
+    OnModify(factory->CreateStdConstraint(CstType::kRadius, {circle}, 3, mode),
+             [&told, mode] { told.push_back(mode); });
+  }
+
+  EXPECT_EQ(VYRISketchEditor_var(sketch)->UpdateSketch(), S_OK);
+  EXPECT_EQ(told, std::vector<VYRUnicodeString>{VYRCstVal_Mode_Constrained});
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -233,6 +234,34 @@ TEST_F(PublicInterface, ListsTheShapesOfAGeneratedView) {
   const GeneratedView generated(view, Shaft(5, 20), kFrontView);
   EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwGenDrawShape>, list), S_OK);
   EXPECT_EQ(list->Count(), 1);
+}
+
+TEST_F(PublicInterface, ListsTheCalloutsOfAView) {
+  const VYRIView_var profile = AddView();
+  Circle({0, 0}, 5, profile);
+  const VYRIGenerSpec_var detailView = AddView();
+  detailView->AddClipping(profile, view, false);
+  VYRISpecObject_var callout;
+  ASSERT_EQ(factory->CreateCalloutForView(detailView->GetDetailFeature(), 1, callout), S_OK);
+  view->AddCallout(callout);
+
+  EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwCalloutAccess>, list), S_OK);
+  EXPECT_EQ(list->Items(), Objects{callout});
+}
+
+TEST_F(PublicInterface, OfAComponentHasGeometryButNoNameParameterPicturesOrGeneration) {
+  VYRIDftView_var component;
+  factory->Create2DComponent(component, 0);
+  EXPECT_EQ(component->GetComponents(kIid<VYRIDrwPicture>, list), E_FAIL);
+  const VYRBaseUnknown_var line = Line({0, 0}, {10, 0}, component);
+  EXPECT_EQ(component->GetComponents(kIid<VYRI2DLine>, list), S_OK);
+  EXPECT_EQ(list->Items(), Objects{line});
+  EXPECT_EQ(VYRIDrwEltInView_var(line)->GetElementView(), component);
+
+  VYRBaseUnknown_var answer = view;
+  EXPECT_EQ(component->GetViewNameParameter(answer), S_OK);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(component->CreateGenerativeBehavior(answer), E_UNEXPECTED);
 }
 
 }  // namespace

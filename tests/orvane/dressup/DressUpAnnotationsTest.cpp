@@ -6,6 +6,7 @@
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/system/VYRCallbacks.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "tests/support/Annotations.h"
 
 namespace {
@@ -42,19 +43,25 @@ TEST_F(DressUpAnnotations, CountTheDimensionsOfASystemAsTheirOwn) {
   EXPECT_EQ(DimensionsOf(dressUp), all);
   EXPECT_EQ(listed, all);
 
+  const VYRIDrwArrow_var arrow = Instantiate(DfDrwArrow);
+  arrow->SetHead(20, 0, nullptr);
+  dressUp->AddArrow(arrow);
+  all.Append(arrow);
   all.Append(AddText(view, {0, 60}));
-  EXPECT_EQ(std::static_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(dressUp)->GetRep())->GetChildren().size(), 4U);
+  all.Append(VYRDrwAxisLineFactory(view).CreateAxisLineFromReferences(Line({0, 70}, {9, 70}), Line({0, 80}, {9, 80})));
+  EXPECT_EQ(std::static_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(dressUp)->GetRep())->GetChildren().size(), 6U);
   int modifications = 0;
   for (const VYRISpecObject_var& element : all) {
     AddCallback(view, element, VYRNotification::EventNameOf<VYRModify>(),
                 [&modifications](const VYREvent&) { ++modifications; });
   }
   VYRIDftViewPositioning_var(view)->SetPosition(10, 20);
-  EXPECT_EQ(modifications, 6);
+  EXPECT_EQ(modifications, 7) << "all but the axis line";
 
   EXPECT_EQ(dressUp->RemoveDimension(members[2]), S_OK);
   EXPECT_TRUE(members[2]->IsNull());
   EXPECT_EQ(DimensionsOf(dressUp).Size(), 4);
+  EXPECT_EQ(VYRISpecAttrAccess_var(system)->GetListSize("DimensionList"), 2);
 }
 
 TEST_F(DressUpAnnotations, SortDimensionsByTheirModelType) {
