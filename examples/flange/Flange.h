@@ -92,5 +92,10 @@ void AddBrokenView(FlangeDrawing& flange);
 // Callouts.cpp
 void AddCallouts(const FlangeDrawing& flange);
 
+// AttachedNote.cpp
+void NoteSealingFace(const FlangeDrawing& flange);
+// Changes the part and updates the front view, the only one that is drawn again.
+void LengthenHub(const FlangeDrawing& flange);
+
 // Measures.cpp
 void NoteMeasures(const FlangeDrawing& flange);

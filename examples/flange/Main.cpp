@@ -1,5 +1,6 @@
 // Makes the drawing of a flange and writes its sheet to flange.svg. Linking the library registers its classes with the
-// host, and its features are reached by asking objects for interfaces. A page of fill patterns goes to patterns.svg.
+// host, and its features are reached by asking objects for interfaces. A page of fill patterns goes to patterns.svg,
+// and the front view after a change of the part to flange-changed.svg.
 
 #include <filesystem>
 #include <iostream>
@@ -12,10 +13,12 @@
 
 namespace {
 
-void WriteSheet(const FlangeDrawing& flange, const std::filesystem::path& path) {
+constexpr VYRMathBox2D kAroundFrontView(35, 162, 210, 280);
+
+void WriteSheet(const FlangeDrawing& flange, const VYRMathBox2D& area, const std::filesystem::path& path) {
   const VYRI2DGeoVisu_var sheet(flange.sheet);
-  const VYR2DBoundingBox paper(VYRMathPoint2Df(), VYRMathPoint2Df(flange.paper.GetHigh()));
-  Check(VYRSvgWriter::Write(*sheet->GetRep(), path, {.window = paper}));
+  const VYR2DBoundingBox window{VYRMathPoint2Df(area.GetLow()), VYRMathPoint2Df(area.GetHigh())};
+  Check(VYRSvgWriter::Write(*sheet->GetRep(), path, {.window = window}));
   std::cout << "Wrote " << std::filesystem::absolute(path).string() << '\n';
 }
 
@@ -35,8 +38,12 @@ void Run() {
   TintGasket(flange);
   AddCallouts(flange);
   NoteMeasures(flange);
-  WriteSheet(flange, "flange.svg");
+  NoteSealingFace(flange);
+  WriteSheet(flange, flange.paper, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");
+
+  LengthenHub(flange);
+  WriteSheet(flange, kAroundFrontView, "flange-changed.svg");
 }
 
 }  // namespace

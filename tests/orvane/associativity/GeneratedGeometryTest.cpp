@@ -1,6 +1,7 @@
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "orvane/associativity/references/VYRDrwBagOfItemsServices.h"
@@ -120,6 +121,31 @@ TEST_F(OnGeneratedEdge, ABalloonFallsBackOnItsProductWhereATextLetsGo) {
   EXPECT_THAT(TipOf(balloon->GetLeader(1)), IsNear(10, 0));
 }
 
+TEST_F(OnGeneratedEdge, AHiddenEdgeKeepsItsTextUntilItIsSeenAgain) {
+  const auto text = TextOn(front.ItemOf("Back|Top"), {20, 26});
+  for (const VYRIDrawItem_var& item : front.ItemsOf("Back|Top")) item->SetKindLetter(ItemKind::kNotDrawn);
+  EXPECT_EQ(text->GetAssociativePosition()->ComputePosition(), E_FAIL);
+  EXPECT_FALSE(text->GetAssociativePosition()->IsInvalid());
+
+  front.Rebuild(Block(120));
+  EXPECT_THAT(text->GetPosition(), IsNear(30, 26));
+}
+
+TEST_F(OnGeneratedEdge, ARoughnessSymbolKeepsToTheLineOfItsFirstItem) {
+  // A connector to the whole wall lists both of its silhouettes, at x = 10 and x = -10.
+  front.Rebuild(Shaft(10, 20));
+  const auto countItems = [&](const VYRIDrwAnnotation_var& annotation) {
+    const auto wall =
+        VYRDrwConnectorFactory::CreateDrwConnector(container, front.product, front.Cell("Wall"), nullptr, view);
+    EXPECT_EQ(annotation->AttachPosition(wall), S_OK);
+    VYRIDrwMarkupable_var bag;
+    annotation->GetAssociativePosition()->GetReferenceMarkupable(wall, bag);
+    return VYRIDrwBagOfItems_var(bag)->GetNumberOfItems();
+  };
+  EXPECT_EQ(countItems(VYRIAnnFactory_var(view)->CreateRoughness(12, 5, u"3.2")), 1);
+  EXPECT_GT(countItems(AddText(view, {12, 5})), 1);
+}
+
 TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
   const VYRIDrwMarkupable_var item = Edge();
   const RoundTrip trip = Hang(item, {20, -6});
@@ -188,6 +214,21 @@ TEST_F(BagOfItems, EveryAnchorOnEveryCurveOfAnObliqueViewComesBack) {
       const RoundTrip trip = Hang(BagOf({item}), anchor);
       ASSERT_LT(trip.back.DistanceTo(anchor), 1e-4) << item->GetCell()->GetId() << " at " << share;
       ASSERT_NEAR(trip.offset, -0.05, 1e-4) << item->GetCell()->GetId() << " at " << share;
+    }
+  }
+}
+
+// An edge is often several items: seen and hidden pieces, or the two halves of a circle seen edge-on.
+TEST_F(BagOfItems, NoTextJumpsWhenItIsAttachedToAnyItem) {
+  for (const VYRMathPlane& plane : {kFrontView, kTopView, kIsometricView}) {
+    const GeneratedView generated(AddView(), Flange(), plane);
+    for (const VYRIDrawItem_var& item : generated.hlr->GetItems()) {
+      const VYRCurveJet2D foot = item->GetCurve()->Eval(item->GetCurve()->GetLimits().AtRatio(0.3));
+      const VYRMathPoint2D anchor = foot.point - 2 * foot.first.Normalized().Perpendicular();
+      const auto text = AddText(generated.view, anchor);
+      EXPECT_EQ(text->AttachPosition(item), S_OK);
+      EXPECT_TRUE(SUCCEEDED(text->GetAssociativePosition()->ComputePosition())) << item->GetCell()->GetId();
+      EXPECT_LT(text->GetPosition().DistanceTo(anchor), 2e-3) << item->GetCell()->GetId();
     }
   }
 }

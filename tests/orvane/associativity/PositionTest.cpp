@@ -4,11 +4,13 @@
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/annotation/interfaces/VYRIPVQPDFExportData.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/paste/VYRICutAndPastable.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRCallbacks.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 
 namespace {
@@ -223,6 +225,33 @@ TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
   first->AttachPosition(third);
   MoveAnnotation(second, {26, 40});
   EXPECT_TRUE(first->GetPosition().IsFinite());
+}
+
+TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
+  const auto upper = Line({0, 10}, {100, 10});
+  const auto axis = VYRDrwAxisLineFactory(view).CreateAxisLineFromReferences(upper, Line({0, -10}, {100, -10}));
+  const auto text = TextOn(axis, {7, 3});
+  EXPECT_THAT(text->GetPosition(), IsNear(7, 0));
+  InTransaction([&] { MoveLine(upper, {0, 10}); });
+  EXPECT_THAT(text->GetPosition(), IsNear(7, 5));
+  Undo();
+  InTransaction([&] { VYRDeleteFeature(upper); });
+  EXPECT_TRUE(text->GetAssociativePosition()->IsInvalid());
+  Undo();
+  MoveLine(upper, {0, 2});
+  EXPECT_THAT(text->GetPosition(), IsNear(7, 1));
+}
+
+TEST_F(AssociativePosition, APastedTextFollowsTheCopyOfItsLineOrElseTheOriginal) {
+  const auto text = TextOn(line, {25, 10});
+  const VYRListValVYRBaseUnknown_var together = VYRDrwCopyAndPaste({line, text}, AddView());
+  const VYRIDrwAnnotation_var alone = VYRDrwCopyAndPaste({text}, view)[1];
+  const VYRIDrwAnnotation_var abroad = VYRDrwCopyAndPaste({text}, AddView())[1];
+  MoveLine(together[1], {0, 1});
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(VYRIDrwAnnotation_var(together[2])->GetPosition(), IsNear(25, 11));
+  EXPECT_THAT(alone->GetPosition(), IsNear(25, 15));
+  EXPECT_THAT(abroad->GetPosition(), IsNear(25, 10));
 }
 
 TEST_F(AssociativePosition, GoesOutOfDateWithThePlaneOfItsView) {
