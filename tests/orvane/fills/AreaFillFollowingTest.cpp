@@ -92,8 +92,11 @@ TEST_F(AreaFillFollowing, ARebuildFindsTheSameCellInRandomScenes) {
   for (int round = 0; round < 60; ++round) {
     AreaScene scene{Sides(-1, -1, 101, 101), VYRMathPoint2D{coordinate(), coordinate()}};
     for (int count = 0; count < 2 + round % 10; ++count) {
-      scene.curves.push_back(VYRCurve2D::Line({coordinate(), coordinate()}, {coordinate(), coordinate()}));
-      scene.curves.push_back(VYRCurve2D::Circle({coordinate(), coordinate()}, 1 + coordinate() / 5));
+      // A braced list, unlike the arguments of a call, is evaluated in the same order by every compiler.
+      const VYRMathPoint2D points[]{
+          {coordinate(), coordinate()}, {coordinate(), coordinate()}, {coordinate(), coordinate()}};
+      scene.curves.push_back(VYRCurve2D::Line(points[0], points[1]));
+      scene.curves.push_back(VYRCurve2D::Circle(points[2], 1 + coordinate() / 5));
     }
     const VYRListValVYRBaseUnknown_var curves = Draw(scene.curves);
     FillAt(curves, *scene.seed);
