@@ -128,7 +128,16 @@ TEST_F(AnnotationFactory, DrawsLinesOnTheGeometryOfItsOwnView) {
 }
 
 TEST_F(AnnotationFactory, ServesComponentsAndLayoutViewsToo) {
-  EXPECT_TRUE(Instantiate(DfDrwDetail).Answers<VYRIDftAnnotationFactory>());
+  VYRIView_var component;
+  ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);
+  const VYRIDrwAnnotationFactory_var inComponent = component;
+  const VYRIDrwText_var text = inComponent->CreateText(1, 2, "A");
+  const VYRIDrwCenterLine_var center = inComponent->CreateCenterLine(Circle({0, 0}, 5, component), nullptr);
+  const VYRIDrwAreaFill_var fill = inComponent->CreateAreaFill(kSquare, nullptr);
+  EXPECT_THAT(component->GetDressUp()->GetTexts(), ElementsAre(text));
+  EXPECT_THAT(component->GetDressUp()->GetCenterAxisLines(), ElementsAre(center));
+  EXPECT_THAT(component->GetDressUp()->GetAreaFills(), ElementsAre(fill));
+  EXPECT_TRUE(component.Answers<VYRIDftAnnotationFactory>());
 
   EXPECT_TRUE(Instantiate(DfViewPVQ).Answers<VYRIDrwAnnotationFactory>());
   EXPECT_TRUE(Instantiate(DfViewPVQ).Answers<VYRIDftAnnotationFactory>());

@@ -1,4 +1,5 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRI2DSubstituteColor.h"
 #include "host/drawing/interfaces/VYRIDftPattern.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -120,25 +121,28 @@ TEST_F(ColorSubstitution, RecoloursDotsAndColoringsButNoMotif) {
 }
 
 TEST_F(ColorSubstitution, MakesADittoImposeItsColourAndKeepsWhatElseItImposes) {
-  VYRISpecObject_var component;
+  VYRI2DDetail_var component;
   ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);
-  const VYRIVisProperties_var ditto = component->Instanciate({}, container);
+  Line({0, 0}, {10, 0}, component);
+  VYRI2DDitto_var ditto;
+  ASSERT_EQ(component->PlaceDitto(view, {}, ditto), S_OK);
+  EXPECT_THAT(ShownColors(view), ElementsAre(kBlack));
   VYRVisPropertiesValues imposed;
   imposed.SetInheritance(VisPropertyType::kWidth, true);
-  ditto->SetPropertiesAtt(imposed, VisPropertyType::kInheritance, VisGeometryType::kDitto);
+  VYRIVisProperties_var(ditto)->SetPropertiesAtt(imposed, VisPropertyType::kInheritance, VisGeometryType::kDitto);
   const auto events = VYRMake<EventCounter<VYRModifyVisProperties>>(ditto);
 
   EXPECT_EQ(Substitute(ditto, kRed, kBlue), S_OK);
-  EXPECT_EQ(ColorOf(ditto, VisGeometryType::kDitto), kBlue);
+  EXPECT_THAT(ShownColors(view), ElementsAre(kBlue));
   imposed.SetInheritance(VisPropertyType::kColor, true);
   EXPECT_EQ(PropertiesOf(ditto, VisGeometryType::kDitto).GetWord(VisPropertyType::kInheritance),
             imposed.GetWord(VisPropertyType::kInheritance));
 
   EXPECT_EQ(Substitute(ditto, kRed, kGreen), S_OK);
-  EXPECT_EQ(ColorOf(ditto, VisGeometryType::kDitto), kBlue);
+  EXPECT_THAT(ShownColors(view), ElementsAre(kBlue));
   EXPECT_EQ(events->count, 2);
   EXPECT_EQ(Substitute(ditto, kBlue, kGreen), S_OK);
-  EXPECT_EQ(ColorOf(ditto, VisGeometryType::kDitto), kGreen);
+  EXPECT_THAT(ShownColors(view), ElementsAre(kGreen));
 
   EXPECT_EQ(Substitute(component, kBlack, kRed), E_UNEXPECTED);
   ExpectAssertion("VYREDrwDetail2DSubstituteColor");
