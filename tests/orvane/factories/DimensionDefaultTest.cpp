@@ -31,4 +31,23 @@ TEST_F(DimensionDefault, ServesItsOwnFamilyAndNamesNoDimension) {
   EXPECT_EQ(diameter->GetFontSize(), 3.5);
 }
 
+TEST_F(DimensionDefault, KeepsOnlyAGenerativeLinkThatLeadsOutOfTheDocument) {
+  const VYRISpecObject_var model = AddDimension(view, DimensionType::kDistance, {Line({0, 0}, {10, 0})}, {5, 5});
+  const VYRISpecAttrAccess_var attributes(model);
+  const VYRISpecObject_var info = Create(&VYRIDrwFactory::CreateGenDimInfo);
+  attributes->SetSpecObject(model->AddAttribute("GenDimInfo", TCKind::kOwnedFeature), info);
+  const VYRAttrKey link = model->AddAttribute("GenDimDescribedObject", TCKind::kFeatureLink);
+  const VYRTestDrawing other;
+
+  for (const VYRIView_var& described : {view, other.view}) {
+    attributes->SetSpecObject(link, described);
+    VYRIDrwDefault_var(model)->StoreAsDefault("");
+    const VYRISpecAttrAccess_var stored =
+        VYRIDrwDefaultContainer_var(container)->FindDefault(DfDrwDimension, {}, "Distance");
+    EXPECT_EQ(stored->IsValuated(link), described == other.view);
+    EXPECT_FALSE(stored->GetSpecObject("GenDimInfo"));
+    EXPECT_FALSE(info->IsNull());
+  }
+}
+
 }  // namespace
