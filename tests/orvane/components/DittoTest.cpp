@@ -178,13 +178,19 @@ TEST_F(Ditto, HasItsOwnInstanceOfAModifiableText) {
   EXPECT_THAT(ShownStrings(view), ElementsAre());
 }
 
-TEST_F(Ditto, WithoutDetailIsUpToDate) {
+TEST_F(Ditto, WithoutDetailIsUpToDateButCannotBeUpdated) {
   const auto source = Place(bolt);
   const auto orphan = source->Instanciate({}, container);
   VYRDeleteFeature(source);
 
   EXPECT_TRUE(orphan->IsUpToDate());
-  ExpectAssertion("No detail for ditto");
+  const auto own = AddProbe(bolt);
+  own->ChangeFather({}, orphan, "ModifiableInstances");
+  own->SetUpToDate(false);
+  EXPECT_EQ(orphan->Update(), S_FALSE);
+  EXPECT_TRUE(own->IsUpToDate(nullptr));
+  ExpectAssertions("No detail for ditto");
+
   VYRDeleteFeature(orphan);
   ExpectAssertion("ditto without detail");
   EXPECT_TRUE(orphan->IsNull());

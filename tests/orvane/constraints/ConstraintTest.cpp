@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/projection/VYRAnnServices.h"
@@ -8,6 +9,8 @@
 #include "host/sketch/constraints/VYRMfCstFactory.h"
 #include "host/sketch/interfaces/VYRIMechanicalFeature.h"
 #include "host/solid/geometry/VYRPCurve.h"
+#include "orvane/axislines/display/PickNames.h"
+#include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
 #include "tests/support/Snapshot.h"
@@ -91,6 +94,22 @@ TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
   ASSERT_TRUE(symmetry);
   EXPECT_EQ(symmetry->GetCstType(), CstType::kUser);
   EXPECT_EQ(Listed(symmetry, "eltsCstHyb").size(), 2U);
+}
+
+TEST_F(ConstraintFactory, ConnectsAPickedCenterLineOnlyWhenItRestsOn3D) {
+  const auto line = Line({0, 0}, {5, 0});
+  const auto constrainToAxisOf = [&](const VYRBaseUnknown_var& reference) {
+    const auto centerLine = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(reference, nullptr);
+    VYRIPathObject_var path;
+    EXPECT_EQ(VYRDrwAxisLineServices::GetPathObject(kFirstAxis, centerLine, path), S_OK);
+    return Constrain({{{line}, {path}}}, ConstraintType::kParallel);
+  };
+
+  EXPECT_FALSE(constrainToAxisOf(circle));
+  const VYRICst_var constraint = constrainToAxisOf(Hole());
+  ASSERT_TRUE(constraint);
+  EXPECT_THAT(VYRPLine_var(SolverElementsOf(constraint)[1][1])->GetCurve2D().StartPoint().y,
+              testing::DoubleNear(30, 1e-6));
 }
 
 TEST_F(ConstraintFactory, LeavesNothingBehindWhenItRefuses) {
