@@ -91,6 +91,8 @@ void AddBrokenView(FlangeDrawing& flange);
 
 // Callouts.cpp
 void AddCallouts(const FlangeDrawing& flange);
+// AxisLines.cpp
+void AddAxisLines(const FlangeDrawing& flange);
 
 // AttachedNote.cpp
 void NoteSealingFace(const FlangeDrawing& flange);

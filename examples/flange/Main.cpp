@@ -37,6 +37,7 @@ void Run() {
   HatchSection(flange);
   TintGasket(flange);
   AddCallouts(flange);
+  AddAxisLines(flange);
   NoteMeasures(flange);
   NoteSealingFace(flange);
   WriteSheet(flange, flange.paper, "flange.svg");

@@ -5,10 +5,26 @@
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/paste/VYRPaste.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
+
+// Connectors have no father, so those of a view's elements are not copied with it unless they are named.
+void AppendConnectorsUnder(const VYRISpecObject_var& feature, VYRListValVYRBaseUnknown_var& toCopy) {
+  const VYRISpecAttrAccess_var attributes(feature);
+  for (const VYRAttrInfo& attribute : attributes->ListAttributes()) {
+    if (!attribute.HoldsLinks()) continue;
+    for (const VYRISpecObject_var& target : attributes->GetSpecObjects(attribute.key)) {
+      if (target->GetFather() == feature) {
+        AppendConnectorsUnder(target, toCopy);
+      } else if (target->GetType() == DfDrwConnector) {
+        toCopy.Append(target);
+      }
+    }
+  }
+}
 
 // A view travels with its make-up, which the target sheet adopts together with it.
 class VYRViewPaste final : public ObjectCCP_SPEC, public VYRIPasteAggregation {
@@ -17,6 +33,7 @@ class VYRViewPaste final : public ObjectCCP_SPEC, public VYRIPasteAggregation {
                        const VYRFormat* format) override {
     ObjectCCP_SPEC::BoundaryExtract(toCopy, selection, format);
     if (VYRISpecObject_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(this, makeUp))) toCopy.Append(makeUp);
+    AppendConnectorsUnder(this, toCopy);
     return true;
   }
 

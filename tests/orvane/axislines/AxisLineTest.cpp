@@ -1,0 +1,178 @@
+#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/system/VYRIUnknownList.h"
+#include "tests/orvane/axislines/LineTest.h"
+
+namespace {
+
+using AxisLine = LineTest;
+
+TEST_F(AxisLine, FollowsTwoLinesAndGoesWithOneThroughUndo) {
+  const auto first = Line({0, 0}, {100, 0});
+  const auto second = Line({0, 20}, {100, 20});
+  const auto axis = Axis(first, second);
+  EXPECT_THAT(Stored(axis), Are({0, 10, 1, 0, 0, 100}));
+  EXPECT_THAT(Drawn(axis), Are({-10, 10, 110, 10}));
+  EXPECT_EQ(LineTypeOf(axis, 0), 4);
+
+  second->SetLineData({0, 40}, {1, 0});
+  EXPECT_THAT(Drawn(axis), Are({-10, 20, 110, 20}));
+
+  Transact([&] { VYRDeleteFeature(first); });
+  EXPECT_EQ(CountLines(), 0);
+  Undo();
+  EXPECT_EQ(CountLines(), 1);
+  first->SetLineData({0, 20}, {1, 0});
+  EXPECT_THAT(Drawn(axis), Are({-10, 30, 110, 30}));
+}
+
+TEST_F(AxisLine, ReachesAcrossTwoCirclesAndMovesOnceIsolated) {
+  const auto circle = Circle({0, 0}, 5);
+  const auto axis = Axis(circle, Circle({30, 40}, 3));
+  const auto doubling = VYRMathTransformation2D::Scaling(2);
+  VYRIMove2D_var(axis)->Transform(doubling);
+  EXPECT_THAT(Stored(axis), Are({0, 0, 0.6, 0.8, -5, 53}));
+  EXPECT_THAT(Drawn(axis), Are({-6.48, -8.64, 35.28, 47.04}));
+
+  VYRIIsolate_var(axis)->Isolate();
+  VYRIMove2D_var(axis)->Transform(doubling);
+  circle->SetCircleData({9, 9}, 1);
+  EXPECT_THAT(Stored(axis), Are({0, 0, 0.6, 0.8, -10, 106}));
+  EXPECT_THAT(Overruns(axis), Are({11.6, 11.6}));
+  VYRDrwFaceReference face;
+  std::optional<VYRMathLine2D> line;
+  axis->GetAxisGeometry(face, line);
+  EXPECT_DOUBLE_EQ(line.value().GetScale(), 106);
+
+  VYRIMove2D_var(axis)->Transform(VYRMathTransformation2D::Scaling(0));
+  EXPECT_THAT(Stored(axis), Are({0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(AxisLine, TheOldestVersionHasItsOverrunsInItsParameters) {
+  const auto between = Axis(Circle({0, 0}, 5), Circle({30, 0}, 3));
+  const auto single = Axis(Ellipse({0, 0}, {40, 0}, 0.5));
+  EXPECT_THAT(Stored(single), Are({0, 0, 1, 0, 0, 40}));
+  SetVersion(between, 0);
+  SetVersion(single, 0);
+  EXPECT_THAT(Stored(between), Are({0, 0, 1, 0, -6.5, 33.9}));
+  EXPECT_THAT(Drawn(single), Are({-4, 0, 44, 0}));
+}
+
+TEST_F(AxisLine, RunsBetweenAnyTwoLinesOrPoints) {
+  const auto segment = [](double x1, double y1, double x2, double y2) {
+    return ReferenceGeometry{.line = VYRMathLine2D(VYRMathPoint2D(x1, y1), VYRMathPoint2D(x2, y2))};
+  };
+  const auto point = [](double x, double y) { return ReferenceGeometry{.center = VYRMathPoint2D(x, y)}; };
+  const struct {
+    ReferenceGeometry first, second;
+    int version;
+    std::vector<double> ends;
+  } cases[] = {
+      {segment(0, 0, 10, 0), segment(0, 0, 0, 10), 6, {0, 0, 5, 5}},
+      {segment(10, 0, 0, 0), segment(0, 0, 0, 10), 6, {0, 0, 5, 5}},
+      {segment(10, 0, 0, 0), segment(0, 2, 10, 2), 3, {10, 1, 0, 1}},
+      {segment(10, 0, 0, 0), segment(0, 2, 10, 2), 4, {0, 1, 10, 1}},
+      {segment(0, 10, 0, 0), segment(2, 10, 2, 0), 4, {1, 0, 1, 10}},
+      {point(3, 4), segment(0, 0, 10, 0), 6, {3, 4, 3, 0}},
+      {point(3, 0), segment(0, 0, 10, 0), 6, {3, 0, 3, 0.1}},
+      {segment(0, 0, 10, 0), point(3, 0), 6, {3, 0.1, 3, 0}},
+      {point(0, 0), point(0.001, 0), 6, {}},
+      {point(1, 1), {}, 6, {}},
+  };
+  for (const auto& test : cases) {
+    std::vector<double> ends;
+    if (const auto axis = ComputeAxisBetween(test.first, test.second, test.version)) {
+      ends = {axis->GetOrigin().x, axis->GetOrigin().y, axis->GetEnd().x, axis->GetEnd().y};
+    }
+    EXPECT_THAT(ends, Are(test.ends)) << "case " << &test - cases;
+  }
+}
+
+TEST_F(AxisLine, IsComputedOnTheUnbrokenView) {
+  const auto unbroken = Axis(Point(5, 20), Line({17, 0}, {27, 10}));
+  EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.707107, -0.707107, 0, 22.627417}));
+
+  const VYRIGenerSpec_var specification = view->GetGenerativeSpec();
+  const VYRIView_var profile = AddView();
+  specification->AddBreakView(profile, {1, 0}, {Line({10, -50}, {10, 50}, profile)}, {Line({20, -50}, {20, 50}, profile)});
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(specification->GetBreakViewFeature())->GetBrokenLines(zones);
+  VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -8);
+  VYRISpecObject_var(unbroken)->Build();
+  EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.514496, -0.857493, 0, 23.323808}));
+
+  VYRMathLine2D inBand(VYRMathPoint2D(12, 3), VYRMathPoint2D(11, 3));
+  Services::GetLineAfterBreak(unbroken, inBand);
+  EXPECT_THAT(inBand.GetEnd(), IsNear(10, 3));
+  EXPECT_THAT(inBand.GetDirection(), IsNear(-1, 0));
+}
+
+TEST_F(AxisLine, IsACurveFromEndToEnd) {
+  const IDMCurve2D_var curve = Axis(Point(10, 0), Point(0, 0));
+  VYRMathPoint2D low;
+  VYRMathPoint2D high;
+  curve->GetBox(low, high);
+  EXPECT_THAT(low, IsNear(-1, 0));
+  EXPECT_THAT(high, IsNear(11, 0));
+  double value = 0;
+  curve->GetLength(0.75, -3, value);
+  EXPECT_DOUBLE_EQ(value, -9);
+  curve->ProjectPoint({17, 4}, value);
+  EXPECT_DOUBLE_EQ(value, -0.5);
+  curve->GetParameterAtDistance(0.5, 100, value);
+  EXPECT_EQ(value, 1);
+  VYRMathVector2D normal;
+  curve->EvaluateNormal(0, normal);
+  EXPECT_THAT(normal, IsNear(0, -1));
+
+  VYRIDrwAxisLine_var(curve)->SetAxisLineOverruns(-5, -5);
+  EXPECT_EQ(curve->EvaluatePoint(7, low), S_OK);
+  EXPECT_THAT(low, IsNear(5, 0));
+  EXPECT_EQ(curve->GetParameterAtDistance(0, 1, value), E_FAIL);
+  EXPECT_EQ(IDMCurve2D_var(Instantiate(DfDrwAxisLine))->GetEndPoints(low, high), E_FAIL);
+}
+
+TEST_F(AxisLine, TwoThatRestOnEachOtherComeToAnEnd) {
+  const auto base = Line({0, 0}, {10, 0});
+  const auto first = Axis(base, Line({0, 8}, {10, 8}));
+  const auto second = Axis(first, Line({0, 12}, {10, 12}));
+  first->RemoveReferences();
+  first->AddReference(base);
+  first->AddReference(second);
+  base->SetLineData({0, -8}, {1, 0});
+  EXPECT_DOUBLE_EQ(Stored(first)[1], 0);
+  EXPECT_DOUBLE_EQ(Stored(second)[1], 6);
+  VYRDeleteFeature(base);
+  EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(AxisLine, AThirdReferenceIsOnlyStored) {
+  const auto axis = Axis(Point(0, 0), Point(5, 0));
+  const auto third = Point(9, 9);
+  axis->AddReference(third);
+  EXPECT_EQ(VYRIDrwSubscriber_var(axis)->Subscribe(), S_OK);
+  EXPECT_EQ(ListReferencesOf(axis).Size(), 3);
+  VYRDeleteFeature(third);
+  EXPECT_EQ(CountLines(), 1);
+}
+
+TEST_F(AxisLine, RestsOnAPieceOfACenterLine) {
+  const auto circle = Circle({0, 0}, 10);
+  const auto axis = Axis(Piece(Center(circle), u"FirstAxis"), Line({-13, 20}, {13, 20}));
+  circle->SetCircleData({0, 4}, 10);
+  EXPECT_THAT(Stored(axis), Are({-13, 12, 1, 0, 0, 26}));
+  VYRDeleteFeature(circle);
+  EXPECT_EQ(CountLines(), 0);
+  EXPECT_EQ(CountConnectors(), 0);
+}
+
+TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {
+  EXPECT_FALSE(Axis(Circle({0, 0}, 5)));
+  EXPECT_FALSE(Axis(Line({0, 0}, {5, 0})));
+  EXPECT_FALSE(Axis(Circle({0, 0}, 5), Circle({0, 0}, 8)));
+  EXPECT_FALSE(Axis(Line({0, 0}, {5, 0}), Line({0, 1}, {5, 1}, AddView())));
+  ExpectAssertion("Reference element isn't in correct view");
+  EXPECT_EQ(CountLines(), 0);
+}
+
+}  // namespace

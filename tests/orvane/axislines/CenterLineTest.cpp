@@ -1,0 +1,248 @@
+#include "host/drawing/interfaces/VYRIDftStandard.h"
+#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/graphics/render/VYRPickPath.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRPathElement.h"
+#include "host/sketch/services/VYRDftFurtiveGeometry.h"
+#include "host/system/VYRIUnknownList.h"
+#include "tests/orvane/axislines/LineTest.h"
+
+namespace {
+
+class CenterLine : public LineTest {
+ protected:
+  static VYRDftFurtiveGeometry_var Pick(const VYRI2DGeoVisu_var& line, int primitive) {
+    VYRPathElement path;
+    line->DecodeGraphic(VYRPickPath(primitive), path);
+    VYRIUnknownList_var objects;
+    path.FindElement<VYRIPathObject>()->GetObjects(objects);
+    return objects->Item(0);
+  }
+};
+
+TEST_F(CenterLine, FollowsItsCircleThroughUndo) {
+  const auto circle = Circle({5, 5}, 10);
+  Shown(view);
+  const auto line = Center(circle);
+  EXPECT_THAT(Stored(line), Are({5, 5, 10, 0, 0, 0}));
+  EXPECT_THAT(Drawn(line, 0), Are({18, 5, -8, 5}));
+  EXPECT_THAT(Drawn(line, 1), Are({5, 18, 5, -8}));
+  EXPECT_EQ(Shown(view).size(), 3U);
+  EXPECT_EQ(GetModelVersion(line), 6);
+  EXPECT_FALSE(line->IsOwnedByGeneratedDrawing());
+
+  Transact([&] { circle->SetCircleData({5, 5}, 20); });
+  EXPECT_THAT(Drawn(line), Are({31, 5, -21, 5}));
+  Transact([&] { VYRDeleteFeature(circle); });
+  EXPECT_TRUE(Shown(view).empty());
+  Undo();
+  Undo();
+  EXPECT_EQ(Shown(view).size(), 3U);
+  VYRDrwFaceReference face;
+  std::optional<VYRMathPoint2D> center;
+  std::optional<double> radius;
+  line->GetReferenceData(face, center, radius);
+  EXPECT_EQ(radius, 10);
+  circle->SetCircleData({0, 0}, 10);
+  EXPECT_THAT(Drawn(line), Are({13, 0, -13, 0}));
+}
+
+TEST_F(CenterLine, CurvesAroundItsDirectionPointAndOutlivesIt) {
+  const auto circle = Circle({30, 40}, 10);
+  const auto pivot = Point(0, 0);
+  const auto line = Center(circle, pivot);
+  EXPECT_THAT(Drawn(line, 0), Are({37.8, 50.4, 22.2, 29.6}));
+  EXPECT_THAT(Drawn(line, 1), Are({0, 0, 50, 0.667295, 1.187295}));
+  EXPECT_NEAR(Pick(line, 1)->GetCurveValue().Range().Width(), 0.52, 1e-9);
+
+  VYRDeleteFeature(pivot);
+  EXPECT_FALSE(line->GetDirectionReference());
+  EXPECT_THAT(Stored(line), Are({30, 40, 6, 8, 50, 0}));
+  VYRDeleteFeature(circle);
+  EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(CenterLine, FollowsTheReferencesThatAnUndoBringsBack) {
+  const auto circle = Circle({0, 0}, 10);
+  const auto pivot = Point(-50, 0);
+  const auto line = Center(circle, pivot);
+  const auto other = Point(0, 30);
+  Transact([&] { line->SetDirectionReference(other); });
+  Transact([&] { VYRIIsolate_var(line)->Isolate(); });
+  Undo();
+  Undo();
+  VYRDeleteFeature(other);
+  pivot->SetPointData({0, -20});
+  EXPECT_THAT(Stored(line), Are({0, 0, 0, 10, 20, 0}));
+  circle->SetCircleData({0, 0}, 4);
+  EXPECT_THAT(Stored(line), Are({0, 0, 0, 4, 20, 0}));
+}
+
+TEST_F(CenterLine, TheCurvedAxisHasATightBoxAndClosesAroundANearPoint) {
+  const auto pivot = Point(-50, 0);
+  const auto line = Center(Circle({0, 0}, 10), pivot);
+  EXPECT_NEAR(Rep(line)->GetBoundingElement().GetYMax(), 12.8540, 1e-3);
+  EXPECT_NEAR(Rep(line)->GetBoundingElement().GetXMin(), -13, 1e-3);
+  for (const double x : {-2, 2}) {
+    pivot->SetPointData({x, 0});
+    EXPECT_THAT(Drawn(line, 1), Are({x, 0, 2, 0, VYR2PI}));
+    EXPECT_NEAR(Pick(line, 1)->GetCurveValue().Range().Width(), VYR2PI, 1e-6);
+  }
+  pivot->SetPointData({0, 0});
+  EXPECT_THAT(Stored(line), Are({0, 0, -10, 0, 0, 0}));
+}
+
+TEST_F(CenterLine, TakesItsSizeFromAnEllipseOrKeepsItOnAPoint) {
+  const auto elliptical = Center(Ellipse({0, 0}, {0, 20}, 0.5), Point(50, 50));
+  EXPECT_THAT(Drawn(elliptical, 0), Are({0, 26, 0, -26}));
+  EXPECT_THAT(Drawn(elliptical, 1), Are({-16, 0, 16, 0}));
+  const VYRMathDirection2D diagonal(1, 1);
+  EXPECT_EQ(Services::SetDirectionRef(elliptical, &diagonal), S_FALSE);
+  EXPECT_FALSE(elliptical->GetDirectionReference());
+
+  const auto point = Point(1, 2);
+  const auto line = Center(point);
+  EXPECT_THAT(Stored(line), Are({1, 2, 10, 0, 0, 0}));
+  Services::ModifyCenterLine(line, VYRMathO2D, 4, {0, 0});
+  point->SetPointData({3, 3});
+  EXPECT_THAT(Stored(line), Are({3, 3, 4, 0, 0, 0}));
+  const VYRMathPoint2D below(3, -7);
+  EXPECT_EQ(Services::SetDirectionRef(line, &below), S_OK);
+  EXPECT_THAT(Stored(line), Are({3, 3, 0, 4, 10, 0}));
+  EXPECT_FALSE(Center(Circle({0, 0}, 0.001)));
+}
+
+TEST_F(CenterLine, LeavesOutTheAxisThatItsDirectionLineCovers) {
+  const auto guide = Line({-30, -40}, {30, 40});
+  const auto line = Center(Circle({0, 0}, 10), guide);
+  EXPECT_EQ(Rep(line)->GetGPSize(), 1);
+  EXPECT_THAT(Drawn(line), Are({-10.4, 7.8, 10.4, -7.8}));
+  EXPECT_EQ(Pick(line, 0)->GetName(), u"SecondAxis");
+
+  VYRILineicGraphicProperties_var(guide)->SetShowMode(ShowMode::kHidden);
+  for (int version = 0; version <= kCurrentAxisCenterVersion; ++version) {
+    SetVersion(line, version);
+    const VYRDrwCenterLineEnds drawn = line->GetCenterLineEnds();
+    EXPECT_EQ(drawn.modelization == CenterLineModelization::kSecondAxisOnly, version < 5) << version;
+    EXPECT_EQ(drawn.ends[0] == drawn.ends[1], version < 2) << version;
+  }
+}
+
+TEST_F(CenterLine, AnAxisWithoutLengthIsPickedWithOneSinceVersionSix) {
+  const auto line = Center(Circle({0, 0}, 10));
+  line->SetOverrunList({-10});
+  EXPECT_NEAR(Pick(line, 0)->GetCurveValue().Range().Width(), 0.002, 1e-12);
+  SetVersion(line, 5);
+  EXPECT_EQ(Pick(line, 0)->GetCurveValue().Range().Width(), 0);
+  EXPECT_FALSE(Piece(line, u"ThreadCircle"));
+  EXPECT_FALSE(Piece(line, u"Thread"));
+  ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(CenterLine, AnErrorInAListenerDoesNotStopLaterBuilds) {
+  const auto circle = Circle({0, 0}, 10);
+  const VYRISpecObject_var line = Center(circle);
+  const VYRCallback callback = AddCallback(view, line, VYRNotificationDispatcher::GetConnexion(),
+                                           [](const VYREvent&) { throw std::logic_error("listener"); });
+  EXPECT_THROW(line->Build(), std::logic_error);
+  RemoveCallback(line, callback);
+  circle->SetCircleData({0, 0}, 7);
+  EXPECT_THAT(Stored(line), Are({0, 0, 7, 0, 0, 0}));
+}
+
+TEST_F(CenterLine, KeepsTheConnectorThatItIsGivenAgainAndTakesAPrivateReferenceAlong) {
+  const auto circle = Circle({0, 0}, 5);
+  const auto line = Center(circle, Piece(Center(Circle({40, 0}, 5)), u"SecondAxis"));
+  line->SetDirectionReference(line->GetDirectionReference());
+  EXPECT_EQ(CountConnectors(), 1);
+  EXPECT_THAT(Stored(line), Are({0, 0, 0, -5, 0, 0}));
+
+  VYRIOwner_var(line)->SetOwnerName(u"PureIntDrw");
+  VYRDeleteFeature(line);
+  EXPECT_TRUE(circle->IsNull());
+  EXPECT_EQ(CountConnectors(), 0);
+}
+
+TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
+  const auto line = Center(Circle({5, 0}, 10));
+  line->SetOverrunList({1, 2, 3, 4});
+  VYRIIsolate_var(line)->Isolate();
+  VYRIMove2D_var(line)->Transform(VYRMathTransformation2D::Symmetry({VYRMathO2D, VYRMathJ2D}) *
+                                  VYRMathTransformation2D::Scaling(2));
+  EXPECT_THAT(Stored(line), Are({-10, 0, -20, 0, 0, 0}));
+  EXPECT_THAT(Overruns(line), Are({2, 8, 6, 4}));
+}
+
+TEST_F(CenterLine, HalfAxesRoundTripAndShortListsAreRefused) {
+  VYRDrwHalfAxes halfAxes;
+  Center(Circle({30, 40}, 10), Point(0, 0))->GetHalfAxes(halfAxes);
+  EXPECT_THAT(halfAxes.directionX.Items(), Are({0.6, -0.8, -0.6, 0.8}));
+  const VYRIDrwCenterLine_var copy = Instantiate(DfDrwCenterLine);
+  EXPECT_EQ(copy->SetHalfAxes({}), E_FAIL);
+  EXPECT_EQ(copy->GetCenterLineEnds().modelization, CenterLineModelization::kNone);
+  EXPECT_EQ(copy->SetHalfAxes(halfAxes), S_OK);
+  EXPECT_THAT(Stored(copy), Are({30, 40, 6, 8, 50, 0}));
+}
+
+using ThreadOnCircle = CenterLine;
+
+TEST_F(ThreadOnCircle, FollowsTheSizeAndTheLineTypeOfItsCircle) {
+  const auto circle = Circle({0, 0}, 5);
+  const auto thread = Thread(circle);
+  EXPECT_THAT(Stored(thread), Are({0, 0, 5, 0, 0, 5.875}));
+  EXPECT_THAT(Drawn(thread, 2), Are({0, 0, 5.875, 1.396263, 6.457718}));
+  EXPECT_EQ(LineTypeOf(thread, 1), 4);
+  EXPECT_EQ(LineTypeOf(thread, 2), 1);
+  EXPECT_EQ(LinkType(thread), 2U);
+
+  VYRVisPropertiesValues dotted;
+  dotted.SetLineType(3);
+  VYRDfsVisuEventsToolbox::DispatchModifyVisProperties(circle, VisGeometryType::kLine, VisPropertyType::kLineType, dotted);
+  EXPECT_EQ(LineTypeOf(thread, 2), 3);
+  VYRILineicGraphicProperties_var(thread)->SetLineType(5);
+  EXPECT_EQ(LineTypeOf(thread, 0), 5);
+  EXPECT_EQ(LineTypeOf(thread, 2), 3);
+
+  Transact([&] { VYRDeleteFeature(circle); });
+  EXPECT_EQ(CountLines(), 0);
+  Undo();
+  circle->SetCircleData({1, 1}, 6);
+  EXPECT_THAT(Stored(thread), Are({1, 1, 6, 0, 0, 7}));
+}
+
+TEST_F(ThreadOnCircle, HasItsGapWhereQuadrantAndDirectionPutIt) {
+  const auto thread = Thread(Circle({30, 40}, 10), ThreadType::kInside, 2);
+  EXPECT_THAT(Drawn(thread, 2), Are({30, 40, 8.5, VYRToRadians(350), VYRToRadians(640)}));
+  thread->SetThreadTypeAndQuadrant(4, ThreadType::kOutside);
+  thread->SetDirectionReference(Line({0, 0}, {0, 1}));
+  EXPECT_THAT(Drawn(thread, 2), Are({30, 40, 11.5, VYRToRadians(80), VYRToRadians(370)}));
+  EXPECT_DOUBLE_EQ(Stored(Thread(Circle({0, 0}, 0.2), ThreadType::kInside))[5], 0.2);
+  EXPECT_EQ(Stored(Thread(Point(0, 0)))[5], 0);
+  EXPECT_EQ(Rep(Instantiate(DfDrwThread))->GetGPSize(), 0);
+}
+
+TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {
+  const struct {
+    const char* standard;
+    const char* parameter;
+    bool isFull;
+    int lineType;
+  } cases[] = {{"ISO", nullptr, false, 1}, {"ANSI", nullptr, true, 2}, {"JIS", nullptr, true, 1},
+               {"Own", nullptr, false, 2}, {"ISO", "Circle", true, 1}, {"JIS", "Arc circle", false, 1},
+               {"ASME", "Square", true, 2}};
+  for (const auto& test : cases) {
+    Standard()->SetStandardName(test.standard);
+    Standard()->RemoveValues("DressUp.Thread.ThreadRepresentation");
+    if (test.parameter != nullptr) Standard()->SetString("DressUp.Thread.ThreadRepresentation", 1, test.parameter);
+    const auto thread = Thread(Circle({0, 0}, 5), ThreadType::kInside);
+    EXPECT_EQ(Drawn(thread, 2)[3] == 0, test.isFull) << &test - cases;
+    EXPECT_EQ(LineTypeOf(thread, 2), test.lineType) << &test - cases;
+    EXPECT_EQ(Pick(thread, 2)->GetCurveValue().Range().Width() > 6, test.isFull);
+    SetVersion(thread, 3);
+    const VYRCurve2D picked = Pick(thread, 2)->GetCurveValue();
+    EXPECT_NEAR(picked.Range().Width(), VYRToRadians(290), 1e-9);
+    EXPECT_EQ(picked.As<VYRCircleShape2D>()->radius, 5);
+  }
+}
+
+}  // namespace

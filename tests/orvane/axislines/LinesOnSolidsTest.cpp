@@ -1,0 +1,313 @@
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/VYRISearch.h"
+#include "host/features/links/VYRSpecLinkServices.h"
+#include "host/projection/connectors/VYRCntrUtilities.h"
+#include "host/solid/VYRSolidDocuments.h"
+#include "host/solid/interfaces/VYRITechResults.h"
+#include "orvane/factories/lines/GeneratedLines.h"
+#include "tests/orvane/axislines/LineTest.h"
+
+namespace {
+
+VYRBodyBuilder Plate(double holeRadius, double x = 20, double y = 30) {
+  return VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}).Drill({"Hole", "Top", {x, y, 10}, holeRadius});
+}
+
+// Its axis runs along u.
+const VYRMathPlane kSideView(VYRMathO, VYRMathK, VYRMathI);
+
+class LinesOnSolids : public LineTest {
+ protected:
+  // The drawn ends of an axis from left to right.
+  static std::vector<double> Span(const Element& axis) {
+    const std::vector<double> ends = Drawn(axis);
+    return ends[0] <= ends[2] ? ends : std::vector{ends[2], ends[3], ends[0], ends[1]};
+  }
+};
+
+TEST_F(LinesOnSolids, ACenterLineFollowsItsHoleUntilThatIsGone) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const auto line = Center(top.ItemOf("Hole"));
+  EXPECT_THAT(Stored(line), Are({20, 30, 4.25, 0, 0, 0}));
+  Transact([&] { VYRDeleteFeature(line); });
+  EXPECT_EQ(CountConnectors(), 0);
+  Undo();
+
+  top.Rebuild(Plate(10, 50, 20));
+  EXPECT_THAT(Drawn(line), Are({63, 20, 37, 20}));
+  top.Rebuild(VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}));
+  EXPECT_EQ(line->IsGeometryComputed(), E_FAIL);
+  top.Rebuild(Plate(3));
+  EXPECT_EQ(line->IsGeometryComputed(), S_OK);
+}
+
+TEST_F(LinesOnSolids, ACenterLineFindsAPlacedInstanceAndAnObliqueEdge) {
+  const VYRIProduct_var assembly = VYRCreateAssembly();
+  assembly->AddInstance("Plate", VYRCreatePart(Plate(5).Build()), VYRMathTransformation(VYRMathVector(100, 0, 0)));
+  const GeneratedView top(view, assembly, kTopView);
+  const auto line = Center(top.ItemOf("Hole"));
+  EXPECT_FALSE(IsFree(line));
+  EXPECT_THAT(Stored(line), Are({120, 30, 5, 0, 0, 0}));
+
+  const GeneratedView oblique(AddView(), Shaft(10, 30), kIsometricView);
+  const auto elliptical = Center(VYRQueryAll<IDMEllipse2D>(oblique.ItemsOf("Top"))[1]);
+  oblique.Rebuild(Shaft(12, 30));
+  EXPECT_NEAR(Stored(elliptical)[4], -12 / std::sqrt(3), 1e-9);
+}
+
+TEST_F(LinesOnSolids, AnAxisFollowsItsShaft) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const auto axis = Axis(side.ItemOf("Wall"));
+  EXPECT_THAT(Span(axis), Are({-6, 0, 66, 0}));
+  bool isOnly3D = false;
+  Services::IsOnlyBasedOn3D(axis, isOnly3D);
+  EXPECT_TRUE(isOnly3D);
+  side.Rebuild(Shaft(10, 80));
+  EXPECT_THAT(Span(axis), Are({-8, 0, 88, 0}));
+  VYRIIsolate_var(axis)->Isolate();
+  EXPECT_EQ(CountConnectors(), 0);
+  side.Rebuild(Shaft(10, 20));
+  EXPECT_THAT(Span(axis), Are({-8, 0, 88, 0}));
+}
+
+TEST_F(LinesOnSolids, AnAxisBetweenSilhouettesKeepsWhatWasSelected) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  // Both connectors stand for the one face, and so resolve to the same silhouette.
+  const auto axis = Axis(side.ItemsOf("Wall")[1], side.ItemsOf("Wall")[2]);
+  EXPECT_THAT(Span(axis), Are({-6, 0, 66, 0}));
+  EXPECT_TRUE(IsFree(axis));
+  EXPECT_EQ(CountConnectors(), 0);
+
+  const auto mixed = Axis(side.ItemsOf("Wall")[1], Point(30, -50));
+  side.Rebuild(Shaft(15, 60));
+  EXPECT_DOUBLE_EQ(std::abs(Stored(mixed)[1]), 15);
+}
+
+TEST_F(LinesOnSolids, AnAxisRemembersWhichCircleOfATorusItRestsOn) {
+  const GeneratedView front(view, Flange(), kFrontView);
+  const auto arcs = VYRQueryAll<IDMCircle2D>(front.ItemsOf("Fillet"));
+  const auto axis = Axis(arcs[1], arcs[2]);
+  EXPECT_FALSE(IsFree(axis));
+  front.Rebuild(Flange(18));
+  EXPECT_EQ(axis->IsGeometryComputed(), S_OK);
+  EXPECT_NEAR(Stored(axis)[5] - Stored(axis)[4], 2 * (25 + 2 * 4), 1e-9);
+}
+
+TEST_F(LinesOnSolids, TheGenerationMarksNoCentreOutsideItsClipping) {
+  const GeneratedView top(view, Plate(10), kTopView);
+  const VYRIView_var profile = AddView();
+  Circle({30, 30}, 5, profile);
+  view->GetGenerativeSpec()->AddClipping(profile, view, /*quick=*/false);
+  top.Update();
+  const VYRISpecObject_var generated = CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, view, {20, 30}, 10);
+  generated->Build();
+  EXPECT_EQ(VYRIDrwCenterLine_var(generated)->IsGeometryComputed(), E_FAIL);
+  EXPECT_THAT(Stored(Center(top.ItemOf("Hole"))), Are({20, 30, 10, 0, 0, 0}));
+}
+
+TEST_F(LinesOnSolids, ThePiecesOfAnEdgeAreMergedSinceVersionFive) {
+  const VYRIProduct_var assembly = VYRCreateAssembly();
+  const auto plate = assembly->AddInstance("Plate", VYRCreatePart(Plate(5).Build()));
+  assembly->AddInstance("Cover", VYRCreatePart(VYRBodyBuilder::Block({40, -10, 20}, {60, 5, 25}).Build()));
+  const GeneratedView top(view, assembly, kTopView);
+  const auto items = top.hlr->GetItemsOfProduct(plate);
+  const auto piece = std::ranges::find_if(items, [](const VYRIDrawItem_var& item) {
+    return item->GetKindLetter() == ItemKind::kVisible && item->GetBox2D().GetYMax() < 1e-9;
+  });
+  const auto axis = Axis(*piece, Line({50, 20}, {51, 20}));
+  ASSERT_FALSE(IsFree(axis));
+  EXPECT_THAT(Stored(axis), Are({0, 10, 1, 0, 0, 100}));
+  SetVersion(axis, 4);
+  EXPECT_LT(Stored(axis)[5], 52);
+}
+
+TEST_F(LinesOnSolids, AThreadTakesTheDiameterOfItsResult) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const VYRIPrtTechResHole_var hole = top.Tool()->AddHoleResult({"Hole"}, 10);
+  top.Update();
+  const auto thread = Thread(top.ItemOf("Hole"));
+  EXPECT_EQ(LinkType(thread), 16U);
+  EXPECT_THAT(Stored(thread), Are({20, 30, 4.25, 0, 0, 5}));
+  Element support;
+  thread->GetThreadSupport(support);
+  EXPECT_EQ(support, hole->GetThread());
+
+  hole->GetThread()->SetDiameter(12);
+  top.Rebuild(Plate(5.1));
+  EXPECT_THAT(Stored(thread), Are({20, 30, 5.1, 0, 0, 6}));
+  hole->GetThread()->SetDiameter(0);
+  top.Rebuild(Plate(4));
+  EXPECT_EQ(thread->IsGeometryComputed(), E_FAIL);
+}
+
+TEST_F(LinesOnSolids, AThreadIsRefusedOnAHoleThatIsKnownToBePlain) {
+  const GeneratedView top(view, Plate(6), kTopView);
+  const auto thread = Thread(top.ItemOf("Hole"));
+  EXPECT_EQ(LinkType(thread), 4U);
+  EXPECT_EQ(Stored(thread)[5], 7);
+  top.Tool()->AddHoleResult({"Hole"});
+  top.Update();
+  EXPECT_FALSE(Thread(top.ItemOf("Hole")));
+  EXPECT_EQ(CountLines(), 1);
+  EXPECT_EQ(CountConnectors(), 1);
+}
+
+TEST_F(LinesOnSolids, AThreadFindsItsFaceInAThreadableListAndIsDashedWhenHidden) {
+  const GeneratedView bottom(view, BlockWithHoles(), kBottomView);
+  const VYRISpecObject_var list = bottom.Tool()->AddThreadFeature({{"Through", 18, 1}, {"Blind", 12, 1}});
+  bottom.Update();
+  const auto picked = Thread(bottom.ItemOf("Through"));
+  EXPECT_EQ(LinkType(picked), 12U);
+  EXPECT_THAT(Stored(picked), Are({25, -30, 8, 0, 0, 9}));
+  EXPECT_EQ(LineTypeOf(picked, 2), 1);
+
+  const auto generated = VYRDrwThreadFactory::CreateDrwThread(bottom.Face("Blind"), bottom.Body(), bottom.product, view,
+                                                              list, VYRMathPoint2D(1, 2), 3, 4);
+  EXPECT_TRUE(generated->IsOwnedByGeneratedDrawing());
+  EXPECT_THAT(Stored(generated), Are({1, 2, 3, 0, 0, 4}));
+  EXPECT_EQ(LineTypeOf(generated, 2), 2);
+  VYRISpecObject_var(generated)->Build();
+  EXPECT_THAT(Stored(generated), Are({70, -30, 5, 0, 0, 6}));
+  Element support;
+  EXPECT_EQ(generated->GetThreadSupport(support), S_OK);
+  EXPECT_EQ(support, list);
+
+  VYRListPtrVYRFace faces{bottom.Face("Blind")};
+  VYRRawColldouble diameters{11};
+  EXPECT_EQ(VYRDrwThreadServices::BuildFast(generated, faces, diameters), S_OK);
+  EXPECT_EQ(generated->IsGeometryComputed(), E_FAIL);
+  faces.Append(bottom.Face("Through"));
+  diameters.Append(18);
+  VYRDrwThreadServices::BuildFast(generated, faces, diameters);
+  EXPECT_EQ(generated->IsGeometryComputed(), S_OK);
+  EXPECT_EQ(Stored(generated)[5], 5.5);
+}
+
+TEST_F(LinesOnSolids, ThreadedFacesOfOneCircleAreBroughtTogether) {
+  const GeneratedView top(view, BlockWithHoles(), kTopView);
+  const VYRFace_var through = top.Face("Through");
+  const VYRFace_var blind = top.Face("Blind");
+  const VYRFace_var unseen = Shaft(1, 1).Build()->FindCell("Wall");
+  VYRListPtrVYRFace faces{through, unseen, blind, through};
+  VYRRawColldouble diameters{1, 2, 3};
+  const auto arrange = [&] {
+    return VYRDrwThreadServices::RemoveInvalidFacesArrangeFaceListSequence(faces, diameters, top.hlr, top.product, view,
+                                                                           nullptr, kTopView);
+  };
+  EXPECT_EQ(arrange(), E_INVALIDARG);
+  diameters.Append(4);
+  EXPECT_EQ(arrange(), S_OK);
+  EXPECT_EQ(faces, VYRListPtrVYRFace({through, through, blind}));
+  EXPECT_THAT(diameters.Items(), Are({1, 4, 3}));
+}
+
+TEST_F(LinesOnSolids, AViewThatCannotBeAskedGivesFreeLinesOrNone) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.hlr->SetUpdateStatus(ViewUpdateStatus::kUpdating);
+  front.hlr->SetUpdateStatus(ViewUpdateStatus::kUpdating);
+  EXPECT_FALSE(Axis(front.ItemOf("Hole")));
+  const auto line = Center(top.ItemOf("Hole"), Point(20, 0));
+  EXPECT_TRUE(IsFree(line));
+  EXPECT_THAT(Stored(line), Are({20, 30, 0, 4.25, 30, 0}));
+  EXPECT_THAT(Stored(Thread(top.ItemOf("Hole"))), Are({20, 30, 4.25, 0, 0, 5.03125}));
+
+  top.hlr->SetUpdateStatus(ViewUpdateStatus::kUpToDate);
+  const VYRIDrawItem_var unlinked = VYRQueryAll<IDMLine2D>(top.hlr->GetItems())[1];
+  unlinked->SetKindLetter(ItemKind::kUnlinked);
+  EXPECT_TRUE(IsFree(Center(top.ItemOf("Hole"), unlinked)));
+  EXPECT_TRUE(IsFree(Axis(top.ItemOf("Hole"), unlinked)));
+  EXPECT_EQ(CountConnectors(), 0);
+}
+
+TEST_F(LinesOnSolids, AGeneratedLineIsHiddenWhenDeletedAndGoesWhenIsolated) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const auto line = CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, view, {20, 30}, 4.25);
+  EXPECT_EQ(Rep(line)->GetGPSize(), 2);
+  EXPECT_EQ(VYRISearch_var(line)->GetHiddenState(), S_FALSE);
+  VYRIGenDrwDelete_var(line)->SetGenDeleted(true);
+  EXPECT_EQ(Rep(line)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(line)->GetHiddenState(), S_OK);
+  VYRIIsolate_var(line)->Isolate();
+  EXPECT_EQ(CountLines() + CountConnectors(), 0);
+}
+
+TEST_F(LinesOnSolids, AGeneratedAxisKeepsWhatItIsGivenForOneBuildOrForItsRequest) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const VYRMathLine2D given(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7));
+  const VYRFace_var foreign = Plate(1).Build()->FindCell("Hole");
+  VYRIDrwAxisLine_var requested;
+  EXPECT_FALSE(CreateDrwAxisLine(foreign, side.Body(), side.product, view, given));
+  EXPECT_EQ(CreateDrwAxisLine(requested, view, side.product, side.Tool(), given, side.Body(), foreign), E_FAIL);
+  EXPECT_EQ(CountLines(), 0);
+
+  const auto onFace = CreateDrwAxisLine(side.Face("Wall"), side.Body(), side.product, view, given);
+  EXPECT_THAT(Stored(onFace), Are({1, 2, 0, 1, 0, 7}));
+  ASSERT_EQ(CreateDrwAxisLine(requested, view, side.product, side.Tool(), given, side.Body(), side.Face("Wall")), S_OK);
+  VYRIDrwCenterLine_var center;
+  ASSERT_EQ(CreateDrwCenterLine(view, side.product, side.Tool(), {3, 4}, 5, center), S_OK);
+  side.Rebuild(Shaft(10, 80));
+  EXPECT_THAT(Span(onFace), Are({-8, 0, 88, 0}));
+  EXPECT_THAT(Stored(requested), Are({1, 2, 0, 1, 0, 7}));
+  EXPECT_EQ(requested->IsGeometryComputed(), S_OK);
+  EXPECT_THAT(Stored(center), Are({3, 4, 5, 0, 0, 0}));
+
+  side.Rebuild(Plate(1));
+  EXPECT_EQ(requested->IsGeometryComputed(), E_FAIL);
+  VYRIIsolate_var(onFace)->Isolate();
+  EXPECT_TRUE(GetOwnerOf(onFace).IsEmpty());
+}
+
+TEST_F(LinesOnSolids, ValuationMovesTheLinksToThePartAndLeavesThoseInTheDrawing) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  top.Tool()->AddThreadFeature({{"Hole", 10, 1}});
+  top.Update();
+  const auto thread = Thread(top.ItemOf("Hole"));
+  const auto pivot = Point(0, 0);
+  thread->SetDirectionReference(pivot);
+
+  const VYRIPrtPart_var other = VYRCreatePart(Plate(5).Build());
+  const Element otherList = other->GetTools()[1]->AddThreadFeature({{"Hole", 12, 1}});
+  // One of these has the number that the point has in the drawing.
+  for (int i = 0; i < 200; ++i) other->GetTools()[1]->AddThreadResult({"Hole"}, 1);
+  VYRIExternalLinkValuate_var(thread)->ValuateExternalLinks(VYRCntrUtilities::GetRefDocIdFromPrdInstance(other->GetProduct()));
+  VYRBody_var body;
+  VYRIProduct_var product;
+  EXPECT_EQ(VYRDrwThreadServices::GetBody(thread, body, product), S_OK);
+  EXPECT_EQ(product, other->GetProduct());
+  EXPECT_EQ(ListReferencesOf(thread)[2], otherList);
+  EXPECT_EQ(thread->GetDirectionReference(), pivot);
+}
+
+TEST_F(LinesOnSolids, APastedLineRestsOnTheItemThatItIsDroppedOn) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  const Element axis = Axis(Point(0, 0), Point(9, 9));
+  const Element pastedAxis = VYRDrwCopyAndPaste({axis}, front.ItemOf("Hole"))[1];
+  EXPECT_TRUE(VYRDrwCopyAndPaste({axis}, top.ItemOf("Hole")).IsEmpty());
+  const Element pastedCenter = VYRDrwCopyAndPaste({Center(Point(0, 0))}, top.ItemOf("Hole"))[1];
+  top.Rebuild(Plate(3, 70));
+  front.Update();
+  EXPECT_THAT(Stored(pastedCenter), Are({70, 30, 3, 0, 0, 0}));
+  EXPECT_NEAR(Stored(pastedAxis)[0], 70, 1e-9);
+}
+
+TEST_F(LinesOnSolids, ACopyNeverHarmsTheConnectorOfItsSource) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  const Element line = Center(top.ItemOf("Hole"));
+  EXPECT_TRUE(IsFree(VYRDrwCopyAndPaste({line}, AddView(), VYRFormat::LayoutToDrawing())[1]));
+  EXPECT_TRUE(IsFree(VYRDrwCopyAndPaste({line}, AddView())[1]));
+  ExpectAssertion("ON POINTER");
+  EXPECT_EQ(CountConnectors(), 1);
+
+  const VYRIView_var copiedView = VYRDrwCopyAndPaste({view}, sheet)[1];
+  EXPECT_EQ(CountConnectors(), 2);
+  top.Rebuild(Plate(6));
+  EXPECT_THAT(Stored(line), Are({20, 30, 6, 0, 0, 0}));
+  VYRDeleteFeature(view);
+  copiedView->Update(nullptr);
+  EXPECT_THAT(Stored(copiedView->GetDressUp()->GetCenterAxisLines()[1]), Are({20, 30, 6, 0, 0, 0}));
+}
+
+}  // namespace
