@@ -43,7 +43,8 @@ void MarkSideViews(const FlangeDrawing& flange) {
   const auto mark = [&](const VYRIView_var& view, const std::string& face, double overrun = kOverrun) {
     MarkAxis(view, FindItem(flange, view, face), overrun);
   };
-  for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(2), Bolt(3), Bolt(4)}) mark(flange.frontView, face);
+  for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(2), Bolt(3), Bolt(4)})
+    mark(flange.frontView, face);
   for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(4)}) mark(flange.sectionView, face);
   mark(flange.detailView, Bolt(1), kOverrun / 2);
 

@@ -91,6 +91,7 @@ void AddBrokenView(FlangeDrawing& flange);
 
 // Callouts.cpp
 void AddCallouts(const FlangeDrawing& flange);
+
 // AxisLines.cpp
 void AddAxisLines(const FlangeDrawing& flange);
 

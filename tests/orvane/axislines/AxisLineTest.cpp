@@ -94,7 +94,8 @@ TEST_F(AxisLine, IsComputedOnTheUnbrokenView) {
 
   const VYRIGenerSpec_var specification = view->GetGenerativeSpec();
   const VYRIView_var profile = AddView();
-  specification->AddBreakView(profile, {1, 0}, {Line({10, -50}, {10, 50}, profile)}, {Line({20, -50}, {20, 50}, profile)});
+  specification->AddBreakView(profile, {1, 0}, {Line({10, -50}, {10, 50}, profile)},
+                              {Line({20, -50}, {20, 50}, profile)});
   VYRIUnknownList_var zones;
   VYRIDrwBreakView_var(specification->GetBreakViewFeature())->GetBrokenLines(zones);
   VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -8);

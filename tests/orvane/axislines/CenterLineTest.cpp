@@ -197,7 +197,8 @@ TEST_F(ThreadOnCircle, FollowsTheSizeAndTheLineTypeOfItsCircle) {
 
   VYRVisPropertiesValues dotted;
   dotted.SetLineType(3);
-  VYRDfsVisuEventsToolbox::DispatchModifyVisProperties(circle, VisGeometryType::kLine, VisPropertyType::kLineType, dotted);
+  VYRDfsVisuEventsToolbox::DispatchModifyVisProperties(circle, VisGeometryType::kLine, VisPropertyType::kLineType,
+                                                       dotted);
   EXPECT_EQ(LineTypeOf(thread, 2), 3);
   VYRILineicGraphicProperties_var(thread)->SetLineType(5);
   EXPECT_EQ(LineTypeOf(thread, 0), 5);

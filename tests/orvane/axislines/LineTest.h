@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/undo/VYRJournal.h"
@@ -31,13 +31,13 @@ class LineTest : public VYRDrawingTest {
   using Model = VYRIDrwAxisCenterModel_var;
 
   static VYRIDrwAxisLine_var Axis(const Element& first, const Element& second = nullptr) {
-    return VYRDrwAxisLineFactory(GetViewOf(first)).CreateAxisLineFromReferences(first, second);
+    return VYRIDrwAnnotationFactory_var(GetViewOf(first))->CreateAxisLine(first, second);
   }
   static VYRIDrwCenterLine_var Center(const Element& circle, const Element& direction = nullptr) {
-    return VYRDrwCenterLineFactory(GetViewOf(circle)).CreateCenterLineFromReferences(circle, direction);
+    return VYRIDrwAnnotationFactory_var(GetViewOf(circle))->CreateCenterLine(circle, direction);
   }
   static VYRIDrwThread_var Thread(const Element& circle, ThreadType type = ThreadType::kOutside, int quadrant = 1) {
-    return VYRDrwThreadFactory(GetViewOf(circle)).CreateThreadFromReferences(circle, nullptr, type, quadrant);
+    return VYRIDrwAnnotationFactory_var(GetViewOf(circle))->CreateThread(circle, nullptr, type, quadrant);
   }
 
   VYRI2DPoint_var Point(double x, double y) const { return VYRI2DWFFactory_var(view)->CreatePoint({x, y}); }

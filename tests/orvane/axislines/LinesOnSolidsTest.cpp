@@ -100,7 +100,8 @@ TEST_F(LinesOnSolids, TheGenerationMarksNoCentreOutsideItsClipping) {
   Circle({30, 30}, 5, profile);
   view->GetGenerativeSpec()->AddClipping(profile, view, /*quick=*/false);
   top.Update();
-  const VYRISpecObject_var generated = CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, view, {20, 30}, 10);
+  const VYRISpecObject_var generated =
+      CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, view, {20, 30}, 10);
   generated->Build();
   EXPECT_EQ(VYRIDrwCenterLine_var(generated)->IsGeometryComputed(), E_FAIL);
   EXPECT_THAT(Stored(Center(top.ItemOf("Hole"))), Are({20, 30, 10, 0, 0, 0}));
@@ -271,7 +272,8 @@ TEST_F(LinesOnSolids, ValuationMovesTheLinksToThePartAndLeavesThoseInTheDrawing)
   const Element otherList = other->GetTools()[1]->AddThreadFeature({{"Hole", 12, 1}});
   // One of these has the number that the point has in the drawing.
   for (int i = 0; i < 200; ++i) other->GetTools()[1]->AddThreadResult({"Hole"}, 1);
-  VYRIExternalLinkValuate_var(thread)->ValuateExternalLinks(VYRCntrUtilities::GetRefDocIdFromPrdInstance(other->GetProduct()));
+  VYRIExternalLinkValuate_var(thread)->ValuateExternalLinks(
+      VYRCntrUtilities::GetRefDocIdFromPrdInstance(other->GetProduct()));
   VYRBody_var body;
   VYRIProduct_var product;
   EXPECT_EQ(VYRDrwThreadServices::GetBody(thread, body, product), S_OK);

@@ -19,7 +19,8 @@ TEST_F(LineModel, ThePackedWordKeepsItsOtherBits) {
 
 TEST_F(LineModel, ReadsTheOlderFormAndRefusesOtherSizes) {
   const VYRISpecAttrAccess_var line = Instantiate(DfDrwCenterLine);
-  VYRRawColldouble values = std::vector<double>{1, 2, 0, 1, 5, 9, 9, 9, 9, 9, 9, -3, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  VYRRawColldouble values =
+      std::vector<double>{1, 2, 0, 1, 5, 9, 9, 9, 9, 9, 9, -3, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
   line->SetDoubles("CoordVectList", values);
   VYRISpecObject_var(line)->Build();
   EXPECT_THAT(Stored(line), Are({1, 2, 0, 5, -3, 5}));
