@@ -5,11 +5,14 @@
 #include "host/annotation/interfaces/VYRIPVQPDFExportData.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/paste/VYRICutAndPastable.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRCallbacks.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"
+#include "orvane/axislines/display/PickNames.h"
 #include "orvane/factories/lines/LineFactories.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 
@@ -240,6 +243,19 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   Undo();
   MoveLine(upper, {0, 2});
   EXPECT_THAT(text->GetPosition(), IsNear(7, 1));
+}
+
+TEST_F(AssociativePosition, FollowsThePickedPieceOfACenterLine) {
+  const auto circle = Circle({0, 50}, 10);
+  const VYRITechnoLink_var centerLine = VYRDrwCenterLineFactory(view).CreateCenterLineFromReferences(circle, nullptr);
+  VYRBaseUnknown_var piece;
+  centerLine->BuildMarkupGeometry(kFirstAxis, piece);
+  const VYRBaseUnknown_var path = VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{piece, centerLine});
+  const auto text = AddText(view, {4, 53});
+  EXPECT_EQ(text->AttachPosition(path), S_OK);
+  EXPECT_EQ(text->AttachOrientation(path), S_OK);
+  circle->SetCircleData({20, 60}, 10);
+  EXPECT_THAT(text->GetPosition(), IsNear(24, 63));
 }
 
 TEST_F(AssociativePosition, APastedTextFollowsTheCopyOfItsLineOrElseTheOriginal) {

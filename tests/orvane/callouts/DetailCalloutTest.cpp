@@ -19,6 +19,18 @@ VYRMathPoint2D TipOf(const VYRIDrwCallout_var& callout) {
   return tip;
 }
 
+TEST_F(DetailCallout, CarriesATextOnItsProfile) {
+  const VYRIDrwDetailCallout_var callout = Mark(Detail());
+  const auto text = AddText(view, {100, 35});
+  EXPECT_EQ(text->AttachPosition(callout), S_OK);
+  EXPECT_EQ(text->AttachOrientation(callout), S_OK);
+  MoveProfile(callout, {10, 5});
+  EXPECT_THAT(text->GetPosition(), IsAbout(110, 40));
+
+  VYRDftModelToolbox::DeleteSpec(text);
+  EXPECT_TRUE(callout->GetNearestProfileCurve({100, 35}));
+}
+
 TEST_F(DetailCallout, KeepsTheOffsetOfItsLabelUntilTheLayoutChanges) {
   AddStyle(kDetailCalloutStyle, {{"Type", "Leader text"}, {"Arrows.Head.Type", "Closed arrow"}});
   const VYRIDrwDetailCallout_var callout = Mark(Detail());
