@@ -56,7 +56,9 @@ VYRRevolveProfile& VYRRevolveProfile::FilletTo(const VYRTopologyId& name, const 
 }
 
 VYRRevolveProfile& VYRRevolveProfile::Close(const VYRTopologyId& name) {
-  return LineTo(name, sides_.empty() ? end_ : sides_.front().start);
+  // A copy, since the new side may move the first one in memory.
+  const VYRMathPoint2D start = sides_.empty() ? end_ : sides_.front().start;
+  return LineTo(name, start);
 }
 
 VYRRevolveProfile& VYRRevolveProfile::Mark(VYRSurfaceMark mark) {
