@@ -23,6 +23,14 @@ else()
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
 endif()
 
+# Clang refuses a precompiled header once a system header has another date, even an older one, which is what a
+# reinstalled package leaves and what Ninja does not notice. Without dates only the sizes are compared. The header still
+# names the build tree that made it, so the seed, which does nothing else, keeps a compiler cache from sharing it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  string(MD5 build_tree ${PROJECT_BINARY_DIR})
+  list(APPEND CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -fno-pch-timestamp -frandom-seed=${build_tree})
+endif()
+
 find_program(VYR_MOLD mold)
 if(VYR_MOLD)
   add_link_options(-fuse-ld=mold)
