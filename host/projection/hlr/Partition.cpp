@@ -9,7 +9,10 @@ namespace hlr {
 namespace {
 
 constexpr int kDenseChordsPerTurn = 192;
-constexpr int kBorderChordsPerTurn = 24;
+// Even samples for what no border announces, such as the line in which two bodies meet.
+constexpr int kEvenSamplesPerTurn = 24;
+// A curve that dips less than twice this behind a border, or out from behind it, may go unnoticed.
+constexpr double kChordSag = 0.005;
 constexpr double kParameterResolution = 1e-12;
 // A stretch is a crumb when it is short both in millimetres and against its curve.
 constexpr double kCrumbLength = 0.02;
@@ -110,7 +113,7 @@ std::vector<SpaceCurve> KeepWhere(const SpaceCurve& curve, const PointTest& test
 }
 
 void Borders::AppendChords(const SpaceCurve& curve, std::vector<Chord>& chords) {
-  const std::vector<double> parameters = curve.Subdivide(kBorderChordsPerTurn);
+  const std::vector<double> parameters = curve.Flatten(kChordSag);
   for (std::size_t index = 1; index < parameters.size(); ++index) {
     chords.push_back({Flat(curve.At(parameters[index - 1])), Flat(curve.At(parameters[index]))});
   }
@@ -125,8 +128,8 @@ Borders::Borders(std::vector<Chord> chords) : chords_(std::move(chords)) {
 }
 
 std::vector<double> Borders::SamplesOf(const SpaceCurve& curve) const {
-  const std::vector<double> corners = curve.Subdivide(kBorderChordsPerTurn);
-  std::vector<double> cuts = corners;
+  const std::vector<double> corners = curve.Flatten(kChordSag);
+  std::vector<double> cuts = curve.Subdivide(kEvenSamplesPerTurn);
   for (std::size_t index = 1; index < corners.size(); ++index) {
     const Chord chord{Flat(curve.At(corners[index - 1])), Flat(curve.At(corners[index]))};
     index_.Search([&](const VYRMathBox2D& box) { return box.IsIntersecting(chord.start, chord.end); },

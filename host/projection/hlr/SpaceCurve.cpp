@@ -7,6 +7,8 @@ namespace hlr {
 namespace {
 
 constexpr int kFewestChords = 4;
+constexpr double kFewestChordsPerTurn = 24;
+constexpr double kMostChordsPerTurn = 2048;
 constexpr int kSplineChordsPerTurn = 192;
 // A contour turns faster than its parameter does, so it is cut finer than an arc.
 constexpr int kContourRefinement = 2;
@@ -88,6 +90,15 @@ std::vector<double> SpaceCurve::Subdivide(int count) const {
     }
   }
   return parameters;
+}
+
+std::vector<double> SpaceCurve::Flatten(double sag) const {
+  if (!IsPeriodic()) return {range_.start, range_.end};
+  const auto* round = std::get_if<Round>(&shape_);
+  const auto* contour = std::get_if<Contour>(&shape_);
+  const double radius = round != nullptr ? round->first.Norm() : std::abs(contour->majorRadius) + contour->minorRadius;
+  const double chords = std::ceil(VYRPI * std::sqrt(radius / (2 * sag)));
+  return Subdivide(static_cast<int>(std::clamp(chords, kFewestChordsPerTurn, kMostChordsPerTurn)));
 }
 
 void SpaceCurve::AppendRefined(double to, double longestChord, std::vector<double>& parameters) const {

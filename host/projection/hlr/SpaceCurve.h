@@ -38,6 +38,8 @@ class SpaceCurve {
   // Ascending parameters, both ends included, that cut a full turn into about `count` chords. A straight curve gets a
   // third as many.
   std::vector<double> Subdivide(int count) const;
+  // Likewise, for chords that stay within about `sag` of the projection.
+  std::vector<double> Flatten(double sag) const;
   // Close to the length of the projection; for telling crumbs from curves.
   double RoughLength() const;
 

@@ -248,6 +248,11 @@ int ExpectAgreement(const Scene& scene, const Depth& depth) {
   return hidden;
 }
 
+// From below, 2.3 mm of the chamfer's edge show through a bolt hole, in a window that is only some tenths deep.
+TEST_F(Projector, FindsAStretchThatOnlyDipsIntoAWindow) {
+  ExpectAgreement(SceneOf(Flange(), VYRMathPlane::FromNormal({3, -4, 5}, {0.586, -0.123, -0.996})), FlangeDepth);
+}
+
 TEST_F(Projector, AgreesWithAWalkAlongTheLinesOfSight) {
   const std::vector<std::pair<VYRBodyBuilder, Depth>> solids{
       {BlockWithHoles(), BlockDepth}, {Flange(), FlangeDepth}, {Ring(), RingDepth}};
