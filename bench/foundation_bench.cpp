@@ -97,27 +97,33 @@ void ReadMap(benchmark::State& state) {
 BENCHMARK(ReadMap);
 
 // All features are children of one father, and link and subscribe to one publisher.
-void FeatureLife(benchmark::State& state) {
+void CreateNotifyDeleteAndUndo(const Scene& scene, std::int64_t count) {
   const VYRLateType type = "Node";
   const VYRAttrKey childrenKey = "Children";
   const VYRAttrKey sourceKey = "Source";
+  const VYRISpecAttrAccess_var father = scene.Make(type);
+  const VYRIModelEvents_var publisher = scene.Make(type);
+  for (int i = 0; i < count; ++i) {
+    const VYRISpecAttrAccess_var child = scene.Make(type);
+    father->SetSpecObject(childrenKey, child);
+    child->SetSpecObject(sourceKey, publisher);
+    AddCallback(child, publisher, VYRNotificationDispatcher::GetConnexion(), [](const VYREvent&) {});
+  }
+  publisher->Dispatch(VYRModify(publisher));
+
+  VYRTransaction deletion(father);
+  for (const VYRISpecObject_var& child : father->GetSpecObjects(childrenKey)) VYRDeleteFeature(child);
+  deletion.Commit();
+  scene.document->GetJournal().Undo();
+}
+
+void FeatureLife(benchmark::State& state) {
+  // The small case runs hundreds of times in the same memory. Without a round beforehand, the large one alone would pay
+  // the system for fresh pages, which on a virtual machine costs several times the work itself.
+  CreateNotifyDeleteAndUndo(Scene(), state.range(0));
   for (auto _ : state) {
     const Scene scene;
-    const VYRISpecAttrAccess_var father = scene.Make(type);
-    const VYRIModelEvents_var publisher = scene.Make(type);
-    for (int i = 0; i < state.range(0); ++i) {
-      const VYRISpecAttrAccess_var child = scene.Make(type);
-      father->SetSpecObject(childrenKey, child);
-      child->SetSpecObject(sourceKey, publisher);
-      AddCallback(child, publisher, VYRNotificationDispatcher::GetConnexion(), [](const VYREvent&) {});
-    }
-    publisher->Dispatch(VYRModify(publisher));
-
-    VYRTransaction deletion(father);
-    for (const VYRISpecObject_var& child : father->GetSpecObjects(childrenKey)) VYRDeleteFeature(child);
-    deletion.Commit();
-    scene.document->GetJournal().Undo();
-
+    CreateNotifyDeleteAndUndo(scene, state.range(0));
     state.PauseTiming();
     scene.document->Close();
     state.ResumeTiming();
