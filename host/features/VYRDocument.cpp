@@ -149,9 +149,9 @@ void VYRDocument::Close() {
     VYRLogErrors([&feature] { feature->ChangeStateOfExtensions(kStateOpen, kStateClosed); });
   }
   for (const VYRHandle<VYRContainer>& container : containers_) {
-    container->ChangeStateOfExtensions(kStateOpen, kStateClosed);
+    VYRLogErrors([&container] { container->ChangeStateOfExtensions(kStateOpen, kStateClosed); });
   }
-  ChangeStateOfExtensions(kStateOpen, kStateClosed);
+  VYRLogErrors([this] { ChangeStateOfExtensions(kStateOpen, kStateClosed); });
 
   stage_ = Stage::kClosed;
   for (const VYRHandle<VYRContainer>& container : containers_) container->Dissolve();

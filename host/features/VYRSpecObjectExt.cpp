@@ -50,6 +50,8 @@ void DeleteChildren(VYRFeature& feature) {
     if ((*child)->GetFather() == &feature && !IsGoing(**child)) father->Remove(*child, 0);
     // A father that refuses to give up a child cannot keep it beyond its own life.
     if ((*child)->GetFather() == &feature) Delete(*child);
+    // One whose own deletion is under way finishes by itself; with its father it would lose its children silently.
+    if ((*child)->GetFather() == &feature) (*child)->Detach();
   }
 }
 

@@ -27,7 +27,7 @@ VYRApplication::~VYRApplication() {
 
 void VYRApplication::Subscribe(VYRSubscriptionKind kind, const VYRCommand_var& command,
                                std::function<void()> function) {
-  if (!command || !function) return;
+  if (!command || command->IsNull() || !function) return;
   RemoveSubscribe(kind, command);
   tickets_[command] = ++lastTicket_;
   subscriptions_[lastTicket_] = {command, std::move(function)};

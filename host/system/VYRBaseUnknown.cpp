@@ -32,12 +32,17 @@ struct VYRBaseUnknown::State {
     if (weakCell) *weakCell = nullptr;
   }
 
-  // The newest first. A destructor that queries the object may add more.
+  // The newest first. A destructor that queries the object may have one made again; those go last and leave their
+  // entries behind, so that none is made a third time.
   void DestroyExtensions() {
-    while (!extensions.empty()) {
-      const Extension last = std::move(extensions.back());
-      extensions.pop_back();
+    for (auto index = std::ssize(extensions) - 1; index >= 0; --index) {
+      const Extension dying = std::move(extensions[index]);
+      extensions.erase(extensions.begin() + index);
     }
+    for (std::size_t index = 0; index < extensions.size(); ++index) {  // NOLINT(modernize-loop-convert)
+      const std::unique_ptr<VYRBaseUnknown> dying = std::move(extensions[index].part);
+    }
+    extensions.clear();
   }
 
   std::vector<Extension> extensions;

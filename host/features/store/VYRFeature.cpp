@@ -44,7 +44,10 @@ VYRFeature::VYRFeature(const VYRISpecObject_var& father, VYRLateType type)
 
 VYRFeature::~VYRFeature() {
   if (container_ != nullptr) container_->Forget(*this);
-  for (VYRLink* link : incomingLinks_) link->feature_ = nullptr;
+  for (VYRLink* link : incomingLinks_) {
+    link->feature_ = nullptr;
+    link->targetDeletedAt_ = modifiedAt_;
+  }
 }
 
 VYRDocument_var VYRFeature::GetDocument() const { return container_ != nullptr ? container_->GetDocument() : nullptr; }
@@ -95,9 +98,7 @@ VYRJournal* VYRFeature::GetRecordingJournal() const {
 }
 
 bool VYRFeature::IsUpToDate() const {
-  const auto isNewer = [this](const VYRLink& link) {
-    return link.GetFeature() != nullptr && link.GetFeature()->modifiedAt_ > updatedAt_;
-  };
+  const auto isNewer = [this](const VYRLink& link) { return link.GetTimeOfTarget() > updatedAt_; };
   const auto hasNewerInput = [&isNewer](const Attribute& attribute) {
     return attribute.links && attribute.info.quality == VYRAttrInOut::kInput &&
            std::any_of(attribute.links->begin(), attribute.links->end(), isNewer);

@@ -27,6 +27,10 @@ VYRBaseUnknown* VYRLink::Resolve() const {
   return target != nullptr && !target->IsNull() ? target : nullptr;
 }
 
+std::uint64_t VYRLink::GetTimeOfTarget() const {
+  return feature_ != nullptr ? feature_->modifiedAt_ : targetDeletedAt_;
+}
+
 void VYRLink::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;

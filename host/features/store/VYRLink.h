@@ -33,6 +33,8 @@ class VYRLink {
   VYRFeature* GetFeature() const { return feature_; }
   // The target as users see it.
   VYRBaseUnknown* Resolve() const;
+  // When the target was last modified or deleted, even if its object is gone since; 0 for what is no feature.
+  std::uint64_t GetTimeOfTarget() const;
 
  private:
   friend class VYRLinkList;
@@ -48,6 +50,7 @@ class VYRLink {
   VYRAttrKey key_;
   Chain::iterator placeInChain_;
   std::list<VYRLink*>::iterator placeAtTarget_;
+  std::uint64_t targetDeletedAt_ = 0;
   bool internal_;
   bool owns_;
   bool active_ = false;

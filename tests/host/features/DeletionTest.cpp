@@ -90,6 +90,26 @@ TEST_F(Deletion, FeaturesMayDeleteEachOtherAndTheirFatherInCallbacks) {
   EXPECT_EQ(Snapshot(document_), before);
 }
 
+TEST_F(Deletion, AFeatureWhoseFatherGoesMeanwhileStillDeletesItsChildrenProperly) {
+  const VYRISpecObject_var father = Make();
+  const VYRISpecObject_var feature = MakeUnder(father);
+  Narrate(MakeUnder(feature, "Mortal"));
+  OnModelEvent(feature, [&](const VYREvent&) { VYRDeleteFeature(father); });
+  VYRDeleteFeature(feature);
+  EXPECT_THAT(story, ElementsAre("VYRDelete with father", "VYRDeleteNotification with father", "remove fatherless"));
+  EXPECT_EQ(CountFeatures(document_), 0);
+}
+
+TEST_F(Deletion, OfAnInputPutsAFeatureOutOfDateThoughNothingHoldsTheInput) {
+  const VYRISpecObject_var feature = Make();
+  Attributes(feature)->SetSpecObject("Friend", Make());
+  feature->Update();
+  VYRDeleteFeature(Attributes(feature)->GetSpecObject("Friend"));
+  EXPECT_FALSE(feature->IsUpToDate());
+  feature->Update();
+  EXPECT_TRUE(feature->IsUpToDate());
+}
+
 TEST_F(Deletion, AnErrorInACallbackLeavesTheFeatureAliveAndDeletable) {
   const VYRISpecObject_var feature = Make();
   bool refuse = true;
@@ -116,6 +136,18 @@ TEST_F(Deletion, AChildsEventsNeverReachTheParentsCallbacks) {
   parent->DeconnectFrom(child);
   child->Dispatch(VYRModify(child));
   EXPECT_EQ(parent->received, 1);
+}
+
+TEST_F(Deletion, ClosingGoesOnPastAnExtensionThatRaises) {
+  struct Stubborn : virtual VYRBaseUnknown {
+    HRESULT ChangeComponentState(int /*from*/, int /*to*/) override { throw VYRError("Refused"); }
+  };
+  static const VYRRegistration<Stubborn> stubborn{VYRClassKind::kDataExtension, {"TestDocument", "TestContainer"}};
+  ASSERT_TRUE(VYRHandle<Stubborn>(document_) && VYRHandle<Stubborn>(container_));
+  VYRLogCapture log;
+  document_->Close();
+  EXPECT_EQ(log.Entries().size(), 2U);
+  EXPECT_THAT(VYRDocument::ListOpen(), IsEmpty());
 }
 
 TEST_F(Deletion, ClosingSendsNoDeletionAndLeavesFeaturesSafeToCall) {

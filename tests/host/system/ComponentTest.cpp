@@ -58,6 +58,12 @@ class Fragile : public IFragile {
   }
 };
 
+// Its destructor asks for the interface that it answers itself, and so has it made again.
+class Phoenix : public IOpen {
+ public:
+  ~Phoenix() override { deaths.emplace_back(VYRHandle<IOpen>(this) ? "answered" : "refused"); }
+};
+
 // The sub-types come first, to show that the order of declarations does not matter.
 const VYRRegistration<Derived, IName> derived{VYRClassKind::kDataExtension, "Test.Derived"};
 const VYRRegistration<Unrelated, IName> unrelated{VYRClassKind::kCodeExtension, "Test.Sibling"};
@@ -66,6 +72,7 @@ const VYRRegistration<Open, IOpen> whenOpen{VYRClassKind::kCodeExtension, "Thing
                                               return VYRHandle<Thing>(&object)->open;
                                             }};
 const VYRRegistration<Fragile, IFragile> fragile{VYRClassKind::kDataExtension, "Thing"};
+const VYRRegistration<Phoenix, IOpen> phoenix{VYRClassKind::kDataExtension, "Test.Phoenix"};
 
 class Component : public VYRTest {
  protected:
@@ -114,6 +121,11 @@ TEST_F(Component, ExtensionsShareTheIdentityAndLifeOfTheirObjectAndDieFirst) {
   counter = nullptr;
   EXPECT_THAT(deaths, ElementsAre("extension of own", "object"));
   EXPECT_THROW(weak.Lock()->Name(), VYRError);
+}
+
+TEST_F(Component, DestructorsThatQueryTheirObjectCannotKeepItDyingForever) {
+  EXPECT_TRUE(VYRHandle<IOpen>(VYRMake<Thing>("Test.Phoenix")));
+  EXPECT_THAT(deaths, ElementsAre("answered", "refused", "object"));
 }
 
 TEST_F(Component, AnExtensionThatFailsToConstructIsTriedAgain) {
