@@ -77,8 +77,9 @@ VYRDialog_var VYRPatternFrameChooser::BuildFilter() {
   combo_ = VYRMake<VYRDlgCombo>(frame, "FilterCombo", kDropDownComboStyle);
   frame->Attach({Axis::kHorizontal, 0, Side::kCenter, {label, AddBlankLabel(frame, kSpacerWidth), combo_}});
 
-  for (const FilterLine& line : kFilterLines)
+  for (const FilterLine& line : kFilterLines) {
     combo_->SetLine(VYRMsgCatalog::BuildMessage(kResourceName, line.messageKey));
+  }
   return frame;
 }
 

@@ -13,9 +13,8 @@ struct PatternCellOptions {
 
 // The frame that shows the patterns of a table page by page, with a filter by kind, and lets the user choose one.
 //
-//   const auto chooser = VYRMake<VYRPatternFrameChooser>(&table, dialog, "Patterns", kDefaultDialogStyle, 300, 200, 3,
-//   2,
-//                                                        PatternCellOptions{.isSelectable = true});
+//   const auto chooser = VYRMake<VYRPatternFrameChooser>(&table, dialog, "Patterns", kDefaultDialogStyle, 300, 200,
+//                                                        3, 2, PatternCellOptions{.isSelectable = true});
 //   chooser->Build();
 class VYR_EXPORT VYRPatternFrameChooser : public VYRFrmDialog {
  public:

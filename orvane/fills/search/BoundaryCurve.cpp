@@ -7,7 +7,10 @@
 #include "orvane/support/VYRAssert.h"
 
 BoundaryCurve::BoundaryCurve(IDMCurve2D_var curve)
-    : handle(std::move(curve)), isLine(handle.Answers<IDMLine2D>()), isDrawItem(handle.Answers<VYRIDrawItem>()) {
+    : handle(std::move(curve)),
+      isLine(handle.Answers<IDMLine2D>()),
+      isPolyline(handle.Answers<IDMPolyline2D>()),
+      isDrawItem(handle.Answers<VYRIDrawItem>()) {
   handle->GetParameterRange(start, end);
   if (start > end) std::swap(start, end);
   startPoint = PointAt(start);

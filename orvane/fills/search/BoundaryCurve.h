@@ -29,6 +29,7 @@ struct BoundaryCurve {
   VYRMathPoint2D endPoint;
   double period = 0;  // 0 without one.
   bool isLine;
+  bool isPolyline;
   bool isDrawItem;
 };
 

@@ -77,8 +77,10 @@ class PairCutter {
     } else {
       return;
     }
-    parameters[k] = end;
-    parameters[k + 1] = start;
+    // A start below the range would later be raised without its end, and the cuts between the two be lost.
+    const double shift = end < second_.curve->start ? period : 0;
+    parameters[k] = end + shift;
+    parameters[k + 1] = start + shift;
   }
 
   static double RaisedTo(double floor, double parameter, double period) {
@@ -94,11 +96,13 @@ class PairCutter {
     return middle;
   }
 
+  bool HasPolyline() const { return first_.curve->isPolyline || second_.curve->isPolyline; }
+
   bool AreOverlapsTangent() const {
+    // The overlap of a polyline ends at a vertex as a rule, where the derivative is that of the next side.
+    if (HasPolyline()) return true;
     for (int k = 1; k <= contacts_.Size(); ++k) {
       if (contacts_[k] == CurveContact::kPoint) continue;
-      // The overlap of a polyline ends at a vertex as a rule, where the derivative is that of the next side.
-      if (first_.curve->handle.Answers<IDMPolyline2D>() || second_.curve->handle.Answers<IDMPolyline2D>()) return true;
       const VYRMathVector2D alongFirst = first_.curve->DerivativeAt(first_.parameters[k]);
       const VYRMathVector2D alongSecond = second_.curve->DerivativeAt(second_.parameters[k]);
       if (std::abs(alongFirst.Cross(alongSecond)) > context_.tolerance * context_.tolerance) return false;
@@ -141,8 +145,14 @@ class PairCutter {
     Side& loser = firstLoses ? first_ : second_;
     const Side& keeper = firstLoses ? second_ : first_;
     loser.cuts->push_back({Snap(loser, k), TakeOverlapFlag(loser, k)});
-    // Stored cell indexes rest on the first curve staying whole here.
-    if (firstLoses || !IsCoarse() || IsAtEndOfRange(keeper, k)) keeper.cuts->push_back({Snap(keeper, k)});
+    // Stored cell indexes rest on the first curve staying whole where the second one merely ends on it.
+    const bool staysWhole = IsCoarse() && !firstLoses && !IsAtEndOfRange(keeper, k) && !BranchesOff(loser, k);
+    if (!staysWhole) keeper.cuts->push_back({Snap(keeper, k)});
+  }
+
+  // Only a vertex lets a curve go on from an overlap along which the other one goes on too.
+  bool BranchesOff(const Side& side, int k) const {
+    return HasPolyline() && (side.curve->period > 0 || !IsAtEndOfRange(side, k));
   }
 
   bool IsAtEndOfRange(const Side& side, int k) const {
@@ -174,6 +184,7 @@ void FinishCuts(const BoundaryCurve& curve, CutList& cuts, const SearchContext& 
   if (isClosed) AddClosingCuts(curve, cuts);
   SortAndMergeCuts(curve, cuts, isClosed ? curve.period : 0, context.tolerance);
   RemoveRedundantCuts(cuts);
+  if (isClosed && curve.period > 0) AlignCutsAtSeam(curve, cuts, context.tolerance);
 }
 
 }  // namespace

@@ -131,6 +131,18 @@ void SortAndMergeCuts(const BoundaryCurve& curve, CutList& cuts, double closingP
   cuts = std::move(merged);
 }
 
+void AlignCutsAtSeam(const BoundaryCurve& curve, CutList& cuts, double tolerance) {
+  const bool isOnePiece = cuts.size() <= 2;
+  if (isOnePiece || cuts.front().flag != Cut::kPlain || cuts.back().flag != Cut::kPlain) return;
+  double& first = cuts.front().parameter;
+  double& last = cuts.back().parameter;
+  if (first == curve.start && last != curve.end && curve.AreCloser(last, curve.end, tolerance)) {
+    first = last - curve.period;
+  } else if (last == curve.end && first != curve.start && curve.AreCloser(first, curve.start, tolerance)) {
+    last = first + curve.period;
+  }
+}
+
 void RemoveRedundantCuts(CutList& cuts) {
   CutList needed;
   needed.reserve(cuts.size());

@@ -28,5 +28,10 @@ void AddClosingCuts(const BoundaryCurve& curve, CutList& cuts);
 // `closingPeriod` is 0 for an open curve.
 void SortAndMergeCuts(const BoundaryCurve& curve, CutList& cuts, double closingPeriod, double tolerance);
 
+// Where a cut next to the seam of a closed curve has absorbed one end of the range, moves the other end there too: a
+// curve that meets the first place could be out of reach of the second, and leave the closed one open. The list is
+// sorted.
+void AlignCutsAtSeam(const BoundaryCurve& curve, CutList& cuts, double tolerance);
+
 // Drops the cuts inside an overlap, and so all but the outermost ends of nested ones. The list is sorted.
 void RemoveRedundantCuts(CutList& cuts);

@@ -3,6 +3,7 @@
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/sketch/interfaces/VYRISketch.h"
+#include "host/sketch/operators/VYR2DGeometricOperators.h"
 #include "host/sketch/services/VYRDftFurtiveGeometry.h"
 
 namespace {
@@ -35,9 +36,12 @@ class ForeignArc : public virtual IDMCurve2D, public IDMCircle2D {
   using Vectors = std::span<VYRMathVector2D>;
   HRESULT GetCurveType(IID&) override { return E_NOTIMPL; }
   HRESULT GetBox(VYRMathPoint2D&, VYRMathPoint2D&) override { return E_NOTIMPL; }
-  HRESULT ProjectPoints(std::span<const VYRMathPoint2D>, Reals, std::span<double>, std::span<double>,
+  HRESULT ProjectPoints(std::span<const VYRMathPoint2D> points, Reals, std::span<double>, std::span<double> parameters,
                         std::span<int>) override {
-    return E_NOTIMPL;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+      parameters[index] = 0.5 - std::atan2(points[index].y - 1, points[index].x - 1) / VYRPIBY2;
+    }
+    return S_OK;
   }
   HRESULT EvaluateTangents(Reals, Vectors) override { return E_NOTIMPL; }
   HRESULT EvaluateNormals(Reals, Vectors, std::span<double>) override { return E_NOTIMPL; }
@@ -81,6 +85,16 @@ TEST(CurveAdapter, ReadsTheValueOfAForeignCurve) {
   EXPECT_NEAR(arc.Range().start, 1.75 * VYRPI, 1e-12);
   EXPECT_NEAR(arc.Range().end, 2.25 * VYRPI, 1e-12);
   EXPECT_FALSE(VYRGetCurve2D(nullptr));
+}
+
+TEST(CurveAdapter, AForeignCurveIsIntersectedInItsOwnParameters) {
+  const IDMCurve2D_var line = VYRMake<VYRTransientCurve2D>(VYRCurve2D::Line({1, 2}, {9, 2}));
+  double onArc = 0;
+  double onLine = 0;
+  EXPECT_EQ(VYRMake<VYR2DGeometricOperators>()->IntersectNear(VYRMake<ForeignArc>(), line, {3, 2}, onArc, onLine),
+            S_OK);
+  EXPECT_NEAR(onArc, (45.0 - 30) / 90, 1e-9);
+  EXPECT_NEAR(onLine, std::sqrt(3), 1e-9);
 }
 
 }  // namespace

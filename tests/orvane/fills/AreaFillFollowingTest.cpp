@@ -29,6 +29,19 @@ class AreaFillFollowing : public AreaFillFixture {
   }
 };
 
+TEST_F(AreaFillFollowing, RebuildsOnAPieceThatPassesTheSeamOfItsCircle) {
+  for (const double y : {0.016, -0.016}) {
+    const auto curves = Draw(
+        {Segment(30, y, 10.016, y), VYRCurve2D::Circle({0, 0}, 10), Segment(0, -20, 0, 20), Segment(30, y, 0, 20)});
+    FillAt(curves, {5, 5});
+    const VYRListValVYRISpecObject_var before = fill->GetFirstContourBreakElems();
+    VYRI2DCurve_var(curves[3])->GetStartPoint()->SetPointData({0, -25});
+    application.RunIdle();
+    EXPECT_NE(fill->GetFirstContourBreakElems(), before);
+    EXPECT_NEAR(Area(), 50 * VYRPI, kAreaSlack);
+  }
+}
+
 TEST_F(AreaFillFollowing, RebuildsOnceAtIdleLosesItsHoleAndGoesWithItsOutline) {
   FillPlate();
   const double ink = InkIn(sheet);

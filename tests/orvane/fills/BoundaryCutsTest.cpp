@@ -51,6 +51,13 @@ TEST_F(BoundaryCuts, TakeAnOverlapOutOfTheLaterCurve) {
   EXPECT_THAT(CutsOf({VYRCurve2D::Arc({0, 0}, 10, 5, 7), circle})[1], ElementsAre(At(7 - VYR2PI), At(5, -1), At(7, 1)));
 }
 
+TEST_F(BoundaryCuts, OrderAnOverlapAgainstTheSenseOfAClosedCurveFromVersionFive) {
+  const std::vector<VYRMathPoint2D> corners{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const Curves curves{Segment(8, 0, 2, 0), VYRCurve2D::Polyline(corners, true)};
+  EXPECT_THAT(CutsOf(curves)[1], ElementsAre(At(0), At(2, -1), At(8, 1), At(40)));
+  EXPECT_THAT(CutsOf(curves, AFTolType::kCoarse, 4)[1], ElementsAre(At(2), At(8, -1), At(42, 1)));
+}
+
 TEST_F(BoundaryCuts, CountAnOverlapOfLinesThatAreNotParallelAsTwoCrossings) {
   EXPECT_THAT(CutsOf({Segment(0, 0, 100, 0), Segment(40, -0.01, 50, 0.01)})[1],
               ElementsAre(At(0), At(std::hypot(10, 0.02))));

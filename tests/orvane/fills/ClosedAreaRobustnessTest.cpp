@@ -39,6 +39,9 @@ std::vector<Case> Cases(double tolerance) {
   const Points bump{{20, 0}, {30, 10}, {40, 0}};
   const double over = 0.8 * tolerance;
   const double disc = 100 * VYRPI;
+  const auto besideSeam = [&](double y) {
+    return Curves{Segment(30, 0, 10 + over, y), Segment(30, 0, 0, 30), Segment(0, 30, 0, 0), Disc(0, 0, 10)};
+  };
   return {
       {"OpenByHalfTheTolerance", threeSides + Curves{Segment(tolerance / 2, 0, 100, 0)}, {5, 5}, 5000},
       {"OpenByTwiceTheTolerance", threeSides + Curves{Segment(2 * tolerance, 0, 100, 0)}, {5, 5}, std::nullopt},
@@ -111,6 +114,21 @@ std::vector<Case> Cases(double tolerance) {
        {VYRCurve2D::Polyline(corners, true), plate[0], plate[2], Segment(40, -5, 40, 55)},
        {5, 5},
        2000},
+      {"PolylineAlongPartOfASide",
+       plate + Curves{VYRCurve2D::Polyline(Points{{20, 0}, {60, 0}, {20, 30}}, true)},
+       {25, 5},
+       600},
+      {"LineLeavingAPolylineAtAVertex",
+       {VYRCurve2D::Polyline(corners, true), Segment(50, 0, 130, 0), Segment(130, 0, 100, 50)},
+       {105, 5},
+       750},
+      {"PolylineAgainstTheSeamOfAnother",
+       {VYRCurve2D::Polyline(Points{{15, 45}, {45, 45}, {45, 30}}, true),
+        VYRCurve2D::Polyline(Points{{30, 45}, {0, 45}, {30, 15}, {60, 45}}, true)},
+       {38, 30},
+       562.5},
+      {"GapJustAfterTheSeamOfACircle", besideSeam(over), {12, 5}, 450 - disc / 4},
+      {"GapJustBeforeTheSeamOfACircle", besideSeam(-over), {12, 5}, 450 - disc / 4},
       {"SplineOnASide", plate + Curves{VYRCurve2D::Spline(bump)}, {5, 5}, 5000 - 125},
   };
 }

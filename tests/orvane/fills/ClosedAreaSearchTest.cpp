@@ -4,6 +4,7 @@
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/VYRCurve2DAdapter.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/search/CurvePreselection.h"
 #include "orvane/fills/search/VYRCurveFilter.h"
@@ -105,6 +106,15 @@ TEST_F(ClosedAreaSearch, TakesEachSupportedCurveOfTheLastCurvesViewOnce) {
   EXPECT_THAT(AreaAt(curves, {2, 2}), Optional(100));
   curves.Append(curves[1]);
   EXPECT_FALSE(AreaAt(curves, {2, 2}));
+}
+
+TEST_F(ClosedAreaSearch, PassesOverAxisLines) {
+  auto curves = Draw(Sides(0, 0, 100, 50));
+  const VYRIDrwAxisLine_var axis = VYRDrwAxisLineFactory(view).CreateAxisLineFromReferences(curves[1], curves[3]);
+  ASSERT_TRUE(axis.Answers<IDMCurve2D>());
+  EXPECT_FALSE(VYRDrwAreaFillComputePrivate::IsSupportedBoundaryCurve(axis));
+  curves.Append(axis);
+  EXPECT_THAT(AreaAt(curves, {5, 5}), Optional(5000));
 }
 
 TEST_F(ClosedAreaSearch, SupportsNoItemThatIsNotDrawn) {
