@@ -95,8 +95,9 @@ class VYRDrwCenterLineTLink final : public VYRITechnoLinkableMarkup {
     if (arcs.empty() || std::abs(geometry.threadRadius) <= LengthTolerance()) return nullptr;
 
     bool isFullCircle = false;
-    if (GetModelVersion(this) >= kFullThreadCircleSinceVersion)
+    if (GetModelVersion(this) >= kFullThreadCircleSinceVersion) {
       VYRDrwThreadServices::DrawFullCircle(this, isFullCircle);
+    }
     return VYRMake<VYRDftFurtiveCircle>(geometry.center, std::max(geometry.radius, geometry.threadRadius),
                                         isFullCircle ? 0 : arcs.front().GetStartAngle(),
                                         isFullCircle ? VYR2PI : arcs.front().GetEndAngle());

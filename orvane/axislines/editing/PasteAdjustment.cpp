@@ -121,11 +121,21 @@ class VYREDrwCtrlDrwElement final : public VYRDrwAxlCtrlDrwElementAdapt {
 
   bool RestOn(const VYRBaseUnknown_var& target) {
     KeepThreadSide();
+    if (target.Answers<IDMCircle2D>()) DropMinorRadius();
     const VYRIDrwCenterLine_var line(this);
     line->RemoveReferences();
     const VYRISpecObject_var reference = MakeReference(VYRDrwAxisLineType::kCenterLine, target);
     line->AddReference(reference);
     return reference != nullptr;
+  }
+
+  // No build on a circle rewrites it, so the second axis would keep the length that it had on an ellipse.
+  void DropMinorRadius() {
+    const VYRISpecAttrAccess_var attributes(this);
+    std::optional<CenterGeometry> geometry = ReadCenterGeometry(*attributes);
+    if (!geometry || !geometry->IsElliptical()) return;
+    geometry->secondaryExtent = 0;
+    StoreCenterGeometry(*attributes, *geometry);
   }
 
   // The new thread radius is to lie on the same side of its circle as the one that the part had prescribed.
@@ -135,8 +145,7 @@ class VYREDrwCtrlDrwElement final : public VYRDrwAxlCtrlDrwElementAdapt {
     const CenterGeometry geometry = ReadCenterGeometry(*VYRISpecAttrAccess_var(this)).value_or(CenterGeometry());
     int quadrant = 0;
     thread->ComputeThreadArc(nullptr, &quadrant, nullptr, nullptr);
-    thread->SetThreadTypeAndQuadrant(
-        quadrant, geometry.threadRadius > geometry.radius ? ThreadType::kOutside : ThreadType::kInside);
+    thread->SetThreadTypeAndQuadrant(quadrant, geometry.GetThreadSide());
   }
 };
 

@@ -33,8 +33,9 @@ std::optional<ReferenceGeometry> AnalyseCircle(VYRDrwFaceAnalyzer& analyzer, con
   analyzer.GetCenter(center);
   // The generation marks no centre that a clipping has cut off together with most of its circle.
   const bool isShortArc = (VYRPI - std::abs(angle)) * radius > LengthTolerance();
-  if (isGenerated && isShortArc && VYRDftGenModelToolbox::IsInsideClipping(view, center) == S_FALSE)
+  if (isGenerated && isShortArc && VYRDftGenModelToolbox::IsInsideClipping(view, center) == S_FALSE) {
     return std::nullopt;
+  }
   return ReferenceGeometry{.center = center, .radius = radius};
 }
 
@@ -71,8 +72,8 @@ HRESULT ReferenceResolver::ResolveCells(const VYRListValVYRBaseUnknown_var& cell
   if (areFaces && IsSoleSource()) return ComputeFaceGeometry(cells, placement, geometry);
 
   for (const VYRBaseUnknown_var& cell : cells) {
-    if (!VYRCheck(areFaces ? cell.Answers<VYRFace>() : cell.Answers<VYREdge>(), "Unexpected geom", kAssertPlain))
-      continue;
+    const bool isLikeFirst = areFaces ? cell.Answers<VYRFace>() : cell.Answers<VYREdge>();
+    if (!VYRCheck(isLikeFirst, "Unexpected geom", kAssertPlain)) continue;
     if (SUCCEEDED(areFaces ? ResolveItemsOfFace(cell, geometry) : ResolveItemsOfEdge(cell, geometry))) return S_OK;
   }
   return E_FAIL;

@@ -98,6 +98,10 @@ HRESULT VYRDrwAxisCenterExt::ComputeReferenceGeometry(const VYRBaseUnknown_var& 
   return ReferenceResolver(*this, current_, resolution).Resolve(reference, geometry);
 }
 
+bool VYRDrwAxisCenterExt::HasLostFirstReference() const {
+  return Attributes().GetListSize(ReferencesKey()) > 0 && !Attributes().GetSpecObject(ReferencesKey(), 1);
+}
+
 bool VYRDrwAxisCenterExt::AppendReference(const VYRISpecObject_var& reference) {
   if (!reference || ListReferences().Contains(reference)) return false;
   return SUCCEEDED(Attributes().SetSpecObject(ReferencesKey(), reference));

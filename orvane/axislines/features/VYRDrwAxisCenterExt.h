@@ -54,6 +54,8 @@ class VYRDrwAxisCenterExt : public VYRSpecObjectExt,
   HRESULT ComputeReferenceGeometry(const VYRBaseUnknown_var& reference, const Resolution& resolution,
                                    ReferenceGeometry& geometry);
 
+  // Nothing tells a line that a request was deleted. The second reference is then listed first, but is no substitute.
+  bool HasLostFirstReference() const;
   // False for null and for a reference that is listed already.
   bool AppendReference(const VYRISpecObject_var& reference);
   // Empties the list of references. Its connectors are deleted, except for one that is about to be set again.

@@ -35,10 +35,10 @@ class VYRDrwAxisLine final : public VYRDrwAxisCenterExt, public VYRIDrwAxisLine 
     if (isBuilding_) return S_OK;
     const VYRScopedValue building(isBuilding_, true);
     const VYRListValVYRISpecObject_var references = ListReferences();
-    if (references.Size() == 1) {
-      Publish(ComputeOnReference(references[1]));
-    } else if (references.Size() != 2) {
+    if (references.IsEmpty() || references.Size() > 2 || HasLostFirstReference()) {
       KeepFreeAxis();
+    } else if (references.Size() == 1) {
+      Publish(ComputeOnReference(references[1]));
     } else if (FindGenerationRequest()) {
       VerifyRequestedAxis(references[2]);
     } else {

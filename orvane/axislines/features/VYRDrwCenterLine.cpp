@@ -45,15 +45,19 @@ void VYRDrwCenterLine::Publish(const CenterGeometry& geometry) {
   VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
 }
 
+CenterGeometry VYRDrwCenterLine::ReadGeometryToRebuild() {
+  CenterGeometry geometry = ReadCenterGeometry(Attributes()).value_or(CenterGeometry());
+  if (geometry.direction == VYRMathVector2D()) geometry.direction = VYRMathI2D;
+  return geometry;
+}
+
 std::optional<CenterGeometry> VYRDrwCenterLine::ComputeCenterAndRadius(const VYRBaseUnknown_var& explicitReference) {
   const VYRListValVYRISpecObject_var references = ListReferences();
   if (references.IsEmpty() && IsOwnedByGeneratedDrawing()) {
     isComputed_ = false;
     return std::nullopt;
   }
-  CenterGeometry geometry = ReadCenterGeometry(Attributes()).value_or(CenterGeometry());
-  if (geometry.direction == VYRMathVector2D()) geometry.direction = VYRMathI2D;
-
+  CenterGeometry geometry = ReadGeometryToRebuild();
   const ReferenceGeometry circle = explicitReference
                                        ? ResolveCircle(explicitReference, geometry)
                                        : FindCircle(references.IsEmpty() ? nullptr : references[1], geometry);
@@ -80,8 +84,8 @@ ReferenceGeometry VYRDrwCenterLine::FindCircle(const VYRISpecObject_var& referen
     return SUCCEEDED(link->GetLinkedObject(linked)) || linked ? asStored : ReferenceGeometry();
   }
   if (reference.Answers<VYRIDftGenRequest>()) {
-    // Once the request is deleted, the product behind it comes first, and that is a request too.
-    if (!Attributes().GetSpecObject(Keys::GetKeyDrwCenterLineEltList(), 1)) return {};
+    // The product behind a deleted request is a request too.
+    if (HasLostFirstReference()) return {};
     return cachedCenter_ && cachedRadius_ ? asCached : asStored;
   }
   return keepsCachedGeometry_ && (cachedCenter_ || cachedRadius_) ? asCached : ResolveCircle(reference, stored);

@@ -41,6 +41,8 @@ class VYRDrwCenterLine : public VYRDrwAxisCenterExt, public virtual VYRIDrwCente
   void DropCachedGeometry() override;
 
  protected:
+  // What is stored, but never with a zero direction: any radius that is stored with that reads as zero.
+  CenterGeometry ReadGeometryToRebuild();
   // What is to be stored now, or none. An explicit reference takes the place of the first.
   std::optional<CenterGeometry> ComputeCenterAndRadius(const VYRBaseUnknown_var& explicitReference = nullptr);
   void Publish(const CenterGeometry& geometry);

@@ -91,32 +91,28 @@ HRESULT VYRDrwThread::SetLineType(int lineType) {
   return word.Write(Attributes());
 }
 
+// None without a stored geometry or a radius. A stored thread radius outweighs the stored type.
+std::optional<VYRMathCircleArc2D> VYRDrwThread::FindThreadArc(ThreadType* type) {
+  const std::optional<CenterGeometry> geometry = ReadCenterGeometry(Attributes());
+  if (!geometry) return std::nullopt;
+  const bool isStored = geometry->threadRadius > 0;
+  const double radius = isStored ? geometry->threadRadius : GetDefaultThreadRadius(geometry->radius);
+  if (type != nullptr) *type = isStored ? geometry->GetThreadSide() : GetThreadType();
+  if (radius <= 0) return std::nullopt;
+  return MakeThreadArc(*geometry, radius, QuadrantWord::Read(Attributes()).quadrant);
+}
+
 HRESULT VYRDrwThread::ComputeThreadArc(VYRMathCircleArc2D* arc, int* quadrant, ThreadType* type, int* lineType) {
-  std::vector<VYRMathCircleArc2D> arcs;
-  int unwantedQuadrant = 0;
-  ThreadType unwantedType{};
-  AppendThreadArc(arcs, quadrant != nullptr ? *quadrant : unwantedQuadrant, type != nullptr ? *type : unwantedType);
-  if (arc != nullptr && !arcs.empty()) *arc = arcs.front();
-  if (lineType != nullptr) {
-    const int stored = QuadrantWord::Read(Attributes()).lineType;
-    *lineType = stored != 0 ? stored : static_cast<int>(LineType::kSolid);
-  }
+  const QuadrantWord word = QuadrantWord::Read(Attributes());
+  if (quadrant != nullptr) *quadrant = word.quadrant;
+  if (lineType != nullptr) *lineType = word.lineType != 0 ? word.lineType : static_cast<int>(LineType::kSolid);
+  if (const auto found = FindThreadArc(type); found && arc != nullptr) *arc = *found;
   return S_OK;
 }
 
 HRESULT VYRDrwThread::AppendThreadArc(std::vector<VYRMathCircleArc2D>& arcs, int& quadrant, ThreadType& type) {
   quadrant = QuadrantWord::Read(Attributes()).quadrant;
-  const std::optional<CenterGeometry> geometry = ReadCenterGeometry(Attributes());
-  if (!geometry) return S_OK;
-
-  double radius = geometry->threadRadius;
-  if (radius > 0) {
-    type = radius > geometry->radius ? ThreadType::kOutside : ThreadType::kInside;
-  } else {
-    type = GetThreadType();
-    radius = GetDefaultThreadRadius(geometry->radius);
-  }
-  if (radius > 0) arcs.push_back(MakeThreadArc(*geometry, radius, quadrant));
+  if (const auto found = FindThreadArc(&type)) arcs.push_back(*found);
   return S_OK;
 }
 
@@ -126,8 +122,7 @@ HRESULT VYRDrwThread::SetThreadGeometry(const VYRBaseUnknown_var& reference, dou
   ReleaseReferences(reference);
   AddReference(reference);
 
-  CenterGeometry geometry = ReadCenterGeometry(Attributes()).value_or(CenterGeometry());
-  if (geometry.direction == VYRMathVector2D()) geometry.direction = VYRMathI2D;
+  CenterGeometry geometry = ReadGeometryToRebuild();
   geometry.center = center;
   geometry.radius = circleRadius;
   geometry.threadRadius = threadRadius;

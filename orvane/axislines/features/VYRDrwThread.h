@@ -35,6 +35,7 @@ class VYRDrwThread final : public VYRDrwCenterLine, public VYRIDrwThread {
  private:
   ThreadType GetThreadType();
   double GetDefaultThreadRadius(double circleRadius);
+  std::optional<VYRMathCircleArc2D> FindThreadArc(ThreadType* type);
 
   // VYRDrwThreadSupport.cpp
   // None when the thread has lost what it stands for; less than the tolerance when nothing prescribes a radius.

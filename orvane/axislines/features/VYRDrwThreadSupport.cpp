@@ -79,9 +79,10 @@ std::optional<double> VYRDrwThread::FindPrescribedRadius(const VYRListValVYRISpe
 
   if (references.Size() == 1) {
     if (first.Answers<VYRIDftGenExternalLink>()) return storedRadius;
-    if (const VYRITerTechResBase_var result = VYRCntrUtilities::GetPointedSpecFeat(first))
-      return GetResultRadius(result);
-    if (IsOwnedByGeneratedDrawing() && GetModelVersion(GetImpl()) >= kOverrunsSinceVersion) return std::nullopt;
+    const VYRITerTechResBase_var result = VYRCntrUtilities::GetPointedSpecFeat(first);
+    if (result) return GetResultRadius(result);
+    const bool needsSupport = GetModelVersion(GetImpl()) >= kGeneratedThreadNeedsSupportSinceVersion;
+    if (needsSupport && IsOwnedByGeneratedDrawing()) return std::nullopt;
   }
   return supplied.value_or(0);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRMathLine2D.h"
 
@@ -33,6 +34,7 @@ struct CenterGeometry {
     return {center.x, center.y, direction.x, direction.y, radius, secondaryExtent, threadRadius};
   }
   bool IsElliptical() const { return secondaryExtent < 0; }
+  ThreadType GetThreadSide() const { return threadRadius > radius ? ThreadType::kOutside : ThreadType::kInside; }
 
   VYRMathPoint2D center;
   // Of the first axis. It is stored multiplied by the radius, so it reads as zero when that is zero.

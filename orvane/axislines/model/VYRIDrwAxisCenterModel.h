@@ -7,6 +7,8 @@
 // The model versions of axis lines, center lines and threads. A stored line keeps computing as its version did.
 // Before it, an axis had its overruns built into its parameters, and was not mapped back into a broken view.
 inline constexpr int kOverrunsSinceVersion = 1;
+// Before it, a thread of the generation that had no support took the default radius.
+inline constexpr int kGeneratedThreadNeedsSupportSinceVersion = 1;
 // Before it, the ends of a first axis that lies on its direction line were replaced by those of the second.
 inline constexpr int kCoveredAxisKeepsEndsSinceVersion = 2;
 inline constexpr int kSecondConfigurationSinceVersion = 3;

@@ -143,9 +143,9 @@ HRESULT VYRDrwThreadFactory::CreateThreadInstance(VYRIDrwThread_var& thread) {
 VYRIDrwThread_var VYRDrwThreadFactory::CreateThreadFromReferences(const VYRBaseUnknown_var& circle,
                                                                   const VYRBaseUnknown_var& direction, ThreadType type,
                                                                   int quadrant) {
+  if (FAILED(CheckReferencesInView(circle, direction))) return nullptr;
   VYRIDrwThread_var thread;
-  if (FAILED(CheckReferencesInView(circle, direction)) || FAILED(CreateThreadInstance(thread)) || !thread)
-    return nullptr;
+  if (FAILED(CreateThreadInstance(thread)) || !thread) return nullptr;
   if (const VYRIHlrView_var hlrView = VYRGetHlrView(GetContextObject())) hlrView->PrepareHlrResult();
 
   VYRISpecObject_var support;

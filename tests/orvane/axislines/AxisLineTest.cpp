@@ -1,5 +1,7 @@
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/graphics/render/VYRPickPath.h"
+#include "host/graphics/visu/VYRPathElement.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/axislines/LineTest.h"
 
@@ -165,6 +167,16 @@ TEST_F(AxisLine, RestsOnAPieceOfACenterLine) {
   VYRDeleteFeature(circle);
   EXPECT_EQ(CountLines(), 0);
   EXPECT_EQ(CountConnectors(), 0);
+}
+
+TEST_F(AxisLine, APickNamesTheLineAsAReferenceForAnother) {
+  const auto point = Point(10, 0);
+  const VYRI2DGeoVisu_var axis = Axis(Point(0, 0), point);
+  VYRPathElement path;
+  axis->DecodeGraphic(VYRPickPath(0), path);
+  const auto center = Center(Circle({50, 50}, 5), path.FindElement<VYRIPathObject>());
+  point->SetPointData({6, 8});
+  EXPECT_THAT(Stored(center), Are({50, 50, 3, 4, 0, 0}));
 }
 
 TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {

@@ -5,6 +5,7 @@
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/interfaces/VYRITechResults.h"
+#include "host/system/VYRIUnknownList.h"
 #include "orvane/factories/lines/GeneratedLines.h"
 #include "tests/orvane/axislines/LineTest.h"
 
@@ -310,6 +311,130 @@ TEST_F(LinesOnSolids, ACopyNeverHarmsTheConnectorOfItsSource) {
   VYRDeleteFeature(view);
   copiedView->Update(nullptr);
   EXPECT_THAT(Stored(copiedView->GetDressUp()->GetCenterAxisLines()[1]), Are({20, 30, 6, 0, 0, 0}));
+}
+
+TEST_F(LinesOnSolids, EachKindComesBackWithUndoAndIsPastedAndIsolatedOnItsOwn) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  const auto moveHole = [&](double x) {
+    top.Rebuild(Plate(x / 10, x));
+    front.Update();
+  };
+  const auto liveThrough = [&](const Element& line, const GeneratedView& in) {
+    Transact([&] { VYRDeleteFeature(line); });
+    EXPECT_EQ(CountConnectors(), 0);
+    Undo();
+    const Element copy = VYRDrwCopyAndPaste({line}, in.ItemOf("Hole"))[1];
+    ExpectAssertion("ON POINTER");
+    moveHole(50);
+    Transact([&] { VYRIIsolate_var(copy)->Isolate(); });
+    moveHole(60);
+    EXPECT_NEAR(Stored(line)[0], 60, 1e-9);
+    EXPECT_NEAR(Stored(copy)[0], 50, 1e-9);
+    Undo();
+    VYRDeleteFeature(line);
+    moveHole(70);
+    EXPECT_NEAR(Stored(copy)[0], 70, 1e-9);
+    VYRDeleteFeature(copy);
+  };
+  liveThrough(Axis(front.ItemOf("Hole")), front);
+  liveThrough(Center(top.ItemOf("Hole")), top);
+  liveThrough(Thread(top.ItemOf("Hole")), top);
+}
+
+TEST_F(LinesOnSolids, AGeneratedLineDoesNotOutliveItsRequest) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const Element request = side.part->AddTool(VYRBodyBuilder::Block(VYRMathO, {1, 1, 1}).Build("Spare"));
+  const VYRMathLine2D given(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7));
+  VYRIDrwAxisLine_var onCell;
+  VYRIDrwAxisLine_var onProduct;
+  VYRIDrwCenterLine_var center;
+  ASSERT_EQ(CreateDrwAxisLine(onCell, view, side.product, request, given, side.Body(), side.Face("Wall")), S_OK);
+  ASSERT_EQ(CreateDrwAxisLine(view, side.product, request, given, onProduct), S_OK);
+  ASSERT_EQ(CreateDrwCenterLine(view, side.product, request, {3, 4}, 5, center), S_OK);
+  side.Rebuild(Shaft(10, 70));
+  EXPECT_EQ(onProduct->IsGeometryComputed(), S_OK);
+
+  VYRDeleteFeature(request);
+  side.Rebuild(Shaft(10, 80));
+  EXPECT_EQ(onCell->IsGeometryComputed(), E_FAIL);
+  EXPECT_THAT(Stored(onCell), Are({1, 2, 0, 1, 0, 7}));
+  EXPECT_EQ(onProduct->IsGeometryComputed(), E_FAIL);
+  EXPECT_EQ(center->IsGeometryComputed(), E_FAIL);
+}
+
+TEST_F(LinesOnSolids, AGeneratedThreadTakesItsRadiusFromEitherKindOfSupport) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const auto create = [&](const VYRISpecObject_var& support) {
+    return VYRDrwThreadFactory::CreateDrwThread(top.Face("Hole"), top.Body(), top.product, view, support,
+                                                VYRMathPoint2D(20, 30), 4.25, std::nullopt);
+  };
+  const auto listed = create(top.Tool()->AddThreadFeature({{"Hole", 10, 1}}));
+  EXPECT_THAT(Stored(listed), Are({20, 30, 4.25, 0, 0, 5}));
+  EXPECT_EQ(LinkType(listed), 12U);
+  bool isPointing = false;
+  listed->IsPointingTo(top.Face("Hole"), isPointing);
+  EXPECT_TRUE(isPointing);
+  listed->IsPointingTo(top.Face("Top"), isPointing);
+  EXPECT_FALSE(isPointing);
+
+  const auto tapped = create(top.Tool()->AddHoleResult({"Hole"}, 12));
+  EXPECT_THAT(Stored(tapped), Are({20, 30, 4.25, 0, 0, 6}));
+  EXPECT_EQ(LinkType(tapped), 16U);
+  EXPECT_EQ(create(top.Tool()->AddHoleResult({"Hole"}))->IsGeometryComputed(), E_FAIL);
+
+  // It keeps the connector that it is given again, and now has no support.
+  const Element connector = ListReferencesOf(listed)[1];
+  EXPECT_EQ(listed->SetThreadGeometry(connector, 2, 1, {0, 0}), S_OK);
+  EXPECT_FALSE(connector->IsNull());
+  SetVersion(listed, 1);
+  EXPECT_EQ(listed->IsGeometryComputed(), E_FAIL);
+  EXPECT_THAT(Stored(listed), Are({0, 0, 1, 0, 0, 2}));
+  SetVersion(listed, 0);
+  EXPECT_THAT(Stored(listed), Are({20, 30, 4.25, 0, 0, 3.46875}));
+}
+
+TEST_F(LinesOnSolids, AThreadOnAnExternalLinkHoldsWhileThatResolves) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const Element target = top.Tool()->AddThreadResult({"Hole"}, 10);
+  const VYRIDftTechnoCtor_var link = Instantiate(DfDrwTechnoCtor);
+  link->SetPath(VYRMake<VYRIUnknownListImpl>(std::array{target}));
+  VYRIDrwThread_var thread;
+  ASSERT_EQ(CreateThreadInView(view, thread), S_OK);
+  Element found;
+  EXPECT_EQ(thread->GetThreadSupport(found), E_FAIL);
+
+  thread->SetThreadGeometry(link, 9, 8, {1, 2});
+  EXPECT_EQ(thread->GetGenExternalLink(found), S_OK);
+  EXPECT_EQ(found, link);
+  top.Rebuild(Plate(3));
+  EXPECT_EQ(thread->IsGeometryComputed(), S_OK);
+  EXPECT_THAT(Stored(thread), Are({1, 2, 8, 0, 0, 9}));
+  VYRDeleteFeature(target);
+  top.Rebuild(Plate(2));
+  EXPECT_EQ(thread->IsGeometryComputed(), E_FAIL);
+}
+
+TEST_F(LinesOnSolids, AnErrorInTheFirstBuildDoesNotFreezeTheSuppliedGeometry) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  const auto line = Center(Point(0, 0));
+  const VYRCallback callback = AddCallback(view, line, VYRNotificationDispatcher::GetConnexion(),
+                                           [](const VYREvent&) { throw std::logic_error("listener"); });
+  EXPECT_THROW(line->SetReferenceFromFace({top.Face("Hole"), top.Body(), top.product}, VYRMathO2D, 1, nullptr),
+               std::logic_error);
+  RemoveCallback(line, callback);
+  VYRISpecObject_var(line)->Build();
+  EXPECT_THAT(Stored(line), Are({20, 30, 4, 0, 0, 0}));
+}
+
+TEST_F(LinesOnSolids, AViewWithoutDressUpGetsNoLine) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  view->SetDressUp(nullptr);
+  EXPECT_FALSE(CreateDrwAxisLine(top.Face("Hole"), top.Body(), top.product, view, VYRMathLine2D()));
+  EXPECT_FALSE(CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, view, {20, 30}, 4));
+  EXPECT_FALSE(Thread(top.ItemOf("Hole")));
+  EXPECT_TRUE(container->ListMembers(kIid<VYRIDrwAxisCenterModel>).IsEmpty());
+  EXPECT_EQ(CountConnectors(), 0);
 }
 
 }  // namespace

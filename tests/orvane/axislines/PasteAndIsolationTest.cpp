@@ -49,6 +49,23 @@ TEST_F(PastedLine, AThreadTakesTheCircleThatItIsDroppedOn) {
   EXPECT_TRUE(VYRDrwCopyAndPaste({source}, Ellipse({0, 0}, {9, 0}, 0.5)).IsEmpty());
 }
 
+TEST_F(PastedLine, FromAnEllipseBecomesRoundOnACircleButNotOnAPoint) {
+  const Element source = Center(Ellipse({0, 0}, {0, 20}, 0.5));
+  EXPECT_THAT(Stored(VYRDrwCopyAndPaste({source}, Circle({50, 0}, 30))[1]), Are({50, 0, 0, 30, 0, 0}));
+  EXPECT_THAT(Stored(VYRDrwCopyAndPaste({source}, Point(50, 0))[1]), Are({50, 0, 0, 20, -10, 0}));
+}
+
+TEST_F(PastedLine, DropsADirectionThatStaysInAnotherView) {
+  const auto circle = Circle({0, 0}, 10);
+  const auto pivot = Point(-50, 0);
+  const Element line = Center(circle, pivot);
+  const VYRIDrwCenterLine_var copy = VYRDrwCopyAndPaste({line, circle}, AddView())[1];
+  EXPECT_FALSE(copy->GetDirectionReference());
+  pivot->SetPointData({0, -20});
+  EXPECT_THAT(Stored(copy), Are({0, 0, 10, 0, 50, 0}));
+  EXPECT_THAT(Stored(line), Are({0, 0, 0, 10, 20, 0}));
+}
+
 TEST_F(PastedLine, OnlyAnAxisLineFindsTheViewOfADrawing) {
   EXPECT_EQ(GetViewOf(VYRDrwCopyAndPaste({Axis(Point(0, 0), Point(1, 0))}, drawing)[1]), view);
   EXPECT_TRUE(VYRDrwCopyAndPaste({Center(Point(0, 0))}, drawing).IsEmpty());
@@ -72,6 +89,16 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   EXPECT_THAT(Stored(shown), Are({5, 5, -10, 0, 45, 0}));
   EXPECT_TRUE(hidden->IsNull());
   EXPECT_FALSE(IsFree(other));
+}
+
+TEST_F(IsolatedReference, FreesACopyThatCameAlongWithIt) {
+  const Element circle = VYRI2DWFFactory_var(view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), nullptr);
+  const Element line = Center(circle);
+  const auto copies = VYRDrwCopyAndPaste({line, circle}, AddView());
+  ASSERT_FALSE(IsFree(copies[1]));
+  VYRIIsolate_var(copies[2])->Isolate();
+  EXPECT_TRUE(IsFree(copies[1]));
+  EXPECT_FALSE(IsFree(line));
 }
 
 }  // namespace
