@@ -11,6 +11,10 @@ using disconnect::HalfEdge;
 using disconnect::kNone;
 using disconnect::PieceOf;
 
+SkinCellSense SenseOf(HalfEdge edge) {
+  return disconnect::IsForward(edge) ? SkinCellSense::kForward : SkinCellSense::kBackward;
+}
+
 // Puts the questions about pieces to the engine's subclass.
 class ClientGeometry final : public disconnect::SkinGeometry {
  public:
@@ -43,7 +47,7 @@ class ClientGeometry final : public disconnect::SkinGeometry {
     for (size_t step = 0; step < loop.size(); ++step) {
       const HalfEdge edge = loop[(first + step) % loop.size()];
       loop_.push_back(clients_[PieceOf(edge)]);
-      senses_.push_back(disconnect::IsForward(edge) ? SkinCellSense::kForward : SkinCellSense::kBackward);
+      senses_.push_back(SenseOf(edge));
     }
   }
 
@@ -73,7 +77,9 @@ VYRDisconnectCell MakeCell(const disconnect::Cell& cell) {
   };
   appendContour(cell.outer);
   std::ranges::for_each(cell.holes, appendContour);
-  return VYRDisconnectCell(std::move(entries));
+  std::vector<SkinCellSense> outerSenses(cell.outer.size());
+  std::ranges::transform(cell.outer, outerSenses.begin(), SenseOf);
+  return {std::move(entries), std::move(outerSenses)};
 }
 
 }  // namespace

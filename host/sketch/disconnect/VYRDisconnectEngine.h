@@ -30,15 +30,19 @@ class VYRDisconnectCell {
     int contour;
   };
 
-  explicit VYRDisconnectCell(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  VYRDisconnectCell(std::vector<Entry> entries, std::vector<SkinCellSense> outerSenses)
+      : entries_(std::move(entries)), outerSenses_(std::move(outerSenses)) {}
 
   int GetNumberOfSkinCells() const { return static_cast<int>(entries_.size()); }
   // From 0. An index out of range raises VYRError.
   const Entry& GetSkinCell(int index) const;
   std::span<const Entry> GetSkinCells() const { return entries_; }
+  // The way in which the outer contour travels each of its skin cells.
+  std::span<const SkinCellSense> GetOuterSenses() const { return outerSenses_; }
 
  private:
   std::vector<Entry> entries_;
+  std::vector<SkinCellSense> outerSenses_;
 };
 
 // Splits the plane into the regions that a set of boundary pieces encloses. It gets no coordinates: only the pieces,

@@ -1,5 +1,9 @@
 // The name and the graphic properties of an area fill. Its colour is that of its pattern.
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRDrwInstanceAdapt.h"
@@ -9,10 +13,6 @@
 #include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/AreaFillStorage.h"
 #include "orvane/support/VYRAssert.h"
-
-#include <algorithm>
-#include <array>
-#include <cstdio>
 
 namespace {
 

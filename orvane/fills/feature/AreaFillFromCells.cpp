@@ -7,6 +7,7 @@
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "orvane/fills/feature/BoundaryCopies.h"
+#include "orvane/fills/feature/CellSides.h"
 #include "orvane/fills/feature/VYRDrwAreaFill.h"
 #include "orvane/fills/feature/VYRDrwAreaFillFactory.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
@@ -49,10 +50,11 @@ VYRListValVYRBaseUnknown_var CurvesOf(const std::vector<Contour>& contours) {
   return curves;
 }
 
-HRESULT StoreCellIndex(const VYRIDrwAreaFill_var& fill, int cell) {
+HRESULT StoreCell(const VYRDrwAreaFillComputePrivate& computation, int cell, const VYRIDrwAreaFill_var& fill) {
   const VYRHandle<VYRDrwAreaFill> implementation(fill);
   VYR_REQUIRE_PLAIN(implementation, "Impossible to set stability index", E_FAIL);
   implementation->SetPosition(cell);
+  StoreCellSides(fill, computation.GetOuterSides(cell));
   return S_OK;
 }
 
@@ -79,7 +81,7 @@ class BoundaryWriter {
     if (asPoints || std::ranges::all_of(curves, IsGenerated)) return WritePoints(contours);
     if (std::ranges::none_of(curves, IsGenerated)) return WriteOnDrawnCurves(curves);
     VYR_RETURN_IF_FAILED(WriteCurves(cell));
-    VYR_RETURN_IF_FAILED(StoreCellIndex(fill_, cell));
+    VYR_RETURN_IF_FAILED(StoreCell(computation_, cell, fill_));
     return RerouteOntoCopies();
   }
 
@@ -124,7 +126,7 @@ class BoundaryWriter {
                       "Invalid disconnect engine index", E_FAIL);
     VYR_RETURN_IF_FAILED(WriteCurves(cell));
     if (const VYRIDrwAreaFillModel_var model(fill_); model) model->SetOrderedGeometry(curves);
-    return StoreCellIndex(fill_, cell);
+    return StoreCell(computation_, cell, fill_);
   }
 
   HRESULT WriteCurves(int cell) {
@@ -234,5 +236,5 @@ HRESULT ModifyFromCells(const VYRDrwAreaFillComputePrivate& computation, const V
     for (const VYRDrwBreakSegment* segment : contour) AppendBreakElem(*breakElems, PieceOf(*segment), elements);
     model->AppendBreakElemContour(elements);
   }
-  return StoreCellIndex(fill, cell);
+  return StoreCell(computation, cell, fill);
 }

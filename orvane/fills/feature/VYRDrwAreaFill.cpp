@@ -5,6 +5,7 @@
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/AreaFillStorage.h"
+#include "orvane/fills/feature/CellSides.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "orvane/fills/search/ContourDiscretisation.h"
@@ -78,6 +79,7 @@ void VYRDrwAreaFill::DeleteBreakElems() {
   for (int position = elements.Size(); position >= 1; --position) Remove(elements[position], 0);
   Attributes().Unset(AreaFillKeys::BreakElems());
   Attributes().Unset(AreaFillKeys::ContourSizes());
+  ForgetCellSides(this);
   SetRebuildDue(false);
 }
 
@@ -103,4 +105,5 @@ int VYRDrwAreaFill::GetPosition() const {
 void VYRDrwAreaFill::SetPosition(int cell) {
   VYR_REQUIRE_PLAIN(cell >= 0, "Invalid index area");
   Attributes().SetInteger(AreaFillKeys::Position(), cell);
+  ForgetCellSides(this);
 }

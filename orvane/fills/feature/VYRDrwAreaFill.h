@@ -2,6 +2,7 @@
 
 #include <list>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "host/drawing/interfaces/VYRIDrwAreaFill.h"
@@ -12,6 +13,8 @@
 #include "host/system/VYRCallbacks.h"
 #include "host/system/VYRCommand.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
+
+struct CurveSide;
 
 // The area fill feature. A fill on curves listens to them, finds its cell again once the application is idle after a
 // change, and deletes itself when they no longer close an area. A fill on points follows nothing. See
@@ -38,6 +41,7 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
 
   // The index of the fill's cell among those that its curves enclose; -1 when none is stored.
   int GetPosition() const;
+  // Drops the sides that were noted for the former cell.
   void SetPosition(int cell);
 
   // Following the boundary: VYRDrwAreaFillEvents.cpp.
@@ -89,7 +93,7 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
   void CancelDeferredRebuild();
   void OnIdleRebuild();
   void RebuildAreaFill();
-  void FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves);
+  void FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves, std::span<const CurveSide> sides);
 
   HRESULT ComputeInteriorPoint();
   void TransformPoints(const VYRMathTransformation2D& transformation);

@@ -12,6 +12,7 @@
 #include "host/ui/VYRFrmEditor.h"
 #include "orvane/fills/feature/AreaFillFromCells.h"
 #include "orvane/fills/feature/AreaFillStorage.h"
+#include "orvane/fills/feature/CellSides.h"
 #include "orvane/fills/feature/VYRDrwAreaFill.h"
 #include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "orvane/support/VYRAssert.h"
@@ -148,6 +149,7 @@ VYRListValVYRBaseUnknown_var VYRDrwAreaFill::ListSubscribedElements() const {
 }
 
 void VYRDrwAreaFill::OnBoundaryEvent(const VYRNotification& notification) {
+  if (IsNull()) return;
   if (const auto* change = notification.As<VYRModify>()) {
     if (ChangesGeometry(*change)) DeferRebuild();
   } else if (const auto* deletion = notification.As<VYRDelete>()) {
@@ -211,8 +213,9 @@ void VYRDrwAreaFill::RebuildAreaFill() {
   VYRListValVYRBaseUnknown_var curves = AliveAmong(ordered);
   if (curves.IsEmpty()) curves = AliveAmong(ListSubscribedElements());
 
+  const std::vector<CurveSide> sides = ReadCellSides(this);
   DeleteBreakElems();
-  if (!curves.IsEmpty()) FindCellAgain(*model, std::move(curves));
+  if (!curves.IsEmpty()) FindCellAgain(*model, std::move(curves), sides);
   if (GetNbOfInnerContours() < 0) {
     VYRDftModelToolbox::DeleteSpec(this);
   } else {
@@ -220,24 +223,21 @@ void VYRDrwAreaFill::RebuildAreaFill() {
   }
 }
 
-void VYRDrwAreaFill::FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves) {
+void VYRDrwAreaFill::FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves, std::span<const CurveSide> sides) {
   VYRDrwAreaFillComputePrivate computation(GetStoredToleranceType());
   const int version = model.GetVersion();
-  const auto closeAnArea = [&] {
-    return SUCCEEDED(computation.FindClosedArea(curves, std::nullopt, FreezesPieceOrder(version), version));
-  };
-  int cell = GetPosition();
-  if (closeAnArea()) {
+  const auto moveOntoCurves = [&] {
+    if (FAILED(computation.FindClosedArea(curves, std::nullopt, FreezesPieceOrder(version), version))) return false;
+    int cell = ChooseCell(computation, GetPosition(), sides);
     ModifyFromCells(computation, this, cell);
-    return;
-  }
+    return true;
+  };
+  if (moveOntoCurves()) return;
 
   const VYRI2DTopologicalOperators_var sketch = VYRISpecObject_var(curves[1])->GetFather();
   if (!sketch) return;
   curves = WithNeighbours(std::move(curves), *sketch);
-  if (!closeAnArea()) return;
-  ModifyFromCells(computation, this, cell);
-  if (AdoptsNeighbourCurves(version)) {
+  if (moveOntoCurves() && AdoptsNeighbourCurves(version)) {
     model.SetOrderedGeometry(curves);
     SubscribeToBoundary();
   }

@@ -173,3 +173,16 @@ std::vector<VYRDrwAreaFillComputePrivate::Contour> VYRDrwAreaFillComputePrivate:
   }
   return contours;
 }
+
+std::vector<CurveSide> VYRDrwAreaFillComputePrivate::GetOuterSides(int cell) const {
+  const VYRDisconnectCell* found = engine_ ? engine_->GetDisconnectCell(cell) : nullptr;
+  if (!found) return {};
+  std::vector<CurveSide> sides;
+  for (const auto& [skinCell, contour] : found->GetSkinCells()) {
+    if (contour != VYRDisconnectCell::kOuterContour) continue;
+    // The contour runs counter-clockwise, with the cell on its left.
+    const bool isLeft = found->GetOuterSenses()[sides.size()] == SkinCellSense::kForward;
+    sides.push_back({engine_->GetSegment(skinCell).curve->handle, isLeft});
+  }
+  return sides;
+}

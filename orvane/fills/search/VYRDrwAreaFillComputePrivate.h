@@ -9,6 +9,12 @@
 class VYRPathElement;
 class VYRDrwConnectionList;
 
+// The side of a curve on which a cell lies, looking the way that its parameter rises.
+struct CurveSide {
+  VYRBaseUnknown_var curve;
+  bool isLeft = true;
+};
+
 // The search for a closed area among the curves of a view, and its answer: the cells that the curves enclose. It
 // holds the curves until the next search. See docs/closed-area.md.
 class VYRDrwAreaFillComputePrivate {
@@ -37,6 +43,8 @@ class VYRDrwAreaFillComputePrivate {
   int GetDisconnectCellCount() const;
   // The outer contour, then the holes; none for an index out of range.
   std::vector<Contour> GetContours(int cell) const;
+  // One for each piece of the outer contour; none for an index out of range.
+  std::vector<CurveSide> GetOuterSides(int cell) const;
 
   // Reports a use of the answer before any search has succeeded.
   bool CheckComputed() const;

@@ -1,3 +1,4 @@
+#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
@@ -136,6 +137,23 @@ TEST_F(AreaFillDisplay, ADittoUndoesItsPlacementAndOnlyAnOldOneThatOfTheView) {
   EXPECT_THAT(InDitto({{2, 0}, {0, 2}, {}}), SizeIs(10));
   // Without a scale the pitch is 8 and the offset 0.
   EXPECT_THAT(InDitto({{0, 0}, {0, 0}, {}}), SizeIs(7));
+}
+
+TEST_F(AreaFillDisplay, APlacedDittoShowsThePatternAsOnPaperAndFollowsItsFill) {
+  VYRI2DDetail_var component;
+  ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);
+  const VYRI2DCircle_var rim = VYRDrawingTest::Circle({0, 0}, 20, component);
+  FillAt({rim}, {0, 0});
+  SetPattern(VYRHatchingPattern(0, {Hatch(30, 1)}));
+  VYRI2DDitto_var ditto;
+  const auto placement = VYRMathTransformation2D::Rotation(1) * VYRMathTransformation2D::Scaling(2);
+  ASSERT_EQ(component->PlaceDitto(view, placement, ditto), S_OK);
+  EXPECT_NEAR(SlopeOf(FillIn(view).at(5)), 30, 1e-3);
+  EXPECT_NEAR(InkIn(view), 1600 * VYRPI, 20);
+
+  rim->SetCircleData({0, 0}, 10);
+  application.RunIdle();
+  EXPECT_NEAR(InkIn(view), 400 * VYRPI, 20);
 }
 
 TEST_F(AreaFillDisplay, ShowsItsOutlineWhenNoHatchCrossesItOrThePatternHasNoKind) {

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/ui/VYRFrmEditor.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
@@ -79,22 +80,54 @@ TEST_F(AreaFillFollowing, IgnoresWhatLeavesTheGeometryAlone) {
   EXPECT_EQ(application.CountSubscriptions(), 0);
 }
 
+// The edits carry the crossings past the start of either circle, which renumbers the cells.
 TEST_F(AreaFillFollowing, EachFillOfTwoOverlappingCirclesStaysInItsCell) {
-  Circle({0, 0}, 10);
-  const VYRI2DCircle_var right = Circle({10, 0}, 10);
+  const VYRI2DCircle_var orbiting = Circle({10, 0}, 10);
+  const VYRListValVYRBaseUnknown_var both{Circle({0, 0}, 10), orbiting};
+  const std::array<double, 3> alongTheCentres{-5, 5, 15};
   std::vector<VYRIDrwAreaFill_var> fills;
-  for (const double x : {-5, 5, 15}) {
+  for (const double x : alongTheCentres) {
     FillAt({x, 0});
     fills.push_back(fill);
   }
-  right->SetCircleData({14, 4}, 12);
-  application.RunIdle();
+  for (const double degrees : {15, 78, 170, 260, 0}) {
+    const VYRMathVector2D direction = VYRMathVector2D::FromDegrees(degrees);
+    AsOneStep([&] { orbiting->SetCircleData(VYRMathO2D + direction * 14, 12); });
+    application.RunIdle();
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+      fill = fills[i];
+      const double expected = AreaAt(both, VYRMathO2D + direction * alongTheCentres[i]).value_or(0);
+      EXPECT_NEAR(Area(), expected, 2 * kAreaSlack) << degrees << " " << i;
+    }
+  }
+}
 
-  const auto all = VYRQueryAll<VYRBaseUnknown>(view->GetSketch()->GetComponents<VYRI2DCurve>());
-  const std::vector<VYRMathPoint2D> inside{{-5, 0}, {7, 2}, {20, 4}};
-  for (std::size_t i = 0; i < fills.size(); ++i) {
-    fill = fills[i];
-    EXPECT_NEAR(Area(), AreaAt(all, inside[i]).value_or(0), kAreaSlack) << i;
+TEST_F(AreaFillFollowing, StaysAboveAChordThatPassesTheCentreAlsoAfterUndo) {
+  const VYRI2DCurve_var chord = Line({-20, 5}, {20, 5});
+  hole = Circle({0, 0}, 10);
+  FillAt({0, 8});
+  const double cap = Area();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    AsOneStep([&] { hole->SetCircleData({0, 10}, 10); });
+    application.RunIdle();
+    EXPECT_NEAR(Area(), 100 * VYRPI - cap, kAreaSlack);
+    Undo();
+  }
+
+  // A fill that was stored without its sides has only its index.
+  VYRIProperty_var(fill)->RemoveProperty("CellSides");
+  hole->SetCircleData({3, 0}, 10);
+  application.RunIdle();
+  EXPECT_NEAR(Area(), cap, 1e-6);
+}
+
+TEST_F(AreaFillFollowing, StaysInItsPlateWhenAHoleRunsIntoAnotherOrIntoTheOutline) {
+  const VYRI2DCircle_var other = Circle({20, 25}, 5);
+  FillPlate();
+  for (const VYRMathPoint2D centre : {VYRMathPoint2D(40, 25), VYRMathPoint2D(0, 25)}) {
+    other->SetCircleData(centre, 5);
+    application.RunIdle();
+    EXPECT_THAT(Box(), testing::Pointwise(testing::FloatNear(1e-6F), {0, 0, 100, 50}));
   }
 }
 
@@ -282,6 +315,12 @@ TEST_F(AreaFillFollowing, AMoveOnCurvesOnlyNotesTheCellThatItLandsIn) {
   mover->EndMove();
   EXPECT_EQ(positionAfter(intoTheHole), 1);
   EXPECT_THAT(ContourSizes(), ElementsAre(4, 1));
+
+  mover->BeginMove();
+  mover->Transform(intoTheHole);
+  VYRDfsVisuEventsToolbox::DispatchModify(hole);
+  application.RunIdle();
+  EXPECT_THAT(ContourSizes(), ElementsAre(1));
 }
 
 }  // namespace
