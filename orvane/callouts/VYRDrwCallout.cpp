@@ -20,8 +20,14 @@ const VYRAttrKey kProfileLinetype = "ProfileLinetype";
 const VYRAttrKey kStartArrow = "StartArrow";
 const VYRAttrKey kEndArrow = "EndArrow";
 
-// The callout of a broken view has no geometry of its own to build.
-class VYRDrwBreakViewCallout final : public VYRDrwProfileCallout, public VYRIDrwBreakViewCallout {};
+class VYRDrwBreakViewCallout final : public VYRDrwProfileCallout, public VYRIDrwBreakViewCallout {
+ public:
+  // There is no geometry of its own to build, but the break lines may have moved or changed their look.
+  HRESULT Build() override {
+    VYRDfsVisuEventsToolbox::DispatchModify(this);
+    return S_OK;
+  }
+};
 
 const VYRRegistration<VYRDrwCallout, VYRIDrwCallout, VYRISpecObject, LifeCycleObject> callouts{
     VYRClassKind::kDataExtension, DfDrwCallout};

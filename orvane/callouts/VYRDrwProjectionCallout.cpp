@@ -21,8 +21,9 @@ class VYRDrwProjectionCallout final : public VYRDrwLineCallout, public VYRIDrwPr
   Profile ReadProfile() override {
     Profile profile;
     std::array<VYRMathPoint, 2> ends;
-    if (const VYRIProjection_var projection = GetFeatureDef())
+    if (const VYRIProjection_var projection = GetFeatureDef()) {
       projection->GetProfileLine(ends, profile.viewingDirection);
+    }
     // Without a usable line the operator leaves both ends where they were.
     if (ends[0] != ends[1]) profile.points.assign(ends.begin(), ends.end());
     return profile;

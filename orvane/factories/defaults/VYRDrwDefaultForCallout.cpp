@@ -50,8 +50,9 @@ void CopyBothTexts(VYRIDrwCallout& from, VYRIDrwCallout& to) {
 
 // The leaders point at another profile, and the first build makes the second text anew.
 void StripTexts(const VYRIDrwCallout_var& callout) {
-  if (const VYRIDrwEltWithLeader_var first = callout->GetText1(); first.Answers<VYRIDrwText>())
+  if (const VYRIDrwEltWithLeader_var first = callout->GetText1(); first.Answers<VYRIDrwText>()) {
     RemoveAllLeaders(*first);
+  }
   if (const VYRIDrwText_var second = callout->GetText2()) VYRISpecObject_var(callout)->Remove(second, 0);
 }
 

@@ -98,8 +98,9 @@ void CalloutStyle::TakeColor(const VYRBaseUnknown_var& callout) const {
 void CalloutStyle::ApplyArrowHead(VYRIDrwMarkupArrow& arrow) const {
   if (const auto length = GetDouble(kHeadLength)) arrow.SetArrowLength(*length);
   if (const auto angle = GetDouble(kHeadAngle)) arrow.SetArrowAngle(*angle);
-  if (const auto name = GetString(kHeadType))
+  if (const auto name = GetString(kHeadType)) {
     arrow.SetArrowStyle(FindCode(kHeadSymbols, name).value_or(kFilledArrow.code));
+  }
 }
 
 void CalloutStyle::TakeArrowHead(VYRIDrwMarkupArrow& arrow) const {

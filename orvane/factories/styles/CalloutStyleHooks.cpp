@@ -86,8 +86,9 @@ class VYRDrwDetailCalloutStyle final : public CalloutStyleHook {
     style.TakeColor(callout);
     style.TakeArrowHead(*callout->GetStartArrow());
     style.TakeText(callout->GetText1());
-    if (const VYRIDrwLeader_var leader = FindFirstLeader(callout->GetText1()))
+    if (const VYRIDrwLeader_var leader = FindFirstLeader(callout->GetText1())) {
       style.SetHeadSymbol(leader->GetHeadSymbol());
+    }
   }
 
  private:

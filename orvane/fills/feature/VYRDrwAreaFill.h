@@ -93,7 +93,8 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
   void CancelDeferredRebuild();
   void OnIdleRebuild();
   void RebuildAreaFill();
-  void FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves, std::span<const CurveSide> sides);
+  void FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves,
+                     std::span<const CurveSide> sides);
 
   HRESULT ComputeInteriorPoint();
   void TransformPoints(const VYRMathTransformation2D& transformation);

@@ -223,7 +223,8 @@ void VYRDrwAreaFill::RebuildAreaFill() {
   }
 }
 
-void VYRDrwAreaFill::FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves, std::span<const CurveSide> sides) {
+void VYRDrwAreaFill::FindCellAgain(VYRIDrwAreaFillModel& model, VYRListValVYRBaseUnknown_var curves,
+                                   std::span<const CurveSide> sides) {
   VYRDrwAreaFillComputePrivate computation(GetStoredToleranceType());
   const int version = model.GetVersion();
   const auto moveOntoCurves = [&] {

@@ -55,6 +55,13 @@ TEST_F(CalloutCreation, FallsBackOnFixedValuesWithoutAStyle) {
   EXPECT_THAT(linesOf(CreateCallout(Section(), 2)), ElementsAre(0x13, 0, 0, 0, 0));
 }
 
+TEST_F(CalloutCreation, AttachesArrowsByTheirTailsOnlyInTheAnsiFamily) {
+  for (const auto& [standard, byHead] : {std::pair{"JIS", false}, {"ASME", false}, {"ISO", true}}) {
+    VYRIDftStandard_var(Styles())->SetStandardName(standard);
+    EXPECT_EQ(VYRIDrwLineCallout_var(CreateCallout(Section()))->GetArrowsAttachement(), byHead) << standard;
+  }
+}
+
 TEST_F(CalloutCreation, RefusesWhatIsNoOperatorOfAKnownKind) {
   const int features = CountFeatures(document);
   VYRISpecObject_var callout;

@@ -155,6 +155,13 @@ TEST_F(BreakCallout, DrawsTheBreakLinesInTheBrokenLayoutAsTheSettingsSay) {
   EXPECT_THAT(std::get<DrawnPolyline>(lines[1].shape).points[0], IsAbout(15, 0));
   EXPECT_EQ(lines[1].attributes.GetLineType(), 4);
   EXPECT_EQ(lines[1].attributes.GetThickness(), 3);
+
+  callout->SetProfileLinetype(2);
+  Update();
+  EXPECT_EQ(Shown(view).at(1).attributes.GetLineType(), 2);
+  VYRIDrwBrokenLines_var(pairs->Item(0))->SetTranslation(1, -70);
+  VYRISpecObject_var(callout)->Build();
+  EXPECT_THAT(std::get<DrawnPolyline>(Shown(view).at(1).shape).points[0], IsAbout(20, 0));
 }
 
 }  // namespace

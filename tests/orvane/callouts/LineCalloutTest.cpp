@@ -3,6 +3,7 @@
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/system/VYRIUnknownList.h"
 #include "orvane/callouts/TextPlacement.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 
@@ -186,6 +187,14 @@ TEST_F(SectionCallout, HandsOutThePiecesOfItsLine) {
   EXPECT_EQ(link->GetGeometryName(line, name), S_OK);
   EXPECT_EQ(name, u"3");
   EXPECT_EQ(link->GetGeometryName(nullptr, name), S_FALSE);
+
+  const VYRISketch_var bands = AddView();
+  const VYRIGenerSpec_var broken = view;
+  broken->AddBreakView(bands, VYRMathI2D, {Line({60, 0}, {60, 9}, bands)}, {Line({80, 0}, {80, 9}, bands)});
+  VYRIUnknownList_var pairs;
+  VYRIDrwBreakView_var(broken->GetBreakViewFeature())->GetBrokenLines(pairs);
+  VYRIDrwBrokenLines_var(pairs->Item(0))->SetTranslation(0, -15);
+  EXPECT_THAT(piece(link, u"3"), ElementsAre(IsNear(50, 40), IsNear(75, 40)));
 }
 
 TEST_F(ProjectionCallout, TouchesItsLineWithItsHeadsUnderIso) {
