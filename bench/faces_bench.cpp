@@ -7,12 +7,10 @@
 
 #include "bench/support/Ratio.h"
 #include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRSessionReset.h"
 #include "orvane/brep/BrokenView.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
+#include "tests/support/BreakBands.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -47,23 +45,13 @@ void AnalyseHoles(benchmark::State& state) {
   Finish(state);
 }
 
-// Ten bands, 5 wide, along x.
-void Break(const VYRTestDrawing& drawing) {
-  const VYRIGenerSpec_var spec = drawing.view->GetGenerativeSpec();
-  const VYRIView_var profile = drawing.AddView();
-  for (double band = 0; band < 10; ++band) {
-    const VYRISpecObject_var first = drawing.Line({10 * band, 0}, {10 * band, 1}, profile);
-    const VYRISpecObject_var second = drawing.Line({10 * band + 5, 0}, {10 * band + 5, 1}, profile);
-    spec->AddBreakView(profile, VYRMathI2D, {first}, {second});
-    VYRIUnknownList_var zones;
-    VYRIDrwBreakView_var(spec->GetBreakViewFeature())->GetBrokenLines(zones);
-    VYRIDrwBrokenLines_var(zones->Items().back())->SetTranslation(-4 * band, -4 * (band + 1));
-  }
-}
-
 void ConvertPoints(benchmark::State& state) {
   const VYRTestDrawing drawing;
-  Break(drawing);
+  std::vector<BreakBand> bands;
+  for (const double band : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    bands.push_back({10 * band, 10 * band + 5, -4 * band, -4 * (band + 1)});
+  }
+  BreakAlongX(drawing, bands);
   const std::vector<VYRMathPoint2D> points(static_cast<std::size_t>(state.range(0)), {57, 3});
   std::vector<VYRMathPoint2D> converted(points.size());
   for ([[maybe_unused]] auto _ : state) {

@@ -1,10 +1,10 @@
 // The display of a callout's arrow.
 #include "host/annotation/callouts/VYRDrwLeaderRep.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"
+#include "orvane/brep/GenerationVersion.h"
 #include "orvane/callouts/CalloutContext.h"
 #include "orvane/callouts/VYRDrwCallout.h"
 #include "orvane/views/operators/OperatorLinks.h"
@@ -32,8 +32,7 @@ Shrinking GetShrinking(const VYRIDrwCallout_var& callout) {
 }
 
 LeaderRevision GetRevision(const VYRIDrwCallout_var& callout) {
-  int version = 0;
-  if (const VYRIDftGenVersion_var stamp = callout ? callout->GetFeatureDef() : nullptr) stamp->GetGenVersion(version);
+  const int version = GetGenerationVersion(callout ? callout->GetFeatureDef() : nullptr);
   return version >= kRevisedLeadersSinceVersion ? LeaderRevision::kCurrent : LeaderRevision::kFirst;
 }
 

@@ -12,20 +12,6 @@
 namespace {
 using Services = VYRDrwPictureServicesPrivate;
 
-// Crops are stored unchecked, so each bound is tested while it is still a real.
-std::optional<std::array<int, 4>> CropInPixels(const VYRPixelImage& image, const PictureFrame& frame) {
-  const int columns = image.GetWidth();
-  const int rows = image.GetHeight();
-  const double firstColumn = std::trunc(columns * frame.crops.left / frame.width);
-  const double firstRow = std::trunc(rows * frame.crops.bottom / frame.height);
-  const double endColumn = std::trunc((frame.width - frame.crops.right) * columns / frame.width);
-  const double endRow = std::trunc((frame.height - frame.crops.top) * rows / frame.height);
-  const auto isRange = [](double first, double end, int count) { return first >= 0 && first < end && end <= count; };
-  if (!isRange(firstColumn, endColumn, columns) || !isRange(firstRow, endRow, rows)) return std::nullopt;
-  return std::array{static_cast<int>(firstColumn), static_cast<int>(firstRow), static_cast<int>(endColumn),
-                    static_cast<int>(endRow)};
-}
-
 HRESULT AddTexturedPolygon(VYR2DBagRep& bag, const VYRPixelImage& image, const PictureFrame& frame) {
   VYR_REQUIRE(frame.width != 0 && frame.height != 0, "", E_UNEXPECTED);
   auto material = std::make_shared<VYRGraphicMaterial>(VYRMake<VYRTexturePixelImage>(image), TextureFilter::kNearest,
@@ -127,11 +113,27 @@ HRESULT VYRDrwPictureVisuBase::AddPixels(VYR2DBagRep& bag, VYRPixelImage& image,
   return S_OK;
 }
 
+// Crops are stored unchecked, so each bound is tested while it is still a real.
+std::optional<VYRDrwPictureVisuBase::PixelBounds> VYRDrwPictureVisuBase::CropInPixels(const VYRPixelImage& image,
+                                                                                      const PictureFrame& frame) {
+  const int columns = image.GetWidth();
+  const int rows = image.GetHeight();
+  const double firstColumn = std::trunc(columns * frame.crops.left / frame.width);
+  const double firstRow = std::trunc(rows * frame.crops.bottom / frame.height);
+  const double endColumn = std::trunc((frame.width - frame.crops.right) * columns / frame.width);
+  const double endRow = std::trunc((frame.height - frame.crops.top) * rows / frame.height);
+  const auto isRange = [](double first, double end, int count) { return first >= 0 && first < end && end <= count; };
+  if (!isRange(firstColumn, endColumn, columns) || !isRange(firstRow, endRow, rows)) return std::nullopt;
+  return PixelBounds{static_cast<int>(firstColumn), static_cast<int>(firstRow), static_cast<int>(endColumn),
+                     static_cast<int>(endRow)};
+}
+
 VYRPixelImage_var VYRDrwPictureVisuBase::CutOut(const VYRPixelImage& image, const PictureFrame& frame) {
   const std::optional<PixelBounds> bounds = CropInPixels(image, frame);
   if (!bounds) return nullptr;
   if (!cutout_.source || !cutout_.source->SharesPixelsWith(image) || cutout_.bounds != *bounds) {
-    cutout_ = {image.Clone(), *bounds, image.CreateSubImage((*bounds)[0], (*bounds)[1], (*bounds)[2], (*bounds)[3])};
+    cutout_ = {image.Clone(), *bounds,
+               image.CreateSubImage(bounds->firstColumn, bounds->firstRow, bounds->endColumn, bounds->endRow)};
   }
   cutout_.part->SetPixelSize(image.GetXPixelSize(), image.GetYPixelSize());
   return cutout_.part;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <optional>
 
 #include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/graphics/VYR2DRep.h"
@@ -32,16 +32,24 @@ class VYR_EXPORT VYRDrwPictureVisuBase : public VYRExtIVisu, public VYRIDftDitto
   virtual HRESULT ModifyRepVector(VYR2DBagRep& bag, const VYRVectorImage& image);
 
  private:
-  // First column, first row, end column, end row.
-  using PixelBounds = std::array<int, 4>;
+  // The ends are exclusive.
+  struct PixelBounds {
+    int firstColumn = 0;
+    int firstRow = 0;
+    int endColumn = 0;
+    int endRow = 0;
+
+    bool operator==(const PixelBounds&) const = default;
+  };
 
   // The part of an image that was last cut out, so that moving a cropped picture copies no pixels.
   struct Cutout {
     VYRPixelImage_var source;
-    PixelBounds bounds{};
+    PixelBounds bounds;
     VYRPixelImage_var part;
   };
 
+  static std::optional<PixelBounds> CropInPixels(const VYRPixelImage& image, const PictureFrame& frame);
   HRESULT AddPixels(VYR2DBagRep& bag, VYRPixelImage& image, const PictureFrame& frame);
   VYRPixelImage_var CutOut(const VYRPixelImage& image, const PictureFrame& frame);
 

@@ -52,7 +52,7 @@ class VYRDrwDefaultForDressUpObjects : public VYRIDrwDefault {
     } else if (element.Answers<VYRIDrwCenterLine>()) {
       UnsetAttributes(element, {Keys::GetKeyDrwCenterLineDirectionRefElt(), Keys::GetKeyDrwCenterLineEltList(),
                                 Keys::GetKeyDrwCenterLineOverRunList(), Keys::GetKeyDrwCenterLineAppNoShow(),
-                                Keys::GetKeyDrwCenterLineCoordVectList()});
+                                Keys::GetKeyDrwCenterLineCoordVectList(), Keys::GetKeyDrwCenterLinePtrefCoordList()});
     } else if (const VYRIDrwAreaFill_var fill(element); fill) {
       fill->RemoveAllBreakElems();
       // With the ordered curves and the position, the next fill would be rebuilt on the boundary of this one.

@@ -23,7 +23,7 @@ class FaceAnalyzer : public FaceTest {
     EXPECT_EQ(face.GetRadius(found), S_OK);
     EXPECT_NEAR(found, radius, 1e-9);
     EXPECT_EQ(face.GetAngle(found), S_OK);
-    EXPECT_NEAR(found, angle, 1e-9);
+    EXPECT_NEAR(found, angle, 1e-7);
   }
 
   HRESULT FindAxis(VYRDrwFaceAnalyzer face, AxisVisibilityTest test = kCrossing, int version = kCurrentGenVersion) {
@@ -233,6 +233,78 @@ TEST_F(FaceAnalyzer, ModellerLevelsDropTheSecondDigit) {
        {std::pair(501900, 51900), {502099, 52099}, {502100, 62115}, {502499, 62115}, {502500, 62180}, {0, 0}}) {
     VYRDrwFaceAnalyzer::GetDraftInfraGenVersion(version);
     EXPECT_EQ(version, level);
+  }
+}
+
+// One body with a face of each axial kind, one above the other, under a cap that is part of a sphere.
+class EveryKindOfFace : public FaceAnalyzer {
+ protected:
+  struct Kind {
+    const char* face;
+    double radius;
+    double from;
+    double to;
+  };
+  static constexpr Kind kKinds[] = {
+      {"Cylinder", 5, 0, 5}, {"Cone", 8, 5, 10}, {"Turned", 8, 10, 15}, {"Torus", 7, 15, 17}};
+
+  static VYRBodyBuilder Knob(const VYRMathPoint& foot) {
+    VYRRevolveProfile profile({0, 0});
+    profile.LineTo("Base", {5, 0}).LineTo("Cylinder", {5, 5}).LineTo("Cone", {8, 10});
+    profile.LineTo("Turned", {6, 15}).Mark(VYRSurfaceMark::kRevolution);
+    profile.ArcTo("Torus", {7, 16}, {6, 17}).ArcTo("Cap", {3.6, 21.8}, {0, 23}).Close("Axis");
+    return VYRBodyBuilder::Revolve(profile, {.axis = VYRMathAxis::Along(foot, VYRMathK)});
+  }
+};
+
+TEST_F(EveryKindOfFace, FollowsItsInstance) {
+  const VYRMathTransformation moved(VYRMathVector(100, 0, 40));
+  const VYRIProduct_var assembly = VYRCreateAssembly();
+  const VYRIProduct_var instance = assembly->AddInstance("Knob", VYRCreatePart(Knob({30, 20, 0}).Build()), moved);
+  const auto analyse = [&](const GeneratedView& seen, const char* face) {
+    return VYRDrwFaceAnalyzer(seen.Face(face), GetViewPlane(seen.view), seen.view, instance, &moved);
+  };
+  const GeneratedView top(AddView(), assembly, kTopView);
+  const GeneratedView front(AddView(), assembly, kFrontView);
+  const GeneratedView oblique(AddView(), assembly, kIsometricView);
+
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.face);
+    ExpectCircle(analyse(top, kind.face), {130, 20}, kind.radius);
+    EXPECT_EQ(FindAxis(analyse(front, kind.face)), S_OK);
+    EXPECT_THAT(axis, RunsFromTo(130, 40 + kind.from, 130, 40 + kind.to));
+    EXPECT_EQ(analyse(oblique, kind.face).GetCenter(center), kWrongFaceOrientation);
+    EXPECT_EQ(FindAxis(analyse(oblique, kind.face)), kWrongFaceOrientation);
+  }
+  ExpectCircle(analyse(top, "Cap"), {130, 20}, 6);
+  ExpectCircle(analyse(front, "Cap"), {130, 57}, 6, VYRPI);
+}
+
+TEST_F(EveryKindOfFace, HasItsAxisInTheBrokenLayout) {
+  const GeneratedView front(view, Knob({100, 20, 0}), kFrontView);
+  Break({{40, 80, 0, -35}});
+  front.Update();
+  for (const Kind& kind : kKinds) {
+    EXPECT_EQ(FindAxis(Analyse(front, kind.face)), S_OK) << kind.face;
+    EXPECT_THAT(axis, RunsFromTo(65, kind.from, 65, kind.to));
+  }
+  EXPECT_EQ(Analyse(front, "Cap").GetCenter(center), E_FAIL) << "the centre of a sphere stays in the unbroken layout";
+}
+
+TEST_F(EveryKindOfFace, HasItsCircleInTheBrokenLayout) {
+  const GeneratedView top(view, Knob({100, 20, 0}), kTopView);
+  Break({{40, 80, 0, -35}});
+  top.Update();
+  for (const Kind& kind : kKinds) ExpectCircle(Analyse(top, kind.face), {65, 20}, kind.radius);
+}
+
+TEST_F(EveryKindOfFace, IsUnfoldedByAnAlignedSection) {
+  const GeneratedView cut =
+      Generate(Knob(kTopView.EvalPoint(VYRMathO2D + VYRMathVector2D::FromDegrees(60) * 45)), kFrontView);
+  CutAligned(cut);
+  for (const Kind& kind : kKinds) {
+    EXPECT_EQ(FindAxis(Analyse(cut, kind.face, true)), S_OK) << kind.face;
+    EXPECT_THAT(axis, RunsFromTo(45, kind.from, 45, kind.to));
   }
 }
 

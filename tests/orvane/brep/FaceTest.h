@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/projection/view/ViewPlane.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/interfaces/VYRIProduct.h"
-#include "host/system/VYRIUnknownList.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
+#include "tests/support/BreakBands.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
 #include "tests/support/Solids.h"
@@ -26,27 +24,7 @@ MATCHER_P4(RunsFromTo, x1, y1, x2, y2, "") {
 
 class FaceTest : public VYRDrawingTest {
  protected:
-  // From one x to another, with the shifts of what lies before and after it.
-  struct Band {
-    double from;
-    double to;
-    double shiftBefore;
-    double shiftAfter;
-  };
-
-  // Breaks `view` along x.
-  void Break(const std::vector<Band>& bands) {
-    const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
-    const VYRIView_var profile = AddView();
-    for (const Band& band : bands) {
-      const VYRISpecObject_var first = Line({band.from, -100}, {band.from, 100}, profile);
-      const VYRISpecObject_var second = Line({band.to, -100}, {band.to, 100}, profile);
-      spec->AddBreakView(profile, {2, 0}, {first}, {second});
-      VYRIUnknownList_var zones;
-      VYRIDrwBreakView_var(spec->GetBreakViewFeature())->GetBrokenLines(zones);
-      VYRIDrwBrokenLines_var(zones->Items().back())->SetTranslation(band.shiftBefore, band.shiftAfter);
-    }
-  }
+  void Break(const std::vector<BreakBand>& bands) const { BreakAlongX(*this, bands); }
 
   GeneratedView Generate(const VYRBodyBuilder& body, const VYRMathPlane& plane) { return {AddView(), body, plane}; }
 

@@ -49,6 +49,33 @@ TEST_F(DressUpDefault, GivesTheNextCenterLineItsLookAndNothingElse) {
   EXPECT_EQ(model->GetCenterLineEnds().ends, before.ends);
 }
 
+TEST_F(DressUpDefault, DoesNotHandOnThePointThatDirectedIt) {
+  const auto directionPointOf = [](const VYRIDrwCenterLine_var& line) {
+    VYRMathPoint2D point;
+    line->GetDirectionPoint(point.x, point.y);
+    return point;
+  };
+  const VYRIDrwCenterLine_var model =
+      elements->CreateCenterLine(Circle({50, 50}, 5), VYRI2DWFFactory_var(view)->CreatePoint({7, 8}));
+  model->GetCenterLineEnds();
+  Store(model);
+  EXPECT_EQ(directionPointOf(model), VYRMathPoint2D(7, 8));
+  EXPECT_EQ(directionPointOf(elements->CreateCenterLine(Circle({0, 0}, 20), nullptr)), VYRMathO2D);
+}
+
+TEST_F(DressUpDefault, GivesTheNextAreaFillItsVisualProperties) {
+  VYRVisPropertiesValues values;
+  values.SetColor(1, 2, 3);
+  const VYRIVisProperties_var model = elements->CreateAreaFill(kSquare, nullptr);
+  model->SetPropertiesAtt(values, VisPropertyType::kColor, VisGeometryType::kLine);
+  Store(model);
+
+  VYRVisPropertiesValues next;
+  VYRIVisProperties_var(elements->CreateAreaFill(kSquare, Hatching(kRed)))
+      ->GetPropertiesAtt(next, VisPropertyType::kColor, VisGeometryType::kLine);
+  EXPECT_EQ(next.GetWord(VisPropertyType::kColor), values.GetWord(VisPropertyType::kColor));
+}
+
 TEST_F(DressUpDefault, OfAGeneratedLineThatWasDeletedGivesAShownLineWithoutOwner) {
   const VYRIDrwAxisLine_var model = elements->CreateAxisLine(Line({0, 0}, {10, 0}), Line({0, 8}, {10, 8}));
   model->SetAxisLineOverruns(9, 9);

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DSimpleReps.h"
@@ -116,6 +117,45 @@ TEST_F(PictureDisplay, InADittoItStaysLevelAndUnmirrored) {
   VYRISpecAttrAccess_var(picture)->SetInteger(Keys::GetKeyDrwPictureVersion(), kFirstPictureVersion);
   EXPECT_THAT(cornersIn(quarterTurn), AreAt({{10, 20}, {110, 20}, {110, 70}, {10, 70}}));
   EXPECT_THAT(cornersIn(mirror), AreAt({{-10, 20}, {-110, 20}, {-110, 70}, {-10, 70}}));
+}
+
+TEST_F(PictureDisplay, FollowsTheDittoOfItsComponent) {
+  VYRI2DDetail_var component;
+  ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);
+  VYRIDrwPicture_var picture;
+  VYRIDrwAnnotationFactory_var(component)->CreatePixelPicture(MakeSampleImage(400, 200), 10, 20, picture, true);
+  VYRI2DDitto_var ditto;
+  ASSERT_EQ(component->PlaceDitto(view, VYRMathTransformation2D::Rotation(VYRPIBY2), ditto), S_OK);
+  EXPECT_THAT(DrawnCorners(view), AreAt({{-20, 10}, {80, 10}, {80, 60}, {-20, 60}}));
+
+  VYRTransaction edit(picture);
+  VYRIDibPicture_var(picture)->SetOrientationReference(OrientationReference::kView);
+  VYRIDrwProperties_var(picture)->OnPropertiesChanged();
+  edit.Commit();
+  EXPECT_THAT(DrawnCorners(view), AreAt({{-20, 10}, {-20, 110}, {-70, 110}, {-70, 10}}));
+  document->GetJournal().Undo();
+  EXPECT_THAT(DrawnCorners(view), AreAt({{-20, 10}, {80, 10}, {80, 60}, {-20, 60}}));
+}
+
+TEST_F(PictureDisplay, ItsCreationAndACropAreUndoneAndRedone) {
+  Shown(view);
+  VYRTransaction creation(view);
+  const auto picture = AddPicture();
+  creation.Commit();
+  const Points whole = DrawnCorners(view);
+  VYRTransaction crop(picture);
+  picture->SetCrops(10, 5, 20, 30);
+  VYRIDrwProperties_var(picture)->OnPropertiesChanged();
+  crop.Commit();
+
+  VYRJournal& journal = document->GetJournal();
+  journal.Undo();
+  EXPECT_THAT(DrawnCorners(view), AreAt(whole));
+  journal.Undo();
+  EXPECT_TRUE(Shown(view).empty());
+  journal.Redo();
+  journal.Redo();
+  EXPECT_THAT(DrawnCorners(view), AreAt({{30, 25}, {80, 25}, {80, 60}, {30, 60}}));
 }
 
 TEST_F(PictureDisplay, ARecordThatWaitsIsToldOfABuild) {

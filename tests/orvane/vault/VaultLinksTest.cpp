@@ -112,6 +112,19 @@ TEST_F(VaultLinks, TheLeavesOfABlackBoxShareThePathOfTheProductAboveIt) {
   EXPECT_FALSE(failures);
 }
 
+TEST_F(VaultLinks, AnInstanceWithoutAPathFailsTheRunButIsNotListed) {
+  seen.links->AddLink(first);
+  const VYRIProduct_var outsideTheVault = AddVaultPart(VYRCreateAssembly());
+  VYRISpecAttrAccess_var(seen.links)->SetSpecObject(Keys::GetKeyDrwGenViewLinksPositiveLinks(), outsideTheVault);
+  seen.links->AddLink(second);
+  VYRSetDevelopmentStage(true);
+  const VYRTraceCapture trace("GEN_ZRK_LNK");
+  EXPECT_EQ(StorePaths(), E_FAIL);
+  EXPECT_THAT(StoredPaths(), ElementsAre(PathOf(first), PathOf(second)));
+  EXPECT_FALSE(failures);
+  EXPECT_THAT(trace.GetText(), testing::HasSubstr("ARPath Computation failure"));
+}
+
 TEST_F(VaultLinks, EachModeStoresOnlyItsOwnLists) {
   StorePaths();
   EXPECT_EQ(Toolbox::StoreDocLinks(seen.hlr), E_FAIL);
