@@ -185,6 +185,17 @@ TEST_F(ClosedAreaSearch, FallsBackOnAllCurvesWhenThePixelsMislead) {
   EXPECT_THAT(AreaAt(curves, {15, 15}), Optional(5000));
 }
 
+TEST_F(ClosedAreaSearch, RetriesWithoutTheRefinementWhenThatDropsTheBoundary) {
+  // No flood passes the gap of the lining. Only the coarse one reaches the walls, which share the lining's pixels.
+  const Curves lining{Segment(0, 0, 50, 0), Segment(50, 0, 50, 50), Segment(50, 50, 0, 50), Segment(0, 50, 0, 0.021)};
+  const Curves island{VYRCurve2D::Circle({25, 25}, 10), Segment(24, 25, 26, 25)};
+  const Curves farDiscs(50, VYRCurve2D::Circle({3000, 25}, 5));
+  const auto curves = Draw(lining + Sides(-0.05, -0.05, 50.05, 50.05) + island + farDiscs);
+  ASSERT_EQ(Find(curves, {{5, 5}}), S_OK);
+  // The room and the island. An attempt on all curves would find the far disc too.
+  EXPECT_EQ(search_.GetDisconnectCellCount(), 2);
+}
+
 class CurvePreselection : public ClosedAreaFixture {
  protected:
   BoundaryCurves Read(const Curves& curves) {
