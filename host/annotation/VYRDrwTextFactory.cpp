@@ -17,8 +17,7 @@ void VYRDrwTextFactory::SendEvent(const VYRBaseUnknown_var& text, TextEvent even
   if (event == TextEvent::kModified) feature->SetUpToDate(false);
   feature->Build();
   if (event != TextEvent::kCreated) return;
-  VYRDfsVisuEventsToolbox::Connect(feature->GetFather(), feature);
-  VYRDfsVisuEventsToolbox::DispatchCreate(feature, feature->GetFather());
+  VYRDfsVisuEventsToolbox::Announce(feature, feature->GetFather());
 }
 
 VYRIDrwLeader_var VYRDrwGeneralTextFactory::CreateLeader(int anchorPoint, double x, double y, HeadSymbol head) const {

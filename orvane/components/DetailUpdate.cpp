@@ -13,10 +13,11 @@
 
 namespace {
 
-// The details that the running test has found up to date. Without it a detail would be tested once for each path to
-// it through the nesting. One that is out of date ends the test, so it need not be remembered.
-using TestedDetails = std::unordered_set<const VYRBaseUnknown*>;
-TestedDetails* testedDetails = nullptr;
+// The details that the running test has found up to date, and those on which the running update has failed. Without
+// them a detail would be visited once for each path to it through the nesting.
+using Details = std::unordered_set<const VYRBaseUnknown*>;
+Details* testedDetails = nullptr;
+Details* failedDetails = nullptr;
 
 VYRListValVYRISpecObject_var CollectUpdateDependents(const VYRI2DDetail_var& detail) {
   VYR_REQUIRE_PLAIN(detail, "Not a VYRI2DDetail", {});
@@ -53,7 +54,7 @@ bool VYRDrwDetailForView::IsDittoUpToDate(const VYRBaseUnknown_var& context) con
 }
 
 bool VYRDrwDetailForView::IsDetailUpToDate(const VYRBaseUnknown_var& context) const {
-  TestedDetails ownTest;
+  Details ownTest;
   const VYRScopedValue running(testedDetails, testedDetails != nullptr ? testedDetails : &ownTest);
   if (testedDetails->contains(GetImpl())) return true;
 
@@ -75,11 +76,17 @@ bool VYRDrwDetailForView::UpdateDitto(const VYRBaseUnknown_var& context) {
 }
 
 bool VYRDrwDetailForView::UpdateDetail(const VYRBaseUnknown_var& context) {
+  Details ownUpdate;
+  const VYRScopedValue running(failedDetails, failedDetails != nullptr ? failedDetails : &ownUpdate);
+  if (failedDetails->contains(GetImpl())) return false;
+
   if (const VYRISketchExternalReferences_var references(this); references) references->Refresh();
 
   bool succeeded = true;
   for (const VYRISpecObject_var& dependent : CollectUpdateDependents(this)) {
     if (dependent->Update(context) != S_OK) succeeded = false;
   }
-  return VYRSketchExtISpecObject::Update(context) == S_OK && succeeded;
+  if (VYRSketchExtISpecObject::Update(context) != S_OK) succeeded = false;
+  if (!succeeded) failedDetails->insert(GetImpl());
+  return succeeded;
 }

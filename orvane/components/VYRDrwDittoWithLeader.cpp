@@ -102,8 +102,7 @@ class VYRDrwDittoWithLeader final : public VYRIDrwEltWithLeader {
     if (VYRISpecObject_var(leader)->GetFather() != dressUp) dressUp->AddArrow(leader);
     leader->SetOwnerElement(this);
     subscriber->Subscribe();
-    VYRDfsVisuEventsToolbox::Connect(dressUp, leader);
-    VYRDfsVisuEventsToolbox::DispatchCreate(leader, dressUp);
+    VYRDfsVisuEventsToolbox::Announce(leader, dressUp);
   }
 
   void RemoveDittoLeader(const VYRIDrwLeader_var& leader) {

@@ -31,6 +31,5 @@ HRESULT AddAnnotationToView(const VYRISpecObject_var& annotation, const VYRIView
   VYR_RETURN_IF_FAILED(annotation.Answers<VYRIDrwDimDimension>() ? dressUp->AddDimension(annotation)
                                                                  : dressUp->AddText(annotation));
   annotation->Update();
-  VYRDfsVisuEventsToolbox::Connect(dressUp, annotation);
-  return VYRDfsVisuEventsToolbox::DispatchCreate(annotation, dressUp);
+  return VYRDfsVisuEventsToolbox::Announce(annotation, dressUp);
 }

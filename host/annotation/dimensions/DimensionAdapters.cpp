@@ -60,8 +60,7 @@ class DimensionSystem final : public VYRIDrwDimSystem {
     VYR_RETURN_IF_FAILED(dimension->ChangeFather({}, this, Keys::kSystemMembers));
     // The bag that showed it so far gathers its members again.
     VYRI2DGeoVisu_var(dimension)->DropRep();
-    VYRDfsVisuEventsToolbox::Connect(this, dimension);
-    return VYRDfsVisuEventsToolbox::DispatchCreate(dimension, this);
+    return VYRDfsVisuEventsToolbox::Announce(dimension, this);
   }
 
   HRESULT AppendDimensions(VYRListValVYRISpecObject_var& dimensions) override {

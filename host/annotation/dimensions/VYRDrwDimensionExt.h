@@ -4,7 +4,7 @@
 #include "host/annotation/dimensions/DimensionLayout.h"
 
 // A dimension on one or two 2D elements of its view. Its position and its box are those of its value. While the
-// elements cannot be measured, because one is gone or they coincide, it keeps its last measure.
+// elements cannot be measured, because one is gone or they coincide, it keeps its last measure and its place.
 class VYRDrwDimensionExt final : public VYRDrwAnnotationExt, public VYRIDrwDimDimension {
  public:
   // Replaces all that a stored default may have carried over of another dimension's elements and place. The scale is

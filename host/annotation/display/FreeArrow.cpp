@@ -1,5 +1,7 @@
 // What the workbench does for a free arrow: it draws it, and puts a pasted one into its view.
 
+#include <cmath>
+
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/display/Strokes.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
@@ -19,7 +21,7 @@ ArrowHead HeadOf(VYRIDrwArrow& arrow) {
   const auto symbol = static_cast<HeadSymbol>(arrow.GetArrowStyle());
   ArrowHead head;
   head.symbol = symbol >= HeadSymbol::kSimple && symbol <= HeadSymbol::kFilled ? symbol : HeadSymbol::kSimple;
-  if (arrow.GetArrowLength() > 0) head.length = arrow.GetArrowLength();
+  if (const double length = arrow.GetArrowLength(); length > 0 && std::isfinite(length)) head.length = length;
   head.length /= GetViewScaleOf(&arrow);
   return head;
 }
@@ -50,8 +52,7 @@ class FreeArrowPaste final : public VYRIPasteAggregation {
     const VYRIDrwDressUp_var dressUp = view ? view->GetDressUp() : nullptr;
     if (!dressUp) return E_INVALIDARG;
     VYR_RETURN_IF_FAILED(dressUp->AddArrow(this));
-    VYRDfsVisuEventsToolbox::Connect(dressUp, this);
-    return VYRDfsVisuEventsToolbox::DispatchCreate(this, dressUp);
+    return VYRDfsVisuEventsToolbox::Announce(this, dressUp);
   }
 };
 

@@ -24,8 +24,7 @@ class AnnotationLeaders final : public VYRIDrwEltWithLeader {
     if (!feature || feature->GetFather()) return;
     if (FAILED(VYRISpecAttrAccess_var(this)->SetSpecObject(AnnotationKeys::kLeaders, feature))) return;
     feature->Build();
-    VYRDfsVisuEventsToolbox::Connect(this, feature);
-    VYRDfsVisuEventsToolbox::DispatchCreate(feature, this);
+    VYRDfsVisuEventsToolbox::Announce(feature, this);
   }
 
   void RemoveLeader(int index) override { RemoveLeader(GetLeader(index)); }

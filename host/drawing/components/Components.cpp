@@ -46,8 +46,7 @@ bool MayShow(const VYRISpecAttrAccess_var& target, const VYRI2DDetail_var& detai
 
 HRESULT Aggregate(const VYRISpecObject_var& ditto, const VYRISpecAttrAccess_var& target) {
   VYR_RETURN_IF_FAILED(target->SetSpecObject(VYRSketchCatalog::kElements, ditto));
-  VYRDfsVisuEventsToolbox::Connect(target, ditto);
-  return VYRDfsVisuEventsToolbox::DispatchCreate(ditto, target);
+  return VYRDfsVisuEventsToolbox::Announce(ditto, target);
 }
 
 void AddInstanceOf(const VYRISpecObject_var& element, const VYRISpecAttrAccess_var& ditto) {
@@ -120,7 +119,13 @@ class Ditto final : public VYRI2DDitto, public VYRIDftDittoServices {
   VYRISpecAttrAccess_var Attributes() const { return this; }
 };
 
-// A pasted component goes onto a sheet, and a pasted ditto wherever a new one may go.
+// The leaders of a pasted ditto are not subscribed yet, so they would not go by themselves.
+void DeleteWithLeaders(const VYRISpecObject_var& ditto) {
+  for (const VYRIDrwLeader_var& leader : VYRQueryAll<VYRIDrwLeader>(ditto->ListPointing())) VYRDeleteFeature(leader);
+  VYRDeleteFeature(ditto);
+}
+
+// A pasted component goes onto a sheet, and a pasted ditto wherever a new one may go, also when it comes with its view.
 class ComponentPaste final : public VYRIPasteAggregation, public VYRIMmiCCPPostProcess {
  public:
   HRESULT AggregateInto(const VYRBaseUnknown_var& target) override {
@@ -135,7 +140,12 @@ class ComponentPaste final : public VYRIPasteAggregation, public VYRIMmiCCPPostP
 
   HRESULT PostProcessPaste(const VYRListValVYRBaseUnknown_var& /*pasted*/, const VYRFormat* /*format*/,
                            VYRPasteContext /*context*/, VYRPasteMode /*mode*/) override {
-    VYRDoVisuConnections(this);
+    const VYRI2DDitto_var ditto(this);
+    if (ditto && !MayShow(VYRISpecObject_var(this)->GetFather(), ditto->GetDetail())) {
+      DeleteWithLeaders(ditto);
+    } else {
+      VYRDoVisuConnections(this);
+    }
     return S_OK;
   }
 };

@@ -42,6 +42,19 @@ const VYRRegistration<VYRMfCst, VYRISpecObject, LifeCycleObject, VYRICst, VYRIDi
 const VYRRegistration<VYRMfCstCCP, VYRICutAndPastable, VYRIPasteAggregation> paste{VYRClassKind::kCodeExtension,
                                                                                    kConstraint};
 
+// A hybrid constraint deletes its connectors, the elements that have no father, so a copy must have its own.
+class HybridConstraintPaste final : public VYRMfCstCCP {
+ public:
+  bool BoundaryExtract(VYRListValVYRBaseUnknown_var& toCopy, const VYRListValVYRBaseUnknown_var& selection,
+                       const VYRFormat* format) override {
+    for (const VYRISpecObject_var& element : VYRQueryAll<VYRISpecObject>(VYRICst_var(this)->GetElements())) {
+      if (!element->GetFather()) toCopy.Append(element);
+    }
+    return VYRMfCstCCP::BoundaryExtract(toCopy, selection, format);
+  }
+};
+
+const VYRRegistration<HybridConstraintPaste, VYRICutAndPastable> hybridPaste{VYRClassKind::kCodeExtension, kHybridBase};
 const VYRRegistration<VYRSketchExtI2DHybConstraint, VYRI2DHybConstraint> hybrid{VYRClassKind::kDataExtension,
                                                                                 kHybridBase};
 

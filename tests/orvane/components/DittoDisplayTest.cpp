@@ -6,6 +6,7 @@
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/orvane/components/ComponentFixture.h"
@@ -126,6 +127,40 @@ TEST_F(DittoDisplay, GoesWithItsComponentAndComesBackByUndo) {
   EXPECT_EQ(Shown(view).size(), shown + 2);
   VYRI2DDitto_var(first)->SetPlacement(At(0, 0));
   EXPECT_LT(RootOf(last).x, 11);
+}
+
+TEST_F(DittoDisplay, FollowsItsComponentWhenPastedWithItsViewOrItsOuterComponent) {
+  const auto plate = AddComponent("Plate");
+  Place(bolt, {}, plate);
+  Place(VYRDrwCopyAndPaste({plate}, sheet)[1]);
+  const auto copy = VYRDrwCopyAndPaste({view}, sheet)[1];
+  EXPECT_EQ(Shown(copy).size(), 4U);
+
+  Circle({0, 0}, 1, bolt);
+  EXPECT_EQ(Shown(copy).size(), 5U);
+  VYRDeleteFeature(bolt);
+  EXPECT_TRUE(Shown(copy).empty());
+}
+
+TEST_F(DittoDisplay, ReachesAnotherDocumentOnlyWithItsComponent) {
+  GiveLeader(Place(bolt, At(50, 20)), {0, 0});
+  const VYRTestDrawing elsewhere;
+
+  const VYRIView_var alone = VYRDrwCopyAndPaste({view}, elsewhere.sheet)[1];
+  EXPECT_TRUE(elsewhere.container->ListMembersOfType(DfDrwDetail).IsEmpty());
+  EXPECT_TRUE(alone->GetDressUp()->GetArrows().IsEmpty());
+
+  const auto together = VYRDrwCopyAndPaste({view, bolt}, elsewhere.sheet);
+  Circle({0, 0}, 1, together[2]);
+  EXPECT_EQ(Shown(together[1]).size(), Shown(view).size() + 1);
+}
+
+TEST_F(DittoDisplay, ShowsADimensionOfItsComponentWithTheCurrentValue) {
+  AddDimension(bolt, DimensionType::kDistance, {outline[1]}, {5, -5});
+  Place(bolt);
+  outline[1]->GetEndPoint()->SetPointData({12, 0});
+
+  EXPECT_THAT(ShownStrings(view), ElementsAre("12"));
 }
 
 TEST_F(DittoDisplay, LosesALeaderByHandleButNotByIndex) {

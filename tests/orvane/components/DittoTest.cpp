@@ -29,9 +29,13 @@ class Probe final : public VYRSpecObjectExt, public VYRIDrwGDT {
     ++questions;
     return VYRSpecObjectExt::IsUpToDate(context);
   }
-  HRESULT Build() override { return buildStatus; }
+  HRESULT Build() override {
+    ++builds;
+    return buildStatus;
+  }
 
   mutable int questions = 0;
+  int builds = 0;
   HRESULT buildStatus = S_OK;
 };
 
@@ -136,7 +140,7 @@ TEST_F(Ditto, UpdatesEverythingThatItShows) {
   EXPECT_EQ(outer->Update(), S_FALSE);
 }
 
-TEST_F(Ditto, NestedTwiceAtEachLevelIsTestedAndModifiedOnce) {
+TEST_F(Ditto, NestedTwiceAtEachLevelIsTestedModifiedAndUpdatedOnce) {
   const auto probe = AddProbe(bolt);
   const auto circle = Circle({5, 2}, 1, bolt);
   VYRISpecObject_var top = bolt;
@@ -156,6 +160,11 @@ TEST_F(Ditto, NestedTwiceAtEachLevelIsTestedAndModifiedOnce) {
 
   EXPECT_EQ(probe->questions, 1);
   EXPECT_EQ(changes->modelEvents, 1);
+
+  const auto failing = AddProbe(bolt);
+  failing->buildStatus = E_FAIL;
+  EXPECT_EQ(ditto->Update(), S_FALSE);
+  EXPECT_EQ(failing->builds, 1);
 }
 
 TEST_F(Ditto, HasItsOwnInstanceOfAModifiableText) {

@@ -11,6 +11,7 @@
 #include "host/solid/geometry/VYRPCurve.h"
 #include "orvane/axislines/display/PickNames.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
+#include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
 #include "tests/support/Snapshot.h"
@@ -182,6 +183,34 @@ TEST_F(HybridConstraint, OwnsItsConnectors) {
   EXPECT_THAT(Managed(), IsEmpty());
 }
 
+TEST_F(HybridConstraint, SharesNoConnectorWithACopyNorLosesOneToARefusedPaste) {
+  const VYRICst_var constraint = Constrain({{{circle}, {Hole()}}});
+  const auto other = AddView();
+  const int before = CountFeatures(view);
+  EXPECT_TRUE(VYRDrwCopyAndPaste({constraint}, other).IsEmpty());
+  EXPECT_EQ(CountFeatures(view), before);
+
+  const VYRICst_var copy = VYRDrwCopyAndPaste({circle, constraint}, view)[2];
+  EXPECT_EQ(copy->GetCstStatus(), CstStatus::kSound);
+  EXPECT_THAT(Listed(copy, "eltsCstHyb"), ElementsAre(copy->GetElements()[1]));
+  VYRDeleteFeature(copy);
+  VYRDeleteFeature(VYRDrwCopyAndPaste({view}, sheet)[1]);
+
+  EXPECT_EQ(constraint->GetCstStatus(), CstStatus::kSound);
+}
+
+TEST_F(HybridConstraint, HandsOverTheCenterOfAnEllipse) {
+  const VYRIView_var oblique = AddView();
+  const GeneratedView isometric(oblique, BlockWithHoles(), kIsometricView);
+  const VYRIDrawItem_var rim = isometric.ItemOf("Top|Through");
+  const VYRICst_var constraint = VYRI2DConstraintFactory_var(oblique)->CreateConstraint(
+      {{{Circle({0, 0}, 1, oblique)}, {rim}}}, ConstraintType::kConcentric);
+  HoldCenter(constraint->GetElements()[1]);
+
+  // The centre of the rim, (25, 30, 20), on the plane of projection through the origin.
+  EXPECT_THAT(VYRPoint_var(SolverElementsOf(constraint)[1][1])->GetMathPoint(), IsNear3D(20, 35, 15));
+}
+
 TEST_F(HybridConstraint, UpdatesOnlyItsFirstConnector) {
   const VYRISpecObject_var first = Connect(Hole());
   const VYRISpecObject_var second = Connect(Hole("Top|Blind"));
@@ -204,6 +233,13 @@ TEST_F(HybridConstraint, IsIsolableOnlyWhenItsListedConnectorsHave2DGeometry) {
   const VYRISpecObject_var connector = Connect(Hole());
   VYRICst_var(constraint)->SetElement(2, connector);
   EXPECT_EQ(constraint->Isolate(), E_FAIL);
+
+  const VYRISpecObject_var dimension = AddDimension(view, DimensionType::kRadius, {circle}, {0, 0});
+  dimension->AddAttribute("Driven", TCKind::kFeatureLink);
+  VYRISpecAttrAccess_var(dimension)->SetSpecObject("Driven", constraint);
+  EXPECT_EQ(constraint->Isolate(), S_OK);
+  VYRDeleteFeature(dimension);
+
   connector->AddAttribute("Gen1ToGen2DimGeom", TCKind::kFeatureLink);
   EXPECT_EQ(constraint->Isolate(), S_OK);
 }

@@ -111,6 +111,15 @@ TEST_F(Arrow, IsDrawnWhereItIsPasted) {
   EXPECT_EQ(box, VYR2DBoundingBox(0, 30, 0, 40));
 }
 
+TEST_F(Arrow, PastedWithItsReferenceFollowsTheCopy) {
+  const auto copies = VYRDrwCopyAndPaste({TieHeadToPoint(), arrow}, AddView());
+  VYRI2DPoint_var(copies[1])->SetPointData({1, 2});
+  EXPECT_THAT(Head(), IsNear(30, 40));
+
+  arrow = copies[2];
+  EXPECT_THAT(Head(), IsNear(1, 2));
+}
+
 using ArrowRep = VYRTest;
 
 TEST_F(ArrowRep, OpensItsHeadBackwardsAlongTheShaft) {
