@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/VYRCatalog.h"
 #include "host/math/VYRTolerances.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -116,11 +117,10 @@ void AssociativeTies::AimFrom(const VYRMathPoint2D& anchor) {
   const VYRIDrwAssociativeOrientation_var orientation = GetLiveOrientation();
   if (!orientation) return;
   const VYRISpecAttrAccess_var attributes(orientation);
-  const std::vector<VYRMathPoint2D> points = LoadPoints(*attributes, Keys::GetKeyDrwAssociativeOrientationPoint());
-  if (attributes->GetBoolean(Keys::GetKeyDrwAssociativeOrientationType3D())) return;
-  if (!points.empty() && points.front() == anchor) return;
-  const double angle = attributes->GetDouble(Keys::GetKeyDrwAssociativeOrientationAngle1());
-  orientation->SetAngleCriteria2D(&anchor, &angle);
+  std::vector<VYRMathPoint2D> points = LoadPoints(*attributes, Keys::GetKeyDrwAssociativeOrientationPoint());
+  if (points.empty() || attributes->GetBoolean(Keys::GetKeyDrwAssociativeOrientationType3D())) return;
+  points.front() = anchor;
+  StorePoints(*attributes, Keys::GetKeyDrwAssociativeOrientationPoint(), points);
 }
 
 std::optional<VYRMathPoint2D> AssociativeTies::BuildAnchor() {
@@ -130,6 +130,9 @@ std::optional<VYRMathPoint2D> AssociativeTies::BuildAnchor() {
   VYRMathPoint2D anchor;
   position->GetViewPoint(anchor);
   if (!anchor.IsFinite()) return std::nullopt;
+  // Only a line gives the same direction from wherever it is seen.
+  const VYRIDrwAssociativeOrientation_var orientation = GetLiveOrientation();
+  if (orientation && !orientation->GetReference().Answers<IDMLine2D>()) AimFrom(anchor);
   return anchor;
 }
 

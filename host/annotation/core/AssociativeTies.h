@@ -29,7 +29,8 @@ class AssociativeTies {
   // Makes the orientation look at its reference from another point.
   void AimFrom(const VYRMathPoint2D& anchor);
 
-  // Both answer nothing for a feature whose reference is absent or being deleted.
+  // Both answer nothing for a feature whose reference is absent or being deleted. The anchor takes the origin of the
+  // orientation along.
   std::optional<VYRMathPoint2D> BuildAnchor();
   std::optional<VYRMathVector2D> BuildDirection();
   // The direction at the stored angle, a right one, to the reference.

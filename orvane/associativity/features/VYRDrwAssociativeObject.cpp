@@ -84,9 +84,10 @@ HRESULT VYRDrwAssociativeObject::ChangeComponentState(int /*from*/, int /*to*/) 
 
 HRESULT VYRDrwAssociativeObject::OnAssociativeChange() { return IsNull() ? E_FAIL : RebuildOwner(); }
 
+// The stored values are those that the journal has just put back, and must stay so.
 HRESULT VYRDrwAssociativeObject::OnUndoRedo() {
   invalid_ = false;
-  UnsubscribeFromReference();
+  StopSubscriptions();
   hasReference_ = true;
   return SubscribeToReference();
 }

@@ -55,6 +55,8 @@ class VYRDrwAssociativeObject : public VYRSpecObjectExt,
   virtual void Compute() = 0;
   virtual HRESULT SubscribeToReference() = 0;
   virtual HRESULT UnsubscribeFromReference() = 0;
+  // The part of an unsubscription that writes nothing to the document.
+  virtual void StopSubscriptions() = 0;
   virtual int GetSubscriptionState() const = 0;
 
   VYRIView_var CachedView() const { return cachedView_.Lock(); }

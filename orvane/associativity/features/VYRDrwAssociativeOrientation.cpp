@@ -143,9 +143,13 @@ HRESULT VYRDrwAssociativeOrientation::SubscribeToReference() {
 }
 
 // A connector keeps its own subscription, since it may have other users.
-HRESULT VYRDrwAssociativeOrientation::UnsubscribeFromReference() {
+void VYRDrwAssociativeOrientation::StopSubscriptions() {
   subscription_.Stop();
   StopObservingViewPlane();
+}
+
+HRESULT VYRDrwAssociativeOrientation::UnsubscribeFromReference() {
+  StopSubscriptions();
   if (GetStoredReference()) SetDirectionCode(0);
   return S_OK;
 }

@@ -60,6 +60,7 @@ class VYRDrwAssociativeOrientation final : public VYRDrwAssociativeObject, publi
   void Compute() override { ComputeOrientation(); }
   HRESULT SubscribeToReference() override;
   HRESULT UnsubscribeFromReference() override;
+  void StopSubscriptions() override;
   int GetSubscriptionState() const override;
 
   VYRISpecObject_var GetStoredReference() const;

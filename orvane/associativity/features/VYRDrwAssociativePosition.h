@@ -49,6 +49,7 @@ class VYRDrwAssociativePosition final : public VYRDrwAssociativeObject, public V
   void Compute() override { ComputePosition(); }
   HRESULT SubscribeToReference() override;
   HRESULT UnsubscribeFromReference() override;
+  void StopSubscriptions() override;
   int GetSubscriptionState() const override;
 
   VYRISpecObject_var GetPrimaryReference() const;

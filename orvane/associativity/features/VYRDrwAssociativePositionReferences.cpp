@@ -175,10 +175,14 @@ HRESULT VYRDrwAssociativePosition::SubscribeOneReference(const VYRISpecObject_va
   return S_OK;
 }
 
-HRESULT VYRDrwAssociativePosition::UnsubscribeFromReference() {
+void VYRDrwAssociativePosition::StopSubscriptions() {
   primarySubscription_.Stop();
   secondarySubscription_.Stop();
   StopObservingViewPlane();
+}
+
+HRESULT VYRDrwAssociativePosition::UnsubscribeFromReference() {
+  StopSubscriptions();
   VYRISpecObject_var positional;
   VYRISpecObject_var secondary;
   return GetPositionReferences(positional, secondary);

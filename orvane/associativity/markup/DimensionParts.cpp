@@ -28,7 +28,11 @@ VYRMathVector2D NormalOf(const DimensionSegment& segment) {
   return segment.flipsNormal ? -left : left;
 }
 
-double SweepOf(const DimensionArc& arc) { return (arc.start - arc.center).GetAngleTo(arc.end - arc.center); }
+// Half a turn, as between the ends of a diameter, is always counter-clockwise; rounding would give it either sign.
+double SweepOf(const DimensionArc& arc) {
+  const double sweep = (arc.start - arc.center).GetAngleTo(arc.end - arc.center);
+  return sweep < GetDrwTolerance(DrwToleranceType::kAngle) - VYRPI ? sweep + VYR2PI : sweep;
+}
 
 // The ray from the centre, held back at the ends of the arc; none when the earlier anchor lay beyond them.
 std::optional<VYRMathVector2D> KeepWithinArc(const DimensionArc& arc, const VYRMathVector2D& ray,

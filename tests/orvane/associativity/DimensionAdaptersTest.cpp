@@ -84,6 +84,18 @@ TEST_F(OnDimension, ATextStaysWhenItsFunnelLegGoes) {
   EXPECT_THAT(text->GetPosition(), IsNear(54, -1));
 }
 
+// The ends of a diameter are half a turn apart, and rounding must not choose which way round that is.
+TEST_F(OnDimension, ATextKeepsToItsSideOfADiameter) {
+  const auto circle = Circle({100, 0}, 10);
+  const auto diameter = AddDimension(view, DimensionType::kDiameter, {circle}, {107, 3});
+  const auto text = TextOn(diameter, {97, 12});
+  for (int step = 1; step <= 50; ++step) {
+    const VYRMathVector2D shift(1.37 * step, -0.91 * step);
+    circle->SetCircleData(VYRMathPoint2D(100, 0) + shift, 10);
+    ASSERT_THAT(text->GetPosition() - shift, IsNear(97, 12)) << step;
+  }
+}
+
 TEST_F(OnDimension, AnAnchorIsKeptWithinTheEndsOfItsStroke) {
   const DimensionSegment segment{{0, 0}, {10, 0}};
   const DimensionArc arc{{10, 0}, {0, 10}, {0, 0}};

@@ -3,23 +3,29 @@
 #include <numbers>
 
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 #include "tests/support/Snapshot.h"
 
 namespace {
 
-enum class Kind { kLine, kCircle, kPoint, kSelectedLine, kSelectedCircle, kText, kDimension };
+enum class Kind {
+  kLine, kCircle, kEllipse, kSpline, kPoint, kSelectedLine, kSelectedCircle, kText, kSimpleText, kWelding, kDimension
+};
+constexpr const char* kKindNames[] = {"Line", "Circle", "Ellipse", "Spline", "Point", "SelectedLine", "SelectedCircle",
+                                      "Text", "SimpleText", "Welding", "Dimension"};
 
 // Every reference passes through (20, 0), has its anchor above that, and can be raised.
-class Following : public AssociativityTest, public testing::WithParamInterface<Kind> {
+class Following : public AssociativityTest, public testing::WithParamInterface<int> {
  protected:
   Following() {
     PlaceView(2, std::numbers::pi / 6);
     MakeReference();
     text = AddText(view, {20, 3});
     leader = AddLeader(AddText(view, {60, 40}), {20, 0});
-    const Mode mode = GetParam() == Kind::kDimension ? Mode::kDimensionLine : Mode::kProject;
+    const Mode mode = GetKind() == Kind::kDimension ? Mode::kDimensionLine : Mode::kProject;
     EXPECT_EQ(text->AttachPosition(reference, {.mode = mode}), S_OK);
     EXPECT_EQ(text->AttachOrientation(reference, mode), S_OK);
     EXPECT_EQ(leader->TieTo(reference), S_OK);
@@ -38,8 +44,18 @@ class Following : public AssociativityTest, public testing::WithParamInterface<K
   VYRIDrwLeader_var leader;
 
  private:
+  static Kind GetKind() { return static_cast<Kind>(GetParam()); }
+
+  // A position and an orientation do not hear of all three through the same events.
+  VYRBaseUnknown_var AddAnnotation() const {
+    if (GetKind() == Kind::kText) return AddText(view, {0, 0});
+    const VYRISpecObject_var annotation = Instantiate(GetKind() == Kind::kWelding ? DfDrwWelding : DfDrwSimpleText);
+    view->GetDressUp()->AddText(annotation);
+    return annotation;
+  }
+
   void MakeReference() {
-    switch (GetParam()) {
+    switch (GetKind()) {
       case Kind::kLine:
       case Kind::kSelectedLine:
         element = Line({0, 0}, {80, 0});
@@ -50,12 +66,27 @@ class Following : public AssociativityTest, public testing::WithParamInterface<K
         element = Circle({20, -10}, 10);
         raiseTo = [this](double y) { VYRI2DCircle_var(element)->SetCircleData({20, -10}, 10 + y); };
         break;
+      case Kind::kEllipse:
+        element = VYRI2DWFFactory_var(view)->CreateCurve(
+            VYRCurve2D::FromConjugateAxes({20, -10}, {30, 0}, {0, 10}, {0, 2 * std::numbers::pi}));
+        raiseTo = [this](double y) { VYRI2DEllipse_var(element)->SetEllipseData({20, y - 10}, {30, 0}, 1.0 / 3); };
+        break;
+      case Kind::kSpline: {
+        element = VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Spline(Points{{0, -10}, {20, 0}, {40, -10}}));
+        VYRListValVYRI2DCstPoint_var through;
+        VYRI2DSplineCurve_var(element)->GetControlPoints(through);
+        raiseTo = [top = VYRI2DPoint_var(through[2])](double y) { top->SetPointData({20, y}); };
+        break;
+      }
       case Kind::kPoint:
         element = VYRI2DWFFactory_var(view)->CreatePoint({20, 0});
         raiseTo = [this](double y) { VYRI2DPoint_var(element)->SetPointData({20, y}); };
         break;
       case Kind::kText:
-        element = AddText(view, {15, -4});
+      case Kind::kSimpleText:
+      case Kind::kWelding:
+        element = AddAnnotation();
+        MoveAnnotation(element, {15, -4});
         // Sizes are on paper.
         ResizeAnnotation(element, 20, 8);
         raiseTo = [this](double y) { MoveAnnotation(element, {15, y - 4}); };
@@ -67,16 +98,17 @@ class Following : public AssociativityTest, public testing::WithParamInterface<K
         break;
       }
     }
-    const bool isSelected = GetParam() == Kind::kSelectedLine || GetParam() == Kind::kSelectedCircle;
+    const bool isSelected = GetKind() == Kind::kSelectedLine || GetKind() == Kind::kSelectedCircle;
     reference = isSelected ? VYRBaseUnknown_var(Select(element)) : element;
   }
 };
 
 TEST_P(Following, GoesThroughAnEditItsUndoAndItsRedo) {
+  const std::string before = Snapshot(document);
   InTransaction([&] { raiseTo(5); });
   ExpectRaisedBy(5);
   Undo();
-  ExpectRaisedBy(0);
+  EXPECT_EQ(Snapshot(document), before);
   Redo();
   ExpectRaisedBy(5);
   raiseTo(7);
@@ -139,14 +171,7 @@ TEST_P(Following, TakesItsConnectorsAlongWhenDeletedAndComesBackAttached) {
   ExpectRaisedBy(5);
 }
 
-std::string NameOf(const testing::TestParamInfo<Kind>& info) {
-  constexpr const char* kNames[] = {"Line", "Circle", "Point", "SelectedLine", "SelectedCircle", "Text", "Dimension"};
-  return kNames[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(On, Following,
-                         testing::Values(Kind::kLine, Kind::kCircle, Kind::kPoint, Kind::kSelectedLine,
-                                         Kind::kSelectedCircle, Kind::kText, Kind::kDimension),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(On, Following, testing::Range(0, static_cast<int>(std::size(kKindNames))),
+                         [](const testing::TestParamInfo<int>& kind) { return kKindNames[kind.param]; });
 
 }  // namespace

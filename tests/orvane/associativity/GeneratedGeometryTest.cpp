@@ -36,7 +36,11 @@ TEST_F(OnGeneratedEdge, TextsAndLeadersFollowTheRegeneration) {
   EXPECT_EQ(VYRIProperty_var(beyond->GetAssociativePosition())->GetRealProperty("tangentDelta"), 10);
   EXPECT_EQ(VYRIProperty_var(beside->GetAssociativePosition())->GetRealProperty("tangentDelta"), std::nullopt);
 
-  front.Rebuild(Block(120));
+  InTransaction([&] { front.Rebuild(Block(120)); });
+  Undo();
+  EXPECT_THAT(beside->GetPosition(), IsNear(20, -6));
+  EXPECT_THAT(TipOf(leader), IsNear(40, 0));
+  Redo();
   EXPECT_THAT(beside->GetPosition(), IsNear(30, -6));
   EXPECT_THAT(beyond->GetPosition(), IsNear(130, -6));
   EXPECT_THAT(TipOf(leader), IsNear(60, 0));
@@ -66,6 +70,34 @@ TEST_F(OnGeneratedEdge, ASelectedEdgeAndACrossingFollowToo) {
   front.Rebuild(Block(120));
   EXPECT_THAT(selected->GetPosition(), IsNear(30, -6));
   EXPECT_THAT(corner->GetPosition(), IsNear(120, 0));
+}
+
+// A 2D component has no items, and projects the cell on its own plane instead.
+TEST_F(OnGeneratedEdge, ACornerCarriesATextInAComponentThoughItIsNoItemOfTheView) {
+  const auto corner = Select(VYRBRepDecodeCellInBody(front.Edge("Front|Bottom")->GetVertices().second, front.Body()));
+  EXPECT_EQ(AddText(view, {83, -4})->AttachPosition(corner), E_FAIL);
+  EXPECT_EQ(CountConnectors(), 0);
+
+  VYRISpecObject_var component;
+  factory->Create2DComponent(component, 0);
+  sheet->AddView(component);
+  const auto text = AddText(component, {83, -4});
+  EXPECT_EQ(text->AttachPosition(corner), S_OK);
+  front.Rebuild(Block(120));
+  Build(text);
+  EXPECT_THAT(text->GetPosition(), IsNear(123, -4));
+}
+
+// The ends of a closed item must not pass for a segment to lie along.
+TEST_F(OnGeneratedEdge, ATextIsOrientedOnAGeneratedCircleAsOnADrawnOne) {
+  const GeneratedView top(AddView(), Shaft(10, 20), kTopView);
+  const auto angleOn = [&](const VYRBaseUnknown_var& circle) {
+    const auto text = AddText(top.view, {9, 12});
+    EXPECT_EQ(text->AttachOrientation(circle), S_OK);
+    return VYRIDrwAnnotationComponent_var(text)->GetAngle();
+  };
+  const double drawn = angleOn(Circle({0, 0}, 10, top.view));
+  EXPECT_NEAR(std::remainder(angleOn(top.ItemOf("Wall|Top")) - drawn, 180), 0, kNearTolerance);
 }
 
 TEST_F(OnGeneratedEdge, ALockedViewKeepsTheReferenceAndALostEdgeDropsIt) {

@@ -52,6 +52,16 @@ TEST_F(AssociativeOrientation, ForgetsTheSegmentOfItsFormerReference) {
   EXPECT_NEAR(TextAngle(), 90, kNearTolerance);
 }
 
+TEST_F(AssociativeOrientation, KeepsItsAngleWhenItIsCarriedAlongByACurve) {
+  const auto circle = Circle({5, 20}, 3);
+  text->AttachPosition(circle);
+  text->AttachOrientation(circle);
+  const double angle = TextAngle();
+  circle->SetCircleData({105, 20}, 3);
+  EXPECT_THAT(text->GetPosition(), IsNear(105, 5));
+  EXPECT_NEAR(TextAngle(), angle, kNearTolerance);
+}
+
 TEST_F(AssociativeOrientation, SubscribesToAReferenceThatFollowsAClearedOne) {
   const auto other = Line({0, 20}, {10, 20});
   orientation->SetReference(nullptr);

@@ -234,6 +234,8 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   const auto upper = Line({0, 10}, {100, 10});
   const auto axis = VYRDrwAxisLineFactory(view).CreateAxisLineFromReferences(upper, Line({0, -10}, {100, -10}));
   const auto text = TextOn(axis, {7, 3});
+  const auto leader = AddLeader(AddText(view, {60, 40}), {50, 0});
+  EXPECT_EQ(leader->TieToFree(axis), S_OK);
   EXPECT_THAT(text->GetPosition(), IsNear(7, 0));
   InTransaction([&] { MoveLine(upper, {0, 10}); });
   EXPECT_THAT(text->GetPosition(), IsNear(7, 5));
@@ -243,6 +245,7 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   Undo();
   MoveLine(upper, {0, 2});
   EXPECT_THAT(text->GetPosition(), IsNear(7, 1));
+  EXPECT_THAT(TipOf(leader), IsNear(50, 1));
 }
 
 TEST_F(AssociativePosition, FollowsThePickedPieceOfACenterLine) {
@@ -254,8 +257,19 @@ TEST_F(AssociativePosition, FollowsThePickedPieceOfACenterLine) {
   const auto text = AddText(view, {4, 53});
   EXPECT_EQ(text->AttachPosition(path), S_OK);
   EXPECT_EQ(text->AttachOrientation(path), S_OK);
-  circle->SetCircleData({20, 60}, 10);
+  const auto leader = AddLeader(AddText(view, {60, 40}), {7, 50});
+  EXPECT_EQ(leader->TieTo(path), S_OK);
+  InTransaction([&] { circle->SetCircleData({20, 60}, 10); });
   EXPECT_THAT(text->GetPosition(), IsNear(24, 63));
+  EXPECT_THAT(TipOf(leader), IsNear(27, 60));
+
+  InTransaction([&] { VYRDeleteFeature(centerLine); });
+  EXPECT_TRUE(text->GetAssociativePosition()->IsInvalid());
+  EXPECT_THAT(TipOf(leader), IsNear(27, 60));
+  Undo();
+  circle->SetCircleData({30, 60}, 10);
+  EXPECT_THAT(text->GetPosition(), IsNear(34, 63));
+  EXPECT_THAT(TipOf(leader), IsNear(37, 60));
 }
 
 TEST_F(AssociativePosition, APastedTextFollowsTheCopyOfItsLineOrElseTheOriginal) {
