@@ -12,9 +12,6 @@ namespace {
 constexpr double kOverrun = 2;
 constexpr double kValueClearance = 1;
 
-constexpr int kFirstSide = 1;
-constexpr int kSecondSide = 2;
-
 bool HasLength(const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
   return start.DistanceTo(end) > GetDrwTolerance(DrwToleranceType::kLength);
 }
@@ -59,7 +56,7 @@ VYRMathPoint2D AddExtensionLine(DimensionLayout& layout, int side, const VYRMath
                                 const VYRMathPoint2D& end, const VYRMathVector2D& outward,
                                 const DimensionStyle& style) {
   if (!HasLength(foot, end)) return end;
-  const FunnelSide otherSide = side == kFirstSide ? FunnelSide::kSecond : FunnelSide::kFirst;
+  const FunnelSide otherSide = side == VYRDimPart::kFirstSide ? FunnelSide::kSecond : FunnelSide::kFirst;
   if (!style.funnel || style.funnel->side == otherSide) {
     layout.extensionParts.push_back(Line(side, foot, end));
     return end;
@@ -82,9 +79,9 @@ DimensionLayout LayOutDistance(const DimensionMeasure& measure, const DimensionS
   DimensionLayout layout;
   const VYRMathVector2D along = (measure.line.second - measure.line.first).Normalized();
   const VYRMathPoint2D start =
-      AddExtensionLine(layout, kFirstSide, measure.feet.first, measure.line.first, -along, style);
+      AddExtensionLine(layout, VYRDimPart::kFirstSide, measure.feet.first, measure.line.first, -along, style);
   const VYRMathPoint2D end =
-      AddExtensionLine(layout, kSecondSide, measure.feet.second, measure.line.second, along, style);
+      AddExtensionLine(layout, VYRDimPart::kSecondSide, measure.feet.second, measure.line.second, along, style);
 
   layout.lineParts = {Line(VYRDimPart::kMainLine, start, end)};
   AddArrowPair(layout, {start, -along}, {end, along}, start.DistanceTo(end), style);
@@ -98,8 +95,9 @@ DimensionLayout LayOutAngle(const DimensionMeasure& measure, const DimensionStyl
   DimensionLayout layout;
   const auto& [start, end, vertex] = measure.line;
   if (HasLength(measure.feet.first, start))
-    layout.extensionParts.push_back(Line(kFirstSide, measure.feet.first, start));
-  if (HasLength(measure.feet.second, end)) layout.extensionParts.push_back(Line(kSecondSide, measure.feet.second, end));
+    layout.extensionParts.push_back(Line(VYRDimPart::kFirstSide, measure.feet.first, start));
+  if (HasLength(measure.feet.second, end))
+    layout.extensionParts.push_back(Line(VYRDimPart::kSecondSide, measure.feet.second, end));
   layout.lineParts = {Arc(VYRDimPart::kMainLine, start, end, vertex)};
 
   const double sweep = (start - vertex).GetAngleTo(end - vertex);
@@ -120,9 +118,9 @@ DimensionLayout LayOutCircle(DimensionType type, const DimensionMeasure& measure
   const VYRMathPoint2D& center = measure.feet.center;
   // An arc that does not reach the dimension line is prolonged to it.
   if (HasLength(measure.feet.first, start))
-    layout.extensionParts.push_back(Arc(kFirstSide, measure.feet.first, start, center));
+    layout.extensionParts.push_back(Arc(VYRDimPart::kFirstSide, measure.feet.first, start, center));
   if (HasLength(measure.feet.second, end))
-    layout.extensionParts.push_back(Arc(kSecondSide, measure.feet.second, end, center));
+    layout.extensionParts.push_back(Arc(VYRDimPart::kSecondSide, measure.feet.second, end, center));
   layout.lineParts = {Line(VYRDimPart::kMainLine, start, end)};
 
   const VYRMathVector2D outward = (end - center).Normalized();

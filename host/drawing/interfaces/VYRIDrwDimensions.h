@@ -130,10 +130,13 @@ enum class DimensionPartKind { kLine = 1, kArc = 2 };
 
 // One drawn stroke of a dimension. An arc takes the shorter way about its centre.
 struct VYRDimPart {
-  // The types of the parts of a dimension line. The type of a part of an extension line is its side, 1 or 2.
+  // The types of the parts of a dimension line.
   static constexpr int kMainLine = 1;
   static constexpr int kValueLine = 2;
   static constexpr int kValueShelf = 4;
+  // The type of a part of an extension line is its side.
+  static constexpr int kFirstSide = 1;
+  static constexpr int kSecondSide = 2;
 
   int type = kMainLine;
   VYRMathPoint2D start;

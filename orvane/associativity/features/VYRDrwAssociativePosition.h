@@ -44,6 +44,14 @@ class VYRDrwAssociativePosition final : public VYRDrwAssociativeObject, public V
   HRESULT SetProjectingMode(VYRAssProjectingMode mode) override;
 
  private:
+  // What a markupable makes of an anchor, in the plane or in space.
+  template <class Point>
+  struct ReferenceData {
+    Point localPoint;
+    double shift = 0;
+    double tangentDelta = 0;
+  };
+
   VYRListValVYRISpecObject_var ListReferences() const override;
   int GetVersion() const override;
   void Compute() override { ComputePosition(); }
@@ -66,6 +74,11 @@ class VYRDrwAssociativePosition final : public VYRDrwAssociativeObject, public V
   HRESULT ComputeIntersectionPosition(const VYRMathPoint2D& near, VYRMathPoint2D& crossing);
   VYRList<IDMCurve2D_var> CollectReferenceCurves(const VYRISpecObject_var& reference);
   bool IgnoresMoves();
+  template <class Point>
+  void StoreMove(const Point& anchor, const ReferenceData<Point>& data, bool updateShift);
+  // Keeps the stored shift, and computes the anchor again.
+  template <class Point>
+  void Reanchor(const ReferenceData<Point>& data);
 
   int ReadBehaviorWord(PackedField field) const;
   HRESULT WriteBehaviorWord(PackedField field, int value);

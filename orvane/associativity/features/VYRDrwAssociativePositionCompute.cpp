@@ -90,6 +90,23 @@ bool VYRDrwAssociativePosition::IgnoresMoves() {
   return mode == VYRAssPositioningMode::kRigid;
 }
 
+template <class Point>
+void VYRDrwAssociativePosition::StoreMove(const Point& anchor, const ReferenceData<Point>& data, bool updateShift) {
+  StoreViewPoint(anchor);
+  if (updateShift) SetRelativeShift(data.shift);
+  StoreTangentDelta(data.tangentDelta);
+  StoreLocalPoint(data.localPoint);
+  SetUpToDate(false);
+}
+
+template <class Point>
+void VYRDrwAssociativePosition::Reanchor(const ReferenceData<Point>& data) {
+  StoreLocalPoint(data.localPoint);
+  StoreTangentDelta(data.tangentDelta);
+  ComputePosition();
+}
+
+// A point that the adapter refuses is no failure, since callers drop the references on one.
 HRESULT VYRDrwAssociativePosition::SetViewPoint(const VYRMathPoint2D& point, bool updateShift) {
   const VYRISpecObject_var reference = GetPrimaryReference();
   if (!reference || HasTwoReferences()) {
@@ -101,19 +118,12 @@ HRESULT VYRDrwAssociativePosition::SetViewPoint(const VYRMathPoint2D& point, boo
   if (IgnoresMoves()) return S_OK;
 
   const VYRAssProjectingMode mode = GetProjectingMode();
-  VYRMathPoint2D localPoint = mode == VYRAssProjectingMode::kAlongDirection ? GetLocalPoint() : VYRMathPoint2D();
-  double shift = 0;
-  double tangentDelta = 0;
-  if (FAILED(markupable->ComputeReferenceData(localPoint, shift, tangentDelta, point, GetPositioningBehavior(), mode,
-                                              /*keepWithinLimits=*/false, GetVersion()))) {
-    // A point that the adapter refuses is no failure, since callers drop the references on one.
-    return S_OK;
-  }
-  StoreViewPoint(point);
-  if (updateShift) SetRelativeShift(shift);
-  StoreTangentDelta(tangentDelta);
-  StoreLocalPoint(localPoint);
-  SetUpToDate(false);
+  ReferenceData<VYRMathPoint2D> data;
+  if (mode == VYRAssProjectingMode::kAlongDirection) data.localPoint = GetLocalPoint();
+  const HRESULT status =
+      markupable->ComputeReferenceData(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
+                                       mode, /*keepWithinLimits=*/false, GetVersion());
+  if (SUCCEEDED(status)) StoreMove(point, data, updateShift);
   return S_OK;
 }
 
@@ -126,49 +136,32 @@ HRESULT VYRDrwAssociativePosition::Set3DViewPoint(const VYRMathPoint& point, boo
   VYR_REQUIRE_HANDLE(markupable, E_UNEXPECTED);
   if (IgnoresMoves()) return S_OK;
 
-  VYRMathPoint localPoint;
-  double shift = 0;
-  double tangentDelta = 0;
-  if (FAILED(markupable->ComputeReferenceData3D(localPoint, shift, tangentDelta, point, GetPositioningBehavior(),
-                                                GetProjectingMode(), /*keepWithinLimits=*/false, GetVersion()))) {
-    return S_OK;
-  }
-  StoreViewPoint(point);
-  if (updateShift) SetRelativeShift(shift);
-  StoreTangentDelta(tangentDelta);
-  StoreLocalPoint(localPoint);
-  SetUpToDate(false);
+  ReferenceData<VYRMathPoint> data;
+  const HRESULT status = markupable->ComputeReferenceData3D(data.localPoint, data.shift, data.tangentDelta, point,
+                                                            GetPositioningBehavior(), GetProjectingMode(),
+                                                            /*keepWithinLimits=*/false, GetVersion());
+  if (SUCCEEDED(status)) StoreMove(point, data, updateShift);
   return S_OK;
 }
 
 HRESULT VYRDrwAssociativePosition::UpdateReferenceData(const VYRMathPoint2D& point) {
   VYRIDrwMarkupable_var markupable;
   if (FAILED(GetReferenceMarkupable(GetPrimaryReference(), markupable))) return E_FAIL;
-  VYRMathPoint2D localPoint = GetLocalPoint();
-  double unusedShift = 0;
-  double tangentDelta = 0;
+  ReferenceData<VYRMathPoint2D> data{GetLocalPoint()};
   const HRESULT status =
-      markupable->ComputeReferenceData(localPoint, unusedShift, tangentDelta, point, GetPositioningBehavior(),
+      markupable->ComputeReferenceData(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
                                        GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion());
-  if (FAILED(status)) return status;
-  StoreLocalPoint(localPoint);
-  StoreTangentDelta(tangentDelta);
-  ComputePosition();
+  if (SUCCEEDED(status)) Reanchor(data);
   return status;
 }
 
 HRESULT VYRDrwAssociativePosition::Update3DReferenceData(const VYRMathPoint& point) {
   VYRIAnnMarkupable3D_var markupable;
   if (FAILED(ResolveReference(GetPrimaryReference(), markupable))) return E_FAIL;
-  VYRMathPoint localPoint = GetLocalPoint3D();
-  double unusedShift = 0;
-  double tangentDelta = 0;
+  ReferenceData<VYRMathPoint> data{GetLocalPoint3D()};
   const HRESULT status =
-      markupable->UpdateReferenceData3D(localPoint, unusedShift, tangentDelta, point, GetPositioningBehavior(),
+      markupable->UpdateReferenceData3D(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
                                         GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion());
-  if (FAILED(status)) return status;
-  StoreLocalPoint(localPoint);
-  StoreTangentDelta(tangentDelta);
-  ComputePosition();
+  if (SUCCEEDED(status)) Reanchor(data);
   return status;
 }

@@ -13,9 +13,6 @@ namespace {
 
 using Line = VYRMathLine2D;
 
-constexpr int kFirstSide = 1;
-constexpr int kSecondSide = 2;
-
 // The numbers of pieces that older models know.
 constexpr int kOnePlainSide = 1;
 constexpr int kTwoPlainSides = 2;
@@ -130,8 +127,8 @@ std::optional<Line> ChooseExtensionLineBySide(const VYRIDrwDimDimension_var& dim
   std::vector<Line> second;
   for (const Piece& piece : ListPieces(dimension)) {
     if (isStraight && !RunsAlong(piece.line, direction)) continue;
-    if (piece.side == kFirstSide) first.push_back(piece.line);
-    if (piece.side == kSecondSide) second.push_back(piece.line);
+    if (piece.side == VYRDimPart::kFirstSide) first.push_back(piece.line);
+    if (piece.side == VYRDimPart::kSecondSide) second.push_back(piece.line);
   }
   if (first.empty() && second.empty()) {
     VYRReportAssertion("Null GraphicLine of LDR!");

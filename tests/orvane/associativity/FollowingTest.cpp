@@ -12,10 +12,20 @@
 namespace {
 
 enum class Kind {
-  kLine, kCircle, kEllipse, kSpline, kPoint, kSelectedLine, kSelectedCircle, kText, kSimpleText, kWelding, kDimension
+  kLine,
+  kCircle,
+  kEllipse,
+  kSpline,
+  kPoint,
+  kSelectedLine,
+  kSelectedCircle,
+  kText,
+  kSimpleText,
+  kWelding,
+  kDimension
 };
-constexpr const char* kKindNames[] = {"Line", "Circle", "Ellipse", "Spline", "Point", "SelectedLine", "SelectedCircle",
-                                      "Text", "SimpleText", "Welding", "Dimension"};
+constexpr const char* kKindNames[] = {"Line",           "Circle", "Ellipse",    "Spline",  "Point",    "SelectedLine",
+                                      "SelectedCircle", "Text",   "SimpleText", "Welding", "Dimension"};
 
 // Every reference passes through (20, 0), has its anchor above that, and can be raised.
 class Following : public AssociativityTest, public testing::WithParamInterface<int> {

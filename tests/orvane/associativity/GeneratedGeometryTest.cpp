@@ -1,5 +1,6 @@
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/solid/geometry/VYRPCurve.h"
@@ -70,6 +71,24 @@ TEST_F(OnGeneratedEdge, ASelectedEdgeAndACrossingFollowToo) {
   front.Rebuild(Block(120));
   EXPECT_THAT(selected->GetPosition(), IsNear(30, -6));
   EXPECT_THAT(corner->GetPosition(), IsNear(120, 0));
+}
+
+TEST_F(OnGeneratedEdge, AGeneratedPointIsFollowedByModelsOfEveryAge) {
+  const auto markAt = [](double x) {
+    return VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {x, -5, 40}}}});
+  };
+  const VYRIBasicTool_var marks = front.part->AddTool(markAt(10));
+  view->GetGenerativeSpec()->Set3DPointExtractionMode(true);
+  front.Update();
+  const VYRBaseUnknown_var point = VYRQueryAll<IDMPoint2D>(front.hlr->GetItems())[1];
+  const auto recent = TextOn(point, {13, 44});
+  const auto old = TextOn(point, {10, 40});
+  SetVersion(old->GetAssociativePosition(), 4);
+
+  marks->SetBody(markAt(50));
+  front.Update();
+  EXPECT_THAT(recent->GetPosition(), IsNear(53, 44));
+  EXPECT_THAT(old->GetPosition(), IsNear(50, 40));
 }
 
 // A 2D component has no items, and projects the cell on its own plane instead.
