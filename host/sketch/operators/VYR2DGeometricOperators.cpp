@@ -133,7 +133,10 @@ HRESULT VYR2DGeometricOperators::IntersectNear(const IDMCurve2D_var& first, cons
 HRESULT VYR2DGeometricOperators::IsClosed(const IDMCurve2D_var& curve, bool& isClosed) {
   const VYRCurve2D* value = ValueOf(curve);
   if (!value) return E_INVALIDARG;
-  isClosed = value->IsClosed();
+  // An arc to 6.283185 is meant to be whole, and as an open curve it would bound nothing.
+  constexpr double kRoundedTurn = 1 - 1e-7;
+  const std::optional<double> period = value->Period();
+  isClosed = period && value->Range().Width() >= *period * kRoundedTurn;
   return S_OK;
 }
 

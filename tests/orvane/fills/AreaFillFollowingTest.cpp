@@ -154,6 +154,17 @@ TEST_F(AreaFillFollowing, ARebuildFindsTheSameCellInRandomScenes) {
   }
 }
 
+TEST_F(AreaFillFollowing, KeepsAsAHoleAnArcThatOnlyRoundingKeepsOpen) {
+  Draw({VYRCurve2D::Arc({50, 25}, 10, 0, 6.283185)});
+  FillRectangle();
+  EXPECT_NEAR(Area(), kPlateArea, kAreaSlack);
+  MoveRightSideTo(120);
+  application.RunIdle();
+  EXPECT_NEAR(Area(), kPlateArea + 1000, kAreaSlack);
+  FillAt({50, 25});
+  EXPECT_NEAR(Area(), 100 * VYRPI, kAreaSlack);
+}
+
 TEST_F(AreaFillFollowing, TakesInACurveThatClosesItsBoundaryAgain) {
   FillRectangle();
   const VYRI2DCurve_var chamfer = Chamfer();
