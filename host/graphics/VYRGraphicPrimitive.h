@@ -104,8 +104,6 @@ class VYR2DArcEllipseGP : public VYRClonablePrimitive<VYR2DArcEllipseGP> {
   VYR2DArcEllipseGP(const VYRMathPoint2Df& center, double majorRadius, double minorRadius, double axisAngle,
                     double start, double end);
 
-  const DrawnArc& GetArc() const { return arc_; }
-
   void Draw(VYRRender& render) const override;
   VYR2DBoundingBox GetBoundingBox() const override { return BoxOf(arc_); }
 

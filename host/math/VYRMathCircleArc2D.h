@@ -20,7 +20,6 @@ class VYRMathCircleArc2D {
   double GetRadius() const { return radius_; }
   double GetStartAngle() const { return startAngle_; }
   double GetEndAngle() const { return endAngle_; }
-  double GetSweep() const { return endAngle_ - startAngle_; }
 
   VYRMathPoint2D EvalPoint(double angle) const { return center_ + VYRMathVector2D::FromRadians(angle) * radius_; }
   VYRMathPoint2D GetStartPoint() const { return EvalPoint(startAngle_); }

@@ -46,7 +46,6 @@ class VYRMathTransformation2D {
 
   constexpr const VYRMath2x2Matrix& GetMatrix() const { return matrix_; }
   constexpr const VYRMathVector2D& GetVector() const { return translation_; }
-  constexpr void SetVector(const VYRMathVector2D& translation) { translation_ = translation; }
   // The image of x, the image of y, the translation.
   constexpr std::array<double, 6> GetCoef() const {
     return {matrix_.first.x, matrix_.first.y, matrix_.second.x, matrix_.second.y, translation_.x, translation_.y};

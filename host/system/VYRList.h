@@ -38,7 +38,10 @@ class VYRList {
   bool Contains(const T& item) const { return Locate(item) != 0; }
 
   void Append(T item) { items_.push_back(std::move(item)); }
-  void AppendAll(const VYRList& other) { items_.insert(end(), other.begin(), other.end()); }
+  // By index, because the other list may be this one.
+  void AppendAll(const VYRList& other) {
+    for (std::size_t i = 0, count = other.items_.size(); i < count; ++i) items_.push_back(other.items_[i]);
+  }
   // The item takes the position, from 1 to Size() + 1.
   void InsertAt(int position, T item) {
     items_.insert(position == Size() + 1 ? end() : begin() + IndexOf(position), std::move(item));

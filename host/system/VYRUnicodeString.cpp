@@ -99,10 +99,4 @@ VYRUnicodeString& VYRUnicodeString::Append(const VYRUnicodeString& tail) {
   return *this;
 }
 
-int VYRUnicodeString::ReplaceSubString(const VYRUnicodeString& part, const VYRUnicodeString& replacement) {
-  const int position = SearchSubString(part);
-  if (position != kNotFound) units_.replace(position, part.units_.size(), replacement.units_);
-  return position;
-}
-
 std::ostream& operator<<(std::ostream& stream, const VYRUnicodeString& text) { return stream << text.ConvertToChar(); }

@@ -39,8 +39,6 @@ class VYRUnicodeString {
   VYRUnicodeString SubString(int from, int length) const;
 
   VYRUnicodeString& Append(const VYRUnicodeString& tail);
-  // Replaces the first occurrence and answers its position, or kNotFound.
-  int ReplaceSubString(const VYRUnicodeString& part, const VYRUnicodeString& replacement);
 
   VYRUnicodeString& operator+=(const VYRUnicodeString& tail) { return Append(tail); }
   friend VYRUnicodeString operator+(VYRUnicodeString head, const VYRUnicodeString& tail) { return head += tail; }

@@ -125,7 +125,13 @@ HRESULT VYREHlrView::Build() {
   VYRDrwGenBufferMgr::ClearBuffers();
   const VYRScopeExit clearBuffers(&VYRDrwGenBufferMgr::ClearBuffers);
   Regenerate();
-  RebuildDependants(view);
+  try {
+    RebuildDependants(view);
+  } catch (...) {
+    // The next update must reach the dependants that this one did not.
+    status_ = ViewUpdateStatus::kOutOfDate;
+    throw;
+  }
   const VYRIModelEvents_var events = GetImpl();
   events->Dispatch(VYRModify(events));
   return S_OK;

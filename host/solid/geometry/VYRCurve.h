@@ -57,7 +57,6 @@ class VYRLine final : public VYRCurve {
  public:
   VYRLine(const VYRMathPoint& start, const VYRMathPoint& end) : line_(start, end), end_(end) {}
 
-  const VYRMathLine& GetMathLine() const { return line_; }
   const VYRMathPoint& GetStartPoint() const { return line_.GetOrigin(); }
   const VYRMathPoint& GetEndPoint() const { return end_; }
 

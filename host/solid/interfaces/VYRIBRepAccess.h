@@ -27,9 +27,7 @@ struct VYRIMfBRepFeature : virtual VYRBaseUnknown {
 using VYRIMfBRepFeature_var = VYRHandle<VYRIMfBRepFeature>;
 
 // The container of a part, as the place in which cells are decoded.
-struct VYRIMfBrepContainer : virtual VYRBaseUnknown {
-  virtual bool HoldsBody(const VYRBody_var& body) const = 0;
-};
+struct VYRIMfBrepContainer : virtual VYRBaseUnknown {};
 using VYRIMfBrepContainer_var = VYRHandle<VYRIMfBrepContainer>;
 
 struct VYRIMfBRepFactory : virtual VYRBaseUnknown {

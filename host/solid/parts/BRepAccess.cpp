@@ -68,8 +68,6 @@ class CellFeature final : public VYRIMfBRepFeature {
 
 class BRepContainer final : public VYRIMfBrepContainer, public VYRIMfBRepFactory {
  public:
-  bool HoldsBody(const VYRBody_var& body) const override { return FindHolder(this, body) != nullptr; }
-
   VYRIMfBRepFeature_var CreateBRepFeature(const VYRIBRepAccess_var& access) override {
     const VYRIBasicTool_var tool = access ? FindHolder(this, access->GetBody()) : nullptr;
     if (!tool) return nullptr;

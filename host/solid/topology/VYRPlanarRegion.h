@@ -14,7 +14,6 @@ class VYRPlanarRegion {
   explicit VYRPlanarRegion(std::vector<VYRCurve2D> outline, std::vector<VYRCircleShape2D> holes = {});
 
   const std::vector<VYRCurve2D>& GetOutline() const { return outline_; }
-  const std::vector<VYRCircleShape2D>& GetHoles() const { return holes_; }
 
   // "On" is within the tolerance of the outline or of a hole's rim; the tolerance may be 0.
   PolygonPosition Locate(const VYRMathPoint2D& point, double tolerance) const;

@@ -158,6 +158,12 @@ TEST(List, CountsFromOneAndRaisesOutsideItsBounds) {
   EXPECT_THROW(list.InsertAt(5, 1), VYRError);
 }
 
+TEST(List, MayBeAppendedToItself) {
+  VYRListValVYRUnicodeString list{"a", "b"};
+  list.AppendAll(list);
+  EXPECT_THAT(list, ElementsAre("a", "b", "a", "b"));
+}
+
 TEST(UnicodeString, ConvertsUtf8BothWaysAndReplacesWhatIsMalformed) {
   const VYRUnicodeString text = "Ø€𝄞";
   EXPECT_EQ(text.Units(), u"Ø€𝄞");

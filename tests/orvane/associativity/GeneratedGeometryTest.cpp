@@ -2,9 +2,11 @@
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
+#include "host/system/VYRCallbacks.h"
 #include "orvane/associativity/references/VYRDrwBagOfItemsServices.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 #include "tests/support/GeneratedView.h"
@@ -56,6 +58,17 @@ TEST_F(OnGeneratedEdge, TextsAndLeadersFollowTheRegeneration) {
   const auto changes = VYRMake<ChangeCounter>(leader->GetOwner());
   front.Rebuild(Block(120));
   EXPECT_EQ(changes->modelEvents, 0);
+}
+
+TEST_F(OnGeneratedEdge, AnUpdateThatRaisedIsTakenUpByTheNext) {
+  const auto first = TextOn(Edge(), {20, -6});
+  const auto second = TextOn(Edge(), {40, -6});
+  const VYRCallback refusal = AddCallback(view, first, VYRNotificationDispatcher::GetConnexion(),
+                                          [](const VYREvent&) { throw VYRError("Refused"); });
+  EXPECT_THROW(front.Rebuild(Block(120)), VYRError);
+  RemoveCallback(first, refusal);
+  front.Update();
+  EXPECT_THAT(second->GetPosition(), IsNear(60, -6));
 }
 
 TEST_F(OnGeneratedEdge, OlderModelsFindTheirItemsThroughTheTopology) {
