@@ -14,6 +14,7 @@
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "orvane/associativity/features/BuildChain.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {
@@ -199,10 +200,10 @@ HRESULT VYRDrwAssociativeObject::RebuildOwner() {
   const VYRISpecObject_var father = GetFather();
   if (!father) return E_FAIL;
   const bool isLastToHear = ShouldRebuildOwner();
-  if (isLastToHear) father->Build();
+  if (isLastToHear) BuildChainLink(father);
   const VYRIDrwObjectToUpdate_var part(father);
   if (const VYRISpecObject_var whole = part ? part->GetObjectToUpdate() : nullptr) {
-    (isLastToHear ? whole : father)->Build();
+    BuildChainLink(isLastToHear ? whole : father);
   }
   return S_OK;
 }

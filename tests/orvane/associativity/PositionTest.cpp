@@ -230,6 +230,17 @@ TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
   EXPECT_TRUE(first->GetPosition().IsFinite());
 }
 
+TEST_F(AssociativePosition, RunsDownAChainThatIsTooLongForTheStack) {
+  const auto line = Line({0, 0}, {100, 0});
+  auto last = TextOn(line, {25, 10});
+  for (int link = 0; link < 8000; ++link) last = TextOn(last, last->GetPosition() + VYRMathVector2D(0, 20));
+  const VYRMathPoint2D before = last->GetPosition();
+  const auto changes = VYRMake<ChangeCounter>(last);
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(last->GetPosition(), IsNear(before.x, before.y + 5));
+  EXPECT_EQ(changes->modelEvents, 1);
+}
+
 TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   const auto upper = Line({0, 10}, {100, 10});
   const auto axis = VYRDrwAxisLineFactory(view).CreateAxisLineFromReferences(upper, Line({0, -10}, {100, -10}));
