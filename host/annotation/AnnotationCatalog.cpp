@@ -51,6 +51,7 @@ Attrs DimensionAttributes() {
       Attr::Boolean(Keys::kCumulated),
       Attr::Owned(Keys::kEarlyData).BornWith(kDimensionEarlyType),
       Attr::Links(Keys::kElements),
+      Attr::OwnedList(Keys::kConnectors),
       Attr::Integers(Keys::kMeasuredParts),
       Attr::Integers(Keys::kReversedLegs),
       Attr::Integer(Keys::kRepresentation),
@@ -61,6 +62,7 @@ Attrs DimensionAttributes() {
       Attr::Reals(Keys::kFunnelSize),
       Attr::Boolean(Keys::kFunnelInside),
       Attr::Integer(Keys::kFunnelSide),
+      Attr::String(Keys::kPrefix),
       Attr::Reals(Keys::kPoints),
       Attr::Real(Keys::kValue),
   };

@@ -52,6 +52,8 @@ struct DimensionKeys {
   static inline const VYRAttrKey kEarlyData{"DimensionEarly"};
 
   static inline const VYRAttrKey kElements{"Elements"};
+  // Those of the elements that stand for generated items, and go with the dimension.
+  static inline const VYRAttrKey kConnectors{"Connectors"};
   static inline const VYRAttrKey kMeasuredParts{"MeasuredParts"};
   static inline const VYRAttrKey kReversedLegs{"ReversedLegs"};
 
@@ -63,6 +65,8 @@ struct DimensionKeys {
   static inline const VYRAttrKey kFunnelSize{"FunnelSize"};
   static inline const VYRAttrKey kFunnelInside{"FunnelInside"};
   static inline const VYRAttrKey kFunnelSide{"FunnelSide"};
+
+  static inline const VYRAttrKey kPrefix{"Prefix"};
 
   // The last measure that succeeded.
   static inline const VYRAttrKey kPoints{"Points"};

@@ -124,14 +124,19 @@ DimensionLayout LayOutCircle(DimensionType type, const DimensionMeasure& measure
   layout.lineParts = {Line(VYRDimPart::kMainLine, start, end)};
 
   const VYRMathVector2D outward = (end - center).Normalized();
-  AddArrowPair(layout, {start, -outward}, {end, outward}, start.DistanceTo(end), style);
-  if (type == DimensionType::kRadius) layout.arrows.erase(layout.arrows.begin());
+  const bool isRadius = type == DimensionType::kRadius;
+  AddArrowPair(layout, {start, -outward}, {end, outward}, 2 * center.DistanceTo(end), style);
+  if (isRadius) layout.arrows.erase(layout.arrows.begin());
 
   // Half way out, the value is clear of the centre lines.
   layout.valuePosition = VYRMidpoint(center, end);
   layout.valueDirection = Readable(outward);
-  if (style.overhang > 0 || !HasRoomForValue(center.DistanceTo(end), style))
+  if (style.overhang > 0) {
     PutValueOutside(layout, end, outward, style);
+  } else if (!HasRoomForValue(center.DistanceTo(end), style)) {
+    // A small radius that was placed inside its arc stays on that side, off the material behind a fillet.
+    PutValueOutside(layout, isRadius ? center : end, isRadius ? -outward : outward, style);
+  }
   return layout;
 }
 

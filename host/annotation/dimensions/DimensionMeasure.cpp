@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/math/VYRTolerances.h"
-#include "host/sketch/interfaces/VYRICurveValue2D.h"
+#include "host/projection/connectors/VYRCntrUtilities.h"
 
 namespace {
 
@@ -91,13 +91,12 @@ std::optional<DimensionMeasure> MeasureCircle(DimensionType type, Shapes shapes,
 }  // namespace
 
 std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element, MeasuredPart part) {
-  if (const IDMPoint2D_var point(element); point) {
-    MeasuredShape shape;
-    if (FAILED(point->GetPointData(shape.point))) return std::nullopt;
-    return shape;
-  }
-  const std::optional<VYRCurve2D> curve = VYRGetCurve2D(element);
-  if (!curve) return std::nullopt;
+  VYRAnn2DGeometry geometry(element);
+  if (element.Answers<VYRIDrwConnector>()) VYRCntrUtilities::GetReference(element, geometry);
+  if (const std::optional<VYRAnnPoint2D> point = geometry.AsPoint()) return MeasuredShape{point->AsPoint()};
+  if (!geometry.AsCurve()) return std::nullopt;
+
+  const std::optional<VYRCurve2D> curve = geometry.AsCurve()->GetCurve();
   if (part == MeasuredPart::kStart) return MeasuredShape{curve->StartPoint()};
   if (part == MeasuredPart::kEnd) return MeasuredShape{curve->EndPoint()};
   if (const auto* circle = curve->As<VYRCircleShape2D>()) return MeasuredShape{circle->center, curve};

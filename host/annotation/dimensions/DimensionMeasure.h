@@ -9,7 +9,7 @@
 #include "host/sketch/geometry/VYRCurve2D.h"
 
 struct MeasuredShape {
-  // Null for what is neither a point nor a curve.
+  // Null for what is neither a point nor a curve, nor a connector to one.
   static std::optional<MeasuredShape> Of(const VYRBaseUnknown_var& element, MeasuredPart part);
 
   bool IsA(VYRCurveKind2D kind) const { return curve && curve->Kind() == kind; }

@@ -12,6 +12,10 @@
 #include "host/annotation/dimensions/DimensionLines.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/features/early/VYRIEarlySpec.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/projection/connectors/VYREConnector.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIView.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -33,6 +37,20 @@ VYRUnicodeString FormatValue(double value) {
   while (digits.ends_with('0')) digits.remove_suffix(1);
   if (digits.ends_with('.')) digits.remove_suffix(1);
   return digits;
+}
+
+VYRUnicodeString FormatWithSign(DimensionType type, double value) {
+  switch (type) {
+    case DimensionType::kAngle: return FormatValue(value) + "°";
+    case DimensionType::kRadius: return "R" + FormatValue(value);
+    case DimensionType::kDiameter: return "Ø" + FormatValue(value);
+    default: return FormatValue(value);
+  }
+}
+
+VYRIView_var FindViewOfMeasured(const VYRISpecObject_var& element) {
+  const VYREConnector_var connector(element);
+  return connector ? connector->GetView() : FindViewOf(element);
 }
 
 DimensionModelType ModelTypeOf(const VYRDimensionDefinition& definition) {
@@ -88,9 +106,12 @@ const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRC
 
 }  // namespace
 
-HRESULT VYRDrwDimensionExt::Define(const VYRDimensionDefinition& definition, double viewScale) {
+HRESULT VYRDrwDimensionExt::Define(VYRDimensionDefinition definition, const VYRIView_var& view) {
+  ConnectItems(definition.selections, view);
   const std::vector<MeasuredShape> shapes = ShapesOf(definition.selections);
   if (shapes.empty()) return E_INVALIDARG;
+  double viewScale = 1;
+  VYRIDftViewPositioning_var(view)->GetScale(viewScale);
   const DimensionPlacement placement = ChoosePlacement(definition, shapes, viewScale);
   const std::optional<DimensionMeasure> measure = Measure(definition.type, shapes, placement);
   if (!measure && IsMeasurable(definition.type)) return E_INVALIDARG;
@@ -120,6 +141,10 @@ VYRIDrwDimExtensionLine_var VYRDrwDimensionExt::GetExtensionLines() {
 
 VYRIDrwDimDimensionLine_var VYRDrwDimensionExt::GetDimensionLine() {
   return GetMeasure() ? MakeDimensionLine(*this) : nullptr;
+}
+
+HRESULT VYRDrwDimensionExt::SetPrefix(const VYRUnicodeString& prefix) {
+  return Attributes().SetString(Keys::kPrefix, prefix);
 }
 
 double VYRDrwDimensionExt::GetOffset() { return Attributes().GetDouble(Keys::kOffset); }
@@ -177,7 +202,8 @@ void VYRDrwDimensionExt::Announce() {
 }
 
 VYRUnicodeString VYRDrwDimensionExt::GetLabel() {
-  return Attributes().IsValuated(Keys::kPoints) ? FormatValue(GetValue()) : VYRUnicodeString();
+  if (!Attributes().IsValuated(Keys::kPoints)) return {};
+  return Attributes().GetString(Keys::kPrefix) + FormatWithSign(GetDimensionType(), GetValue());
 }
 
 void VYRDrwDimensionExt::RecomputeContent() {
@@ -200,12 +226,25 @@ VYRMathVector2D VYRDrwDimensionExt::LocateAnchor(const AnnotationBox& box) {
   return {box.size.x / 2, -kValueLift * GetUnit()};
 }
 
+void VYRDrwDimensionExt::ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view) {
+  VYRListValVYRISpecObject_var connectors;
+  for (VYRAnnSelection& selection : selections) {
+    const VYRIDrawItem_var item = selection.element;
+    if (!item) continue;
+    const VYRAnnAssociativity onItem{.isOnGeneratedGeometry = true, .silhouetteRank = item->GetSilhouetteRank()};
+    selection.element = VYRDrwConnectorFactory::CreateDrwConnector(GetFeatContainer(), item->GetProduct(),
+                                                                   item->GetCell(), item->GetBody(), view, onItem);
+    connectors.Append(selection.element);
+  }
+  if (!connectors.IsEmpty()) Attributes().SetSpecObjects(Keys::kConnectors, connectors);
+}
+
 // Empty when an element is gone, or stayed behind in another view when the dimension was pasted.
 std::vector<MeasuredShape> VYRDrwDimensionExt::LoadShapes() const {
   std::vector<MeasuredShape> shapes;
   for (int i = 1; i <= Attributes().GetListSize(Keys::kElements); ++i) {
     const VYRISpecObject_var element = Attributes().GetSpecObject(Keys::kElements, i);
-    if (!element || FindViewOf(element) != FindViewOf(this)) return {};
+    if (!element || FindViewOfMeasured(element) != FindViewOf(this)) return {};
     const auto part = static_cast<MeasuredPart>(Attributes().GetInteger(Keys::kMeasuredParts, i));
     std::optional<MeasuredShape> shape = MeasuredShape::Of(element, part);
     if (!shape) return {};

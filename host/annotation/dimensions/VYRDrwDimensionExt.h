@@ -3,19 +3,21 @@
 #include "host/annotation/core/VYRDrwAnnotationExt.h"
 #include "host/annotation/dimensions/DimensionLayout.h"
 
-// A dimension on one or two 2D elements of its view. Its position and its box are those of its value. While the
+// A dimension on one or two 2D elements or generated items of its view. An item lasts only until the next update, so
+// the dimension owns a connector to its cell instead. Its position and its box are those of its value. While the
 // elements cannot be measured, because one is gone or they coincide, it keeps its last measure and its place.
 class VYRDrwDimensionExt final : public VYRDrwAnnotationExt, public VYRIDrwDimDimension {
  public:
-  // Replaces all that a stored default may have carried over of another dimension's elements and place. The scale is
-  // that of the view which is to take the dimension. E_INVALIDARG when there is nothing to measure.
-  HRESULT Define(const VYRDimensionDefinition& definition, double viewScale);
+  // Replaces all that a stored default may have carried over of another dimension's elements and place. The view is
+  // the one which is to take the dimension. E_INVALIDARG when there is nothing to measure.
+  HRESULT Define(VYRDimensionDefinition definition, const VYRIView_var& view);
 
   DimensionType GetDimensionType() override;
   double GetValue() override;
   VYRIDrwDimExtensionLine_var GetExtensionLines() override;
   VYRIDrwDimDimensionLine_var GetDimensionLine() override;
   VYRListValVYRISpecObject_var GetMeasuredElements() override { return ListSources(); }
+  HRESULT SetPrefix(const VYRUnicodeString& prefix) override;
   double GetOffset() override;
   HRESULT SetOffset(double offset) override;
 
@@ -39,6 +41,7 @@ class VYRDrwDimensionExt final : public VYRDrwAnnotationExt, public VYRIDrwDimDi
   VYRMathVector2D LocateAnchor(const AnnotationBox& box) override;
 
  private:
+  void ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view);
   std::vector<MeasuredShape> LoadShapes() const;
   DimensionPlacement LoadPlacement() const;
   void StorePlacement(const DimensionPlacement& placement);

@@ -12,6 +12,7 @@
 #include "host/features/VYRCatalog.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -81,12 +82,19 @@ VYRISpecObject_var CreateNote(const VYRIView_var& view, const Note& note) {
   return SUCCEEDED(Place(annotation, view)) ? annotation : nullptr;
 }
 
+// An item that an update has replaced is no longer.
+bool IsShownIn(const VYRIView_var& view, const VYRBaseUnknown_var& element) {
+  const VYRIDrawItem_var item(element);
+  if (!item) return element.Answers<VYRI2DWFGeometry>() && FindViewOf(element) == view;
+  const VYRIHlrView_var generated = VYRGetHlrView(view);
+  return generated && item->GetCell() && generated->GetItems().Contains(item);
+}
+
 bool IsValidIn(const VYRIView_var& view, const VYRDimensionDefinition& definition) {
-  const auto isDrawnInView = [&view](const VYRAnnSelection& selection) {
-    return selection.element.Answers<VYRI2DWFGeometry>() && FindViewOf(selection.element) == view &&
-           IsFiniteOrAbsent(selection.point);
+  const auto isValid = [&view](const VYRAnnSelection& selection) {
+    return IsShownIn(view, selection.element) && IsFiniteOrAbsent(selection.point);
   };
-  return IsFiniteOrAbsent(definition.position) && std::ranges::all_of(definition.selections, isDrawnInView);
+  return IsFiniteOrAbsent(definition.position) && std::ranges::all_of(definition.selections, isValid);
 }
 
 VYRDimensionDefinition Define(DimensionType type, DimRepresentation representation, const VYRMathPoint2D* position) {
@@ -119,9 +127,7 @@ HRESULT VYRAnnFactoryExt::CreateDimensionFromDefinition(const VYRDimensionDefini
       Instantiate(this, DfDrwDimension, GetDefaultSubtype(definition.type, definition.cumulated));
   if (!created) return E_FAIL;
 
-  double scale = 1;
-  VYRIDftViewPositioning_var(this)->GetScale(scale);
-  if (const HRESULT status = created->Define(definition, scale); FAILED(status)) {
+  if (const HRESULT status = created->Define(definition, this); FAILED(status)) {
     VYRDeleteFeature(created);
     return status;
   }

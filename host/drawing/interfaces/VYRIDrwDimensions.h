@@ -100,7 +100,9 @@ struct VYRIDrwDimDimension : virtual VYRBaseUnknown {
   // Both are null for a dimension that has no geometry.
   virtual VYRIDrwDimExtensionLine_var GetExtensionLines() = 0;
   virtual VYRIDrwDimDimensionLine_var GetDimensionLine() = 0;
-  // The live elements that it measures.
+  // Written before the value, as "Ø" is for the width of a turned face. A radius and a diameter add their own sign.
+  virtual HRESULT SetPrefix(const VYRUnicodeString& prefix) = 0;
+  // The live elements that it measures; for a generated item, a connector.
   virtual VYRListValVYRISpecObject_var GetMeasuredElements() = 0;
 
   // In the units of the view. It is how far the line of a distance lies to the left of the first element, the radius

@@ -12,6 +12,7 @@
 namespace {
 
 const VYRAttrKey kEarlyData = "DimensionEarly";
+const VYRAttrKey kConnectors = "Connectors";
 
 // Answers the early data, or null for a dimension without.
 VYRIEarlySpec_var ForgetInstance(const VYRISpecAttrAccess& dimension) {
@@ -32,7 +33,7 @@ class VYRDrwDefaultForDim final : public VYRDrwDefault {
         defaults->FindDefault(IsA().Text(), context, GetDefaultSubtype(VYRISpecObject_var(this)));
     if (!stored || !stored->HasAttribute(kEarlyData)) return;
     ForgetInstance(*stored);
-    UnsetAttributes(stored, {VYRKeySetDraftCatalog::GetKeyDrwAnnotationComponentWuboGen1Elt()});
+    UnsetAttributes(stored, {VYRKeySetDraftCatalog::GetKeyDrwAnnotationComponentWuboGen1Elt(), kConnectors});
   }
 
   VYRISpecObject_var InstantiateFromDefault(const VYRUnicodeString& subtype,

@@ -5,6 +5,7 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/VYRAnnServices.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Dimension, AValueWithoutRoomStandsOnALineOfItsOwn) {
 TEST_F(Dimension, AnAngleOpensBetweenTheLinesWhicheverWayTheyRun) {
   const auto leg = Line({30, 40}, {3, 4});
   const auto angle = AddDimension(view, DimensionType::kAngle, {Line({0, 0}, {10, 0}), leg}, {20, 0});
-  EXPECT_THAT(ShownStrings(angle), ElementsAre("53.13"));
+  EXPECT_THAT(ShownStrings(angle), ElementsAre("53.13°"));
   EXPECT_THAT(LineParts(angle), ElementsAre(IsPart(VYRDimPart::kMainLine, {20, 0}, {12, 16}, DimensionPartKind::kArc)));
   EXPECT_THAT(ExtensionParts(angle), ElementsAre(IsPart(1, {10, 0}, {20, 0})));
 
@@ -140,6 +141,29 @@ TEST_F(Dimension, RadiusAndDiameterFollowTheirCircleAndProlongAnArc) {
   EXPECT_THAT(ExtensionParts(radius), ElementsAre(IsPart(2, {5, 15}, {-1, 13}, DimensionPartKind::kArc)));
   EXPECT_THAT(radius->GetExtensionLines()->GetPoints().center, IsNear(5, 5));
   EXPECT_THAT(VYRIDrwAnnotation_var(radius)->GetPosition(), IsNear(-10, 25));
+
+  const auto fillet = AddDimension(view, DimensionType::kRadius, {Circle({0, 0}, 4)}, {2, 0});
+  EXPECT_THAT(ShownStrings(fillet), ElementsAre("R4"));
+  EXPECT_LT(VYRIDrwAnnotation_var(fillet)->GetPosition().x, 0);
+}
+
+TEST_F(Dimension, OnGeneratedItemsFollowsThePartAndOutlivesItsCells) {
+  const GeneratedView front(view, Flange(15), kFrontView);
+  const GeneratedView top(AddView(), front.part, kTopView);
+  const int features = CountFeatures(view);
+  const auto bore = AddDimension(view, kDistance, {front.ItemsOf("Bore")[1], front.ItemsOf("Bore")[2]}, {0, 50});
+  const auto hole = AddDimension(top.view, DimensionType::kDiameter, {top.ItemOf("Bolt6")}, {70, -70});
+  EXPECT_THROW(AddDimension(view, DimensionType::kDiameter, {top.ItemOf("Bolt6")}, {0, 0}), VYRError);
+  bore->SetPrefix("Ø");
+
+  front.Rebuild(Flange(18, /*boltHoles=*/4));
+  top.Update();
+  EXPECT_THAT(ShownStrings(bore), ElementsAre("Ø36"));
+  EXPECT_THAT(ShownStrings(hole), ElementsAre("Ø10"));
+
+  VYRDeleteFeature(VYRISpecObject_var(bore));
+  VYRDeleteFeature(VYRISpecObject_var(hole));
+  EXPECT_EQ(CountFeatures(view), features);
 }
 
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {
