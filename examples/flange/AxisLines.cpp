@@ -4,8 +4,6 @@
 
 #include "examples/flange/Flange.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
-#include "host/projection/interfaces/VYRIHlrView.h"
-#include "host/solid/topology/VYRBody.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ void MarkAxis(const VYRIDrwAnnotationFactory_var& view, const VYRIDrawItem_var& 
 std::string Bolt(int number) { return "Bolt" + std::to_string(number); }
 
 void MarkTopView(const FlangeDrawing& flange) {
-  const auto item = [&](const std::string& cell) { return FindItem(flange, flange.topView, cell); };
+  const auto item = [&](const std::string& cell) { return FindItem(flange.part, flange.topView, cell); };
   MarkCenter(flange.topView, item("Rim"));
   for (int bolt = 1; bolt <= kBoltCount; ++bolt) MarkBoltHole(flange.topView, item(Bolt(bolt)), item("Bore"));
   // The part knows that this hole is tapped, and with which diameter.
@@ -41,16 +39,13 @@ void MarkTopView(const FlangeDrawing& flange) {
 
 void MarkSideViews(const FlangeDrawing& flange) {
   const auto mark = [&](const VYRIView_var& view, const std::string& face, double overrun = kOverrun) {
-    MarkAxis(view, FindItem(flange, view, face), overrun);
+    MarkAxis(view, FindItem(flange.part, view, face), overrun);
   };
   for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(2), Bolt(3), Bolt(4)})
     mark(flange.frontView, face);
   for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(4)}) mark(flange.sectionView, face);
   mark(flange.detailView, Bolt(1), kOverrun / 2);
-
-  for (const VYRIDrawItem_var& item : VYRGetHlrView(flange.pipeView)->GetItems()) {
-    if (item->GetCell()->GetId() == "Bore") return MarkAxis(flange.pipeView, item);
-  }
+  MarkAxis(flange.pipeView, FindItem(flange.pipe, flange.pipeView, "Bore"));
 }
 
 }  // namespace

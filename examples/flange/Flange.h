@@ -41,35 +41,29 @@ struct FlangeDrawing {
   VYRIView_var isometricView;
   VYRIView_var sectionView;
   VYRIView_var detailView;
+
+  VYRIPrtPart_var pipe;
   VYRIView_var pipeView;
 };
 
 // Raises VYRError for a failure, which ends the program with a message.
 void Check(HRESULT status, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
+inline VYRMathPoint2D Polar(double radius, double degrees) {
+  return VYRMathO2D + VYRMathVector2D::FromDegrees(degrees) * radius;
+}
+
+// The topics, in the order in which they are best read.
+
 // Sheet.cpp
 FlangeDrawing CreateDrawing();
 // A new view of the sheet, with its origin at a point of the paper.
 VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VYRMathPoint2D& position,
                      double scale = 1);
+void MakeThick(const VYRBaseUnknown_var& curve);
 
-// PatternPreviews.cpp
-void WritePatternPreviews(const FlangeDrawing& flange, const std::filesystem::path& path);
-
-// Fills.cpp
-void HatchSection(const FlangeDrawing& flange);
-void TintGasket(const FlangeDrawing& flange);
-
-// Logo.cpp
-void AddLogo(const FlangeDrawing& flange);
-
-// DrawnGeometry.cpp
-void DrawFrame(FlangeDrawing& flange);
+// Gasket.cpp
 void DrawGasket(FlangeDrawing& flange);
-
-// Annotations.cpp
-void FillTitleBlock(const FlangeDrawing& flange);
-void DimensionGasket(const FlangeDrawing& flange);
 
 // Components.cpp
 void PlaceBoltHeads(const FlangeDrawing& flange);
@@ -82,12 +76,16 @@ void GenerateViews(FlangeDrawing& flange);
 VYRIView_var AddGeneratedView(const FlangeDrawing& flange, const char16_t* name, const VYRMathPoint2D& position,
                               const VYRMathPlane& plane, double scale = 1);
 // The first item of a face ("Bore", "Bolt1", "Tapped") or of an edge ("Rim|Shoulder").
-VYRIDrawItem_var FindItem(const FlangeDrawing& flange, const VYRIView_var& view, const VYRTopologyId& cell);
+VYRIDrawItem_var FindItem(const VYRIPrtPart_var& part, const VYRIView_var& view, const VYRTopologyId& cell);
 
 // OperatorViews.cpp
 void AddSectionView(FlangeDrawing& flange);
 void AddDetailView(FlangeDrawing& flange);
 void AddBrokenView(FlangeDrawing& flange);
+
+// Fills.cpp
+void HatchSection(const FlangeDrawing& flange);
+void TintGasket(const FlangeDrawing& flange);
 
 // Callouts.cpp
 void AddCallouts(const FlangeDrawing& flange);
@@ -95,10 +93,26 @@ void AddCallouts(const FlangeDrawing& flange);
 // AxisLines.cpp
 void AddAxisLines(const FlangeDrawing& flange);
 
-// AttachedNote.cpp
-void NoteSealingFace(const FlangeDrawing& flange);
+// Dimensions.cpp
+void DimensionFlange(const FlangeDrawing& flange);
+void DimensionPipe(const FlangeDrawing& flange);
+void DimensionGasket(const FlangeDrawing& flange);
+
+// Notes.cpp
+void AddCaptions(const FlangeDrawing& flange);
+void AddNotes(const FlangeDrawing& flange);
 // Changes the part and updates the front view, the only one that is drawn again.
 void LengthenHub(const FlangeDrawing& flange);
 
+// TitleBlock.cpp
+void DrawFrame(FlangeDrawing& flange);
+void FillTitleBlock(const FlangeDrawing& flange);
+
 // Measures.cpp
-void NoteMeasures(const FlangeDrawing& flange);
+VYRUnicodeString DescribeSize(const FlangeDrawing& flange);
+
+// Logo.cpp
+void AddLogo(const FlangeDrawing& flange);
+
+// PatternPreviews.cpp
+void WritePatternPreviews(const FlangeDrawing& flange, const std::filesystem::path& path);

@@ -23,9 +23,9 @@ constexpr double kTappedHoleRadius = 2.5;
 constexpr double kTappedHoleDepth = 7;
 constexpr double kThreadDiameter = 6;
 
-constexpr VYRMathPoint2D kFrontPosition{90, 225};
-constexpr VYRMathPoint2D kTopPosition{90, 140};
-constexpr VYRMathPoint2D kIsometricPosition{350, 105};
+constexpr VYRMathPoint2D kFrontPosition{95, 217};
+constexpr VYRMathPoint2D kTopPosition{95, 143};
+constexpr VYRMathPoint2D kIsometricPosition{350, 92};
 
 void UpdateView(const VYRISpecObject_var& view) { Check(view->Update()); }
 
@@ -46,7 +46,7 @@ VYRBody_var BuildFlangeBody(double height) {
                                   .LineTo("Top", {kBoreRadius, height})
                                   .Close("Bore"));
   for (int bolt = 0; bolt < kBoltCount; ++bolt) {
-    const VYRMathVector2D place = VYRMathVector2D::FromDegrees(360.0 * bolt / kBoltCount) * kBoltCircleRadius;
+    const VYRMathPoint2D place = Polar(kBoltCircleRadius, 360.0 * bolt / kBoltCount);
     builder.Drill({"Bolt" + std::to_string(bolt + 1), "Shoulder", {place.x, place.y, kDiscThickness}, kBoltHoleRadius});
   }
   return builder.Drill({"Tapped", "Shoulder", kTappedHoleCenter, kTappedHoleRadius, kTappedHoleDepth}).Build();
@@ -76,10 +76,10 @@ void GenerateViews(FlangeDrawing& flange) {
   for (const VYRIView_var& view : {flange.frontView, flange.topView, flange.isometricView}) UpdateView(view);
 }
 
-VYRIDrawItem_var FindItem(const FlangeDrawing& flange, const VYRIView_var& view, const VYRTopologyId& cell) {
-  const VYRCell_var found = flange.part->GetTools()[1]->GetBody()->FindCell(cell);
+VYRIDrawItem_var FindItem(const VYRIPrtPart_var& part, const VYRIView_var& view, const VYRTopologyId& cell) {
+  const VYRCell_var found = part->GetTools()[1]->GetBody()->FindCell(cell);
   const VYRIHlrView_var generated = VYRGetHlrView(view);
-  const VYRIProduct_var product = flange.part->GetProduct();
+  const VYRIProduct_var product = part->GetProduct();
   return (found.Answers<VYRFace>() ? generated->GetItemsOfFace(found, product)
                                    : generated->GetItemsOfEdge(found, product))[1];
 }

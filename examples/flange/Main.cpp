@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr VYRMathBox2D kAroundFrontView(35, 162, 210, 280);
+constexpr VYRMathBox2D kAroundFrontView(22, 162, 198, 280);
 
 void WriteSheet(const FlangeDrawing& flange, const VYRMathBox2D& area, const std::filesystem::path& path) {
   const VYRI2DGeoVisu_var sheet(flange.sheet);
@@ -24,22 +24,27 @@ void WriteSheet(const FlangeDrawing& flange, const VYRMathBox2D& area, const std
 
 void Run() {
   FlangeDrawing flange = CreateDrawing();
-  DrawFrame(flange);
-  AddLogo(flange);
-  FillTitleBlock(flange);
   DrawGasket(flange);
-  DimensionGasket(flange);
   PlaceBoltHeads(flange);
   GenerateViews(flange);
   AddSectionView(flange);
   AddDetailView(flange);
   AddBrokenView(flange);
+
   HatchSection(flange);
   TintGasket(flange);
   AddCallouts(flange);
   AddAxisLines(flange);
-  NoteMeasures(flange);
-  NoteSealingFace(flange);
+  DimensionFlange(flange);
+  DimensionPipe(flange);
+  DimensionGasket(flange);
+  AddCaptions(flange);
+  AddNotes(flange);
+
+  DrawFrame(flange);
+  FillTitleBlock(flange);
+  AddLogo(flange);
+
   WriteSheet(flange, flange.paper, "flange.svg");
   WritePatternPreviews(flange, "patterns.svg");
 

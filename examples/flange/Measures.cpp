@@ -1,17 +1,13 @@
-// Writes into the title block what two of the library's exported classes measure of the part.
+// For the title block: what two of the library's exported classes measure of the part.
 
 #include <sstream>
 
 #include "examples/flange/Flange.h"
-#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/drawing/interfaces/VYRISheet.h"
 #include "orvane/brep/VYRDrw3DLinkAnalizer.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
 
 namespace {
-
-constexpr VYRMathVector2D kMeasuresPlace{108, 7};
 
 // Of everything that the view is generated from.
 VYRMathVector MeasureSize(const VYRIView_var& view) {
@@ -31,13 +27,10 @@ double MeasureDiameter(const VYRIView_var& view, const VYRIDrawItem_var& item) {
 
 }  // namespace
 
-void NoteMeasures(const FlangeDrawing& flange) {
+VYRUnicodeString DescribeSize(const FlangeDrawing& flange) {
   const VYRMathVector size = MeasureSize(flange.topView);
   std::ostringstream note;
-  note << "Size: " << size.x << " x " << size.y << " x " << size.z << ", bore Ø"
-       << MeasureDiameter(flange.topView, FindItem(flange, flange.topView, "Bore"));
-
-  const VYRIDrwAnnotationFactory_var annotations = VYRISheet_var(flange.sheet)->GetBackgroundView();
-  const VYRMathPoint2D place = flange.titleBlock.GetLow() + kMeasuresPlace;
-  annotations->CreateText(place.x, place.y, note.str());
+  note << size.x << " x " << size.y << " x " << size.z << ", bore Ø"
+       << MeasureDiameter(flange.topView, FindItem(flange.part, flange.topView, "Bore"));
+  return note.str();
 }

@@ -1,7 +1,6 @@
 // Views that an operator shapes: a section of the flange, a detail of that section, and the pipe, broken to fit.
 
 #include "examples/flange/Flange.h"
-#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-constexpr VYRMathPoint2D kSectionPosition{215, 225};
+constexpr VYRMathPoint2D kSectionPosition{220, 217};
 constexpr double kCuttingLineReach = kRimRadius + 8;
 
 // Around the fillet and a bolt hole, in the section.
@@ -22,9 +21,9 @@ constexpr VYRMathPoint2D kDetailCenter{30, 7};
 constexpr double kDetailRadius = 12;
 constexpr double kDetailScale = 2;
 constexpr int kThinLine = 1;
-constexpr VYRMathPoint2D kDetailPaperCenter{215, 145};
+constexpr VYRMathPoint2D kDetailPaperCenter{220, 135};
 
-constexpr VYRMathPoint2D kPipePosition{45, 48};
+constexpr VYRMathPoint2D kPipePosition{50, 42};
 constexpr double kPipeLength = 600;
 constexpr double kPipeRadius = 19;
 constexpr double kWeldBevel = 2;
@@ -48,11 +47,6 @@ void CutThroughAxis(const FlangeDrawing& flange, const VYRIGenerSpec_var& view) 
   view->SetProjectionPlane(VYRIDrwProjectionDriver_var(view->GetSectionFeature())->ComputeViewPlane());
 }
 
-void Finish(const VYRIView_var& view, const VYRMathPoint2D& captionPlace, const char* caption) {
-  Check(view->Update(nullptr));
-  VYRIDrwAnnotationFactory_var(view)->CreateText(captionPlace.x, captionPlace.y, caption);
-}
-
 VYRBody_var BuildPipeBody() {
   return VYRBodyBuilder::Revolve(VYRRevolveProfile({kBoreRadius, 0})
                                      .LineTo("Start", {kPipeRadius - kWeldBevel, 0})
@@ -69,7 +63,7 @@ VYRBody_var BuildPipeBody() {
 void AddSectionView(FlangeDrawing& flange) {
   flange.sectionView = AddGeneratedView(flange, u"Section", kSectionPosition, {});
   CutThroughAxis(flange, flange.sectionView);
-  Finish(flange.sectionView, {-14, 44}, "Section A-A");
+  Check(flange.sectionView->Update(nullptr));
 }
 
 void AddDetailView(FlangeDrawing& flange) {
@@ -85,7 +79,7 @@ void AddDetailView(FlangeDrawing& flange) {
   const VYRILineicGraphicProperties_var border =
       VYRI2DWFFactory_var(flange.detailView)->CreateCircle(kDetailCenter, kDetailRadius);
   Check(border->SetThickness(kThinLine));
-  Finish(flange.detailView, kDetailCenter + VYRMathVector2D(-8, kDetailRadius + 5), "Detail B (2:1)");
+  Check(flange.detailView->Update(nullptr));
 }
 
 void AddBrokenView(FlangeDrawing& flange) {
@@ -93,7 +87,8 @@ void AddBrokenView(FlangeDrawing& flange) {
   const VYRIGenerSpec_var pipe = flange.pipeView;
   VYRIDftGenViewLinks_var links;
   Check(pipe->Get3DMgt(links));
-  Check(links->SetSource(VYRCreatePart(BuildPipeBody())));
+  flange.pipe = VYRCreatePart(BuildPipeBody());
+  Check(links->SetSource(flange.pipe));
   pipe->SetHiddenLinesMode(1);
 
   const VYRI2DWFFactory_var profile = StartProfileOn(flange, flange.pipeView);
@@ -106,5 +101,5 @@ void AddBrokenView(FlangeDrawing& flange) {
   VYRIUnknownList_var breaks;
   Check(VYRIDrwBreakView_var(pipe->GetBreakViewFeature())->GetBrokenLines(breaks));
   Check(VYRIDrwBrokenLines_var(breaks->Item(0))->SetTranslation(0, 2 * kPipeEndLength + kBreakGap - kPipeLength));
-  Finish(flange.pipeView, {48, -kPipeRadius - 9}, "Pipe, 600 long");
+  Check(flange.pipeView->Update(nullptr));
 }

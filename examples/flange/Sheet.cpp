@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 
 FlangeDrawing CreateDrawing() {
   FlangeDrawing flange;
@@ -19,6 +20,7 @@ FlangeDrawing CreateDrawing() {
   Check(flange.factory->CreateDrawing(drawing, u"ISO"));
   VYRDrwSession::Begin().SetCurrentDrawing(drawing);
   Check(drawing->AddSheet(flange.sheet, u"Flange"));
+  VYRISheet_var(flange.sheet)->SetProjectionMethod(ProjectionMethod::kFirstAngle);
 
   const VYRIDftSheetFormat_var format(flange.sheet);
   Check(format->SetFormat("A3 ISO"));
@@ -44,4 +46,9 @@ VYRIView_var AddView(const FlangeDrawing& flange, const char16_t* name, const VY
   Check(publicView->SetViewName(name));
   Check(publicView->Activate());
   return view;
+}
+
+void MakeThick(const VYRBaseUnknown_var& curve) {
+  constexpr int kThickLine = 3;
+  Check(VYRILineicGraphicProperties_var(curve)->SetThickness(kThickLine));
 }
