@@ -24,3 +24,4 @@ target_link_libraries(VYROrvane PUBLIC VYRHost)
 # names none of its symbols, and must load it all the same.
 target_link_options(VYROrvane PRIVATE LINKER:-z,nodelete INTERFACE LINKER:--no-as-needed)
 target_link_options(VYROrvane PRIVATE LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/VYROrvane.map)
+set_target_properties(VYROrvane PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/VYROrvane.map)

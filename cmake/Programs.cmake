@@ -46,6 +46,7 @@ if(NOT VYR_SANITIZE)
   add_dependencies(tests VYROrvane)
   add_test(NAME package COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DCOMPILER=${CMAKE_CXX_COMPILER}
                                 -P ${PROJECT_SOURCE_DIR}/tests/package/check.cmake)
+  add_test(NAME exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check_exports.py $<TARGET_FILE:VYROrvane>)
 endif()
 
 # fuzz/<name>_fuzz.cpp is a libFuzzer target. In other builds it is a test that replays fuzz/corpus/<name>.

@@ -4,8 +4,8 @@ set -euo pipefail
 
 declare -A groups=(
   [build]="g++ make cmake ninja-build ccache mold libpugixml-dev libpng-dev zlib1g-dev
-           libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev"
-  [check]="clang clang-format clang-tidy libclang-rt-14-dev llvm-14 python3"
+           libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev python3"
+  [check]="clang clang-format clang-tidy libclang-rt-14-dev llvm-14"
 )
 
 missing=()

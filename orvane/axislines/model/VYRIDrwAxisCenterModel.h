@@ -3,6 +3,7 @@
 #include "host/system/VYRHandle.h"
 #include "host/system/VYRList.h"
 #include "host/system/VYRStatus.h"
+#include "orvane/support/VYRExport.h"
 
 // The model versions of axis lines, center lines and threads. A stored line keeps computing as its version did.
 // Before it, an axis had its overruns built into its parameters, and was not mapped back into a broken view.
@@ -21,7 +22,7 @@ inline constexpr int kPickedAxisHasLengthSinceVersion = 6;
 inline constexpr int kCurrentAxisCenterVersion = 6;
 
 // The stored state of an axis line, a center line or a thread. Nothing here is cached, built or announced.
-struct VYRIDrwAxisCenterModel : virtual VYRBaseUnknown {
+struct VYR_EXPORT VYRIDrwAxisCenterModel : virtual VYRBaseUnknown {
   // Gives the line the current version.
   virtual HRESULT SetAxisCenterVersion() = 0;
   // A version from the future reads as 0.

@@ -158,6 +158,14 @@ TEST_F(ViewCreation, ForcesOcclusionDetectionWhenTheEnvironmentSaysSo) {
                     [this] { EXPECT_TRUE(SpecWith({})->GetBoolean("DrwForceHLROcclusionDetection")); });
 }
 
+TEST_F(ViewCreation, TheEnvironmentChoosesOlderAlgorithms) {
+  const VYRScopedEnv approximate("DRW_APPROXIMATE_OCCLUSION", "");
+  RunInChildProcess("DRW_TOOLPART_TS", "", [this] {
+    EXPECT_TRUE(SpecWith({})->GetBoolean("DrwOldToolTS"));
+    EXPECT_TRUE(SpecWith({})->GetBoolean("DrwHRVOcclusion"));
+  });
+}
+
 TEST_F(ViewCreation, TakesZeroForNoOcclusionDetection) {
   RunInChildProcess("DRW_ForceHLROcclusionDetection", "0",
                     [this] { EXPECT_FALSE(SpecWith({})->GetBoolean("DrwForceHLROcclusionDetection")); });

@@ -173,6 +173,10 @@ TEST_F(PatternFeature, EmbedsItsMotifOnceFromTheFirstFolderThatHasIt) {
   motif->SetMotif("Missing.bmp");
   EXPECT_EQ(motif->GetPixelImage()->GetWidth(), 3);
 
+  MakeSampleImage(5, 2)->WriteToFile(folder.Write("Mine.bmp", ""));
+  const VYRScopedEnv graphic("VYRGraphicPath", folder.Path().c_str());
+  EXPECT_EQ(MotifOf("Mine.bmp")->GetPixelImage()->GetWidth(), 5);
+
   motif->SetPixelImage(nullptr);
   motif->SetMotif("Missing.bmp");
   VYRUnicodeString path;

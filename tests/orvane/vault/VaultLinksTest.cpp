@@ -175,6 +175,15 @@ TEST_F(VaultLinks, TheVersionSelectsTheOptionsOfAStamp) {
   EXPECT_EQ(VYRGetLastStampRequest(), (VYRStampRequest{false, 0, 0, 1}));
 }
 
+TEST_F(VaultLinks, AStampIsTracedOnlyInADevelopmentStage) {
+  const VYRTraceCapture trace("DRW_GEN_UPDATE_STATUS");
+  Toolbox::GetProductTimeStamp(assembly, 0, 0, false);
+  EXPECT_EQ(trace.GetText(), "");
+  VYRSetDevelopmentStage(true);
+  const std::int32_t stamp = Toolbox::GetProductTimeStamp(assembly, 0, 0, false);
+  EXPECT_THAT(trace.GetText(), testing::HasSubstr("() = " + std::to_string(stamp)));
+}
+
 TEST_F(VaultLinks, AStampLoadsWhatIsOnlyVisualisedFromTheCache) {
   const VYRIProductContext_var instance = first;
   instance->SetWorkMode(VYRWorkMode::kVisuMode, false);

@@ -3,6 +3,7 @@
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/system/VYRSettingRepository.h"
+#include "host/system/VYRTrace.h"
 #include "orvane/views/styles/VYRDftGPSToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -67,6 +68,14 @@ TEST_F(StyleServices, ListThePreferredStyleFirst) {
   VYRSettingRepository::RemoveRepository(kDraftingSession);
   EXPECT_EQ(Services::SaveGVSPreference("GVSName", "A.xml"), E_UNEXPECTED);
   ExpectAssertion("ON POINTER");
+}
+
+TEST_F(StyleServices, TraceTheEmbeddedStylesInADevelopmentStage) {
+  const VYRTraceCapture trace("GEN_DRW_GVS");
+  Embedded();
+  VYRSetDevelopmentStage(true);
+  Embedded();
+  EXPECT_EQ(trace.GetText(), "B\nE1\nE2\n");
 }
 
 TEST_F(StyleServices, KeepTheGatheringOrderOnRequest) {
