@@ -21,6 +21,7 @@ void DrawGasket(FlangeDrawing& flange) {
   flange.gasketRim = DrawOutline(pen, VYRMathO2D, kRimRadius);
   flange.gasketBore = DrawOutline(pen, VYRMathO2D, kBoreRadius);
   for (int bolt = 0; bolt < kBoltCount; ++bolt) {
-    flange.gasketHoles.push_back(DrawOutline(pen, Polar(kBoltCircleRadius, 360.0 * bolt / kBoltCount), kBoltHoleRadius));
+    flange.gasketHoles.push_back(
+        DrawOutline(pen, Polar(kBoltCircleRadius, 360.0 * bolt / kBoltCount), kBoltHoleRadius));
   }
 }

@@ -11,11 +11,11 @@
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/dimensions/DimensionLines.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/early/VYRIEarlySpec.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYREConnector.h"
-#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIView.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {

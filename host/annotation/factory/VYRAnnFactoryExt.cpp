@@ -11,8 +11,8 @@
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/features/VYRCatalog.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"
-#include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
+#include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {

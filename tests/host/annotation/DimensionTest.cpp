@@ -166,6 +166,19 @@ TEST_F(Dimension, OnGeneratedItemsFollowsThePartAndOutlivesItsCells) {
   EXPECT_EQ(CountFeatures(view), features);
 }
 
+TEST_F(Dimension, OnAGeneratedItemIsPastedWithAConnectorOfItsOwn) {
+  const GeneratedView top(view, Shaft(10, 50), kTopView);
+  const auto original = AddDimension(view, DimensionType::kDiameter, {top.ItemOf("Wall|Top")}, {20, 0});
+  const VYRIDrwDimDimension_var beside = VYRDrwCopyAndPaste({original}, view)[1];
+  const VYRIDrwDimDimension_var elsewhere = VYRDrwCopyAndPaste({original}, AddView())[1];
+  VYRDeleteFeature(VYRISpecObject_var(original));
+
+  top.Rebuild(Shaft(12, 50));
+  VYRISpecObject_var(elsewhere)->Build();
+  EXPECT_DOUBLE_EQ(beside->GetValue(), 24);
+  EXPECT_DOUBLE_EQ(elsewhere->GetValue(), 20);
+}
+
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {
   const auto line = Line({0, 0}, {10, 0});
   const auto parallel = Line({0, 5}, {10, 5});

@@ -19,6 +19,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/system/VYRIUnknownList.h"
+#include "host/system/VYRTrace.h"
 #include "orvane/api/VYRDftDocumentServices.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -262,6 +263,12 @@ TEST_F(PublicInterface, OfAComponentHasGeometryButNoNameParameterPicturesOrGener
   EXPECT_EQ(component->GetViewNameParameter(answer), S_OK);
   EXPECT_FALSE(answer);
   EXPECT_EQ(component->CreateGenerativeBehavior(answer), E_UNEXPECTED);
+}
+
+TEST_F(PublicInterface, AViewTellsItsTraceOfItsPublicInterface) {
+  const VYRTraceCapture trace("DRWOPX");
+  EXPECT_TRUE(VYRIDftView_var(AddView()));
+  EXPECT_EQ(trace.GetText(), "VYREDftView - Constructor\n");
 }
 
 }  // namespace

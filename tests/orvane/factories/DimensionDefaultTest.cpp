@@ -3,6 +3,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/early/VYRIEarlySpec.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ TEST_F(DimensionDefault, ServesItsOwnFamilyAndNamesNoDimension) {
   EXPECT_EQ(InstanceNamedBy(radius), radius);
   const VYRIDrwTextProperties_var diameter = AddDimension(view, DimensionType::kDiameter, {circle}, {5, 5});
   EXPECT_EQ(diameter->GetFontSize(), 3.5);
+}
+
+TEST_F(DimensionDefault, HoldsNoConnectorToTheMeasuredPart) {
+  const GeneratedView top(view, Shaft(10, 50), kTopView);
+  const VYRIDrwDefault_var model = AddDimension(view, DimensionType::kDiameter, {top.ItemOf("Wall|Top")}, {20, 0});
+  const int linksToView = VYRISpecObject_var(top.hlr)->ListPointing().Size();
+  model->StoreAsDefault("");
+  EXPECT_EQ(AddDimension(view, DimensionType::kDiameter, {Circle({0, 0}, 4)}, {20, 0})->GetValue(), 8);
+  EXPECT_EQ(VYRISpecObject_var(top.hlr)->ListPointing().Size(), linksToView);
 }
 
 TEST_F(DimensionDefault, KeepsOnlyAGenerativeLinkThatLeadsOutOfTheDocument) {
