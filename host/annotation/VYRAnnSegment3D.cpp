@@ -50,7 +50,7 @@ class Segment3D final : public VYRIAnnSegment3D,
  public:
   HRESULT SetEnds(const VYRMathPoint& start, const VYRMathPoint& end) override {
     const double length = start.DistanceTo(end);
-    if (!std::isfinite(length) || length <= GetDrwTolerance(DrwToleranceType::kLength)) return E_INVALIDARG;
+    if (!std::isfinite(length) || length <= LengthTolerance()) return E_INVALIDARG;
     VYR_RETURN_IF_FAILED(
         VYRISpecAttrAccess_var(this)->SetDoubles(kEnds, {start.x, start.y, start.z, end.x, end.y, end.z}));
     VYRISpecEvents_var(this)->DispatchModified();

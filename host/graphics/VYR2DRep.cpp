@@ -28,11 +28,6 @@ void VYR2DRep::AddBoundingElement(const VYR2DBoundingBox& box) {
   SetBoundingElement(widened);
 }
 
-void VYR2DRep::ResetBoundingElement() {
-  declaredBox_.reset();
-  ComputeBoundingElement();
-}
-
 void VYR2DRep::ComputeBoundingElement() {
   if (!knownBox_) return;
   knownBox_.reset();

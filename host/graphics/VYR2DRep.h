@@ -35,8 +35,6 @@ class VYR2DRep : public VYRRep {
   void SetBoundingElement(const VYR2DBoundingBox& box);
   // Widens the box that was set.
   void AddBoundingElement(const VYR2DBoundingBox& box);
-  // Forgets the box that was set.
-  void ResetBoundingElement();
   // Has this box and those above it worked out anew when they are next asked for.
   void ComputeBoundingElement();
 

@@ -1,12 +1,11 @@
 #include "host/graphics/VYRGraphicPrimitive.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "host/graphics/VYRRender.h"
+#include "host/math/VYRMathConstants.h"
 
 namespace {
-constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kLabelHeight = 5;
 
 std::vector<VYRMathPoint2D> WidenAll(std::span<const VYRMathPoint2Df> points) {
@@ -23,7 +22,7 @@ VYR2DBoundingBox BoxOfPoints(std::span<const VYRMathPoint2Df> points) {
 }
 
 double Sweep(double start, double end) {
-  return end >= start ? std::min(end - start, kFullTurn) : std::fmod(end - start, kFullTurn) + kFullTurn;
+  return end >= start ? std::min(end - start, VYR2PI) : std::fmod(end - start, VYR2PI) + VYR2PI;
 }
 
 // Scales the unit axes, turns them and puts them at the origin.

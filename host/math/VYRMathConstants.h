@@ -1,6 +1,7 @@
 // The numbers and the angle arithmetic that all geometry shares.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -18,6 +19,11 @@ inline constexpr double VYREpsilon = 1e-6;
 inline constexpr double VYRFunctionEpsg = 1e-6;
 // Two unit vectors are parallel when the sine of their angle is no larger than this.
 inline constexpr double kParallelSine = 1e-12;
+
+template <class Reals>
+bool VYRAreFinite(const Reals& reals) {
+  return std::all_of(reals.begin(), reals.end(), [](double real) { return std::isfinite(real); });
+}
 
 // Dividing first keeps the multiples of a right angle exact.
 constexpr double VYRToRadians(double degrees) { return degrees / 180 * VYRPI; }

@@ -15,6 +15,7 @@ enum class DrwToleranceType {
 // The extent, length, fit and spare tolerances are multiplied by the scale factor. An unknown type answers 0.
 double GetDrwTolerance(DrwToleranceType type);
 inline double GetDftTolerance(DrwToleranceType type) { return GetDrwTolerance(type); }
+inline double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
 
 class VYRDrawingTolerances {
  public:

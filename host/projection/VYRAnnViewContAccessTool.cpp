@@ -2,13 +2,13 @@
 
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/features/VYRFeatureQueries.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/projection/view/GeneratedItem.h"
 #include "host/projection/view/VYRBrokenLayout.h"
 
 VYRIContainer_var VYRAnnViewContAccessTool::GetDrwCont(const VYRBaseUnknown_var& object) {
-  const VYRISpecObject_var feature(object);
-  return feature ? feature->GetFeatContainer() : VYRIContainer_var(object);
+  return VYRContainerOf(object);
 }
 
 VYRUnicodeString VYRAnnViewContAccessTool::GetDrwStandardName(const VYRBaseUnknown_var& object) {

@@ -31,3 +31,9 @@ using VYRIBasicTool_var = VYRHandle<VYRIBasicTool>;
 
 // The name of a body in its part, or of a cell in its body. It survives a rebuild with other dimensions.
 using VYRTopologyId = std::string;
+
+// The dimensions of cells and of domains.
+inline constexpr int kPointDimension = 0;
+inline constexpr int kWireDimension = 1;
+inline constexpr int kSkinDimension = 2;
+inline constexpr int kVolumeDimension = 3;

@@ -54,4 +54,10 @@ class VYRSettingRepository {
   bool hasUnsavedChanges_ = false;
 };
 
+// The preset when the option or its whole repository is missing.
+inline int VYRReadDraftingOption(std::string_view key, int preset) {
+  const VYRSettingRepository* options = VYRSettingRepository::GetRepository(kDraftingOptions);
+  return options != nullptr ? options->ReadSettingOr(key, preset) : preset;
+}
+
 using VYRSysPreferenceRepository = VYRSettingRepository;

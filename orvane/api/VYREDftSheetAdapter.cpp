@@ -111,7 +111,7 @@ HRESULT VYREDftSheetAdapter::SetPrintArea(const double* area) {
     VYRSysLogAbend(">>> FATAL ERROR in VYREDftSheetAdapter::SetPrintArea - Bad argument value.\n");
     return E_INVALIDARG;
   }
-  if (std::min(width, height) <= GetDrwTolerance(DrwToleranceType::kLength)) return E_INVALIDARG;
+  if (std::min(width, height) <= LengthTolerance()) return E_INVALIDARG;
 
   const VYRRawColldouble values(area, area + kPrintAreaSize);
   return SUCCEEDED(VYRISpecAttrAccess_var(this)->SetDoubles(VYRKeySetDraftCatalog::GetKeySheetPrintAreaData(), values))

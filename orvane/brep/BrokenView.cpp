@@ -17,7 +17,7 @@ GapSide LocateAgainstGap(const VYRMathPoint2D& point, const VYRMathPoint2D& firs
   if (!point.IsFinite()) return GapSide::kUndecided;
 
   // A closed gap has no width to measure along.
-  if (first.DistanceTo(second) < GetDrwTolerance(DrwToleranceType::kLength)) {
+  if (first.DistanceTo(second) < LengthTolerance()) {
     return direction.Dot(point - first) <= 0 ? GapSide::kBefore : GapSide::kAfter;
   }
 

@@ -5,6 +5,7 @@
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/sketch/interfaces/VYRISketch.h"
@@ -17,7 +18,7 @@ constexpr double kItemBoxMargin = 0.005;
 
 // False when the axis starts and ends in bands that the view leaves out.
 bool MoveIntoBrokenLayout(VYRMathLine2D& segment, const VYRIDrwEltInView_var& item) {
-  const VYRIView_var view = item ? item->GetElementView() : nullptr;
+  const VYRIView_var view = GetViewOf(item);
   if (!view) return true;
 
   VYRMathPoint2D moved;
@@ -43,7 +44,7 @@ void StretchOver(VYRMathLine2D& segment, const VYRMathPoint2D& point) {
 void StretchOver(VYRMathLine2D& segment, const VYRMathBox2D& box) {
   const VYRMathPoint2D& low = box.GetLow();
   const VYRMathPoint2D& high = box.GetHigh();
-  if (segment.GetScale() < GetDrwTolerance(DrwToleranceType::kLength)) {
+  if (segment.GetScale() < LengthTolerance()) {
     segment.SetOrigin(segment.ProjectPoint(low));
   } else {
     StretchOver(segment, low);
@@ -83,7 +84,7 @@ HRESULT RelimitAxisLineOnItems(VYRMathLine2D& segment, const VYRListValVYRIDrawI
   if (segment.GetScale() == 0 || items.IsEmpty()) return E_INVALIDARG;
   if (!MoveIntoBrokenLayout(segment, items[1])) return S_FALSE;
 
-  segment.SetScale(GetDrwTolerance(DrwToleranceType::kLength) / 2);
+  segment.SetScale(LengthTolerance() / 2);
   VYRMathBox2D itemsBox;
   for (const VYRIDrawItem_var& item : items) {
     if (!item) continue;

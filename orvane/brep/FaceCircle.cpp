@@ -83,14 +83,14 @@ std::vector<VYRPCircle_var> Select(const Arcs& arcs, Predicate isWanted) {
 }
 
 bool IsAbout(const VYRPCircle& arc, const VYRMathPoint2D& center) {
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   const VYRMathVector2D offset = arc.GetCenter() - center;
   return std::abs(offset.x) < tolerance && std::abs(offset.y) < tolerance;
 }
 
 bool HasRadius(const VYRPCircle& arc, double radius, int version) {
   if (version < kTolerantRadiiSinceVersion) return arc.GetRadius() == radius;
-  return std::abs(arc.GetRadius() - radius) < GetDrwTolerance(DrwToleranceType::kLength);
+  return std::abs(arc.GetRadius() - radius) < LengthTolerance();
 }
 
 Coverage Cover(const Arcs& arcs, const VYRMathPoint2D& center, double radius) {

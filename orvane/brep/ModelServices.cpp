@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kSkinDimension = 2;
-constexpr int kVolumeDimension = 3;
-
 VYRListValVYRBaseUnknown_var ListDomains(const VYRBody& body, int lowestDimension) {
   VYRListValVYRBaseUnknown_var domains;
   for (const VYRDomain_var& domain : body.GetDomains()) {

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/solid/geometry/VYRAxialSurface.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/topology/VYRBody.h"
 #include "host/system/VYRError.h"
 #include "orvane/brep/FaceCircle.h"
-#include "orvane/brep/GenerationVersion.h"
 
 namespace {
 

@@ -5,10 +5,7 @@
 
 namespace {
 
-bool AssociatesOnApproximateViews() {
-  const VYRSettingRepository* options = VYRSettingRepository::GetRepository(kDraftingOptions);
-  return options != nullptr && options->ReadSettingOr("VYRDrwAssocDimOnApproximate", 0) != 0;
-}
+bool AssociatesOnApproximateViews() { return VYRReadDraftingOption("VYRDrwAssocDimOnApproximate", 0) != 0; }
 
 bool Matches(const VYRFace_var& face, const VYRIDrawItem_var& item, VYRAnnViewing viewing, VYRAnnSurfType surfaceType) {
   std::optional<VYRAnn2DGeometry> geometry;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kUnfoldedContext = "Unfolded";
 constexpr int kStampDataBlock = 248;
-constexpr int kWireDimension = 1;
-constexpr int kVolumeDimension = 3;
 
 // The results of a part that was loaded without its features; otherwise null.
 VYRIDftGenRequest_var FindBRepModeResults(const VYRDocument_var& document) {

@@ -8,11 +8,11 @@
 #include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/solid/topology/VYRCell.h"
 #include "host/system/VYRError.h"
 #include "orvane/brep/FilletSurface.h"
-#include "orvane/brep/GenerationVersion.h"
 #include "orvane/brep/VYRAnnWire2D.h"
 #include "orvane/support/VYRAssert.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
@@ -143,7 +143,7 @@ HRESULT VYRDrwFaceAnalyzer::GetCenter(VYRMathPoint2D& center) {
 HRESULT VYRDrwFaceAnalyzer::GetRadius(double& radius) {
   VYRAnnCircle2D circle;
   if (const HRESULT status = GetCircle(circle, false); status != S_OK) return status;
-  return WriteUnlessBelow(GetDrwTolerance(DrwToleranceType::kLength), circle.GetRadius(), radius);
+  return WriteUnlessBelow(LengthTolerance(), circle.GetRadius(), radius);
 }
 
 HRESULT VYRDrwFaceAnalyzer::GetAngle(double& angle, bool recompute) {
@@ -172,7 +172,7 @@ HRESULT VYRDrwFaceAnalyzer::GetRelimitedAxis2D(VYRMathLine2D& axis, AxisVisibili
   VYRAnnLine2D line;
   if (const HRESULT status = wireframe_->GetAxisLine2D(line, itemsTest, unfold_); status != S_OK) return status;
   axis = line.AsLine();
-  if (axis.GetScale() < GetDrwTolerance(DrwToleranceType::kLength)) return S_FALSE;
+  if (axis.GetScale() < LengthTolerance()) return S_FALSE;
   return test == AxisVisibilityTest::kNone ? S_OK : CheckCrossesView(axis);
 }
 
@@ -185,7 +185,7 @@ bool VYRDrwFaceAnalyzer::IsAxisSeenAsLine(int version) {
 // Stored drawings rely on this ignoring the placement of the part, and the side to which the profile bends.
 bool VYRDrwFaceAnalyzer::IsAxisParallelToAlignedProfileSegment(std::span<const VYRMathPoint> profile) {
   const std::optional<VYRMathLine> axis = wireframe_->GetAxisInPart();
-  if (!axis || axis->GetLength() < GetDrwTolerance(DrwToleranceType::kLength) || profile.size() < 3) return false;
+  if (!axis || axis->GetLength() < LengthTolerance() || profile.size() < 3) return false;
 
   const double tolerance = VYRGenTolerance(DftGenToleranceType::kDirection, kDefaultParallelTolerance);
   const VYRMathVector firstSegment = profile[1] - profile[0];

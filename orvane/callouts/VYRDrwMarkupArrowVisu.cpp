@@ -1,10 +1,10 @@
 // The display of a callout's arrow.
 #include "host/annotation/callouts/VYRDrwLeaderRep.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"
-#include "orvane/brep/GenerationVersion.h"
 #include "orvane/callouts/CalloutContext.h"
 #include "orvane/callouts/VYRDrwCallout.h"
 #include "orvane/views/operators/OperatorLinks.h"

@@ -33,7 +33,7 @@ class ArrowEnd {
   }
 
   void MoveTo(VYRMathPoint2D point, const VYRBaseUnknown_var& reference) const {
-    if (!point.IsFinite() || GetPoint().DistanceTo(point) < GetDrwTolerance(DrwToleranceType::kLength)) return;
+    if (!point.IsFinite() || GetPoint().DistanceTo(point) < LengthTolerance()) return;
     if (const VYRIDrwAssociativePosition_var position = GetPosition()) {
       Tie(*position, ChooseReference(*position, reference));
       position->SetViewPoint(point, /*updateShift=*/false);

@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftGenToolbox.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/images/VYRVectorImage.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
@@ -202,8 +203,7 @@ HRESULT VYRDrwPicture::AfterUndoRedo() {
 OrientationReference VYRDrwPicture::DeriveOrientationReference(const VYRISpecAttrAccess& attributes, int version) {
   const Holder holder = HolderOf(this);
   if (holder == Holder::kHlrView) {
-    const VYRIDrwEltInView_var element(this);
-    return InViewIf(!VYRDftGenToolbox::IsViewRotationAllowed(element ? element->GetElementView() : nullptr));
+    return InViewIf(!VYRDftGenToolbox::IsViewRotationAllowed(GetViewOf(this)));
   }
   if (attributes.IsValuated(kOrientationReferenceAttribute))
     return InViewIf(attributes.GetInteger(kOrientationReferenceAttribute) != 0);

@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRTolerances.h"
 #include "orvane/pictures/PictureFrame.h"
@@ -29,7 +30,7 @@ Orientation OrientationOf(const VYRIDibPicture_var& picture) {
 }
 
 double ViewAngleOf(const VYRIDrwEltInView_var& picture) {
-  const VYRIDftViewPositioning_var positioning(picture ? picture->GetElementView() : nullptr);
+  const VYRIDftViewPositioning_var positioning(GetViewOf(picture));
   double angle = 0;
   if (VYRCheck(positioning)) positioning->GetAngle(angle);
   return angle;

@@ -18,8 +18,7 @@ bool IsLive(const VYRISpecObject_var& reference) { return reference && !referenc
 // A position stores a coordinate only when it moves by more than the length tolerance.
 bool HasTakenAnchor(VYRIDrwAssociativePosition& position, const VYRMathPoint2D& anchor) {
   VYRMathPoint2D stored;
-  return SUCCEEDED(position.GetViewPoint(stored)) &&
-         stored.DistanceTo(anchor) <= 2 * GetDrwTolerance(DrwToleranceType::kLength);
+  return SUCCEEDED(position.GetViewPoint(stored)) && stored.DistanceTo(anchor) <= 2 * LengthTolerance();
 }
 
 HRESULT HangAnchor(VYRIDrwAssociativePosition& position, const VYRMathPoint2D& anchor,

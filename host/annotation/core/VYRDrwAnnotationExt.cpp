@@ -22,7 +22,7 @@ constexpr double kFrameMargin = 0.4;
 constexpr double kShortestSide = 10;
 
 VYRMathVector2D NoThinnerThanTolerance(const VYRMathVector2D& size) {
-  const double shortest = kShortestSide * GetDrwTolerance(DrwToleranceType::kLength);
+  const double shortest = kShortestSide * LengthTolerance();
   return {std::max(size.x, shortest), std::max(size.y, shortest)};
 }
 

@@ -13,7 +13,7 @@ constexpr double kOverrun = 2;
 constexpr double kValueClearance = 1;
 
 bool HasLength(const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
-  return start.DistanceTo(end) > GetDrwTolerance(DrwToleranceType::kLength);
+  return start.DistanceTo(end) > LengthTolerance();
 }
 
 VYRDimPart Line(int type, const VYRMathPoint2D& start, const VYRMathPoint2D& end) {

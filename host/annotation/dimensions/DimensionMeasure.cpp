@@ -10,8 +10,6 @@ namespace {
 
 using Shapes = std::span<const MeasuredShape>;
 
-double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
-
 VYRMathPoint2D Nearest(const VYRCurve2D& curve, const VYRMathPoint2D& point) {
   return curve.PointAt(curve.NearestParameter(point));
 }

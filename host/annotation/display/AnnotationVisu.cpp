@@ -36,7 +36,7 @@ class LeaderVisu final : public VYRExtIVisu {
     std::vector<VYRMathPoint2D> points = LoadPoints(*attributes, LeaderKeys::kPoints);
     const VYRMathVector2D towardsTip = points.at(0) - points.at(1);
     // A leader of no length points nowhere.
-    if (towardsTip.Norm() <= GetDrwTolerance(DrwToleranceType::kLength)) return rep;
+    if (towardsTip.Norm() <= LengthTolerance()) return rep;
 
     const ArrowHead head{VYRIDrwLeader_var(this)->GetHeadSymbol(), attributes->GetDouble(LeaderKeys::kHeadLength)};
     points.front() = AddArrowHead(*rep, points.front(), towardsTip, head);

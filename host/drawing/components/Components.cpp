@@ -34,8 +34,7 @@ bool IsDetail(const VYRBaseUnknown& object) {
 bool IsDitto(const VYRBaseUnknown& object) { return !IsDetail(object); }
 
 bool IsValidPlacement(const VYRMathTransformation2D& placement) {
-  return std::ranges::all_of(placement.GetCoef(), [](double value) { return std::isfinite(value); }) &&
-         placement.Inverse().has_value();
+  return VYRAreFinite(placement.GetCoef()) && placement.Inverse().has_value();
 }
 
 bool MayShow(const VYRISpecAttrAccess_var& target, const VYRI2DDetail_var& detail) {

@@ -2,6 +2,7 @@
 
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/graphics/VYRColor.h"
+#include "host/graphics/VYRLineLooks.h"
 
 namespace {
 
@@ -9,11 +10,6 @@ using Block = VYRStandardDefinition::Block;
 
 // From version 60 on, a standard no longer styles new sheets.
 constexpr int kBuiltInVersion = 50;
-
-constexpr int kSolid = 1;
-constexpr int kChain = 4;
-constexpr int kThin = 1;
-constexpr int kThick = 4;
 
 constexpr int Packed(VYRColor color) { return static_cast<int>(color.Pack()); }
 constexpr int kBlack = Packed({0, 0, 0});
@@ -40,8 +36,8 @@ Block Hatching(const char* name, double pitch) {
            {"offset1", 0.0},
            {"angle1", 45.0},
            {"pitch1", pitch},
-           {"thickness1", kThin},
-           {"linetype1", kSolid},
+           {"thickness1", kThinLine},
+           {"linetype1", kSolidLine},
            {"color1", kBlack}}};
 }
 
@@ -51,8 +47,8 @@ Block CrossHatching(const char* name, double pitch) {
                                                          {"offset2", 0.0},
                                                          {"angle2", 135.0},
                                                          {"pitch2", pitch},
-                                                         {"thickness2", kThin},
-                                                         {"linetype2", kSolid},
+                                                         {"thickness2", kThinLine},
+                                                         {"linetype2", kSolidLine},
                                                          {"color2", kBlack}});
   return hatching;
 }
@@ -83,8 +79,8 @@ Block LineStyle(const char* type) { return {type, {{"OverRunAuto", "Yes"}}}; }
 Block DetailCalloutStyle(const Convention& convention) {
   return {"DetailCallout",
           {{"Type", convention.detailLayout},
-           {"LineType", kSolid},
-           {"Thickness", kThin},
+           {"LineType", kSolidLine},
+           {"Thickness", kThinLine},
            {"Arrows.Head.Length", 3.5},
            {"Arrows.Head.Angle", 30.0},
            {"Arrows.Head.Type", "Filled arrow"}}};
@@ -94,10 +90,10 @@ Block ProfileCalloutStyle(const char* type, const Convention& convention) {
   return {type,
           {{"Type", "Lines, corners and arrows"},
            {"ViewScaleDependant", "No"},
-           {"Profile.LineType", kChain},
-           {"Profile.Thickness", kThin},
+           {"Profile.LineType", kChainLine},
+           {"Profile.Thickness", kThinLine},
            {"Corners.Length", 5.0},
-           {"Corners.Thickness", kThick},
+           {"Corners.Thickness", kThickLine},
            {"Attachment", convention.arrowAttachment},
            {"Arrows.Length", 10.0},
            {"Arrows.Head.Length", 3.5},

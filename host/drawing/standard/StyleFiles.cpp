@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr char kExtension[] = ".xml";
 // Parameter names have a handful of parts; the bound keeps a hostile file from exhausting the stack.
 constexpr int kMaxDepth = 32;
 
@@ -63,7 +62,7 @@ void VYRStdServices::SetStandardPath(std::vector<VYRUnicodeString> directories) 
 }
 
 VYRUnicodeString StripStyleExtension(const VYRUnicodeString& name) {
-  const VYRUnicodeString extension(kExtension);
+  const VYRUnicodeString extension(kStyleExtension);
   return name.EndsWith(extension) ? name.SubString(0, name.GetLengthInChar() - extension.GetLengthInChar()) : name;
 }
 
@@ -79,7 +78,8 @@ std::shared_ptr<const VYRStyleFile> LoadStyleFile(const VYRUnicodeString& folder
 
   for (const VYRUnicodeString& directory : TheInstallation().directories) {
     if (directory.IsEmpty()) continue;
-    const std::string path = (directory + "/" + folder + "/" + StripStyleExtension(name) + kExtension).ConvertToChar();
+    const std::string path =
+        (directory + "/" + folder + "/" + StripStyleExtension(name) + kStyleExtension).ConvertToChar();
     if (std::error_code error; std::filesystem::is_regular_file(path, error)) return files[entry] = Parse(path);
   }
   return nullptr;

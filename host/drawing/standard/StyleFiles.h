@@ -3,8 +3,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "host/system/VYRUnicodeString.h"
+
+inline constexpr std::string_view kStyleExtension = ".xml";
 
 // The parameters of a style file, by dotted name.
 using VYRStyleFile = std::map<VYRUnicodeString, VYRUnicodeString>;

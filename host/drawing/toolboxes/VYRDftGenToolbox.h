@@ -1,13 +1,9 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/views/VYRViewQueries.h"
 
 class VYRDftGenToolbox {
  public:
   // Any view that is not locked may be turned.
-  static bool IsViewRotationAllowed(const VYRBaseUnknown_var& view) {
-    bool locked = false;
-    if (const VYRIDrwLock_var lock(view); lock) lock->IsLocked(locked);
-    return view && !locked;
-  }
+  static bool IsViewRotationAllowed(const VYRBaseUnknown_var& view) { return view && !IsViewLocked(view); }
 };

@@ -6,7 +6,7 @@
 class VYRDftModelToolbox {
  public:
   // Removes the feature through its father, or through its own life cycle without one. A feature that is deleted
-  // already, or is being deleted, is left alone.
+  // already, or is being deleted, is left alone, and null is E_INVALIDARG.
   static HRESULT DeleteSpec(const VYRISpecObject_var& feature);
 
   // The drawing of a container, or of the container of a feature. The default container leads to it too.

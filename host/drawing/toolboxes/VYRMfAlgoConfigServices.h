@@ -20,8 +20,6 @@ class VYRMfAlgoConfigServices {
  public:
   static constexpr char kAttribute[] = "_AlgorithmConfiguration";
 
-  static VYRSoftwareConfiguration CreateCurrentConfiguration() { return {GetRLTQKNLevel()}; }
-
   // Gives the feature a configuration without level, unless it has one.
   static HRESULT CreateConfigurationData(const VYRISpecObject_var& feature);
   // `mustStore` is true while no level has been stored.

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "host/features/VYRFeatureQueries.h"
+
 namespace {
 
 using Objects = VYRListValVYRBaseUnknown_var;
-
-VYRIContainer_var ContainerOf(const VYRBaseUnknown_var& target) {
-  const VYRISpecObject_var feature(target);
-  return feature ? feature->GetFeatContainer() : VYRIContainer_var(target);
-}
-
-bool IsLive(const VYRBaseUnknown_var& object) { return object && !object->IsNull(); }
 
 bool HasAncestorIn(const VYRISpecObject_var& feature, const std::unordered_set<VYRBaseUnknown_var>& objects) {
   const VYRISpecObject_var father = feature ? feature->GetFather() : nullptr;
@@ -33,7 +28,7 @@ Objects WithoutDescendants(const Objects& objects) {
 template <class Interface, class Step>
 void ForEachLive(const Objects& objects, Step step) {
   for (const VYRBaseUnknown_var& object : objects) {
-    if (const VYRHandle<Interface> answer = IsLive(object) ? object : nullptr) step(answer);
+    if (const VYRHandle<Interface> answer = VYRIsLive(object) ? object : nullptr) step(answer);
   }
 }
 
@@ -43,7 +38,7 @@ VYRPaste::VYRPaste(Objects selection, VYRBaseUnknown_var target, VYRFormat forma
     : selection_(std::move(selection)),
       target_(std::move(target)),
       format_(std::move(format)),
-      associations_(ContainerOf(target_)) {
+      associations_(VYRContainerOf(target_)) {
   selection_.RemoveDuplicates();
 }
 
@@ -54,7 +49,7 @@ Objects VYRPaste::Extract() const {
   std::unordered_set<VYRBaseUnknown_var> asked;
   for (; !pending.empty(); pending.pop_front()) {
     const VYRICutAndPastable_var pastable(pending.front());
-    if (!IsLive(pastable) || !asked.insert(pastable).second) continue;
+    if (!VYRIsLive(pastable) || !asked.insert(pastable).second) continue;
     const int sizeBefore = toCopy.Size();
     pastable->BoundaryExtract(toCopy, selection_, &format_);
     if (toCopy.Size() < sizeBefore) return {};
@@ -65,7 +60,7 @@ Objects VYRPaste::Extract() const {
 }
 
 HRESULT VYRPaste::Copy() {
-  if (!IsLive(target_) || !associations_.GetTargetContainer()) return E_INVALIDARG;
+  if (!VYRIsLive(target_) || !associations_.GetTargetContainer()) return E_INVALIDARG;
   ForEachLive<VYRICutAndPastable>(WithoutDescendants(Extract()), [this](const VYRICutAndPastable_var& original) {
     original->Create(associations_, &format_);
     if (VYRBaseUnknown_var copy = associations_.IsAssociatedTo(original)) roots_.insert(std::move(copy));
@@ -74,7 +69,7 @@ HRESULT VYRPaste::Copy() {
   const Objects copies = ListCopies();
   ForEachLive<VYRICutAndPastable>(
       copies, [&](const VYRICutAndPastable_var& copy) { copy->Update(associations_, &format_, &copies); });
-  return std::ranges::any_of(copies, IsLive) ? S_OK : E_FAIL;
+  return std::ranges::any_of(copies, VYRIsLive) ? S_OK : E_FAIL;
 }
 
 void VYRPaste::DeleteOriginals() {
@@ -101,7 +96,7 @@ Objects VYRPaste::ListSelectedCopies() const {
   Objects copies;
   for (const VYRBaseUnknown_var& original : selection_) {
     const VYRBaseUnknown_var copy = associations_.IsAssociatedTo(original);
-    if (IsLive(copy) && IsRoot(copy)) copies.Append(copy);
+    if (VYRIsLive(copy) && IsRoot(copy)) copies.Append(copy);
   }
   return copies;
 }
@@ -109,7 +104,7 @@ Objects VYRPaste::ListSelectedCopies() const {
 Objects VYRPaste::ListCopies() const {
   Objects copies;
   for (const VYRBaseUnknown_var& copy : associations_.ListCopies()) {
-    if (IsLive(copy)) copies.Append(copy);
+    if (VYRIsLive(copy)) copies.Append(copy);
   }
   return copies;
 }

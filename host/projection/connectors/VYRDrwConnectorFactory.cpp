@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureQueries.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/connectors/VYREConnector.h"
 #include "host/projection/connectors/VYRPathObject.h"
@@ -17,8 +18,6 @@ void Require(bool condition) {
   if (!condition) throw VYRDrwError("VYRDrwError.InvalidConnectorTarget");
 }
 
-bool IsLive(const VYRBaseUnknown_var& object) { return object && !object->IsNull(); }
-
 VYREConnector_var Instantiate(const VYRBaseUnknown_var& container) {
   VYREConnector_var connector = VYRCatalog::Instantiate(container, DfDrwConnector);
   Require(static_cast<bool>(connector));
@@ -29,7 +28,7 @@ VYRISpecObject_var ConnectToPath(const VYRBaseUnknown_var& container, VYRIPathOb
   VYRIUnknownList_var objects;
   Require(SUCCEEDED(path.GetObjects(objects)) && objects);
   const VYRISpecObject_var element = objects->Item(objects->Count() - 1);
-  Require(IsLive(element));
+  Require(VYRIsLive(element));
   std::u16string pickName;
   if (const VYRITechnoLink_var link = element; link && objects->Count() > 1) {
     Require(SUCCEEDED(link->GetGeometryName(objects->Item(0), pickName)));
@@ -45,7 +44,7 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
                                                               const VYRBaseUnknown_var& pathOrFeature) {
   if (const VYRIPathObject_var path = pathOrFeature) return ConnectToPath(container, *path);
   const VYRISpecObject_var element = pathOrFeature;
-  Require(IsLive(element));
+  Require(VYRIsLive(element));
   const VYREConnector_var connector = Instantiate(container);
   connector->PointAtElement(element);
   return connector;
@@ -56,7 +55,7 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
                                                               const VYRBody_var& body, const VYRIView_var& view,
                                                               const VYRAnnAssociativity& associativity) {
   const VYRBody_var holder = cell ? cell->GetBody() : nullptr;
-  Require(IsLive(product) && holder && (!body || body == holder) && holder == VYRFindBody(product, holder->GetId()));
+  Require(VYRIsLive(product) && holder && (!body || body == holder) && holder == VYRFindBody(product, holder->GetId()));
   const VYREConnector_var connector = Instantiate(container);
   connector->PointAtCell(product, *cell, view);
   connector->SetAssociativity(associativity);
@@ -69,7 +68,7 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
                                                               const VYRIView_var& view,
                                                               const VYRAnnAssociativity& associativity) {
   const VYRDocument_var document = VYRGetDocumentOf(result);
-  Require(IsLive(product) && IsLive(result) && document &&
+  Require(VYRIsLive(product) && VYRIsLive(result) && document &&
           document->GetDocId() == VYRCntrUtilities::GetRefDocIdFromPrdInstance(product));
   const VYREConnector_var connector = Instantiate(container);
   connector->PointAtResult(product, result, view);

@@ -1,6 +1,7 @@
 #include "host/projection/connectors/VYRPathObject.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -24,7 +25,4 @@ HRESULT VYRPathObject::GetObjects(VYRIUnknownList_var& objects) {
   return S_OK;
 }
 
-VYRIView_var VYRPathObject::GetElementView() {
-  const VYRIDrwEltInView_var element = objects_.empty() ? nullptr : objects_.back();
-  return element ? element->GetElementView() : nullptr;
-}
+VYRIView_var VYRPathObject::GetElementView() { return GetViewOf(objects_.empty() ? nullptr : objects_.back()); }

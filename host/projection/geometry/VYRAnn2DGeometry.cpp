@@ -1,6 +1,7 @@
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/view/ViewPlane.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
@@ -11,8 +12,6 @@ namespace {
 
 // Five points fix a conic; a few more guard the free forms.
 constexpr int kComparedIntervals = 7;
-
-double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
 
 bool LiesOn(const VYRCurve2D& curve, const VYRCurve2D& other) {
   for (int index = 0; index <= kComparedIntervals; ++index) {
@@ -46,8 +45,7 @@ VYRAnn2DGeometry::VYRAnn2DGeometry(const VYRBaseUnknown_var& element, const VYRA
   if (const std::optional<VYRMathPoint2D> point = VYRGetPoint2D(element)) {
     value_ = VYRAnnPoint2D(*point, configuration);
   } else if (const std::optional<VYRCurve2D> curve = VYRGetCurve2D(element)) {
-    const VYRIDrwEltInView_var inView(element);
-    value_ = VYRAnnCurve2D(*curve, GetViewPlane(inView ? inView->GetElementView() : nullptr), configuration);
+    value_ = VYRAnnCurve2D(*curve, GetViewPlane(GetViewOf(element)), configuration);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "host/projection/geometry/VYRAnnAnnotable.h"
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/projection/geometry/VYRAnnWire.h"
@@ -97,8 +98,7 @@ HRESULT VYRAnnCanonicityTool::CheckOrientation(const VYRFace_var& face, const VY
                                                std::optional<VYRAnn2DGeometry>& geometry) {
   geometry.reset();
   if (!face || !item) return E_INVALIDARG;
-  const VYRIDrwEltInView_var inView(item);
-  const VYRMathPlane viewPlane = GetViewPlane(inView ? inView->GetElementView() : nullptr);
+  const VYRMathPlane viewPlane = GetViewPlane(GetViewOf(item));
   const Aspect aspect = AspectOf(face, VYRAnnViewContAccessTool::GetASMTransfo(item), viewPlane);
   const VYRAnnSurfType actualType = VYRAnnSurfEval(face).GetSurfType();
   const bool matches = (viewing == VYRAnnViewing::kNoAxis || viewing == aspect.viewing) &&

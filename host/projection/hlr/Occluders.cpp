@@ -17,7 +17,9 @@ constexpr double kSkew = 0.37;
 // steep.
 constexpr double kSteepestSlope = 1000.0;
 
-bool IsVolume(const VYRBody& body) { return !body.GetDomains().IsEmpty() && body.GetDomains()[1]->GetDimension() == 3; }
+bool IsVolume(const VYRBody& body) {
+  return !body.GetDomains().IsEmpty() && body.GetDomains()[1]->GetDimension() == kVolumeDimension;
+}
 
 // A point lies inside a volume when the line from it to the viewer crosses that volume's faces an odd number of times.
 bool OccursOddly(const std::vector<std::size_t>& solids) {

@@ -20,7 +20,7 @@ struct Outline {
   bool isAlwaysVisible = false;
   bool isHidden = false;
 
-  bool IsPoint() const { return source.cell->GetDimension() == 0; }
+  bool IsPoint() const { return source.cell->GetDimension() == kPointDimension; }
 };
 using Outlines = std::vector<Outline>;
 
@@ -69,7 +69,7 @@ void AppendOutlinesOf(const Scene& scene, std::size_t index, const Slice& slice,
     outlines.push_back({source(edge), CurveOf(*edge, toView), isWire && scene.wires == Wires::kAlwaysVisible});
   }
   for (const VYRDomain_var& domain : body.GetDomains()) {
-    if (!scene.showsPoints || domain->GetDimension() != 0) continue;
+    if (!scene.showsPoints || domain->GetDimension() != kPointDimension) continue;
     for (const VYRVertex_var& vertex : VYRQueryAll<VYRVertex>(domain->GetCells())) {
       const VYRMathPoint point = toView * vertex->GetMathPoint();
       outlines.push_back({source(vertex), SpaceCurve::Segment(point, point), true});

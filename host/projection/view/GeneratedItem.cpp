@@ -34,7 +34,8 @@ class PointItem final : public GeneratedItem, public IDMPoint2D {
 }  // namespace
 
 VYRHandle<GeneratedItem> GeneratedItem::Create(const VYRISpecObject_var& hlrView, Definition definition) {
-  if (definition.piece.source.cell->GetDimension() == 0) return VYRMake<PointItem>(hlrView, std::move(definition));
+  if (definition.piece.source.cell->GetDimension() == kPointDimension)
+    return VYRMake<PointItem>(hlrView, std::move(definition));
   return VYRMake<CurveItem>(hlrView, std::move(definition));
 }
 
@@ -46,7 +47,7 @@ VYRPCurve_var GeneratedItem::GetCurve() {
   return curve_;
 }
 
-bool GeneratedItem::IsPoint() { return GetCell()->GetDimension() == 0; }
+bool GeneratedItem::IsPoint() { return GetCell()->GetDimension() == kPointDimension; }
 
 std::vector<VYRMathPoint2D> GeneratedItem::Discretize(double from, double to, double tolerance) {
   return IsPoint() ? std::vector<VYRMathPoint2D>() : Geometry().Discretize(from, to, tolerance);

@@ -15,7 +15,7 @@ class GeneratedShape final : public VYRFeature, public VYRIDrwGenDrawShape {
 
 VYRDftGenContext ContextOf(const hlr::Scene& scene) {
   VYRDftGenContext context;
-  if (scene.wires != hlr::Wires::kNone) context.SetMinMaxDim(1, 3);
+  if (scene.wires != hlr::Wires::kNone) context.SetMinMaxDim(kWireDimension, kVolumeDimension);
   context.Set3DPointGeneration(scene.showsPoints ? 1 : 0);
   return context;
 }

@@ -84,11 +84,6 @@ VYRDisconnectCell MakeCell(const disconnect::Cell& cell) {
 
 }  // namespace
 
-const VYRDisconnectCell::Entry& VYRDisconnectCell::GetSkinCell(int index) const {
-  if (index < 0 || index >= GetNumberOfSkinCells()) ThrowErrorOutOfRange(index, GetNumberOfSkinCells());
-  return entries_[index];
-}
-
 VYRSkinCell VYRDisconnectEngine::AddSkinCell(VYRSkinCellClientId client) {
   clients_.push_back(client);
   connectionOfEnd_.insert(connectionOfEnd_.end(), 2, kNone);

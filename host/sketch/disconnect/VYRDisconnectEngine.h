@@ -34,8 +34,6 @@ class VYRDisconnectCell {
       : entries_(std::move(entries)), outerSenses_(std::move(outerSenses)) {}
 
   int GetNumberOfSkinCells() const { return static_cast<int>(entries_.size()); }
-  // From 0. An index out of range raises VYRError.
-  const Entry& GetSkinCell(int index) const;
   std::span<const Entry> GetSkinCells() const { return entries_; }
   // The way in which the outer contour travels each of its skin cells.
   std::span<const SkinCellSense> GetOuterSenses() const { return outerSenses_; }

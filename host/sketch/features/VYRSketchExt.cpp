@@ -13,11 +13,6 @@ namespace {
 // The origin and the two directions.
 constexpr int kAxisSize = 9;
 
-template <class Reals>
-bool AreFinite(const Reals& reals) {
-  return std::all_of(reals.begin(), reals.end(), [](double real) { return std::isfinite(real); });
-}
-
 class SketchServicesExt : public VYRI2DTopologicalOperators, public VYRISketchExternalReferences {
  public:
   HRESULT GetCurvesAtPoint(const VYRI2DPoint_var& point, VYRListValVYRI2DCurve_var& curves) override {
@@ -57,7 +52,7 @@ HRESULT VYRSketchExt::SetAxisData(const VYRMathPoint& origin, const VYRMathVecto
                                   const VYRMathVector& vertical) {
   const VYRRawColldouble axis{origin.x,     origin.y,   origin.z,   horizontal.x, horizontal.y,
                               horizontal.z, vertical.x, vertical.y, vertical.z};
-  if (!AreFinite(axis)) return E_INVALIDARG;
+  if (!VYRAreFinite(axis)) return E_INVALIDARG;
   const VYRISpecAttrAccess_var attributes(this);
   if (attributes->GetDoubles(kAxisData) == axis) return S_OK;
   VYR_RETURN_IF_FAILED(attributes->SetDoubles(kAxisData, axis));
@@ -101,7 +96,7 @@ HRESULT VYRSketchExt::SetGroup(const VYRListValVYRI2DWFGeometry_var& elements) {
 
 HRESULT VYRSketchExt::TransformGroup(const VYRMathTransformation2D& transformation) {
   if (group_.empty()) return E_FAIL;
-  if (!AreFinite(transformation.GetCoef())) return E_INVALIDARG;
+  if (!VYRAreFinite(transformation.GetCoef())) return E_INVALIDARG;
   if (transformation.IsIdentity()) return S_OK;
   VYRListValVYRI2DWFGeometry_var elements;
   for (const VYRWeak<VYRI2DWFGeometry>& member : group_) {

@@ -46,10 +46,6 @@ std::optional<VYRCurve2D> DecodePieces(VYRCurveKind2D kind, VYRParameterRange pi
   return TrimmedInPieces(ThroughPoints(kind, points, shape.front() != 0.0), pieces);
 }
 
-bool AreFinite(std::span<const double> reals) {
-  return std::all_of(reals.begin(), reals.end(), [](double real) { return std::isfinite(real); });
-}
-
 // The rotation and scaling that takes one chord to another; a translation when either has no length.
 VYRMathTransformation2D MapOfChords(const VYRMathPoint2D& start, const VYRMathPoint2D& end,
                                     const VYRMathPoint2D& newStart, const VYRMathPoint2D& newEnd) {
@@ -86,7 +82,7 @@ std::vector<double> VYREncodeCurve(const VYRCurve2D& curve) {
 }
 
 std::optional<VYRCurve2D> VYRDecodeCurve(std::span<const double> reals) {
-  if (reals.size() < kHeaderSize || !AreFinite(reals)) return std::nullopt;
+  if (reals.size() < kHeaderSize || !VYRAreFinite(reals)) return std::nullopt;
   const auto is = [&reals](VYRCurveKind2D kind) { return reals[0] == static_cast<double>(kind); };
   const VYRParameterRange range{reals[1], reals[2]};
   const std::span<const double> shape = reals.subspan(kHeaderSize);
@@ -109,7 +105,7 @@ bool VYRIsSoundCurve(const VYRCurve2D& curve) {
   const auto* circle = curve.As<VYRCircleShape2D>();
   const auto* ellipse = curve.As<VYREllipseShape2D>();
   if ((circle != nullptr && circle->radius < 0.0) || (ellipse != nullptr && ellipse->ratio < 0.0)) return false;
-  return curve.Range().Width() >= 0.0 && AreFinite(VYREncodeCurve(curve));
+  return curve.Range().Width() >= 0.0 && VYRAreFinite(VYREncodeCurve(curve));
 }
 
 VYRCurve2D VYRMoveCurveEnds(const VYRCurve2D& curve, const VYRMathPoint2D& start, const VYRMathPoint2D& end) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kPreambleSize = 4;
-
 using HatchLines = std::vector<VYRHatchLine>;
 using Results = std::variant<HatchLines, VYRDotGrid>;
 
@@ -47,10 +45,10 @@ std::size_t CountIn(std::uint64_t header) { return header & 0xFFFF; }
 
 // The contours follow one another, so the table of their positions is not needed.
 std::optional<UnpackedContours> Unpack(std::span<const std::uint64_t> words) {
-  if (words.size() < kPreambleSize) return std::nullopt;
+  if (words.size() < kKernelPreambleSize) return std::nullopt;
   UnpackedContours contours;
   contours.points.reserve(words.size() / 2);
-  std::size_t next = kPreambleSize;
+  std::size_t next = kKernelPreambleSize;
   for (std::size_t remaining = CountIn(words.front()); remaining > 0; --remaining) {
     if (next == words.size()) return std::nullopt;
     const std::size_t count = CountIn(words[next++]);

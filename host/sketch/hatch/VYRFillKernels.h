@@ -12,6 +12,9 @@ using VYRResultStream = int;
 // What a kernel answers for damaged words, and where the generator has no result.
 inline constexpr VYRResultStream kNoResultStream = 0;
 
+// The words before the first contour.
+inline constexpr std::size_t kKernelPreambleSize = 4;
+
 // The normal of the lines, and their offset.
 using VYRKernelDirection = std::array<double, 3>;
 

@@ -14,9 +14,7 @@ namespace {
 const VYRRegistration<VYR2DGeometricOperators, VYRI2DGeometricOperators> registration{VYRClassKind::kCodeExtension,
                                                                                       "Sketch"};
 
-double OrLengthTolerance(double tolerance) {
-  return tolerance > 0 ? tolerance : GetDrwTolerance(DrwToleranceType::kLength);
-}
+double OrLengthTolerance(double tolerance) { return tolerance > 0 ? tolerance : LengthTolerance(); }
 
 // Null for a curve that is not the host's own. The value lives as long as the caller's handle.
 const VYRCurve2D* ValueOf(const IDMCurve2D_var& curve) {

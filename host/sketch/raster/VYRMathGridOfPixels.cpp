@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
+
+#include "host/math/VYRMathConstants.h"
 
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
 // Far enough for the centre of any arc that is drawn as one, near enough for differences to fit an int.
 constexpr int kFarthestPixel = 1 << 29;
 constexpr double kArcSagInPixels = 0.25;
@@ -31,7 +31,7 @@ double AngleOf(VYRPixel pixel, VYRPixel center) {
 
 double CounterClockwiseSweep(VYRPixel center, VYRPixel from, VYRPixel to) {
   const double sweep = AngleOf(to, center) - AngleOf(from, center);
-  return sweep < 0 ? sweep + kFullTurn : sweep;
+  return sweep < 0 ? sweep + VYR2PI : sweep;
 }
 
 // Calls `predicate`(major, minor) along a stroke that advances by one on its major axis at each step, for the steps
@@ -111,7 +111,7 @@ void VYRMathGridOfPixels::DrawPolyLine(std::span<const VYRPixel> points, int val
 
 void VYRMathGridOfPixels::DrawCircle(VYRPixel center, int radius, int value) {
   const VYRPixel start{Saturate(static_cast<double>(center.column) + radius), center.row};
-  DrawSweep(center, radius, start, start, kFullTurn, value);
+  DrawSweep(center, radius, start, start, VYR2PI, value);
 }
 
 void VYRMathGridOfPixels::DrawArc(VYRPixel center, int radius, VYRPixel start, VYRPixel end, VYRPixel middle,
@@ -119,8 +119,8 @@ void VYRMathGridOfPixels::DrawArc(VYRPixel center, int radius, VYRPixel start, V
   const double toMiddle = CounterClockwiseSweep(center, start, middle);
   const double toEnd = CounterClockwiseSweep(center, middle, end);
   // Going the wrong way round takes more than a full turn. The margin is for rounded ends that changed places.
-  const bool isClockwise = toMiddle + toEnd > kFullTurn + 2.0 / std::max(radius, 1);
-  const double turnBack = isClockwise ? kFullTurn : 0;
+  const bool isClockwise = toMiddle + toEnd > VYR2PI + 2.0 / std::max(radius, 1);
+  const double turnBack = isClockwise ? VYR2PI : 0;
   DrawSweep(center, radius, start, middle, toMiddle - turnBack, value);
   DrawSweep(center, radius, middle, end, toEnd - turnBack, value);
 }

@@ -67,7 +67,7 @@ class ChainFinder {
     return ends_[first].DistanceTo(ends_[second]) <= tolerance_;
   }
 
-  double tolerance_ = GetDrwTolerance(DrwToleranceType::kLength);
+  double tolerance_ = LengthTolerance();
   std::vector<VYRMathPoint2D> ends_;
   std::vector<bool> isLoop_;
   std::vector<bool> isTaken_;

@@ -25,10 +25,6 @@ struct VYRCrvLimits {
   VYRCrvParam start;
   VYRCrvParam end;
 
-  constexpr void GetExtremities(VYRCrvParam& first, VYRCrvParam& last) const {
-    first = start;
-    last = end;
-  }
   constexpr VYRCrvParam AtRatio(double ratio) const {
     VYRCrvParam parameter;
     parameter.SetParam(ratio, start, end);

@@ -90,7 +90,7 @@ VYRListPtrVYRFace VYRBody::GetRelatedFaces(const VYRFace& face) const {
 
 VYRBodyDefinition VYRBody::GetDefinition() const {
   VYRBodyDefinition definition{.id = id_, .isInfinite = isInfinite_};
-  definition.isVolume = faces_.IsEmpty() || domains_[1]->GetDimension() == 3;
+  definition.isVolume = faces_.IsEmpty() || domains_[1]->GetDimension() == kVolumeDimension;
   for (const VYRVertex_var& vertex : vertices_)
     definition.vertices.push_back({vertex->GetId(), vertex->GetMathPoint()});
   for (const VYRFace_var& face : faces_) {

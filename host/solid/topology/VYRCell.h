@@ -38,7 +38,7 @@ class VYRVertex final : public VYRCell {
 
   const VYRMathPoint& GetMathPoint() const { return point_->GetMathPoint(); }
 
-  int GetDimension() const override { return 0; }
+  int GetDimension() const override { return kPointDimension; }
   VYRGeometry_var GetGeometry() const override { return point_; }
   VYRMathBox GetBoundingBox() const override { return point_->GetBoundingBox(); }
 
@@ -65,7 +65,7 @@ class VYREdge final : public VYRCell {
   // Its two faces meet without an angle, as along a fillet or a seam.
   bool IsSmooth() const;
 
-  int GetDimension() const override { return 1; }
+  int GetDimension() const override { return kWireDimension; }
   VYRGeometry_var GetGeometry() const override { return curve_; }
   VYRMathBox GetBoundingBox() const override { return curve_->GetBoundingBox(); }
 
@@ -107,7 +107,7 @@ class VYRFace final : public VYRCell {
   // The smallest box around the face after a rigid motion.
   VYRMathBox GetPlacedBox(const VYRMathTransformation& placement) const;
 
-  int GetDimension() const override { return 2; }
+  int GetDimension() const override { return kSkinDimension; }
   VYRGeometry_var GetGeometry() const override { return surface_; }
   VYRMathBox GetBoundingBox() const override { return box_; }
 

@@ -33,7 +33,7 @@ std::optional<Crossing> IntersectParallelLines(IDMCurve2D& first, IDMCurve2D& se
   std::optional<Crossing> shared;
   for (const VYRMathPoint2D& end : EndsOf(first)) {
     for (const VYRMathPoint2D& otherEnd : EndsOf(second)) {
-      if (end.DistanceTo(otherEnd) > GetDrwTolerance(DrwToleranceType::kLength)) continue;
+      if (end.DistanceTo(otherEnd) > LengthTolerance()) continue;
       if (shared) return std::nullopt;
       shared = Crossing{end};
     }

@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/VYRIDrwCallout.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureQueries.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
@@ -40,14 +41,6 @@ VYRIProduct_var FindProductOf(const VYRISpecObject_var& feature) {
   const VYRIPrtContainer_var container = document ? document->GetRootContainer() : nullptr;
   const VYRIPrtPart_var part = container ? container->GetPart() : nullptr;
   return part ? part->GetProduct() : nullptr;
-}
-
-void UpdateQuietly(const VYRISpecObject_var& connector) {
-  try {
-    connector->Update();
-  } catch (const VYRError&) {
-    // Its target is gone, which the look-up that follows finds out.
-  }
 }
 
 // The geometry that the connector computes, else the first element that it points at.
@@ -189,7 +182,7 @@ HRESULT VYRDrwAssociativeObject::ResolveReference(const VYRBaseUnknown_var& refe
 
 HRESULT VYRDrwAssociativeObject::ResolveConnector(const VYRISpecObject_var& connector, VYRBaseUnknown_var& element) {
   VYR_REQUIRE_HANDLE(connector, E_UNEXPECTED);
-  UpdateQuietly(connector);
+  VYRUpdateQuietly(connector);
   const ConnectorType type = VYRCntrUtilities::GetCntrType(connector);
   if (type != ConnectorType::kCell && type != ConnectorType::kElement2D) return E_FAIL;
 

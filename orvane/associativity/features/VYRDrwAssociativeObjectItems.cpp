@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
@@ -35,7 +36,7 @@ bool RunAlike(const VYRMathVector2D& first, const VYRMathVector2D& second, doubl
 bool LiesAlong(const VYRIDrawItem_var& item, const VYRMathLine2D& guide) {
   const std::optional<VYRAnnLine2D> segment = VYRAnn2DGeometry(item).AsLine();
   if (!segment) return false;
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   const VYRMathLine2D line = segment->AsLine();
   const VYRMathVector2D toGuide = guide.GetOrigin() - line.GetOrigin();
   return RunAlike(guide.GetDirection(), line.GetDirection(), tolerance) &&
@@ -91,9 +92,7 @@ HRESULT VYRDrwAssociativeObject::CollectGeneratedItems(const VYRBaseUnknown_var&
 bool VYRDrwAssociativeObject::CanAskViewForItems() const {
   ViewUpdateStatus status = ViewUpdateStatus::kUpToDate;
   VYRDfuDSVToolbox::GetViewUpdateStatus(CachedView(), status);
-  bool isLocked = false;
-  if (const VYRIDrwLock_var lock = CachedView()) lock->IsLocked(isLocked);
-  return status != ViewUpdateStatus::kUpdating && SUCCEEDED(CheckViewResult()) && !isLocked;
+  return status != ViewUpdateStatus::kUpdating && SUCCEEDED(CheckViewResult()) && !IsViewLocked(CachedView());
 }
 
 HRESULT VYRDrwAssociativeObject::CollectItemsByVersion(const VYRBaseUnknown_var& connector, Items& items) const {

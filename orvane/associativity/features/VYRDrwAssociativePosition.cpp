@@ -34,7 +34,7 @@ const VYRRegistration<VYRDrwAssociativePosition, VYRDrwAssociativeObject, VYRIDr
 
 void StoreIfMoved(VYRISpecAttrAccess& attributes, VYRAttrKey key, double coordinate) {
   const double move = std::abs(coordinate - attributes.GetDouble(key));
-  if (move > GetDrwTolerance(DrwToleranceType::kLength)) attributes.SetDouble(key, coordinate);
+  if (move > LengthTolerance()) attributes.SetDouble(key, coordinate);
 }
 
 }  // namespace

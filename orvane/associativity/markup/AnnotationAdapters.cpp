@@ -50,7 +50,7 @@ class VYRDrwAnnotationComponentForOrientable final : public OrientableAdapter {
     const VYRIDrwAnnotationComponent_var component(this);
     VYR_REQUIRE_HANDLE(component, E_UNEXPECTED);
     const AnnotationOutline box(component->GetBoxCorners());
-    if (box.ShortestSide() <= GetDrwTolerance(DrwToleranceType::kLength)) return kNotFound;
+    if (box.ShortestSide() <= LengthTolerance()) return kNotFound;
 
     double viewScale = 1;
     double viewAngle = 0;

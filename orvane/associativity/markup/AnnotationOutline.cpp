@@ -21,7 +21,7 @@ VYRMathPoint2D AnnotationOutline::ProjectOnFacingSide(const VYRMathPoint2D& poin
 }
 
 void AnnotationOutline::OrderCorners() {
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   if (lowerLeft.x - lowerRight.x > tolerance) {
     std::swap(lowerLeft, lowerRight);
     std::swap(upperLeft, upperRight);

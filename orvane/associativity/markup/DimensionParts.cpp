@@ -15,7 +15,7 @@ using Behavior = VYRAssPositioningBehavior;
 constexpr auto kOtherRadius = static_cast<DimensionType>(23);
 
 bool AreApart(const VYRMathPoint2D& first, const VYRMathPoint2D& second) {
-  return first.DistanceTo(second) > GetDrwTolerance(DrwToleranceType::kLength);
+  return first.DistanceTo(second) > LengthTolerance();
 }
 
 // The length that one unit of a position stands for.

@@ -39,7 +39,7 @@ std::vector<Piece> ListPieces(const VYRIDftGraphicDimension_var& dimension) {
     VYRDimPart part;
     if (FAILED(dimension->GetExtensionPart(index, part))) continue;
     const Line line(part.start, part.end);
-    if (line.GetScale() > GetDrwTolerance(DrwToleranceType::kLength)) pieces.push_back({part.type, line});
+    if (line.GetScale() > LengthTolerance()) pieces.push_back({part.type, line});
   }
   return pieces;
 }
@@ -69,7 +69,7 @@ HRESULT GetExtensionDirection(VYRIDrwDimDimension& dimension, VYRMathVector2D& d
   direction = VYRMathI2D;
   const VYRDimPoints ends = dimension.GetDimensionLine()->GetPoints();
   const VYRIDrwDimExtensionLineLinear_var lines = dimension.GetExtensionLines();
-  if (!lines || ends.first.DistanceTo(ends.second) <= GetDrwTolerance(DrwToleranceType::kLength)) return S_OK;
+  if (!lines || ends.first.DistanceTo(ends.second) <= LengthTolerance()) return S_OK;
   double slant = 0;
   VYR_REQUIRE(SUCCEEDED(lines->GetSlantAngle(slant)), "", E_FAIL);
   direction = (ends.first - ends.second).Normalized().Perpendicular().Rotated(VYRToRadians(slant));

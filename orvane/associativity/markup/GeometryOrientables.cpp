@@ -80,7 +80,7 @@ class VYRE2DLineOrientable final : public OrientableAdapter {
     VYRMathPoint2D start;
     VYRMathPoint2D end;
     if (!ReadEnds(start, end)) return kNotFound;
-    const bool hasLength = start.DistanceTo(end) > GetDrwTolerance(DrwToleranceType::kLength);
+    const bool hasLength = start.DistanceTo(end) > LengthTolerance();
     const VYRMathLine2D ray(origin, (hasLength ? end - start : VYRMathI2D).Rotated(VYRToRadians(degrees)));
     VYRMathPoint2D result = hasLength ? start : origin;
     if (hasLength) VYRMathLine2D(start, end).Intersect(ray, result);

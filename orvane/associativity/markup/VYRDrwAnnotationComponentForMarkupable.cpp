@@ -39,7 +39,7 @@ std::array<VYRMathPoint2D, 4> NumberedCorners(const AnnotationOutline& box) {
 
 // A tie goes to the later corner.
 BoxAnchor AnchorOnCorner(const AnnotationOutline& box, const VYRMathPoint2D& point) {
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   const auto corners = NumberedCorners(box);
   BoxAnchor best;
   double bestReach = std::numeric_limits<double>::infinity();
@@ -58,7 +58,7 @@ BoxAnchor AnchorOnCorner(const AnnotationOutline& box, const VYRMathPoint2D& poi
 void PlaceFromCorner(const AnnotationOutline& box, const BoxAnchor& anchor, VYRMathPoint2D& point) {
   const auto corners = NumberedCorners(box);
   for (std::size_t number = 0; number < corners.size(); ++number) {
-    if (std::abs(anchor.offset - static_cast<double>(number)) < GetDrwTolerance(DrwToleranceType::kLength)) {
+    if (std::abs(anchor.offset - static_cast<double>(number)) < LengthTolerance()) {
       point = corners[number] + anchor.localPoint.x * box.Bottom().GetDirection() +
               anchor.localPoint.y * box.Left().GetDirection();
     }
@@ -89,7 +89,7 @@ class SideChoice {
   }
 
   BoxAnchor Beside() const {
-    const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+    const double tolerance = LengthTolerance();
     if (to_.top < tolerance) return OnTop(LimitedInWidth());
     if (to_.bottom < tolerance) return OnBottom(LimitedInWidth());
     return to_.left > to_.right ? OnRight(point_) : OnLeft(point_);
@@ -126,8 +126,7 @@ class SideChoice {
 // The unit vector that points out of the box at the side that a local point names. At a corner, top and bottom win.
 VYRMathVector2D OutwardsAt(const AnnotationOutline& box, const VYRMathPoint2D& local) {
   const auto along = [](const VYRMathLine2D& side) {
-    return side.GetScale() >= GetDrwTolerance(DrwToleranceType::kLength) ? side.GetVector().Normalized()
-                                                                         : VYRMathVector2D();
+    return side.GetScale() >= LengthTolerance() ? side.GetVector().Normalized() : VYRMathVector2D();
   };
   const bool isOnHorizontal = local.y == 0 || local.y == 1;
   const bool isOnVertical = local.x == 0 || local.x == 1;
@@ -149,7 +148,7 @@ bool VYRDrwAnnotationComponentForMarkupable::MustOrderCorners(int version, bool 
 }
 
 double VYRDrwAnnotationComponentForMarkupable::GetSpanTolerance(int version) const {
-  return version >= kSpanToleranceSinceVersion ? GetDrwTolerance(DrwToleranceType::kLength) : 0.0;
+  return version >= kSpanToleranceSinceVersion ? LengthTolerance() : 0.0;
 }
 
 bool VYRDrwAnnotationComponentForMarkupable::UsesSignedSideOffset(int version) const {
@@ -164,7 +163,7 @@ HRESULT VYRDrwAnnotationComponentForMarkupable::ComputeLocalPoint(VYRMathPoint2D
   const Form form = ChooseForm(behavior, mode, version);
   if (form == Form::kHotPoint) return SnapToHotPoint(viewPoint, version, localPoint, offset);
   const AnnotationOutline box = ReadBox(version, /*forReference=*/true);
-  if (box.ShortestSide() <= GetDrwTolerance(DrwToleranceType::kLength)) return E_FAIL;
+  if (box.ShortestSide() <= LengthTolerance()) return E_FAIL;
   if (form == Form::kNone) return S_OK;
 
   const BoxAnchor anchor = form == Form::kCorner

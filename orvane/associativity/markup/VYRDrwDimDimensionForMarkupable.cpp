@@ -179,7 +179,7 @@ class VYRDrwDimDimensionForMarkupable final : public VYRDrwAnnotationComponentFo
   }
 
   double GetSpanTolerance(int version) const override {
-    return version >= kSpanToleranceSinceVersion ? GetDrwTolerance(DrwToleranceType::kLength) : 0.0;
+    return version >= kSpanToleranceSinceVersion ? LengthTolerance() : 0.0;
   }
 
   bool UsesSignedSideOffset(int version) const override { return version >= kSignedOffsetSinceVersion; }

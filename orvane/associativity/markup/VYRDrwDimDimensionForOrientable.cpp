@@ -88,7 +88,7 @@ Bearing OnDimensionLine(const VYRIDrwDimDimension_var& dimension, const Point& o
 
 Bearing OnValueBox(const VYRIDrwAnnotationComponent_var& dimension, const Point& origin) {
   const AnnotationOutline box(dimension->GetBoxCorners());
-  if (box.ShortestSide() < GetDrwTolerance(DrwToleranceType::kLength)) return {origin};
+  if (box.ShortestSide() < LengthTolerance()) return {origin};
   return {box.ProjectOnFacingSide(origin), box.Bottom().GetDirection()};
 }
 

@@ -169,7 +169,7 @@ class VYRE2DProjectedLineIDMCurve2D final : public VYR2DProjectedGeomIDMCurve2DA
 
  private:
   const VYRAnnLine2D& Segment() const { return VYRHandle<VYR2DProjectedLine>(this)->GetLine(); }
-  bool HasLength() const { return Segment().AsLine().GetScale() > GetDrwTolerance(DrwToleranceType::kLength); }
+  bool HasLength() const { return Segment().AsLine().GetScale() > LengthTolerance(); }
 };
 
 class VYRE2DProjectedCircleIDMCircle2D final : public IDMCircle2D {
@@ -188,7 +188,7 @@ class VYRE2DProjectedEllipseIDMEllipse2D final : public IDMEllipse2D {
   HRESULT GetEllipseData(VYRMathPoint2D& center, VYRMathVector2D& majorAxis, double& ratio) override {
     const VYRPEllipse_var ellipse = VYRHandle<VYR2DProjectedEllipse>(this)->GetProjectedPCurve();
     if (!ellipse) return E_FAIL;
-    const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+    const double tolerance = LengthTolerance();
     const double radius = ellipse->GetMajorRadius();
     const bool hasSize = radius >= tolerance;
     center = ellipse->GetCenter();

@@ -159,7 +159,7 @@ class ItemSelection {
 
   const Query& query_;
   VYRDrwBagProjection& best_;
-  const double tolerance_ = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance_ = LengthTolerance();
   HRESULT status_ = E_FAIL;
   bool sawPreferred_ = false;
   bool hasBest_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/interfaces/VYRIProduct.h"
@@ -12,7 +13,6 @@
 #include "orvane/axislines/model/LineContext.h"
 #include "orvane/axislines/model/StoredLine.h"
 #include "orvane/axislines/model/VYRIDrwAxisCenterModel.h"
-#include "orvane/brep/GenerationVersion.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
 #include "orvane/support/VYRAssert.h"
 #include "orvane/views/profiles/VYRDftGenModelToolbox.h"

@@ -3,10 +3,10 @@
 #include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureQueries.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/VYRSolidDocuments.h"
-#include "host/system/VYRError.h"
 
 VYRMathPlane GetViewPlaneOf(const VYRIView_var& view) {
   const VYRIGenerSpec_var specification(view);
@@ -27,12 +27,7 @@ bool IsConnectorToResult(const VYRBaseUnknown_var& reference) {
 }
 
 void UpdateConnector(const VYRISpecObject_var& connector) {
-  if (!connector || connector->IsUpToDate()) return;
-  try {
-    connector->Update();
-  } catch (const VYRError&) {
-    // The caller finds no cell behind it.
-  }
+  if (connector && !connector->IsUpToDate()) VYRUpdateQuietly(connector);
 }
 
 bool IsInPartDocument(const VYRBaseUnknown_var& object) {

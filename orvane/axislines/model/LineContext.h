@@ -6,17 +6,11 @@
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRMathLine2D.h"
 #include "host/math/VYRMathPlane.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
-
-inline double LengthTolerance() { return GetDrwTolerance(DrwToleranceType::kLength); }
-
-// Null for anything that is no element of a view.
-inline VYRIView_var GetViewOf(const VYRIDrwEltInView_var& element) {
-  return element ? element->GetElementView() : nullptr;
-}
 
 // The default plane for a view without generative specification.
 VYRMathPlane GetViewPlaneOf(const VYRIView_var& view);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/geometry/VYRAnnAnnotable.h"
@@ -15,7 +16,6 @@
 #include "host/system/VYRError.h"
 #include "orvane/axislines/model/LineContext.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
-#include "orvane/brep/GenerationVersion.h"
 #include "orvane/brep/VYRDftBRepToolBox.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
 #include "orvane/support/VYRAssert.h"

@@ -36,7 +36,7 @@ class VYRDrwDefaultForSheet : public VYRDrwDefault {
       SetDefaultContext(stored, context);
       CopySheetSettings(sheet, stored);
     } catch (const VYRError&) {
-      if (stored) VYRDftModelToolbox::DeleteSpec(stored);
+      VYRDftModelToolbox::DeleteSpec(stored);
     }
   }
 

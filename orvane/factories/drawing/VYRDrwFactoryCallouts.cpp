@@ -11,24 +11,16 @@
 #include "host/drawing/toolboxes/VYRDftEditorToolbox.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
+#include "host/graphics/VYRLineLooks.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRSettingRepository.h"
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 
 namespace {
 
-constexpr int kSolid = static_cast<int>(LineType::kSolid);
-constexpr int kChain = static_cast<int>(LineType::kAxis);
-constexpr int kThin = 1;
-constexpr int kThick = 4;
 constexpr double kDetailHeadAngle = 45;
 // A detail callout compares its whole mode, which must therefore hold nothing but the layout.
 constexpr int kDetailFlags = 0x0F;
-
-int ReadOption(std::string_view key, int preset) {
-  const VYRSettingRepository* options = VYRSettingRepository::GetRepository(kDraftingOptions);
-  return options != nullptr ? options->ReadSettingOr(key, preset) : preset;
-}
 
 // Null when the session has none, or when the user has blocked it.
 VYRIDrwPropTBManager_var GetUsableToolbar() {
@@ -61,9 +53,9 @@ void ApplyFallbackLines(const VYRIDrwArrowCallout_var& callout) {
   const bool isSection = callout.Answers<VYRIDrwSectionCallout>();
   const VYRIDrwLineCallout_var line(callout);
   if (line) line->SetArrowsAttachement(!FollowsAnsiFamily(callout));
-  callout->SetProfileLinetype(isSection ? kChain : kSolid);
-  callout->SetProfileThickness(kThin);
-  if (line) line->SetCornerThickness(isSection ? kThick : kThin);
+  callout->SetProfileLinetype(isSection ? kChainLine : kSolidLine);
+  callout->SetProfileThickness(kThinLine);
+  if (line) line->SetCornerThickness(isSection ? kThickLine : kThinLine);
 }
 
 void ApplyToolbarColor(const VYRIVisProperties_var& callout) {
@@ -91,7 +83,7 @@ void ApplyFallbackValues(const VYRIDrwArrowCallout_var& callout, int visibilityF
 
 HRESULT VYRDrwFactoryImpl::CreateCalloutForView(const VYRISpecObject_var& viewOperator, int visibilityFlags,
                                                 VYROutHandle out) {
-  if (ReadOption("DrwCalloutSize", 0) != 0) visibilityFlags |= CalloutMode::kSizedOnPaper;
+  if (VYRReadDraftingOption("DrwCalloutSize", 0) != 0) visibilityFlags |= CalloutMode::kSizedOnPaper;
   if (viewOperator.Answers<VYRIDetail>()) return CreateDetailCallout(viewOperator, visibilityFlags & kDetailFlags, out);
   if (viewOperator.Answers<VYRISection>()) return CreateSectionCallout(viewOperator, visibilityFlags, out);
   if (viewOperator.Answers<VYRIProjection>()) return CreateProjectionCallout(viewOperator, visibilityFlags, out);
@@ -135,7 +127,7 @@ HRESULT VYRDrwFactoryImpl::CreateBreakCallout(const VYRISpecObject_var& breakVie
   callout->SetVisibilityMode(visibilityFlags);
   callout->SetFeatureDef(breakView);
   VYR_RETURN_IF_FAILED(HandBackOnLayerZero(callout, out));
-  callout->SetProfileLinetype(ReadOption("BrokenLinetype", kChain));
-  callout->SetProfileThickness(ReadOption("DrwBrokenThickness", kThin));
+  callout->SetProfileLinetype(VYRReadDraftingOption("BrokenLinetype", kChainLine));
+  callout->SetProfileThickness(VYRReadDraftingOption("DrwBrokenThickness", kThinLine));
   return S_OK;
 }

@@ -49,7 +49,7 @@ VYRISpecObject_var VYRDrwFactoryImplAdapter::CopyStoredDefault(const VYRISpecObj
 
 HRESULT VYRDrwFactoryImplAdapter::HandBackOnLayerZero(const VYRISpecObject_var& feature, VYROutHandle out) {
   VYR_RETURN_IF_FAILED(out.Assign(feature));
-  VYRDftVisPropertiesToolbox::SetLayer(feature, 0);
+  VYRDftVisPropertiesToolbox::SetLayer(feature);
   return S_OK;
 }
 

@@ -108,7 +108,7 @@ HRESULT VYRDrwFactoryImpl::CreateView(VYROutHandle out) {
 HRESULT VYRDrwFactoryImpl::CreateViewMakeUp(VYROutHandle out) {
   const VYRISpecObject_var makeUp = CopyStoredDefault(FindStartUp(Container(), DfViewMakeUp), Container());
   if (!makeUp) return InstantiateViewMakeUp(DfViewMakeUp, out);
-  VYRDftVisPropertiesToolbox::SetLayer(makeUp, 0);
+  VYRDftVisPropertiesToolbox::SetLayer(makeUp);
   return out.Assign(makeUp);
 }
 

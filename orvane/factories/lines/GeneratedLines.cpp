@@ -75,7 +75,7 @@ HRESULT CreateDrwAxisLine(VYRIDrwAxisLine_var& line, const VYRIView_var& view, c
         body && cell ? TryCreateConnector(view, product, body, cell) : VYRISpecObject_var(product);
     if (SUCCEEDED(AttachToRequest(line, request, source, axis))) return VYRISpecObject_var(line)->Build();
   }
-  if (line) VYRDftModelToolbox::DeleteSpec(line);
+  VYRDftModelToolbox::DeleteSpec(line);
   line = nullptr;
   return E_FAIL;
 }

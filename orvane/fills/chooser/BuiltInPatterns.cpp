@@ -1,16 +1,11 @@
 #include "orvane/fills/chooser/BuiltInPatterns.h"
 
+#include "host/graphics/VYRLineLooks.h"
 #include "host/system/VYRMsgCatalog.h"
 
 namespace {
 
 using Patterns = std::vector<std::unique_ptr<VYRPatternVisu>>;
-
-constexpr int kSolid = 1;
-constexpr int kShortDashes = 3;
-constexpr int kChain = 4;
-constexpr int kThin = 1;
-constexpr int kMedium = 2;
 
 constexpr std::uint32_t kBlack = 0x000000FF;
 constexpr std::uint32_t kRed = 0xFF0000FF;
@@ -24,8 +19,8 @@ int NextNumber(const Patterns& patterns) { return static_cast<int>(patterns.size
 
 VYRUnicodeString FamilyName(const char* key) { return VYRMsgCatalog::BuildMessage("VYRPatternTable", key); }
 
-VYRHatch BlackHatch(float angle, float pitch, float offset = 0, int lineType = kSolid) {
-  return {offset, angle, pitch, lineType, kThin, kBlack};
+VYRHatch BlackHatch(float angle, float pitch, float offset = 0, int lineType = kSolidLine) {
+  return {offset, angle, pitch, lineType, kThinLine, kBlack};
 }
 
 void AddHatching(Patterns& patterns, std::vector<VYRHatch> hatches, const VYRUnicodeString& name = {}) {
@@ -49,10 +44,10 @@ void AddPlastic(Patterns& patterns, float firstAngle, float secondAngle) {
 }
 
 void AddMaterials(Patterns& patterns) {
-  AddMetal(patterns, "Copper", 6, 3, kShortDashes);
-  AddMetal(patterns, "Copper", 3, 1, kShortDashes);
-  AddMetal(patterns, "Aluminium", 6, 2, kSolid);
-  AddMetal(patterns, "Aluminium", 3, 1, kSolid);
+  AddMetal(patterns, "Copper", 6, 3, kShortDashedLine);
+  AddMetal(patterns, "Copper", 3, 1, kShortDashedLine);
+  AddMetal(patterns, "Aluminium", 6, 2, kSolidLine);
+  AddMetal(patterns, "Aluminium", 3, 1, kSolidLine);
   AddPlastic(patterns, 0, 45);
   AddPlastic(patterns, 0, 135);
   AddPlastic(patterns, 45, 135);
@@ -74,11 +69,14 @@ void AddDotting(Patterns& patterns, float pitch, std::uint32_t color, bool zigZa
 
 void AddColoredHatchings(Patterns& patterns) {
   // Offset, angle, pitch, line type, thickness and colour.
-  AddHatching(patterns, {{15, 0, 8, kSolid, kThin, kCyan}});
-  AddHatching(patterns, {{15, 90, 8, kSolid, kThin, kRed}});
-  AddHatching(patterns, {{15, 45, 8, kSolid, kThin, kLightGrey}, {20, 45, 8, kSolid, kThin, kLightGrey}});
-  AddHatching(patterns, {{15, 45, 8, kSolid, kMedium, kMagenta}, {20, 135, 8, kSolid, kMedium, kMagenta}});
-  AddHatching(patterns, {{15, 45, 15, kSolid, kMedium, kMagenta}, {25, 45, 15, kChain, kMedium, kMagenta}});
+  AddHatching(patterns, {{15, 0, 8, kSolidLine, kThinLine, kCyan}});
+  AddHatching(patterns, {{15, 90, 8, kSolidLine, kThinLine, kRed}});
+  AddHatching(patterns,
+              {{15, 45, 8, kSolidLine, kThinLine, kLightGrey}, {20, 45, 8, kSolidLine, kThinLine, kLightGrey}});
+  AddHatching(patterns,
+              {{15, 45, 8, kSolidLine, kMediumLine, kMagenta}, {20, 135, 8, kSolidLine, kMediumLine, kMagenta}});
+  AddHatching(patterns,
+              {{15, 45, 15, kSolidLine, kMediumLine, kMagenta}, {25, 45, 15, kChainLine, kMediumLine, kMagenta}});
 }
 
 void AddColorings(Patterns& patterns) {

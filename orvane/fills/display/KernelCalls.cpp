@@ -13,7 +13,6 @@ using Word = std::uint64_t;
 constexpr int kDotLimit = 1'000'000;
 constexpr Word kMaxSlotValue = 0xFFFF;
 constexpr Word kSlotsPerWord = 4;
-constexpr Word kPreambleSize = 4;
 constexpr Word kContourSetCode = 0x40;
 
 // A word of two 16-bit fields and a 32-bit one.
@@ -22,7 +21,7 @@ constexpr Word PackWord(Word first, Word second, Word upperHalf) { return first 
 // The number of contours, then the position of each one's header, counted from 1.
 std::vector<Word> ListTableSlots(std::span<const VYRContours::Contour> contours) {
   std::vector<Word> slots{contours.size()};
-  Word position = kPreambleSize + 1;
+  Word position = kKernelPreambleSize + 1;
   for (const VYRContours::Contour contour : contours) {
     slots.push_back(position);
     position += 2 * contour.size() + 1;
@@ -78,7 +77,7 @@ std::optional<std::vector<Word>> PackContours(const VYRContours& contours) {
 
   std::vector<Word> words{0, 0, 0, PackWord(kContourSetCode, 1, 0)};
   for (std::size_t index = 0; index < split.size(); ++index) AppendContour(split[index], index > 0, words);
-  words.front() = PackWord(split.size(), 1, words.size() - kPreambleSize);
+  words.front() = PackWord(split.size(), 1, words.size() - kKernelPreambleSize);
   AppendTable(slots, words);
   return words;
 }

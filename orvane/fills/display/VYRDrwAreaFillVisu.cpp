@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/VYR2DSimpleReps.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
@@ -26,7 +27,7 @@ constexpr int kIgnoresItsViewSinceComponentVersion = 51400;
 // What lies between the fill's coordinates and the paper, on which a pattern is defined. Angles are in degrees.
 struct PaperPlacement {
   void TakeView(const VYRIDrwEltInView_var& fill) {
-    const VYRIView_var view = fill ? fill->GetElementView() : nullptr;
+    const VYRIView_var view = GetViewOf(fill);
     VYRIDftViewMakeUp_var makeUp;
     if (!view || FAILED(VYRDftModelToolbox::FindMakeup(view, makeUp))) return;
     double viewScale = 1;

@@ -9,6 +9,7 @@
 #include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/VYRICurveValue2D.h"
@@ -28,7 +29,7 @@ VYRI2DPoint_var FarEnd(VYRI2DCurve& curve, const VYRI2DPoint_var& nearEnd) {
   const std::optional<VYRMathPoint2D> from = VYRGetPoint2D(nearEnd);
   const std::optional<VYRMathPoint2D> startsAt = VYRGetPoint2D(start);
   VYR_REQUIRE(from && startsAt, "", nullptr);
-  return from->DistanceTo(*startsAt) < GetDrwTolerance(DrwToleranceType::kLength) ? curve.GetEndPoint() : start;
+  return from->DistanceTo(*startsAt) < LengthTolerance() ? curve.GetEndPoint() : start;
 }
 
 // The loop that an open curve belongs to, from that curve on. Empty when the chain ends or branches.
@@ -82,8 +83,7 @@ class VYREDrwAreaFillDrwElement final : public VYRDrwElement {
     const VYRISpecObject_var feature(curve);
     const VYRIDrwBreakElemFactory_var factory = feature ? feature->GetFeatContainer() : nullptr;
     VYR_REQUIRE_HANDLE(factory);
-    const VYRIDrwEltInView_var inView(curve);
-    const VYRIView_var view = inView ? inView->GetElementView() : nullptr;
+    const VYRIView_var view = GetViewOf(curve);
     VYR_REQUIRE_HANDLE(view);
 
     const VYRListValVYRI2DCurve_var loop = FindLoop(curve);

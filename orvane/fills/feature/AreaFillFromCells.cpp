@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/sketch/interfaces/VYRISketch.h"
@@ -19,11 +20,6 @@ namespace {
 using Contour = VYRDrwAreaFillComputePrivate::Contour;
 
 bool IsGenerated(const VYRBaseUnknown_var& curve) { return curve.Answers<VYRIDrawItem>(); }
-
-bool IsLocked(const VYRIDrwLock_var& lock) {
-  bool isLocked = false;
-  return lock && SUCCEEDED(lock->IsLocked(isLocked)) && isLocked;
-}
 
 VYRIDrwBreakElemFactory_var FindBreakElemFactory(const VYRISpecObject_var& view) {
   VYRIDrwBreakElemFactory_var factory = view ? view->GetFeatContainer() : nullptr;
@@ -204,7 +200,7 @@ HRESULT CreateOrRerouteFromCells(VYRDrwAreaFillComputePrivate& computation, VYRI
   if (!computation.CheckComputed()) return E_FAIL;
   VYR_REQUIRE_PLAIN(computation.GetSeed() || computation.GetDisconnectCellCount() == 1,
                     "No point given and more than 1 profile", E_FAIL);
-  if (IsLocked(computation.GetView()) || (fill && fill->IsNull())) return E_FAIL;
+  if (IsViewLocked(computation.GetView()) || (fill && fill->IsNull())) return E_FAIL;
   const VYRIDrwBreakElemFactory_var breakElems = FindBreakElemFactory(computation.GetView());
   if (!breakElems) return E_FAIL;
   if (fill) {

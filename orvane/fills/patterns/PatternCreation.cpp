@@ -8,6 +8,6 @@ VYRISpecObject_var InstantiatePattern(const VYRIContainer_var& container, VYRLat
   VYRISpecObject_var startUp;
   if (FAILED(VYROsmSUHandler(type, kDraftCatalog).RetrieveSU(container, startUp))) return nullptr;
   VYRISpecObject_var pattern = startUp->Instanciate({}, container);
-  VYRDftVisPropertiesToolbox::SetLayer(pattern, 0);
+  VYRDftVisPropertiesToolbox::SetLayer(pattern);
   return pattern;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {
@@ -109,8 +110,7 @@ std::vector<VYRContourPiece> VYRDrwDisconnectEngine::WalkLoop(std::span<const VY
 
 VYRI2DGeometricOperators_var VYRDrwDisconnectEngine::FindOperators(const VYRDrwBreakSegment& segment) const {
   if (operators_ || !segment.curve) return operators_;
-  const VYRIDrwEltInView_var element(segment.curve->handle);
-  return element ? element->GetElementView() : nullptr;
+  return GetViewOf(segment.curve->handle);
 }
 
 LoopOrientation VYRDrwDisconnectEngine::GetLoopOrientation(std::span<VYRSkinCellClientId> loop,

@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/brep/FilletSurface.h"
 #include "orvane/views/generative/PositionLink.h"
@@ -27,12 +28,6 @@ std::optional<VYRMathVector> FindProfileDirection(const VYRISpecObject_var& view
 bool IsDrawnInAnotherView(VYRIGenerSpec& view) {
   return view.GetSectionFeature() || view.GetProjectionFeature() ||
          (view.GetDetailFeature() && view.GetClippingNumber() == 0);
-}
-
-bool IsLocked(const VYRIDrwLock_var& view) {
-  bool isLocked = false;
-  if (view) view->IsLocked(isLocked);
-  return isLocked;
 }
 
 bool IsPositionedOn(const VYRIGenerSpec_var& view, const VYRIView_var& reference) {
@@ -60,7 +55,7 @@ HRESULT VYRDftGenModelToolbox::GetOrientationAccordingToProfile(const VYRIView_v
 HRESULT VYRDftGenModelToolbox::ChangeProjectionPlaneEnabled(const VYRIGenerSpec_var& view, bool& enabled) {
   if (!view) return E_INVALIDARG;
   if (!view.Answers<VYRIView>()) return E_FAIL;
-  enabled = !VYRIView_var(view)->IsComponentView() && !IsLocked(view) && !IsDrawnInAnotherView(*view) &&
+  enabled = !VYRIView_var(view)->IsComponentView() && !IsViewLocked(view) && !IsDrawnInAnotherView(*view) &&
             !PositionLink::Of(view);
   return S_OK;
 }

@@ -25,7 +25,7 @@ const VYRAttrKey kDirectionZ = "Z_Direction";
 // tolerance applies to the direction as it is stored, whatever its length.
 std::optional<VYRMathPoint> ComputeConnectPoint(const VYRFace& face, const VYRMathVector& direction,
                                                 const VYRMathTransformation& placement) {
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   const VYRSurface_var support = face.GetSurface()->GetSupport();
   VYRMathPoint onAxis;
   VYRMathVector alongAxis;

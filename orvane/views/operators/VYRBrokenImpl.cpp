@@ -62,7 +62,7 @@ void DeleteCurves(const VYRIDrwBrokenLines_var& brokenLine) {
   if (FAILED(brokenLine->GetElements(elements, second))) return;
   elements.AppendAll(second);
   for (const VYRISpecObject_var& element : elements) {
-    if (element) VYRDftModelToolbox::DeleteSpec(element);
+    VYRDftModelToolbox::DeleteSpec(element);
   }
 }
 

@@ -85,7 +85,7 @@ Chord SpanRun(const Chord& first, const Chord& last) {
 std::optional<std::array<VYRMathPoint2D, 3>> FindCorner(const Chord& first, const Chord& second) {
   for (const Chord& leaving : {second, second.Reversed()}) {
     for (const Chord& arriving : {first.Reversed(), first}) {
-      if (arriving.end.DistanceTo(leaving.start) <= GetDrwTolerance(DrwToleranceType::kLength)) {
+      if (arriving.end.DistanceTo(leaving.start) <= LengthTolerance()) {
         return std::array{arriving.start, arriving.end, leaving.end};
       }
     }

@@ -43,8 +43,7 @@ bool Meet(const ProfileCurve& first, const ProfileCurve& second, Provenance prov
   const auto distanceToSecond = [&](const VYRMathPoint2D& end) {
     return std::min(end.DistanceTo(second.chord.start), end.DistanceTo(second.chord.end));
   };
-  return std::min(distanceToSecond(first.chord.start), distanceToSecond(first.chord.end)) <=
-         GetDrwTolerance(DrwToleranceType::kLength);
+  return std::min(distanceToSecond(first.chord.start), distanceToSecond(first.chord.end)) <= LengthTolerance();
 }
 
 // A line of a 3D sketch may be drawn either way.
@@ -53,7 +52,7 @@ bool RunsBack(const Chord& curve, const Chord& first, Provenance provenance) {
   const VYRMathVector2D reference = first.GetVector().Normalized();
   const bool isOpposite = VYRPI - std::abs(direction.GetAngleTo(reference)) <= GetProfileAngleTolerance();
   if (provenance == Provenance::k3DSketch && isOpposite) return false;
-  return direction.Dot(reference) < -GetDrwTolerance(DrwToleranceType::kLength);
+  return direction.Dot(reference) < -LengthTolerance();
 }
 
 // The first fault in the order of the list decides.

@@ -17,7 +17,7 @@ std::optional<Chord> Chord::Of(const IDMCurve2D_var& curve) {
 }
 
 bool AreSameOrigin(const VYRMathPoint& first, const VYRMathPoint& second) {
-  const double tolerance = GetDrwTolerance(DrwToleranceType::kLength);
+  const double tolerance = LengthTolerance();
   const VYRMathVector gap = second - first;
   return std::abs(gap.x) <= tolerance && std::abs(gap.y) <= tolerance && std::abs(gap.z) <= tolerance;
 }

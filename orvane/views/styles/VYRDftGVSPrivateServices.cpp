@@ -19,8 +19,6 @@ namespace {
 using Services = VYRDftGVSPrivateServices;
 using Styles = VYRListValVYRUnicodeString;
 
-constexpr std::string_view kExtension = ".xml";
-
 bool KeepsExtension() {
   static const bool isSet = VYRIsEnvSet("GPSQRTT5");
   return isSet;
@@ -45,7 +43,7 @@ Styles GetGVSInDir(const std::filesystem::path& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
     const VYRUnicodeString name = entry->path().filename().string();
-    if (name.EndsWith(kExtension)) styles.Append(KeepsExtension() ? name : StripStyleExtension(name));
+    if (name.EndsWith(kStyleExtension)) styles.Append(KeepsExtension() ? name : StripStyleExtension(name));
   }
   std::ranges::sort(styles);
   return styles;
@@ -85,7 +83,7 @@ Styles GatherStyles(const VYRDocument_var& document) {
 void MovePreferredToFront(Styles& styles) {
   VYRUnicodeString fileName;
   Services::ReadGVSPreference("GVSName", fileName);
-  const int length = fileName.GetLengthInChar() - static_cast<int>(kExtension.size());
+  const int length = fileName.GetLengthInChar() - static_cast<int>(kStyleExtension.size());
   if (length < 0) return;
   const VYRUnicodeString preferred = fileName.SubString(0, length);
   std::stable_partition(styles.begin(), styles.end(),

@@ -1,0 +1,22 @@
+// What is asked of a view or of an element again and again. Each takes any object, and null.
+#pragma once
+
+#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIView.h"
+
+// Null for anything that is no element of a view.
+inline VYRIView_var GetViewOf(const VYRIDrwEltInView_var& element) {
+  return element ? element->GetElementView() : nullptr;
+}
+
+inline bool IsViewLocked(const VYRIDrwLock_var& view) {
+  bool isLocked = false;
+  return view && SUCCEEDED(view->IsLocked(isLocked)) && isLocked;
+}
+
+// The version of the generation that made an HLR view or an operator; 0 when it has none.
+inline int GetGenerationVersion(const VYRIDftGenVersion_var& generated) {
+  int version = 0;
+  return generated && SUCCEEDED(generated->GetGenVersion(version)) ? version : 0;
+}
