@@ -8,8 +8,8 @@
 
 #include "bench/support/HatchedScene.h"
 #include "bench/support/Ratio.h"
-#include "host/system/VYRApplication.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRApplication.h"
+#include "host/system/session/VYRSysLog.h"
 #include "tests/support/Geos.h"
 
 namespace {

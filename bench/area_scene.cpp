@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "bench/support/HatchedScene.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/support/Ratio.h"
-#include "host/system/VYREnvironment.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSysLog.h"
 #include "orvane/fills/search/VYRDrwAreaFillComputePrivate.h"
 #include "tests/support/AreaScene.h"
 #include "tests/support/Geos.h"

@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Ratio.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

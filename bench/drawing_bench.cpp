@@ -4,13 +4,13 @@
 
 #include "bench/support/Ratio.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/sketch/constraints/VYRICst.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

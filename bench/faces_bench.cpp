@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "bench/support/Ratio.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "orvane/brep/BrokenView.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
 #include "tests/support/BreakBands.h"

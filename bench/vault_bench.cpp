@@ -5,7 +5,7 @@
 #include "bench/support/Ratio.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRVault.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "orvane/vault/VYRDftGenZRKToolbox.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"

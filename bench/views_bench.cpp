@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Ratio.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/AreaScene.h"
 #include "tests/support/VYRDrawingTest.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/support/Ratio.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 struct Timing {

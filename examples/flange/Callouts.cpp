@@ -1,10 +1,10 @@
 // The callouts that show where the section is cut, what the detail enlarges and where the pipe is broken.
 
 #include "examples/flange/Flange.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/parameters/VYRICkeParm.h"
 

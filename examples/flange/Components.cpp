@@ -1,8 +1,8 @@
 // A symbol that is drawn once and placed several times: the head of a bolt, in each hole of the gasket.
 
 #include "examples/flange/Flange.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "examples/flange/Flange.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/VYRISketch.h"

@@ -5,8 +5,8 @@
 
 #include "examples/flange/Flange.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
-#include "host/drawing/interfaces/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/graphics/images/VYRPixelImage.h"
 #include "host/graphics/images/VYRVectorImage.h"
 

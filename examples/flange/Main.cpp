@@ -9,7 +9,7 @@
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/render/VYRSvgWriter.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "examples/flange/Flange.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "orvane/brep/VYRDrw3DLinkAnalizer.h"
 #include "orvane/brep/VYRDrwFaceAnalyzer.h"
 

@@ -2,7 +2,7 @@
 
 #include "examples/flange/Flange.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 
 namespace {
 

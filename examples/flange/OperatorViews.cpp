@@ -1,8 +1,8 @@
 // Views that an operator shapes: a section of the flange, a detail of that section, and the pipe, broken to fit.
 
 #include "examples/flange/Flange.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"

@@ -1,7 +1,7 @@
 #include "host/annotation/AnnotationCatalog.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/early/VYRIEarlySpec.h"
 

@@ -2,7 +2,7 @@
 
 #include "host/annotation/core/ViewContext.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/features/early/VYRIEarlySpec.h"
 
 void VYRDftAnnotationToolBox::GetViewScaleForAnnotVisu(const VYRBaseUnknown_var& annotation, double& scale,

@@ -2,7 +2,7 @@
 
 // How the features that own texts and leaders themselves, such as callouts, make them.
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/features/events/VYRModelEvents.h"
 
 // A change of a text's string alone. The host announces it as any other change, with VYRModify.

@@ -5,8 +5,8 @@
 #include "host/features/store/VYRContainer.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/features/undo/VYRJournal.h"
-#include "host/system/VYRSessionReset.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSessionReset.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 

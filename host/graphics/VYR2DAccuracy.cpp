@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/view/ViewInputs.h"

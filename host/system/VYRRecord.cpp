@@ -1,6 +1,6 @@
 #include "host/system/VYRRecord.h"
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 VYRRecord& Record() {

@@ -1,7 +1,7 @@
 #include "host/ui/VYRFrmEditor.h"
 
 #include "host/features/VYRDocument.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

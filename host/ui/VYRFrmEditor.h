@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/graphics/visu/VYRPathElement.h"
-#include "host/system/VYRCommand.h"
+#include "host/system/session/VYRCommand.h"
 
 class VYRDocument;
 class VYRFrmEditor;

@@ -1,9 +1,9 @@
 // The knowledge types under which formulas, rules and checks see the features of a drawing.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/knowledge/VYRDrwInstanceAdapt.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/system/VYRRegistration.h"

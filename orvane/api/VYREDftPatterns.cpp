@@ -2,7 +2,7 @@
 // interface behind it, so that one is always there.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftPattern.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"

@@ -6,7 +6,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRTolerances.h"
 #include "host/system/VYRIUnknownList.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"

@@ -1,7 +1,7 @@
 #include "orvane/brep/VYRDftBRepToolBox.h"
 
 #include "host/solid/topology/VYRCell.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 
 namespace {
 

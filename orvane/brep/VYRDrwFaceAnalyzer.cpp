@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/solid/topology/VYRCell.h"

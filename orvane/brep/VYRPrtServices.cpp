@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "host/drawing/interfaces/VYRIDrawing.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/toolboxes/VYRDftEditorToolbox.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"

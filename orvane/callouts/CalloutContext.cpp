@@ -1,8 +1,8 @@
 #include "orvane/callouts/CalloutContext.h"
 
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/parameters/VYRICkeParm.h"

@@ -1,8 +1,8 @@
 // How a callout follows the make-up of its view.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/system/VYRRegistration.h"

@@ -1,6 +1,6 @@
 // Has a callout drawn again after an undo or a redo, which restore its attributes in silence.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/undo/VYRUndoVisitor.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"

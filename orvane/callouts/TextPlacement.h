@@ -1,7 +1,7 @@
 // Where the ident of a section or an auxiliary view stands beside its arrow. All lengths are in view coordinates.
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwTextProperties.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/math/VYRMathPoint2D.h"
 
 // One end of a callout's line.

@@ -2,8 +2,8 @@
 // nothing where its attribute is missing.
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "orvane/callouts/TextPlacement.h"
 

@@ -2,10 +2,10 @@
 #include <cstdlib>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/sketch/services/VYRDftFurtiveGeometry.h"
 #include "host/system/VYRRegistration.h"

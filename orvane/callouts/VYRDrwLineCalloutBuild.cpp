@@ -1,6 +1,6 @@
 // The build of section and projection callouts.
 #include "host/annotation/VYRDrwTextFactory.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/parameters/VYRICkeParm.h"

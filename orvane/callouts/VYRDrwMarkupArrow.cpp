@@ -1,6 +1,6 @@
 // The arrows of callouts. Their geometry lies in four parameters, and the look of their head in plain attributes.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/system/VYRRegistration.h"

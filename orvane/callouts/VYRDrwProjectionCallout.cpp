@@ -1,6 +1,6 @@
 // The callout of an auxiliary view: the line from which it looks, in the view where that is drawn.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/callouts/VYRDrwLineCallout.h"
 

@@ -1,6 +1,6 @@
 // The callout of a section: its cutting line, in the view where it is cut.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/callouts/VYRDrwLineCallout.h"
 

@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRIStandard.h"
 #include "host/system/VYRScope.h"

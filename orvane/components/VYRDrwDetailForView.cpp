@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/links/VYRSpecLinkServices.h"
-#include "host/system/VYRMsgCatalog.h"
 #include "host/system/VYRRecord.h"
 #include "host/system/VYRRegistration.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRMsgCatalog.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 

@@ -4,10 +4,10 @@
 
 #include "host/annotation/leaders/VYREDftAnnEltWithLeaderExt.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRVisManager.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/system/VYRRegistration.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/VYRAnnServices.h"

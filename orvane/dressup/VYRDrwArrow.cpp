@@ -2,8 +2,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRMathTransformation2D.h"

@@ -1,6 +1,6 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwPrintable.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/graphics/VYR2DRep.h"

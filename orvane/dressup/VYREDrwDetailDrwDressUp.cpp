@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/dressup/VYREDrwDressUpBase.h"

@@ -1,6 +1,6 @@
 #include "orvane/dressup/VYREDrwDressUpBase.h"
 
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/features/VYRISpecAttrAccess.h"
 
 HRESULT VYREDrwDressUpBase::RemoveFromDressUpList(const VYRBaseUnknown_var& element) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 
 enum class DressUpList {
   kDimensions = 1,

@@ -1,9 +1,9 @@
 #include <unordered_set>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/system/VYRRegistration.h"

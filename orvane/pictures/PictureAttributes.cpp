@@ -1,7 +1,7 @@
 #include "orvane/pictures/PictureAttributes.h"
 
 #include "host/system/VYRDrwError.h"
-#include "host/system/VYRMsgCatalog.h"
+#include "host/system/session/VYRMsgCatalog.h"
 #include "orvane/support/VYRAssert.h"
 
 HRESULT RealPair::Read(const VYRISpecAttrAccess_var& attributes, double& firstValue, double& secondValue) const {

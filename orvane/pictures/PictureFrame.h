@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "host/drawing/interfaces/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 
 struct PictureCrops {
   double top = 0;

@@ -1,7 +1,7 @@
 // Moving a picture within its view, and giving it the placement of an exploded ditto.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRTolerances.h"
 #include "host/system/VYRRegistration.h"

@@ -2,7 +2,7 @@
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 // Has an embedded object redrawn whenever its content changes. One controller serves the whole session.
 class VYRDrwOleSiteController : public virtual VYRBaseUnknown {

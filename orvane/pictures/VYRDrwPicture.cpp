@@ -4,8 +4,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/toolboxes/VYRDftGenToolbox.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/features/VYRFeatureInterfaces.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIDrwImageBase.h"
-#include "host/drawing/interfaces/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/images/VYRPixelImage.h"
 

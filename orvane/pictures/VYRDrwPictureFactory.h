@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwImageBase.h"
-#include "host/drawing/interfaces/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/toolboxes/VYRDrwGenericFactory.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/images/VYRPixelImage.h"

@@ -1,9 +1,9 @@
 #include "orvane/pictures/VYRDrwPictureServicesPrivate.h"
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRTolerances.h"

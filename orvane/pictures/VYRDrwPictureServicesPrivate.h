@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/drawing/interfaces/VYRDraftingHandles.h"
-#include "host/drawing/interfaces/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/math/VYR3x3Matrix.h"
 #include "orvane/support/VYRExport.h"
 

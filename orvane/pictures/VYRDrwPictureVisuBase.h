@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/images/VYRPixelImage.h"
 #include "host/graphics/images/VYRVectorImage.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 constexpr size_t kMaxTextLength = 287;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYRTrace.h"
 
 // The library's trace channels. Each is made at its first use and kept.
 

@@ -13,9 +13,9 @@
 #include "host/solid/vault/VYRPrdServices.h"
 #include "host/solid/vault/VYRVault.h"
 #include "host/system/VYRDrwError.h"
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRScope.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSysLog.h"
 #include "orvane/support/VYRDrwTraces.h"
 #include "orvane/vault/LinkedProducts.h"
 

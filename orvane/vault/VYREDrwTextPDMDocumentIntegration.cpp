@@ -2,7 +2,7 @@
 
 #include "host/annotation/texts/VYRDrwTextExternalLinksInfos.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/vault/RefusingPDMIntegration.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "host/system/VYRMsgCatalog.h"
+#include "host/system/session/VYRMsgCatalog.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
 
 int main() {

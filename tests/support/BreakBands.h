@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/support/VYRDrawingTest.h"
 

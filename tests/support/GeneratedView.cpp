@@ -1,7 +1,7 @@
 #include "tests/support/GeneratedView.h"
 
 #include "host/drawing/interfaces/VYRIDftPublic.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/solid/VYRShapes.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "host/system/VYRBaseUnknown.h"
-#include "host/system/VYREnvironment.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 constexpr size_t kLoggedMessageLength = 40;

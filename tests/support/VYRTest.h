@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 // The base of every fixture. A test starts in a new session, and fails when it leaves something in the system log that
 // it did not expect, or a component alive. Both are checked after the members of the derived fixture are gone and the

@@ -6,8 +6,8 @@
 #include "host/annotation/core/ViewContext.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {

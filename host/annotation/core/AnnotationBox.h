@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 
 // The box of an annotation and, centred in it, that of its characters.
 struct AnnotationBox {

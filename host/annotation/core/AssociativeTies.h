@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/features/VYRISpecAttrAccess.h"
 
 // The associative position and orientation of an annotation or a leader. They are reached by late type and interface

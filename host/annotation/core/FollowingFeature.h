@@ -6,9 +6,9 @@
 
 #include "host/annotation/core/AssociativeTies.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/features/VYRSpecObjectExt.h"
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 // What annotations and leaders share: a feature that is rebuilt whenever its references, its other sources or the
 // placement of its view change, and that announces each real change once. All that it shows is kept in attributes, so

@@ -2,8 +2,8 @@
 
 #include "host/annotation/VYRDftAnnotationToolBox.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 

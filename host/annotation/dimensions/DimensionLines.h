@@ -2,7 +2,7 @@
 
 // The lines of a dimension as components. They keep it alive and always show its current state.
 
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 
 class VYRDrwDimensionExt;
 

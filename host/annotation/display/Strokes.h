@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/graphics/VYR2DCustomRep.h"
 
 struct ArrowHead {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 
 // The direction in which a distance is measured. The codes run to 5; those without a name are true lengths.
 enum class DimRepresentation { kAutomatic = 0, kHorizontal = 1, kVertical = 2, kTrueLength = 3, kLast = 5 };

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "host/annotation/interfaces/VYRDimensionDefinition.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 
 // An argument of an operation that the host does not carry out.
 using VYRAnnArgument = const void*;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
-#include "host/drawing/interfaces/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 
 class VYRPixelImage;
 class VYRVectorImage;

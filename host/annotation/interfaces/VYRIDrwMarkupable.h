@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
 #include "host/math/VYRMathPoint.h"
 #include "host/math/VYRMathPoint2D.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 
 // Shows the leaders of an element that answers VYRIDrwEltWithLeader through the public interface.
 class VYREDftAnnEltWithLeaderExt : public VYRIDftElementWithLeader {

@@ -3,7 +3,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/undo/VYRUndoVisitor.h"
 #include "host/graphics/VYRRender.h"

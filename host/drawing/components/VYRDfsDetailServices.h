@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 
 class VYRDfsDetailServices {
  public:

@@ -9,7 +9,7 @@
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/math/VYRMathPoint2D.h"
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 class VYR2DRep;
 

@@ -2,9 +2,9 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/standard/VYRDftStandard.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRFeatureInterfaces.h"

@@ -1,8 +1,8 @@
 #include "host/drawing/document/VYRDrawingDocument.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftGenParamAccess.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenParamAccess.h"
 #include "host/drawing/standard/BuiltInStandards.h"
 #include "host/drawing/standard/StyleFiles.h"
 #include "host/drawing/standard/VYRDftStandard.h"

@@ -6,7 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
 #include "host/features/VYRIContainer.h"
 #include "host/solid/geometry/VYRGeoFactory.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/undo/VYRUndoVisitor.h"
 #include "host/system/VYRRegistration.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 

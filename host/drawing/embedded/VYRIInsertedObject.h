@@ -7,7 +7,7 @@
 
 #include "host/math/VYRMathPoint2D.h"
 #include "host/system/VYRHandle.h"
-#include "host/system/VYRNotification.h"
+#include "host/system/events/VYRNotification.h"
 
 struct VYRIOleInsertedObject : virtual VYRBaseUnknown {
   // The bytes of a BMP file; empty when there is no rendering.

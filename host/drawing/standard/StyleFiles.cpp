@@ -4,9 +4,9 @@
 #include <pugixml.hpp>
 
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
-#include "host/system/VYRDataFolder.h"
-#include "host/system/VYRSessionReset.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRDataFolder.h"
+#include "host/system/session/VYRSessionReset.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 

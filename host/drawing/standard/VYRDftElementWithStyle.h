@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/drawing/interfaces/VYRIDftStyle.h"
-#include "host/drawing/interfaces/VYRIDrwTextProperties.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 
 // The base of the style hooks. A hook adds `ApplyStyle`, `GetStyleValues` and `GetStyleObjectTypes`, and has the base

@@ -7,15 +7,15 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
-#include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/drawing/standard/StyleFiles.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/system/VYRRegistration.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDftGenParamAccess.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenParamAccess.h"
 
 inline constexpr char kDefaultGenerativeStyle[] = "DefaultGenerativeStyle.xml";
 inline constexpr char kGenerativeStyleFolder[] = "generativeparameters";

@@ -1,7 +1,7 @@
 // What the host knows of the features that take part in the generation of a view.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRRegistration.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/system/VYRObserverSet.h"
+#include "host/system/events/VYRObserverSet.h"
 
 // Implements an interface that adds and removes observers. The derived class calls them.
 template <class Observable, class Observer>

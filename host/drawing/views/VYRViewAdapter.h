@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 
 // What views and 2D components have in common: the shortcuts to their dress-up.
 class VYRViewAdapter : public VYRIView {

@@ -1,9 +1,9 @@
 // What is asked of a view or of an element again and again. Each takes any object, and null.
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 
 // Null for anything that is no element of a view.
 inline VYRIView_var GetViewOf(const VYRIDrwEltInView_var& element) {

@@ -8,7 +8,7 @@
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/views/ObservableOf.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"

@@ -2,9 +2,9 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/drawing/views/ObservableOf.h"
 #include "host/sketch/features/SketchCatalog.h"
 #include "host/sketch/features/VYRSketchExt.h"

@@ -2,7 +2,7 @@
 // Every feature has them; another component gets them by deriving from VYRExtIModelEvents.
 #pragma once
 
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 // A notification about one object.
 class VYRModelEntityNotification : public VYRNotification {

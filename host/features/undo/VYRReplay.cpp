@@ -3,7 +3,7 @@
 #include "host/features/VYRDocument.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/store/VYRFeature.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 

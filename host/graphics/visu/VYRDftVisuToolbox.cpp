@@ -3,7 +3,7 @@
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VisuTransactions.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 const VYRSessionReset reset{[] { VisuTransactions::Get() = {}; }};

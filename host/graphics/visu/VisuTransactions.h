@@ -1,7 +1,7 @@
 // Inside the visualisation: the open transactions, and the objects whose rebuild waits for the outermost to end.
 #pragma once
 
-#include "host/system/VYRObserverSet.h"
+#include "host/system/events/VYRObserverSet.h"
 
 struct VYRI2DGeoVisu;
 

@@ -1,7 +1,7 @@
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureQueries.h"

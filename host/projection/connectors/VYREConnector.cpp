@@ -1,8 +1,8 @@
 #include "host/projection/connectors/VYREConnector.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/connectors/VYRPathObject.h"

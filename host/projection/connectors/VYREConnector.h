@@ -4,7 +4,7 @@
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 // The behaviour of a connector. It stores what identifies its target, and finds the target anew at each question.
 class VYREConnector : public VYRSpecObjectExt,

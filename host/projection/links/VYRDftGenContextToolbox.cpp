@@ -1,6 +1,6 @@
 #include "host/projection/links/VYRDftGenContextToolbox.h"
 
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 
 VYRDftGenContext VYRDftGenContextToolbox::CreateGenContext(const VYRIDftGenViewLinks_var& links) {

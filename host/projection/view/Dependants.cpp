@@ -3,8 +3,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"

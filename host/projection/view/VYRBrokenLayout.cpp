@@ -1,6 +1,6 @@
 #include "host/projection/view/VYRBrokenLayout.h"
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/projection/view/ViewInputs.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/VYRIUnknownList.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

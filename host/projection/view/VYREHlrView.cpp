@@ -3,8 +3,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"

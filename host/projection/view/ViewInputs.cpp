@@ -1,9 +1,9 @@
 #include "host/projection/view/ViewInputs.h"
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/ViewPlane.h"

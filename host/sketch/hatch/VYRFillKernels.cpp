@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "host/sketch/hatch/VYRFillGenerators.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

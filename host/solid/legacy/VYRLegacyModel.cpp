@@ -8,7 +8,7 @@
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/topology/VYRBody.h"
 #include "host/system/VYRRegistration.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

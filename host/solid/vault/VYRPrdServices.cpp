@@ -1,7 +1,7 @@
 #include "host/solid/vault/VYRPrdServices.h"
 
 #include "host/solid/VYRShapes.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 

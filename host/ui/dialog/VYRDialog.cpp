@@ -1,6 +1,6 @@
 #include "host/ui/dialog/VYRDialog.h"
 
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 
 VYRDialog::VYRDialog(const VYRDialog_var& parent, std::string name, VYRDlgStyle style)
     : VYRCommand(parent, std::move(name)), style_(style) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/system/VYRCallbacks.h"
-#include "host/system/VYRCommand.h"
+#include "host/system/events/VYRCallbacks.h"
+#include "host/system/session/VYRCommand.h"
 
 class VYRDialog;
 using VYRDialog_var = VYRHandle<VYRDialog>;

@@ -1,6 +1,6 @@
 #include "orvane/associativity/features/ReferenceSubscription.h"
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/events/VYRSpecEvents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/system/VYRCallbacks.h"
 #include "host/system/VYRHandle.h"
+#include "host/system/events/VYRCallbacks.h"
 
 // What an associative feature has subscribed to. The stored reference may be cleared, or changed by an undo, while the
 // subscription stands, so only this record can take it back. Both ends are held weakly.

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "host/annotation/VYRDrwTextFactory.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/events/VYRSpecEvents.h"

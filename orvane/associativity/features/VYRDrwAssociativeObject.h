@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/projection/geometry/VYRAnnConfiguration.h"
 #include "orvane/associativity/features/ReferenceSubscription.h"

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureQueries.h"

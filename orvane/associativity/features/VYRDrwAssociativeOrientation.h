@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
 #include "host/math/VYRMathPoint.h"
 #include "orvane/associativity/features/PackedField.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
 #include "host/math/VYRMathPoint.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "orvane/associativity/features/PackedField.h"

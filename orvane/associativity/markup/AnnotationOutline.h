@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/math/VYRMathLine2D.h"
 
 // The box of an annotation, as the adapters see it. Its corners are named as they lie before any turn; its sides run

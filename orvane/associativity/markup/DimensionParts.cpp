@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/math/VYRMathLine2D.h"
 #include "host/math/VYRTolerances.h"
 

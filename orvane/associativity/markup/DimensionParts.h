@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/math/VYRMathPoint2D.h"
 
 // The strokes of a dimension that an annotation can rest on, and the reference data of an anchor on each.

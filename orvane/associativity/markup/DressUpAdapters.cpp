@@ -1,7 +1,7 @@
 // The markup adapters of axis lines and detail callouts.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/math/VYRMathLine2D.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/associativity/markup/OrientableAdapter.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/math/VYRMathLine2D.h"
 
 // Which drawn piece of the straight extension lines of a dimension gives its direction to an annotation at a point.

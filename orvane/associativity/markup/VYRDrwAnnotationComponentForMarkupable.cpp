@@ -6,7 +6,7 @@
 
 #include "host/annotation/core/ViewContext.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIDrwTextProperties.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/math/VYRTolerances.h"
 #include "orvane/support/VYRAssert.h"
 

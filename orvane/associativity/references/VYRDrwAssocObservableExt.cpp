@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/associativity/references/VYRIDrwAssociativeListener.h"
 #include "orvane/support/VYRAssert.h"

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathCircleArc2D.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"

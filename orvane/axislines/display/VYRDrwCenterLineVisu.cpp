@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/graphics/VYR2DCustomRep.h"
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"

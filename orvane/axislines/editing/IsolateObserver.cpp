@@ -1,5 +1,5 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/axislines/model/LineContext.h"
 #include "orvane/support/VYRAssert.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/math/VYRMathLine2D.h"
 
 // The segment that an axis line draws, overruns included; none without a stored line. Its direction is the stored one,

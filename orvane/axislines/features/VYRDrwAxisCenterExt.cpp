@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/events/VYRSpecEvents.h"

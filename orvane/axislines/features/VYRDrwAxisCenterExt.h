@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/math/VYRMathTransformation.h"
 #include "host/solid/VYRSolidHandles.h"
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 #include "orvane/axislines/features/ReferenceResolver.h"
 
 // The base of axis lines, center lines and threads: a feature that is built on references, follows them, and goes

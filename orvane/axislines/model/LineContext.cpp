@@ -1,7 +1,7 @@
 #include "orvane/axislines/model/LineContext.h"
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureQueries.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRMathLine2D.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
 #include "host/system/VYRIUnknownList.h"

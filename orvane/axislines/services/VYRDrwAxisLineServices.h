@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/features/VYRIContainer.h"
 #include "host/math/VYRMathLine2D.h"
 #include "host/projection/connectors/VYRPathObject.h"

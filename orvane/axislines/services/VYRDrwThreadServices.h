@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/math/VYRMathPlane.h"
 #include "host/math/VYRMathTransformation.h"
 #include "host/projection/connectors/VYRPathObject.h"

@@ -1,8 +1,8 @@
 #include "orvane/factories/defaults/VYRDrwDefault.h"
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/links/VYRSpecLinkServices.h"

@@ -1,6 +1,6 @@
 // The stored defaults of callouts. The look of a label travels through a default, but never its letter.
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"

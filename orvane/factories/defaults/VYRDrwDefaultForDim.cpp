@@ -2,7 +2,7 @@
 #include "host/annotation/VYRDftAnnotationToolBox.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/early/VYRIEarlySpec.h"
 #include "host/system/VYRRegistration.h"

@@ -5,7 +5,7 @@
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/toolboxes/VYRMfAlgoConfigServices.h"
 #include "host/features/VYRISpecAttrAccess.h"
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/views/generative/GenerationMode.h"
 

@@ -3,8 +3,8 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
 #include "host/features/VYRCatalog.h"
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYREnvironment.h"
 
 namespace {
 const VYRRegistration<VYRDrwFactoryImpl, VYRIDrwFactory> registration{VYRClassKind::kCodeExtension,

@@ -2,10 +2,10 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRIDftFormat.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/toolboxes/VYRFactoryAdapterToolbox.h"
 #include "host/features/VYRCatalog.h"

@@ -1,7 +1,7 @@
 // The creation of the operators of generated views.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/events/VYRSpecEvents.h"

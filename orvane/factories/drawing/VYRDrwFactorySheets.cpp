@@ -13,8 +13,8 @@
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/sketch/interfaces/VYRISketch.h"
-#include "host/system/VYREnvironment.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSettingRepository.h"
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/support/VYRAssert.h"
 

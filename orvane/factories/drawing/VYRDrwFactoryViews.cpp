@@ -2,10 +2,10 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/toolboxes/VYRFactoryAdapterToolbox.h"
 #include "host/features/VYRCatalog.h"

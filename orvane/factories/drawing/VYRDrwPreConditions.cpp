@@ -1,7 +1,7 @@
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 
 bool VYRDrwDetailPreCond(const VYRBaseUnknown_var& object) { return object.Answers<VYRI2DDetail>(); }
 

@@ -1,6 +1,6 @@
 #include "orvane/factories/lines/GeneratedLines.h"
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/system/VYRError.h"

@@ -3,8 +3,8 @@
 // Creates the lines of the generation of a view, which have the owner "GenDrw" and are given their geometry by the
 // caller. Threads come from VYRDrwThreadFactory::CreateDrwThread.
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/math/VYRMathLine2D.h"
 #include "host/solid/VYRSolidHandles.h"
 #include "orvane/support/VYRExport.h"

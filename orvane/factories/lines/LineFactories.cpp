@@ -1,6 +1,6 @@
 #include "orvane/factories/lines/LineFactories.h"
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRITechResults.h"

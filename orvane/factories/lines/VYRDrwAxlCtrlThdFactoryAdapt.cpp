@@ -1,6 +1,6 @@
 #include "orvane/factories/lines/VYRDrwAxlCtrlThdFactoryAdapt.h"
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRCatalog.h"

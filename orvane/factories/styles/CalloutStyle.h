@@ -4,8 +4,8 @@
 #include <span>
 
 #include "host/drawing/interfaces/VYRIDftStyle.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 
 // A code and the name that a style has for it. Where a code has two names, the first is the one that is written.
 struct NamedCode {

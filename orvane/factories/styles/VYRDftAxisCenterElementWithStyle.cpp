@@ -1,6 +1,6 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/drawing/standard/VYRDftElementWithStyle.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"

@@ -1,5 +1,5 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/factories/styles/VYRE2DSubstituteColorAdapter.h"

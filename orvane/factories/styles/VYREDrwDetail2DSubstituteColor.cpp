@@ -1,5 +1,5 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"

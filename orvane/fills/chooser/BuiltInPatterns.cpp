@@ -1,7 +1,7 @@
 #include "orvane/fills/chooser/BuiltInPatterns.h"
 
 #include "host/graphics/VYRLineLooks.h"
-#include "host/system/VYRMsgCatalog.h"
+#include "host/system/session/VYRMsgCatalog.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "host/graphics/VYR2DImageReps.h"
 #include "host/graphics/VYR2DSimpleReps.h"
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/fills/chooser/VYRPatternCell.h"
 #include "orvane/fills/patterns/VYRDrwMotifPattern.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"

@@ -1,6 +1,6 @@
 #include "orvane/fills/chooser/VYRPatternFrameChooser.h"
 
-#include "host/system/VYRMsgCatalog.h"
+#include "host/system/session/VYRMsgCatalog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "host/sketch/hatch/VYRFillKernels.h"
 #include "host/system/VYRScope.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 namespace {
 

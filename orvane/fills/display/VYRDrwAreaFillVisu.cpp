@@ -1,10 +1,10 @@
 // Draws an area fill with its pattern, in its view or in a ditto.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/VYR2DSimpleReps.h"

@@ -2,7 +2,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/feature/AreaFillPolygons.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRDrwInstanceAdapt.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRExtIVisProperties.h"

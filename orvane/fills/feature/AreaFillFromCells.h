@@ -1,7 +1,7 @@
 // Turns a cell that a search has found into the stored boundary of an area fill.
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "orvane/fills/search/VYRDrwAreaFillComputePrivate.h"
 
 // Creates a fill on the seed's cell when `fill` is null, else replaces the boundary of that fill. Generated curves

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 
 inline constexpr const char* kAreaFillStyleType = "AreaFill";

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/sketch/hatch/VYRContours.h"
 
 struct AreaFillPolygons {

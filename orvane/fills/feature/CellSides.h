@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "orvane/fills/search/VYRDrwAreaFillComputePrivate.h"
 
 // There is one side for each break element of the outer contour.

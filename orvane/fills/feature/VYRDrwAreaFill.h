@@ -5,13 +5,13 @@
 #include <span>
 #include <unordered_map>
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRViewObservers.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/generative/VYRViewObservers.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/math/VYRMathPoint2D.h"
-#include "host/system/VYRCallbacks.h"
-#include "host/system/VYRCommand.h"
+#include "host/system/events/VYRCallbacks.h"
+#include "host/system/session/VYRCommand.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 
 struct CurveSide;

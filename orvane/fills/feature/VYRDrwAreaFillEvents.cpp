@@ -8,7 +8,7 @@
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRISketch.h"
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 #include "host/ui/VYRFrmEditor.h"
 #include "orvane/fills/feature/AreaFillFromCells.h"
 #include "orvane/fills/feature/AreaFillStorage.h"

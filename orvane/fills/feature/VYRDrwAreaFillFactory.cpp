@@ -1,8 +1,8 @@
 #include "orvane/fills/feature/VYRDrwAreaFillFactory.h"
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/VYRCatalog.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"

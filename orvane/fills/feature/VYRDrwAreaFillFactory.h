@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/toolboxes/VYRDrwGenericFactory.h"
 #include "orvane/fills/search/AreaFillTolerance.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/math/VYRMathPoint2D.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 

@@ -4,7 +4,7 @@
 
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/features/VYRISpecObject.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/graphics/images/VYRGraphicMaterial.h"
 #include "host/graphics/images/VYRVectorImage.h"
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYREnvironment.h"
 
 namespace {
 

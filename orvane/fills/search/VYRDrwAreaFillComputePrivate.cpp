@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "host/drawing/interfaces/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/system/session/VYRSettingRepository.h"
 
 // The user's choice of how new views are generated.
 enum class GenerationMode { kExact = 0, kTessellated = 1, kRaster = 2, kApproximate = 3 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/math/VYRMathSetOfPointsND.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/brep/BrokenView.h"

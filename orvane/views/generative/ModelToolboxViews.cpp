@@ -2,8 +2,8 @@
 
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/brep/FilletSurface.h"

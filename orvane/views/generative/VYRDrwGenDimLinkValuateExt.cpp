@@ -1,4 +1,4 @@
-#include "host/drawing/interfaces/VYRIDrwGenDim.h"
+#include "host/drawing/interfaces/elements/VYRIDrwGenDim.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/solid/interfaces/VYRIProduct.h"

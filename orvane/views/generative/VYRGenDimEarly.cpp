@@ -1,6 +1,6 @@
 #include "orvane/views/generative/VYRGenDimEarly.h"
 
-#include "host/drawing/interfaces/VYRIDrwGenDim.h"
+#include "host/drawing/interfaces/elements/VYRIDrwGenDim.h"
 #include "host/features/VYRCatalog.h"
 #include "host/solid/interfaces/VYRIProduct.h"
 #include "host/system/VYRRegistration.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "orvane/views/generative/VYRGenerSpecAdapter.h"
 
 // The generative specification of a view of a drawing. It keeps no state: every value is an attribute of the view or

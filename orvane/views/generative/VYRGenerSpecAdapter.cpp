@@ -1,9 +1,9 @@
 #include "orvane/views/generative/VYRGenerSpecAdapter.h"
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRTolerances.h"

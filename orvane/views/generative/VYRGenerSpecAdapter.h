@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/math/VYRMathPlane.h"
 #include "host/math/VYRMathVector2D.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwResult.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "orvane/views/generative/VYRGenerSpec.h"

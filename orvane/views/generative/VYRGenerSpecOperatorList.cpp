@@ -1,8 +1,8 @@
 // Finds the operators of a view. The kind of an operator is told only by the interfaces that it answers.
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "orvane/support/VYRDrwTraces.h"
 #include "orvane/views/generative/VYRGenerSpec.h"

@@ -5,8 +5,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDrwResult.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIHlrView.h"

@@ -5,14 +5,14 @@
 #include <unordered_set>
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
-#include "host/system/VYREnvironment.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSysLog.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
 #include "orvane/views/generative/PositionLink.h"
 #include "orvane/views/generative/VYRGenerSpec.h"

@@ -1,6 +1,6 @@
 // Reads the profiles of a view's operators.
 
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/sketch/services/VYRProfileLines.h"
 #include "host/system/VYRIUnknownList.h"

@@ -1,8 +1,8 @@
 // The views of a 2D layout are not generated. They have a projection plane, and report every other call.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/support/VYRAssert.h"
 #include "orvane/views/generative/VYRGenerSpecAdapter.h"
 

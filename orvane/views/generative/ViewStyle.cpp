@@ -1,6 +1,6 @@
 #include "orvane/views/generative/ViewStyle.h"
 
-#include "host/drawing/interfaces/VYRIDrwResult.h"
+#include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 

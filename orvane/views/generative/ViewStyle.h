@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDftGenParamAccess.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenParamAccess.h"
 
 // Whether the view takes the options that it does not hold itself from a generative view style. With a null view,
 // whether views do so in general.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/VYRDrwComputingToolbox.h"
 #include "host/math/VYRMathPlane.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"

@@ -5,9 +5,9 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/events/VYRSpecEvents.h"
 #include "host/projection/connectors/VYRPathObject.h"
-#include "host/system/VYRCallbacks.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/events/VYRCallbacks.h"
 
 namespace {
 

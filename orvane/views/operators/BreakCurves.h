@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "orvane/views/profiles/ProfileGeometry.h"
 
 // The two curves of a broken line, and where each starts.

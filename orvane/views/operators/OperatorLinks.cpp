@@ -1,6 +1,6 @@
 #include "orvane/views/operators/OperatorLinks.h"
 
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 
 VYRISketch_var GetProfileOf(const VYRBaseUnknown_var& viewOperator) {
   if (const VYRIDetail_var detail = viewOperator) return detail->GetSketch();

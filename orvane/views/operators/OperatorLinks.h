@@ -2,8 +2,8 @@
 
 // What the operators of a view refer to: their profile sketch, and the view that carries their callout.
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 

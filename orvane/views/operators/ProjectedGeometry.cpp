@@ -2,7 +2,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRSpecObjectExt.h"
 #include "host/sketch/features/SketchCatalog.h"
 #include "host/solid/geometry/VYRGeoFactory.h"

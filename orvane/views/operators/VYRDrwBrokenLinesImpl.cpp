@@ -1,7 +1,7 @@
 // One pair of break curves. The elements of both lie in one list, and a second list tells where each curve begins.
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/system/VYRRegistration.h"
 

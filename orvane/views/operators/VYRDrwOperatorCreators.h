@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "orvane/support/VYRExport.h"
 
 // Shortcuts to the drafting factory of a container. The new operator has its callout in the view and belongs to no view

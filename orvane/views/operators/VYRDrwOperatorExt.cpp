@@ -5,13 +5,13 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
-#include "host/system/VYRCallbacks.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/events/VYRCallbacks.h"
 #include "orvane/views/operators/OperatorLinks.h"
 #include "orvane/views/profiles/ProfileGeometry.h"
 

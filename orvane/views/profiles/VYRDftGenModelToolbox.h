@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/math/VYRMathBox2D.h"
 #include "host/math/VYRMathTransformation2D.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"

@@ -1,5 +1,5 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/early/VYRIEarlySpec.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRIVisProperties.h"

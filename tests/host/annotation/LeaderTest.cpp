@@ -1,7 +1,7 @@
 #include "host/annotation/VYRAnnSegment3D.h"
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/Near.h"

@@ -6,7 +6,7 @@
 #include "host/math/VYRMathSetOfPointsND.h"
 #include "host/math/VYRMathTransformation2D.h"
 #include "host/math/VYRTolerances.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 #include "tests/support/Near.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR3DRep.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/projection/links/VYRDftGenContextToolbox.h"
 #include "host/solid/geometry/VYRPCurve.h"
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 #include "tests/support/Near.h"
 #include "tests/support/VYRDrawingTest.h"
 

@@ -1,8 +1,8 @@
 // The view reads the library's operators through their interfaces, and goes stale with them.
 #include <gmock/gmock.h>
 
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"

@@ -1,4 +1,4 @@
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 #include "tests/support/VYRTest.h"
 
 namespace {

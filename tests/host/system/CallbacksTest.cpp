@@ -1,5 +1,5 @@
-#include "host/system/VYRCallbacks.h"
-#include "host/system/VYRObserverSet.h"
+#include "host/system/events/VYRCallbacks.h"
+#include "host/system/events/VYRObserverSet.h"
 #include "tests/support/VYRTest.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest-spi.h>
 
-#include "host/system/VYRCommand.h"
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYRCommand.h"
+#include "host/system/session/VYREnvironment.h"
 #include "tests/support/VYRTest.h"
 
 namespace {

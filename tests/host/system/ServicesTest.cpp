@@ -1,10 +1,10 @@
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRIUnknownList.h"
-#include "host/system/VYRMsgCatalog.h"
 #include "host/system/VYRRecord.h"
-#include "host/system/VYRSessionReset.h"
-#include "host/system/VYRSettingRepository.h"
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRMsgCatalog.h"
+#include "host/system/session/VYRSessionReset.h"
+#include "host/system/session/VYRSettingRepository.h"
+#include "host/system/session/VYRTrace.h"
 #include "tests/support/VYRTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/drawing/interfaces/VYRIDftPattern.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

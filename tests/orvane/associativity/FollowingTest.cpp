@@ -4,7 +4,7 @@
 
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 #include "tests/support/Snapshot.h"

@@ -1,5 +1,5 @@
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/system/VYRIUnknownList.h"

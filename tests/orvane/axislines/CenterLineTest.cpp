@@ -1,5 +1,5 @@
 #include "host/drawing/interfaces/VYRIDftStandard.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRPathElement.h"

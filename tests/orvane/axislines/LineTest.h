@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DCustomRep.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"

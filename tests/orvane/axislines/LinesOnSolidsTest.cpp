@@ -1,6 +1,6 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRISearch.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/solid/VYRSolidDocuments.h"

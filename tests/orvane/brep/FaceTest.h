@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/projection/view/ViewPlane.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/interfaces/VYRIProduct.h"

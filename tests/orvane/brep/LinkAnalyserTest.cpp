@@ -2,8 +2,8 @@
 
 #include "host/features/VYRDocument.h"
 #include "host/solid/legacy/VYRLegacyModel.h"
-#include "host/system/VYRSettingRepository.h"
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYRSettingRepository.h"
+#include "host/system/session/VYRTrace.h"
 #include "orvane/brep/ModelServices.h"
 #include "orvane/brep/VYRDrw3DLinkAnalizer.h"
 #include "orvane/brep/VYRDrwTimer.h"

@@ -4,7 +4,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwPropTBManager.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 
 namespace {

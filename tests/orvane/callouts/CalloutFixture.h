@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwAnnotations.h"
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/Near.h"

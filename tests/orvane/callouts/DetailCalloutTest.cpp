@@ -1,7 +1,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/system/VYRIUnknownList.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRITechnoLink.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/callouts/TextPlacement.h"

@@ -7,7 +7,7 @@
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/orvane/components/ComponentFixture.h"
 #include "tests/support/Annotations.h"

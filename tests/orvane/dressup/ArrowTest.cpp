@@ -2,8 +2,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "orvane/dressup/VYR2DArrowRep.h"
 #include "tests/support/Annotations.h"

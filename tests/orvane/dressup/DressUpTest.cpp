@@ -2,9 +2,9 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwPrintable.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/graphics/VYR2DSimpleReps.h"
@@ -12,8 +12,8 @@
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
-#include "host/system/VYRCallbacks.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/events/VYRCallbacks.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

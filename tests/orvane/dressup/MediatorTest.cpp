@@ -1,5 +1,5 @@
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Annotations.h"

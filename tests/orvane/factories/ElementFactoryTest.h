@@ -3,7 +3,7 @@
 #include <array>
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"

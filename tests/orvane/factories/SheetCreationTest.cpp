@@ -11,7 +11,7 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRISpecAttrAccess.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "host/drawing/interfaces/VYRI2DDetail.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
 #include "tests/support/GeneratedView.h"

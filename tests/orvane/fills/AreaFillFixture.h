@@ -1,11 +1,11 @@
 #pragma once
 
-#include "host/drawing/interfaces/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 #include "orvane/fills/feature/AreaFillPolygons.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillFactory.h"

@@ -1,6 +1,6 @@
 // The stored data of a fill, its factory, its properties and its style.
 
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"

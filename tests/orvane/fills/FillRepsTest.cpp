@@ -1,5 +1,5 @@
 #include "host/graphics/VYRRender.h"
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYRTrace.h"
 #include "orvane/fills/display/KernelCalls.h"
 #include "orvane/fills/display/VYRDrwFillReps.h"
 #include "tests/support/VYRTest.h"

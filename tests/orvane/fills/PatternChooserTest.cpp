@@ -3,7 +3,7 @@
 
 #include "host/graphics/VYRRender.h"
 #include "host/graphics/images/VYRVectorImage.h"
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 #include "orvane/fills/chooser/VYRPatternFrameChooser.h"
 #include "tests/support/SampleImages.h"
 #include "tests/support/VYRTest.h"

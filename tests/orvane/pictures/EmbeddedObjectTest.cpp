@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "orvane/pictures/VYRDrwOleSiteController.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 

@@ -1,12 +1,12 @@
 #include <limits>
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DSimpleReps.h"
 #include "host/graphics/images/VYRGraphicMaterial.h"
-#include "host/system/VYREnvironment.h"
 #include "host/system/VYRRecord.h"
+#include "host/system/session/VYREnvironment.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
-#include "host/drawing/interfaces/VYRIDftDittoVisu.h"
+#include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/features/undo/VYRJournal.h"
 #include "tests/orvane/pictures/PictureFixture.h"
 

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "host/drawing/interfaces/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRDrwError.h"

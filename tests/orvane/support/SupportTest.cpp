@@ -1,5 +1,5 @@
 #include "host/math/VYRTolerances.h"
-#include "host/system/VYRCommand.h"
+#include "host/system/session/VYRCommand.h"
 #include "orvane/support/VYRAssert.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
 #include "tests/support/VYRTest.h"

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "host/drawing/interfaces/VYRIDrwGenDim.h"
+#include "host/drawing/interfaces/elements/VYRIDrwGenDim.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/features/parameters/VYRICkeParm.h"

@@ -1,13 +1,13 @@
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRMathPlane.h"
 #include "host/sketch/interfaces/VYRISketch.h"
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {

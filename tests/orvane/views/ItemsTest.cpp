@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYRTrace.h"
 #include "orvane/views/items/VYRDraftingBox3D.h"
 #include "orvane/views/items/VYRDrwHRVToolbox.h"
 #include "orvane/views/items/VYRDrwItem.h"

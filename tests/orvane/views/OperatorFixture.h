@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "host/drawing/interfaces/VYRIDrwCallout.h"
-#include "host/drawing/interfaces/VYRIDrwOperators.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/math/VYRMathTransformation.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"

@@ -2,8 +2,8 @@
 
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
-#include "host/drawing/interfaces/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/parameters/VYRICkeRelation.h"
 #include "host/graphics/visu/VYRIVisProperties.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "host/drawing/interfaces/VYRIDftPublic.h"
-#include "host/drawing/interfaces/VYRIGenerSpec.h"
-#include "host/system/VYRSettingRepository.h"
-#include "host/system/VYRTrace.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/system/session/VYRSettingRepository.h"
+#include "host/system/session/VYRTrace.h"
 #include "orvane/views/styles/VYRDftGPSToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/VYRDrawingTest.h"

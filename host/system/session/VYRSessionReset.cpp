@@ -1,4 +1,4 @@
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 #include <map>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "host/system/VYRCommand.h"
+#include "host/system/session/VYRCommand.h"
 
 #include <utility>
 
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 
 VYRCommand::VYRCommand(const VYRCommand_var& father, std::string name) : father_(father), name_(std::move(name)) {}
 

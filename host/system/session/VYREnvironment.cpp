@@ -1,10 +1,10 @@
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYREnvironment.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/system/VYRDataFolder.h"
+#include "host/system/session/VYRDataFolder.h"
 
 namespace {
 // The system would read a name only up to its first zero, and so open another file than the one named.

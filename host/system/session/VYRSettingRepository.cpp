@@ -1,8 +1,8 @@
-#include "host/system/VYRSettingRepository.h"
+#include "host/system/session/VYRSettingRepository.h"
 
 #include <utility>
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 using RepositoryMap = std::map<std::string, VYRSettingRepository, std::less<>>;

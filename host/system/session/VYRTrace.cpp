@@ -1,11 +1,11 @@
-#include "host/system/VYRTrace.h"
+#include "host/system/session/VYRTrace.h"
 
 #include <algorithm>
 #include <iostream>
 #include <utility>
 #include <vector>
 
-#include "host/system/VYREnvironment.h"
+#include "host/system/session/VYREnvironment.h"
 
 namespace {
 // Never destroyed, because the destructors of other statics may still trace.

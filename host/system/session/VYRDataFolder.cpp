@@ -1,4 +1,4 @@
-#include "host/system/VYRDataFolder.h"
+#include "host/system/session/VYRDataFolder.h"
 
 #include <dlfcn.h>
 

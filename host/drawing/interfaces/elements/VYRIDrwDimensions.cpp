@@ -1,4 +1,4 @@
-#include "host/drawing/interfaces/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/system/VYRCommand.h"
+#include "host/system/session/VYRCommand.h"
 
 enum class VYRSubscriptionKind { kIdle = 1 };
 

@@ -1,9 +1,9 @@
-#include "host/system/VYRApplication.h"
+#include "host/system/session/VYRApplication.h"
 
 #include <utility>
 
 #include "host/system/VYRScope.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 VYRApplication* mainApplication = nullptr;

@@ -1,8 +1,8 @@
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 
 #include <iostream>
 
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 bool developmentStage = false;

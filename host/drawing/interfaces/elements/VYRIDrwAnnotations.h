@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "host/drawing/interfaces/VYRIDrwAssociative.h"
-#include "host/drawing/interfaces/VYRIDrwTextProperties.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAssociative.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/math/VYRMathPoint2D.h"
 
 // Lower left, lower right, upper left and upper right, as they were before the box was turned or mirrored.

@@ -1,4 +1,4 @@
-#include "host/system/VYRObserverSet.h"
+#include "host/system/events/VYRObserverSet.h"
 
 bool VYRObserverList::Add(const VYRBaseUnknown_var& observer) {
   if (!observer || Contains(observer)) return false;

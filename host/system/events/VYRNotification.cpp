@@ -1,4 +1,4 @@
-#include "host/system/VYRNotification.h"
+#include "host/system/events/VYRNotification.h"
 
 #include <unordered_map>
 

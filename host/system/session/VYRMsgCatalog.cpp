@@ -1,10 +1,10 @@
-#include "host/system/VYRMsgCatalog.h"
+#include "host/system/session/VYRMsgCatalog.h"
 
 #include <fstream>
 #include <map>
 
-#include "host/system/VYREnvironment.h"
-#include "host/system/VYRSessionReset.h"
+#include "host/system/session/VYREnvironment.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 using Messages = std::map<std::string, VYRUnicodeString>;

@@ -9,7 +9,7 @@
 #include <initializer_list>
 
 #include "host/system/VYRHandle.h"
-#include "host/system/VYRNotification.h"
+#include "host/system/events/VYRNotification.h"
 
 // Names one callback. It is unique in the process and never kNoCallback.
 using VYRCallback = std::uint64_t;

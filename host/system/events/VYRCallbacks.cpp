@@ -1,4 +1,4 @@
-#include "host/system/VYRCallbacks.h"
+#include "host/system/events/VYRCallbacks.h"
 
 #include <algorithm>
 #include <map>
