@@ -46,7 +46,8 @@ bool UpdateInstances(const VYRIDftDittoServices_var& ditto, const VYRBaseUnknown
 }  // namespace
 
 bool VYRDrwDetailForView::IsDittoUpToDate(const VYRBaseUnknown_var& context) const {
-  if (VYRIStandard_var(this)->GetState() == 0) return true;
+  if (isBeingTested_ || VYRIStandard_var(this)->GetState() == 0) return true;
+  const VYRScopedValue testing(isBeingTested_, true);
   if (Answers<VYRI2DDetail>()) return IsDetailUpToDate(context);
 
   const VYRISpecObject_var detail = DetailOf(this);
@@ -67,7 +68,8 @@ bool VYRDrwDetailForView::IsDetailUpToDate(const VYRBaseUnknown_var& context) co
 }
 
 bool VYRDrwDetailForView::UpdateDitto(const VYRBaseUnknown_var& context) {
-  if (IsDittoUpToDate(context)) return true;
+  if (isUpdating_ || IsDittoUpToDate(context)) return true;
+  const VYRScopedValue updating(isUpdating_, true);
   if (Answers<VYRI2DDetail>()) return UpdateDetail(context);
 
   const VYRISpecObject_var detail = DetailOf(this);

@@ -19,7 +19,7 @@ class VYRDrwDetailForView final : public VYRSketchExtISpecObject {
  private:
   VYRUnicodeString GetDittoDisplayName() const;
 
-  // Neither guards against a cycle: a ditto cannot be placed inside its own component.
+  // A ditto cannot be placed inside its own component. Where a damaged drawing has one, both end the cycle.
   bool IsDittoUpToDate(const VYRBaseUnknown_var& context) const;
   bool UpdateDitto(const VYRBaseUnknown_var& context);
   bool IsDetailUpToDate(const VYRBaseUnknown_var& context) const;
@@ -30,5 +30,7 @@ class VYRDrwDetailForView final : public VYRSketchExtISpecObject {
   void RemoveDetail();
   void RemoveDitto();
 
+  mutable bool isBeingTested_ = false;
+  bool isUpdating_ = false;
   bool isRemovingDittos_ = false;
 };

@@ -155,10 +155,10 @@ HRESULT VYRDrwDimensionExt::SetOffset(double offset) {
 
 std::optional<DimensionMeasure> VYRDrwDimensionExt::GetMeasure() const {
   const std::vector<VYRMathPoint2D> points = LoadPoints(Attributes(), Keys::kPoints);
-  if (points.empty()) return std::nullopt;
-  return DimensionMeasure{{points.at(0), points.at(1), points.at(2)},
-                          {points.at(3), points.at(4), points.at(5)},
-                          Attributes().GetDouble(Keys::kValue)};
+  constexpr std::size_t kPointCount = 6;
+  if (points.size() < kPointCount) return std::nullopt;
+  return DimensionMeasure{
+      {points[0], points[1], points[2]}, {points[3], points[4], points[5]}, Attributes().GetDouble(Keys::kValue)};
 }
 
 DimensionLayout VYRDrwDimensionExt::GetLayout() {

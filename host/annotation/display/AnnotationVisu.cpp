@@ -34,7 +34,8 @@ class LeaderVisu final : public VYRExtIVisu {
     auto rep = std::make_shared<VYR2DCustomRep>();
     const VYRISpecAttrAccess_var attributes(this);
     std::vector<VYRMathPoint2D> points = LoadPoints(*attributes, LeaderKeys::kPoints);
-    const VYRMathVector2D towardsTip = points.at(0) - points.at(1);
+    if (points.size() < 2) return rep;
+    const VYRMathVector2D towardsTip = points[0] - points[1];
     // A leader of no length points nowhere.
     if (towardsTip.Norm() <= LengthTolerance()) return rep;
 

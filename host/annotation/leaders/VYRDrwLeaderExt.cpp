@@ -122,7 +122,7 @@ class VYRDrwLeaderExt final : public FollowingFeature, public VYRIDrwLeader, pub
  protected:
   void Recompute() override {
     std::vector<VYRMathPoint2D> points = Points();
-    const VYRMathPoint2D tip = Ties().BuildAnchor().value_or(points.front());
+    const VYRMathPoint2D tip = Ties().BuildAnchor().value_or(Tip());
     Ties().AimFrom(tip);
     const std::optional<VYRMathVector2D> normal = Ties().BuildNormal();
 
@@ -154,7 +154,12 @@ class VYRDrwLeaderExt final : public FollowingFeature, public VYRIDrwLeader, pub
  private:
   VYRHandle<VYRDrwAnnotationExt> Annotation() const { return GetFather(); }
   std::vector<VYRMathPoint2D> Points() const { return LoadPoints(Attributes(), Keys::kPoints); }
-  VYRMathPoint2D Tip() const { return Points().front(); }
+
+  VYRMathPoint2D Tip() const {
+    const std::vector<VYRMathPoint2D> points = Points();
+    if (points.empty()) ThrowErrorOutOfRange(1, 0);
+    return points.front();
+  }
 };
 
 const VYRRegistration<VYRDrwLeaderExt, VYRISpecObject, LifeCycleObject, VYRIDrwSubscriber, VYRIDrwUndoRedo,

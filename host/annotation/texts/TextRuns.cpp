@@ -36,7 +36,9 @@ TextRuns LoadRuns(const VYRISpecAttrAccess& attributes) {
   for (const VYRUnicodeString& text : attributes.GetStrings(Keys::kRuns)) runs.push_back({text});
   const VYRRawCollint linkedRuns = attributes.GetIntegers(Keys::kLinkedRuns);
   for (int link = 1; link <= linkedRuns.Size(); ++link) {
-    runs.at(linkedRuns[link] - 1).parameter = attributes.GetSpecObject(Keys::kParameters, link);
+    const int run = linkedRuns[link];
+    if (run < 1 || run > std::ssize(runs)) ThrowErrorOutOfRange(run, static_cast<int>(runs.size()));
+    runs[run - 1].parameter = attributes.GetSpecObject(Keys::kParameters, link);
   }
   return runs;
 }

@@ -1,6 +1,8 @@
 // A component is drawn as a bag of its content, and a ditto as the same content under its placement. A ditto only
 // borrows the representations of that content, and is built again whenever its component changes.
 
+#include <unordered_set>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
@@ -17,24 +19,30 @@ namespace {
 
 using Reps = std::vector<std::shared_ptr<VYR2DRep>>;
 
-// Draws representations without being their parent, so that none of them pays for the number of its dittos.
+// Draws representations without being their parent, so that none of them pays for the number of its dittos. No
+// bag can therefore refuse the cycle of a damaged drawing, in which one of them shows the ditto again: it ends here.
 class BorrowedReps final : public VYR2DRep {
  public:
   explicit BorrowedReps(Reps reps) : reps_(std::move(reps)) {}
 
   void DrawShading(VYRRender& render) const override {
+    if (isEntered_) return;
+    const VYRScopedValue entered(isEntered_, true);
     for (const auto& rep : reps_) render.Draw(*rep);
   }
 
  protected:
   VYR2DBoundingBox MeasureContent() const override {
     VYR2DBoundingBox box;
+    if (isEntered_) return box;
+    const VYRScopedValue entered(isEntered_, true);
     for (const auto& rep : reps_) box.Add(rep->GetBoundingElement());
     return box;
   }
 
  private:
   Reps reps_;
+  mutable bool isEntered_ = false;
 };
 
 // Its box is that of the placed shapes. The box around the turned box would put a leader's anchors beside them.
@@ -98,17 +106,25 @@ class ComponentVisu final : public VYRExtIVisu, public VYRIDftDittoVisu {
 
   using VYRExtIVisu::RebuildRep;
 
+  // A cycle through the borrowed representations would keep itself alive.
+  HRESULT ChangeComponentState(int from, int to) override {
+    if (const auto rep = std::dynamic_pointer_cast<DittoRep>(GiveRep())) rep->RemoveAllChildren();
+    return VYRExtIVisu::ChangeComponentState(from, to);
+  }
+
   // A modified ditto has been rebuilt ahead of its listeners.
   bool ModifyRep(const VYRNotification& notification) override {
     return (notification.Is<VYRModify>() && Answers<VYRI2DDitto>()) || VYRExtIVisu::ModifyRep(notification);
   }
 
  private:
-  std::shared_ptr<VYR2DRep> BuildDitto(const VYRMathTransformation2D& outerPlacement) const {
+  std::shared_ptr<VYR2DRep> BuildDitto(const VYRMathTransformation2D& outerPlacement) {
     const VYRI2DDitto_var ditto(this);
     auto bag = std::make_shared<DittoRep>();
     bag->SetMatrix(VYR3x3Matrix(ditto->GetPlacement()));
-    if (!ditto->GetDetail()) return bag;
+    // In a damaged drawing, a ditto can lie inside its own component.
+    if (!ditto->GetDetail() || isBuildingDitto_) return bag;
+    const VYRScopedValue building(isBuildingDitto_, true);
 
     const VYR3x3Matrix placement(outerPlacement * ditto->GetPlacement());
     Reps reps;
@@ -119,6 +135,8 @@ class ComponentVisu final : public VYRExtIVisu, public VYRIDftDittoVisu {
     bag->AddChild(std::make_shared<BorrowedReps>(std::move(reps)));
     return bag;
   }
+
+  bool isBuildingDitto_ = false;
 };
 
 // Turns a change of an element into a modification of each ditto that shows it. A new element is not passed on here:
@@ -151,9 +169,14 @@ class ComponentEvents final : public VYRExtIModelEvents {
       for (const auto& component : components) component->awaitsItsTurn_ = false;
     });
 
+    std::unordered_set<VYRISpecObject_var> served;
     for (const auto& component : components) {
       component->awaitsItsTurn_ = false;
-      for (const VYRISpecObject_var& ditto : ListDittos(component)) VYRDfsVisuEventsToolbox::DispatchModify(ditto);
+      served.emplace(component);
+      for (const VYRISpecObject_var& ditto : ListDittos(component)) {
+        // Only in a damaged drawing, whose nesting has a cycle, does a ditto lie in a component that had its turn.
+        if (!served.contains(ditto->GetFather())) VYRDfsVisuEventsToolbox::DispatchModify(ditto);
+      }
     }
   }
 

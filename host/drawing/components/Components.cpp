@@ -81,9 +81,14 @@ class Ditto final : public VYRI2DDitto, public VYRIDftDittoServices {
  public:
   // A ditto may be made from another one.
   VYRI2DDetail_var GetDetail() override {
-    const VYRISpecObject_var reference = VYRISpecObject_var(this)->GetReference();
-    const VYRI2DDitto_var ditto(reference);
-    return ditto ? ditto->GetDetail() : VYRI2DDetail_var(reference);
+    VYRListValVYRISpecObject_var passed;
+    VYRISpecObject_var reference(this);
+    // In a damaged drawing, dittos can be instances of each other.
+    while (reference.Answers<VYRI2DDitto>() && !passed.Contains(reference)) {
+      passed.Append(reference);
+      reference = reference->GetReference();
+    }
+    return reference;
   }
 
   VYRMathTransformation2D GetPlacement() override {

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "host/sketch/hatch/FillLimit.h"
 #include "host/sketch/hatch/VYRFillKernels.h"
 #include "host/system/VYRScope.h"
 #include "host/system/session/VYRSysLog.h"
@@ -10,7 +11,7 @@ namespace {
 
 using Word = std::uint64_t;
 
-constexpr int kDotLimit = 1'000'000;
+constexpr int kDotLimit = kFillLimit;
 constexpr Word kMaxSlotValue = 0xFFFF;
 constexpr Word kSlotsPerWord = 4;
 constexpr Word kContourSetCode = 0x40;

@@ -8,6 +8,7 @@
 #include "host/system/VYRDrwError.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/VYRScope.h"
 #include "orvane/views/operators/OperatorAttributes.h"
 #include "orvane/views/operators/OperatorLinks.h"
 #include "orvane/views/operators/ViewingSide.h"
@@ -30,6 +31,9 @@ class VYRSectionSpecObjectExt : public VYRDrwOperatorSpecObjectExt {
   // Copies the linked 3D sketch, if any, into the profile. An invalid one raises VYRDrwError before anything is
   // written.
   HRESULT Build() override;
+
+ private:
+  bool isUpdating_ = false;
 };
 
 const VYRRegistration<VYRDrwOperatorSpecObjectExt, VYRISpecObject> operatorRegistration{VYRClassKind::kDataExtension,
@@ -64,6 +68,8 @@ VYRMathVector ReadViewingDirection(VYRISection& section) {
 }
 
 HRESULT VYRSectionSpecObjectExt::Update(const VYRBaseUnknown_var& context) {
+  if (isUpdating_) return S_OK;
+  const VYRScopedValue updating(isUpdating_, true);
   const VYRISpecAttrAccess& attributes = Attributes();
   // Nothing tells the section that its 3D sketch has changed, so a linked one is rebuilt at every update.
   if (const VYRISpecObject_var link = attributes.GetSpecObject(kSectionLink)) {
