@@ -17,11 +17,6 @@ bool VYRObserverList::Contains(const VYRBaseUnknown_var& observer) const {
   return observer && rankBySerial_.contains(observer->GetSerial());
 }
 
-void VYRObserverList::Clear() {
-  observers_.clear();
-  rankBySerial_.clear();
-}
-
 void VYRObserverList::Visit(const std::function<void(const VYRBaseUnknown_var&)>& visit) {
   const std::uint64_t lastRankOfRound = lastRank_;
   // No iterator is kept over a visit, which may change the set in any way.

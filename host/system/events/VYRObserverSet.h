@@ -18,7 +18,6 @@ class VYRObserverList {
   bool Remove(const VYRBaseUnknown_var& observer);
   bool Contains(const VYRBaseUnknown_var& observer) const;
   bool IsEmpty() const { return observers_.empty(); }
-  void Clear();
 
  protected:
   void Visit(const std::function<void(const VYRBaseUnknown_var&)>& visit);

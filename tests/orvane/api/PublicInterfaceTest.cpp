@@ -271,4 +271,14 @@ TEST_F(PublicInterface, AViewTellsItsTraceOfItsPublicInterface) {
   EXPECT_EQ(trace.GetText(), "VYREDftView - Constructor\n");
 }
 
+TEST_F(PublicInterface, EachSheetHasItsOwnPositioningModeForGeneratedViews) {
+  const VYRIDftSheet_var second = AddPublicSheet(u"Two");
+  EXPECT_EQ(second->SetGenViewsPosMode(1), S_OK);
+  int mode = -1;
+  EXPECT_EQ(second->GetGenViewsPosMode(mode), S_OK);
+  EXPECT_EQ(mode, 1);
+  publicSheet->GetGenViewsPosMode(mode);
+  EXPECT_EQ(mode, 0);
+}
+
 }  // namespace

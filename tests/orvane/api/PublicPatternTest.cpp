@@ -78,4 +78,41 @@ TEST_F(PublicPattern, GivesTheMotifNameOnlyToAnEmptyOutput) {
   EXPECT_TRUE(name == u"Motif1.bmp");
 }
 
+TEST_F(PublicPattern, EachValueReachesItsOwnFieldAndComesBack) {
+  std::uint32_t color = 0;
+  const auto coloring = Create<VYRIDftColoringPattern>(&VYRIDrwFactory::CreateColoringPattern);
+  coloring->SetColor(0xFF8000FF);
+  coloring->GetColor(color);
+  EXPECT_EQ(color, 0xFF8000FF);
+
+  const auto dotting = Create<VYRIDftDottingPattern>(&VYRIDrwFactory::CreateDottingPattern);
+  dotting->SetBrightness(40);
+  dotting->SetZigZag(true);
+  dotting->SetColor(0x8000FFFF);
+  unsigned brightness = 0;
+  bool zigZag = false;
+  dotting->GetBrightness(brightness);
+  dotting->GetZigZag(zigZag);
+  dotting->GetColor(color);
+  EXPECT_EQ(std::tuple(brightness, zigZag, color), std::tuple(40U, true, 0x8000FFFF));
+
+  const VYRIDftHatchingPattern_var second = HatchingAt(135);
+  second->SetOffset(1.5);
+  second->SetLinetype(4);
+  second->SetThickness(2);
+  second->SetColor(0xFF0000FF);
+  const VYRIDftHatchingPattern_var hatching = HatchingAt(45);
+  hatching->AddHatching(second);
+  for (const auto& [pattern, index] : {std::pair(second, 0), {hatching, 1}}) {
+    double offset = 0;
+    int lineType = 0;
+    int thickness = 0;
+    pattern->GetOffset(index, offset);
+    pattern->GetLinetype(index, lineType);
+    pattern->GetThickness(index, thickness);
+    pattern->GetColor(index, color);
+    EXPECT_EQ(std::tuple(offset, lineType, thickness, color), std::tuple(1.5, 4, 2, 0xFF0000FF)) << index;
+  }
+}
+
 }  // namespace

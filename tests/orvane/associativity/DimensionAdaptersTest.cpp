@@ -182,4 +182,22 @@ TEST_F(OnDimension, ListenersAreCalledNewestFirstUnlessRemovedMeanwhile) {
   EXPECT_EQ(calls, "ca");
 }
 
+TEST_F(OnDimension, TheLineUnderAValueThatStandsOutsideEndsUnderItsBox) {
+  // Too short to have room for its value.
+  const auto outside = AddDimension(view, DimensionType::kDistance, {Line({48, -10}, {50, -10})}, {49, 5});
+  double right = 0;
+  for (const VYRMathPoint2D& corner : VYRIDrwAnnotationComponent_var(outside)->GetBoxCorners()) {
+    right = std::max(right, corner.x);
+  }
+  EXPECT_THAT(Aim(outside, {70, 9}, 0, Mode::kValueLine).points,
+              ElementsAre(IsNear(70, 5), IsNear(50, 5), IsNear(right, 5)));
+}
+
+TEST_F(OnDimension, WithoutExtensionLinesTheNearerEndServesAndTheVersionBreaksATie) {
+  const auto flush = AddDimension(view, DimensionType::kDistance, {measured}, {25, -10});
+  EXPECT_THAT(Aim(flush, {10, 3}, 0, Mode::kExtensionLine).points, ElementsAre(IsNear(0, -10)));
+  EXPECT_THAT(Aim(flush, {25, 3}, 0, Mode::kExtensionLine).points, ElementsAre(IsNear(50, -10)));
+  EXPECT_THAT(Aim(flush, {25, 3}, 0, Mode::kExtensionLine, 6).points, ElementsAre(IsNear(0, -10)));
+}
+
 }  // namespace

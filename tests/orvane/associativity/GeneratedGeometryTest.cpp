@@ -210,6 +210,18 @@ TEST_F(OnGeneratedEdge, ARoughnessSymbolKeepsToTheLineOfItsFirstItem) {
   EXPECT_GT(countItems(AddText(view, {12, 5})), 1);
 }
 
+TEST_F(OnGeneratedEdge, OfSeveralCrossingsATextKeepsToTheNearest) {
+  front.Rebuild(Shaft(10, 20));
+  const auto wall =
+      VYRDrwConnectorFactory::CreateDrwConnector(container, front.product, front.Cell("Wall"), nullptr, view);
+  const auto level = Line({-30, 8}, {30, 8});
+  const auto right = TextOn(wall, {9, 7}, {.secondary = level});
+  const auto left = TextOn(wall, {-9, 7}, {.secondary = level});
+  front.Rebuild(Shaft(15, 20));
+  EXPECT_THAT(right->GetPosition(), IsNear(15, 8));
+  EXPECT_THAT(left->GetPosition(), IsNear(-15, 8));
+}
+
 TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
   const VYRIDrwMarkupable_var item = Edge();
   const RoundTrip trip = Hang(item, {20, -6});
@@ -295,6 +307,26 @@ TEST_F(BagOfItems, NoTextJumpsWhenItIsAttachedToAnyItem) {
       EXPECT_LT(text->GetPosition().DistanceTo(anchor), 2e-3) << item->GetCell()->GetId();
     }
   }
+}
+
+TEST_F(BagOfItems, ADraggedAnchorSlidesOnItsOwnItemAndStopsAtItsEnd) {
+  const GeneratedView front(view, Block(80), kFrontView);
+  const VYRIDrwMarkupable_var bag = BagOf({front.ItemOf("Front|Bottom"), front.ItemOf("Front|Top")});
+  const auto dragTo = [&](const VYRMathPoint2D& point) {
+    RoundTrip trip = Hang(bag, {20, -1});
+    double delta = 0;
+    bag->ComputeReferenceData(trip.local, trip.offset, delta, point, Behavior::kProportional, Mode::kProject,
+                              /*keepWithinLimits=*/true, 15);
+    bag->ComputeViewPointFromReferenceData(trip.back, trip.local, trip.offset, delta, Behavior::kProportional,
+                                           Mode::kProject, 15);
+    return trip.back;
+  };
+  EXPECT_THAT(dragTo({60, 19}), IsNear(60, 0));
+  EXPECT_THAT(dragTo({95, 3}), IsNear(80, 0));
+
+  VYRBaseUnknown_var object;
+  EXPECT_EQ(bag->GetTechnoObject(object), S_OK);
+  EXPECT_EQ(object, front.product);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"
@@ -142,6 +143,22 @@ TEST_F(GeometryAdapters, OnlyGeometryCanBeSelected) {
   VYRI2DAssocSelection_var selection;
   EXPECT_EQ(VYR2DAssocSelectionFactory::Create2DAssocSelection(sheet, nullptr, selection), E_INVALIDARG);
   ExpectAssertion("Feature type not yet supported");
+}
+
+using PickedPath = AssociativityTest;
+
+TEST_F(PickedPath, AnswersAsItsPiece) {
+  const auto line = Line({0, 0}, {40, 0});
+  const VYRBaseUnknown_var path = VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{line});
+  const RoundTrip trip = Hang(path, {10, 3});
+  EXPECT_THAT(trip.local, IsNear(0.25, 0));
+  EXPECT_THAT(trip.back, IsNear(10, 3));
+
+  const VYRIDrwOrientable_var orientable = path;
+  Bearing ray;
+  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, 0, ray.points, ray.directions), 0);
+  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, VYRPI / 4, ray.points, ray.directions), 1);
+  EXPECT_THAT(ray.points, testing::ElementsAre(IsNear(5, 0)));
 }
 
 }  // namespace

@@ -188,4 +188,24 @@ TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {
   EXPECT_EQ(CountLines(), 0);
 }
 
+TEST_F(AxisLine, AReflectionKeepsEachOverrunAtItsEnd) {
+  const auto axis = Axis(Point(10, 5), Point(30, 5));
+  axis->SetAxisLineOverruns(1, 3);
+  VYRIIsolate_var(axis)->Isolate();
+  const VYRIMove2D_var move = axis;
+  EXPECT_EQ(move->BeginMove(), S_OK);
+  move->Transform(VYRMathTransformation2D::Symmetry({VYRMathO2D, VYRMathJ2D}));
+  EXPECT_EQ(move->EndMove(), S_OK);
+  EXPECT_THAT(Drawn(axis), Are({-9, 5, -33, 5}));
+
+  VYRMathPoint2D origin;
+  VYRMathVector2D direction;
+  EXPECT_EQ(IDMLine2D_var(axis)->GetLineData(origin, direction), S_OK);
+  EXPECT_THAT(origin, IsNear(-10, 5));
+  EXPECT_THAT(direction, IsNear(-1, 0));
+  VYRMathVector2D tangent;
+  EXPECT_EQ(IDMCurve2D_var(axis)->EvaluateTangent(0.5, tangent), S_OK);
+  EXPECT_THAT(tangent, IsNear(-1, 0));
+}
+
 }  // namespace

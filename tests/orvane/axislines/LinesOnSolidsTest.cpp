@@ -437,4 +437,13 @@ TEST_F(LinesOnSolids, AViewWithoutDressUpGetsNoLine) {
   EXPECT_EQ(CountConnectors(), 0);
 }
 
+TEST_F(LinesOnSolids, ValuationMovesAnAxisLineToTheFaceOfAnotherPart) {
+  const GeneratedView front(view, Plate(4), kFrontView);
+  const auto axis = Axis(front.ItemOf("Hole"));
+  const VYRIPrtPart_var other = VYRCreatePart(Plate(4, 70).Build());
+  const VYRIDocId_var replacement = VYRCntrUtilities::GetRefDocIdFromPrdInstance(other->GetProduct());
+  EXPECT_EQ(VYRIExternalLinkValuate_var(axis)->ValuateExternalLinks(replacement), S_OK);
+  EXPECT_EQ(VYRCntrUtilities::GetProduct(ListReferencesOf(axis)[1]), other->GetProduct());
+}
+
 }  // namespace

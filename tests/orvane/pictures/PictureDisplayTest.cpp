@@ -5,6 +5,7 @@
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DSimpleReps.h"
 #include "host/graphics/images/VYRGraphicMaterial.h"
+#include "host/graphics/render/VYRSvgWriter.h"
 #include "host/system/VYRRecord.h"
 #include "host/system/session/VYREnvironment.h"
 #include "tests/orvane/pictures/PictureFixture.h"
@@ -179,4 +180,14 @@ TEST_F(PictureDisplay, IsLevelAgainWhenATurnOfItsViewIsUndone) {
   document->GetJournal().Undo();
   EXPECT_THAT(DrawnCorners(sheet), AreAt(level));
 }
+
+TEST_F(PictureDisplay, ATurnedPictureIsWrittenAsAClippedImage) {
+  const auto picture = AddPicture();
+  VYRIDibPicture_var(picture)->SetAngle(90);
+  const std::string svg = VYRSvgWriter::ToSvg(Shown(picture));
+  EXPECT_THAT(svg, testing::HasSubstr("<g clip-path="));
+  // The rows of pixels run upwards, and the first lies at the left.
+  EXPECT_THAT(svg, testing::HasSubstr("matrix(0 0.25 0.25 0 -40 20)"));
+}
+
 }  // namespace

@@ -199,4 +199,18 @@ TEST_F(GenerationOptions, FailWhenTheDressUpChoiceCannotBeStored) {
   EXPECT_EQ(options->SetDressUpGeneration("VYRIDrwThread", true), E_FAIL);
 }
 
+TEST_F(GenerationOptions, OcclusionAndStabilisationLiveOnTheGeneratedResult) {
+  options = AddView();
+  EXPECT_EQ(options->SetOcclusionCullingMode(true), E_FAIL);
+  EXPECT_EQ(options->SetHRVparameters(7), E_FAIL);
+  Generate();
+  options->SetOcclusionCullingMode(true);
+  options->SetHRVparameters(7);
+  bool culls = false;
+  int parameter = 0;
+  EXPECT_EQ(options->GetOcclusionCullingMode(culls), S_OK);
+  EXPECT_EQ(options->GetHRVparameters(parameter), S_OK);
+  EXPECT_EQ(std::pair(culls, parameter), std::pair(true, 7));
+}
+
 }  // namespace
