@@ -18,7 +18,9 @@ constexpr double kLegacySag = 0.03;
 constexpr double kPercent = 0.01;
 // For a sag so small against the radius that its angle rounds to 0.
 constexpr int kFallbackPointsPerTurn = 400;
-constexpr int kFewestArcPoints = 3;
+constexpr double kFewestArcPoints = 3;
+// More than any circle that fits a drawing needs. Under a fixed sag the count grows with the radius, without end.
+constexpr double kMostArcPoints = 100'000;
 
 // An arc of an ellipse or of a circle, counter-clockwise from one angle to the other.
 struct ConicArc {
@@ -99,7 +101,7 @@ int CountPoints(double radius, double sweep) {
   if (sag > VYR2PI * radius) return 0;
   const double halfStep = std::acos(1 - std::min(sag, radius) / radius);
   const double pointsPerTurn = halfStep == 0 ? kFallbackPointsPerTurn : std::floor(VYRPI / halfStep + 0.5);
-  return std::max(static_cast<int>(pointsPerTurn * sweep / VYR2PI + 2.5), kFewestArcPoints);
+  return static_cast<int>(std::clamp(pointsPerTurn * sweep / VYR2PI + 2.5, kFewestArcPoints, kMostArcPoints));
 }
 
 // Evenly spaced in angle; none for a curve that takes the general discretisation.
