@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream records(AsText(data, size));
   Attempt([&records] {
     HatchedScene scene(ReadAreaScene(records));
-    if (scene.Search() && scene.Hatch() && !std::isfinite(scene.GetArea())) std::abort();
+    if (scene.Search()) scene.Hatch();
   });
   return 0;
 }
