@@ -15,11 +15,6 @@ std::optional<VYRMathCircleArc2D> VYRMathCircleArc2D::ThroughPoints(const VYRMat
   return VYRMathCircleArc2D(center, center.DistanceTo(first), start, end);
 }
 
-double VYRMathCircleArc2D::DistanceTo(const VYRMathPoint2D& point) const {
-  if (Project(point) <= endAngle_) return std::abs(center_.DistanceTo(point) - radius_);
-  return std::min(point.DistanceTo(GetStartPoint()), point.DistanceTo(GetEndPoint()));
-}
-
 VYRMathBox2D VYRMathCircleArc2D::GetBox() const {
   VYRMathBox2D box(GetStartPoint(), GetEndPoint());
   for (const double degrees : {0, 90, 180, 270}) {

@@ -29,7 +29,6 @@ class VYRMathCircleArc2D {
     return VYRNormalizeAngle((point - center_).GetPolarAngle(), startAngle_);
   }
   bool IsContainingAngle(double angle) const { return VYRNormalizeAngle(angle, startAngle_) <= endAngle_; }
-  double DistanceTo(const VYRMathPoint2D& point) const;
   // The box of the arc, not of its circle.
   VYRMathBox2D GetBox() const;
 

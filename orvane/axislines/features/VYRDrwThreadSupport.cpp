@@ -75,7 +75,9 @@ std::optional<double> VYRDrwThread::FindPrescribedRadius(const VYRListValVYRISpe
   if (references.IsEmpty()) return storedRadius;
   const VYRISpecObject_var& first = references[1];
   const std::optional<double> supplied = keepsCachedGeometry_ ? suppliedThreadRadius_ : std::nullopt;
-  if (references.Size() == 2) return supplied ? supplied : ReadThreadableList(first, references[2]);
+  if (references.Size() == kSupportPosition) {
+    return supplied ? supplied : ReadThreadableList(first, references[kSupportPosition]);
+  }
 
   if (references.Size() == 1) {
     if (first.Answers<VYRIDftGenExternalLink>()) return storedRadius;
@@ -192,12 +194,12 @@ HRESULT VYRDrwThread::GetThreadSupport(VYRBaseUnknown_var& support) {
 
   if (count == 1) {
     support = GetTechResultThread(VYRCntrUtilities::GetPointedSpecFeat(connector));
-  } else if (count == 2) {
+  } else if (count == kSupportPosition) {
     UpdateConnector(connector);
     const VYRIProduct_var product = VYRCntrUtilities::GetProduct(connector);
     current_.product = product;
     if (product && !IsInPartDocument(product)) ValuateProductLink();
-    support = Attributes().GetSpecObject(key, 2);
+    support = Attributes().GetSpecObject(key, kSupportPosition);
   }
   return support ? S_OK : E_FAIL;
 }

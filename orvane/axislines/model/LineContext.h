@@ -12,6 +12,9 @@
 #include "host/math/VYRTolerances.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 
+// Among the references of a thread, where the list of threads follows the connector.
+inline constexpr int kSupportPosition = 2;
+
 // The default plane for a view without generative specification.
 VYRMathPlane GetViewPlaneOf(const VYRIView_var& view);
 

@@ -16,8 +16,6 @@ namespace {
 using Adapter = VYRDrwDressUpExternalLinkValuateAdapt;
 using Keys = VYRKeySetDraftCatalog;
 
-constexpr int kSupportPosition = 2;
-
 void ValuateEntries(const VYRISpecAttrAccess_var& line, VYRAttrKey key, const VYRIDocId_var& document) {
   for (int position = 1; position <= line->GetListSize(key); ++position) {
     Adapter::ValuateLinkEntry(line, key, position, document);

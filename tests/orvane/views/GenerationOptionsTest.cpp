@@ -8,6 +8,7 @@
 #include "host/math/VYRMathPlane.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/session/VYRSettingRepository.h"
+#include "orvane/views/styles/VYRDftGPSToolbox.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -211,6 +212,20 @@ TEST_F(GenerationOptions, OcclusionAndStabilisationLiveOnTheGeneratedResult) {
   EXPECT_EQ(options->GetOcclusionCullingMode(culls), S_OK);
   EXPECT_EQ(options->GetHRVparameters(parameter), S_OK);
   EXPECT_EQ(std::pair(culls, parameter), std::pair(true, 7));
+}
+
+TEST_F(GenerationOptions, TheOlderToolboxReadsTheStyleOfTheView) {
+  UseStyle("<Pitch>2.5</Pitch><Count>7</Count>");
+  Generate();
+  options->InitViewAttributes();
+  VYRIDftGenParamAccess_var access;
+  ASSERT_EQ(VYRDftGPSToolbox::GetGVSAccessForFeature(options, Line({0, 0}, {1, 0}), access), S_OK);
+  double pitch = 0;
+  long count = 0;
+  EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("Pitch", pitch, access), S_OK);
+  EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("Count", count, access), S_OK);
+  EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("Pitch", count, access), E_FAIL);
+  EXPECT_EQ(std::pair(pitch, count), std::pair(2.5, 7L));
 }
 
 }  // namespace
