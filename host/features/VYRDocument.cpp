@@ -131,7 +131,8 @@ void VYRDocument::Forget(int id) { featuresById_[id - 1] = nullptr; }
 std::vector<VYRHandle<VYRFeature>> VYRDocument::ListAllFeatures() const {
   std::vector<VYRHandle<VYRFeature>> features;
   for (const VYRHandle<VYRContainer>& container : containers_) container->AppendAllFeatures(features);
-  std::ranges::sort(features, {}, [](const VYRHandle<VYRFeature>& feature) { return feature->GetSerial(); });
+  // The rosters are sorted runs, which a merge takes in its stride and which drive a quicksort to its worst case.
+  std::ranges::stable_sort(features, {}, [](const VYRHandle<VYRFeature>& feature) { return feature->GetSerial(); });
   return features;
 }
 

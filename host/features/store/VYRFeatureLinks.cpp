@@ -17,6 +17,17 @@ void DropUnlessAdoptedAgain(const VYRHandle<VYRFeature>& child) {
   if (child && child->GetFather() == nullptr) child->Drop();
 }
 
+template <class Interface>
+VYRList<VYRHandle<Interface>> ListTargets(const VYRLinkList* links) {
+  if (links == nullptr) return {};
+  std::vector<VYRHandle<Interface>> targets;
+  targets.reserve(static_cast<std::size_t>(links->Size()));
+  for (const VYRLink& link : *links) {
+    if (VYRHandle<Interface> target(link.Resolve()); target) targets.push_back(std::move(target));
+  }
+  return targets;
+}
+
 }  // namespace
 
 VYRFeature* VYRFeature::GetFather() const {
@@ -125,17 +136,11 @@ VYRBaseUnknown_var VYRFeature::GetObject(VYRAttrKey key, int position) const {
 VYRISpecObject_var VYRFeature::GetSpecObject(VYRAttrKey key, int position) const { return GetObject(key, position); }
 
 VYRListValVYRBaseUnknown_var VYRFeature::GetObjects(VYRAttrKey key) const {
-  VYRListValVYRBaseUnknown_var targets;
-  const VYRLinkList* const links = FindLinks(key);
-  if (links == nullptr) return targets;
-  for (const VYRLink& link : *links) {
-    if (const VYRBaseUnknown* const target = link.Resolve()) targets.Append(target);
-  }
-  return targets;
+  return ListTargets<VYRBaseUnknown>(FindLinks(key));
 }
 
 VYRListValVYRISpecObject_var VYRFeature::GetSpecObjects(VYRAttrKey key) const {
-  return VYRQueryAll<VYRISpecObject>(GetObjects(key));
+  return ListTargets<VYRISpecObject>(FindLinks(key));
 }
 
 HRESULT VYRFeature::SetSpecObject(VYRAttrKey key, const VYRBaseUnknown_var& target, int position) {

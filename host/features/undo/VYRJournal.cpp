@@ -14,10 +14,11 @@ void VYRJournal::Record(std::unique_ptr<VYRChange> change) {
 }
 
 VYRJournal::Step VYRJournal::TakePending(std::size_t from) {
+  ++epoch_;
+  if (from == 0) return std::exchange(pending_, {});
   const auto first = pending_.begin() + static_cast<std::ptrdiff_t>(from);
   Step changes(std::make_move_iterator(first), std::make_move_iterator(pending_.end()));
   pending_.erase(first, pending_.end());
-  ++epoch_;
   return changes;
 }
 

@@ -30,8 +30,11 @@ HRESULT VYRRegisterModification(const VYRISpecModification_var& modification) {
 }
 
 VYRReplay::Trace& VYRReplay::TraceOf(const VYRBaseUnknown_var& feature) {
-  Trace& trace = traces_[feature->GetSerial()];
-  if (!trace.feature) trace = {feature, feature->IsNull()};
+  const auto entry = traces_.try_emplace(newestTrace_, feature->GetSerial());
+  Trace& trace = entry->second;
+  if (trace.feature) return trace;
+  newestTrace_ = entry;
+  trace = {feature, feature->IsNull()};
   return trace;
 }
 
@@ -60,13 +63,12 @@ void VYRReplay::TellFeatures(VYRDocument& document) {
   RunUndoVisitors();
 }
 
+// A trace that is added on the way is of a feature that neither came nor went.
 void VYRReplay::AddFeaturesThatLinkToComersAndGoers() {
-  std::vector<VYRBaseUnknown_var> sources;
   for (const auto& [serial, trace] : traces_) {
     if (trace.wasDeleted == trace.feature->IsNull()) continue;
-    for (const VYRLink* link : trace.feature->ListIncomingLinks()) sources.emplace_back(&link->GetSource());
+    for (const VYRLink* link : trace.feature->ListIncomingLinks()) TraceOf(&link->GetSource()).relinked = true;
   }
-  for (const VYRBaseUnknown_var& source : sources) TraceOf(source).relinked = true;
 }
 
 // A feature may draw what it links, as a text draws its parameter.
@@ -79,6 +81,7 @@ void VYRReplay::DropRepresentations() const {
 
 std::vector<VYRReplayedFeature> VYRReplay::ListLiveFeatures() const {
   std::vector<VYRReplayedFeature> features;
+  features.reserve(traces_.size());
   for (const auto& [serial, trace] : traces_) {
     if (!trace.feature->IsNull()) features.push_back({trace.feature, trace.relinked});
   }

@@ -13,6 +13,8 @@ class VYRReplay {
   using Changes = std::vector<std::unique_ptr<VYRChange>>;
 
   explicit VYRReplay(VYRUndoMode mode) : mode_(mode) {}
+  VYRReplay(const VYRReplay&) = delete;
+  VYRReplay& operator=(const VYRReplay&) = delete;
 
   void PlayBackward(const Changes& changes);
   void PlayForward(const Changes& changes);
@@ -39,4 +41,6 @@ class VYRReplay {
 
   VYRUndoMode mode_;
   std::map<std::uint64_t, Trace> traces_;  // in order of creation
+  // An edit tends to go through features in that order, so the next trace is usually beside the newest.
+  std::map<std::uint64_t, Trace>::iterator newestTrace_ = traces_.end();
 };

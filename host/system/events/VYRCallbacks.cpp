@@ -47,6 +47,7 @@ class Channel {
   }
 
   void AppendTo(std::vector<SharedSubscription>& subscriptions) const {
+    subscriptions.reserve(subscriptions.size() + byId_.size());
     for (const auto& [id, subscription] : byId_) subscriptions.push_back(subscription);
   }
 
