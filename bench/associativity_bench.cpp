@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench/support/Ratio.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
@@ -8,14 +10,17 @@
 
 namespace {
 
+bool IsAtHeight(const VYRIDrwAnnotation_var& text, double y) { return std::abs(text->GetPosition().y - y) < 1e-6; }
+
 // Every line carries a text, which is both positioned and oriented on it.
 void EditOneAmongAttached(benchmark::State& state) {
   const VYRTestDrawing scene;
   VYRI2DLine_var line;
+  VYRIDrwAnnotation_var text;
   for (int row = 0; row < state.range(0); ++row) {
     const double y = 10.0 * row;
     line = scene.Line({0, y}, {100, y});
-    const VYRIDrwAnnotation_var text = AddText(scene.view, {25, y + 2});
+    text = AddText(scene.view, {25, y + 2});
     text->AttachPosition(line);
     text->AttachOrientation(line);
   }
@@ -25,6 +30,7 @@ void EditOneAmongAttached(benchmark::State& state) {
     y = -30 - y;
     line->SetLineData({0, y}, {1, 0});
   }
+  if (!IsAtHeight(text, y + 2)) state.SkipWithError("The text did not follow");
   scene.document->Close();
 }
 BENCHMARK(EditOneAmongAttached)->Arg(200)->Arg(20000);
@@ -61,6 +67,8 @@ void MoveChain(benchmark::State& state) {
     y = 1 - y;
     line->SetLineData({0, y}, {1, 0});
   }
+  const double height = y + 10.0 * static_cast<double>(state.range(0));
+  if (!IsAtHeight(reference, height)) state.SkipWithError("The last text did not follow");
   state.SetItemsProcessed(state.iterations() * state.range(0));
   scene.document->Close();
 }

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <vector>
 
 #include "bench/support/Ratio.h"
+#include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "orvane/factories/lines/LineFactories.h"
 #include "tests/support/GeneratedView.h"
@@ -72,24 +72,15 @@ void MoveOneCircle(benchmark::State& state) {
   Scene scene(Circles::kDrawn, static_cast<int>(state.range(0)));
   scene.Run(Step::kCreate);
   VYRI2DGeoVisu_var(scene.view)->GetRep();
-  const VYRI2DCircle_var circle = scene.circles[scene.circles.size() / 2];
+  const std::size_t middle = scene.circles.size() / 2;
+  const VYRI2DCircle_var circle = scene.circles[middle];
   double y = 0;
   for ([[maybe_unused]] auto iteration : state) circle->SetCircleData({0, ++y}, 3);
-}
-BENCHMARK(MoveOneCircle)->Arg(1000)->Arg(20000)->Iterations(5000);
-
-// 50,000 shown circles with their center lines are to fit in 400 MB.
-void Memory(benchmark::State& state) {
-  const auto allocated = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
-  for ([[maybe_unused]] auto iteration : state) {
-    const double before = allocated();
-    Scene scene(Circles::kDrawn, static_cast<int>(state.range(0)));
-    scene.Run(Step::kCreate);
-    VYRI2DGeoVisu_var(scene.view)->GetRep();
-    state.counters["MB"] = (allocated() - before) / 1e6;
+  if (VYRISpecAttrAccess_var(scene.lines[middle])->GetDouble("CoordVectList", 2) != y) {
+    state.SkipWithError("The center line did not follow");
   }
 }
-BENCHMARK(Memory)->Arg(1000)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveOneCircle)->Arg(1000)->Arg(20000)->Iterations(5000);
 
 VYRBenchRatio OnDrawn(const std::string& step) {
   const std::string name = "CenterLines/" + step + "Drawn/";

@@ -118,9 +118,6 @@ void CreateNotifyDeleteAndUndo(const Scene& scene, std::int64_t count) {
 }
 
 void FeatureLife(benchmark::State& state) {
-  // The small case runs hundreds of times in the same memory. Without a round beforehand, the large one alone would pay
-  // the system for fresh pages, which on a virtual machine costs several times the work itself.
-  CreateNotifyDeleteAndUndo(Scene(), state.range(0));
   for (auto _ : state) {
     const Scene scene;
     CreateNotifyDeleteAndUndo(scene, state.range(0));

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Runs every benchmark of a build tree with the options given, then prints all their ratios as one table.
+# Runs every benchmark of a build tree with the options given, then prints all their figures as one table.
 set -euo pipefail
 shopt -s nullglob
 
@@ -11,7 +11,7 @@ for source in "$(dirname "$0")"/../bench/*_bench.cpp; do
   "$build/bench/$(basename "$source" .cpp)" "$@" | tee -a "$log"
 done
 
-if grep -q '^ratio ' "$log"; then
-  printf '\n%10s %10s  %-7s %s\n' measured 'at most' target ratio
-  sed -n 's/^ratio //p' "$log"
+if grep -q '^figure ' "$log"; then
+  printf '\n%10s %10s  %-7s %s\n' measured 'at most' target figure
+  sed -n 's/^figure //p' "$log"
 fi

@@ -12,18 +12,25 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/MemoryLimit.h"
 #include "bench/support/Ratio.h"
 #include "host/system/session/VYRSessionReset.h"
 
 namespace {
-struct Timing {
+struct Measurement {
   double secondsPerIteration = 0;
   double itemsPerSecond = 0;
+  double megabytes = 0;
 };
 
-class TimingReporter : public benchmark::ConsoleReporter {
+double CounterOf(const benchmark::BenchmarkReporter::Run& run, const std::string& name) {
+  const auto counter = run.counters.find(name);
+  return counter == run.counters.end() ? 0 : counter->second.value;
+}
+
+class MeasurementReporter : public benchmark::ConsoleReporter {
  public:
-  TimingReporter() : ConsoleReporter(OO_None) {}
+  MeasurementReporter() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -31,14 +38,13 @@ class TimingReporter : public benchmark::ConsoleReporter {
       failed = failed || run.error_occurred;
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const benchmark::BenchmarkName& name = run.run_name;
-      const auto items = run.counters.find("items_per_second");
-      timings[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = {
-          run.real_accumulated_time / static_cast<double>(run.iterations),
-          items == run.counters.end() ? 0 : items->second.value};
+      results[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = {
+          run.cpu_accumulated_time / static_cast<double>(run.iterations), CounterOf(run, "items_per_second"),
+          CounterOf(run, VYRBenchMemoryLimit::kCounter)};
     }
   }
 
-  std::map<std::string, Timing> timings;
+  std::map<std::string, Measurement> results;
   bool failed = false;
 };
 
@@ -83,49 +89,61 @@ std::string FilterForFirstSizes(const std::vector<std::string>& names) {
   return "^(" + choices + ")$";
 }
 
-// A misspelt name would drop its ratio from the table without a word.
-bool RatiosNameBenchmarks(const std::vector<std::string>& names) {
+// A misspelt name would drop its line from the table without a word.
+bool TargetsNameBenchmarks(const std::vector<std::string>& names) {
   const auto exists = [&](const std::string& wanted) {
     const bool found = std::any_of(names.begin(), names.end(),
                                    [&](const std::string& name) { return (name + '/').starts_with(wanted + '/'); });
-    if (!found) std::fprintf(stderr, "A ratio names \"%s\", which is no benchmark\n", wanted.c_str());
+    if (!found) std::fprintf(stderr, "A target names \"%s\", which is no benchmark\n", wanted.c_str());
     return found;
   };
   return std::all_of(VYRBenchRatio::All().begin(), VYRBenchRatio::All().end(),
-                     [&](const VYRBenchRatio& ratio) { return exists(ratio.measured) && exists(ratio.reference); });
+                     [&](const VYRBenchRatio& ratio) { return exists(ratio.measured) && exists(ratio.reference); }) &&
+         std::ranges::all_of(VYRBenchMemoryLimit::All(), exists, &VYRBenchMemoryLimit::measured);
 }
 
-double Ratio(const Timing& measured, const Timing& reference) {
+double Ratio(const Measurement& measured, const Measurement& reference) {
   const bool perItem = measured.itemsPerSecond > 0 && reference.itemsPerSecond > 0;
   return perItem ? reference.itemsPerSecond / measured.itemsPerSecond
                  : measured.secondsPerIteration / reference.secondsPerIteration;
 }
 
-void PrintRatios(const std::map<std::string, Timing>& timings) {
+// scripts/run-benchmarks.sh gathers these lines into its table.
+void PrintFigure(double value, double atMost, const std::string& title) {
+  std::printf("figure %10.3g %10.3g  %-7s %s\n", value, atMost, value <= atMost ? "met" : "MISSED", title.c_str());
+}
+
+void PrintFigures(const std::map<std::string, Measurement>& results) {
   for (const VYRBenchRatio& ratio : VYRBenchRatio::All()) {
-    if (!timings.contains(ratio.measured) || !timings.contains(ratio.reference)) continue;
-    const double value = Ratio(timings.at(ratio.measured), timings.at(ratio.reference));
-    std::printf("ratio %10.3g %10.3g  %-7s %s\n", value, ratio.atMost, value <= ratio.atMost ? "met" : "MISSED",
-                ratio.title.c_str());
+    if (!results.contains(ratio.measured) || !results.contains(ratio.reference)) continue;
+    PrintFigure(Ratio(results.at(ratio.measured), results.at(ratio.reference)), ratio.atMost, ratio.title);
+  }
+  for (const VYRBenchMemoryLimit& limit : VYRBenchMemoryLimit::All()) {
+    if (!results.contains(limit.measured)) continue;
+    PrintFigure(results.at(limit.measured).megabytes, limit.megabytes, limit.title);
   }
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A short benchmark is run several times and reports its last round; a long one would report its first, and alone
+  // pay the system for fresh pages. So each has an untimed round, unless the command line says otherwise.
+  SetOption("--benchmark_min_warmup_time=1e-9");
   benchmark::Initialize(&argc, argv);
   const bool smallest = argc == 2 && std::string(argv[1]) == "--smallest";
   if (!smallest && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
   const std::vector<std::string> names = ListBenchmarks();
-  if (!RatiosNameBenchmarks(names)) return 1;
+  if (!TargetsNameBenchmarks(names)) return 1;
 
-  TimingReporter reporter;
+  MeasurementReporter reporter;
   if (smallest) {
     SetOption("--benchmark_min_time=0");
+    SetOption("--benchmark_min_warmup_time=0");
     benchmark::RunSpecifiedBenchmarks(&reporter, FilterForFirstSizes(names));
   } else {
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatios(reporter.timings);
+    PrintFigures(reporter.results);
   }
   VYRResetSession();
   return reporter.failed ? 1 : 0;
