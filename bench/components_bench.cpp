@@ -36,12 +36,14 @@ void PlaceAndDelete(benchmark::State& state, bool timesPlacing) {
   const VYRI2DDetail_var component = AddComponent(drawing);
   VYRI2DGeoVisu_var(drawing.sheet)->GetRep();
 
+  // The list keeps its buffer: freeing one of 64 kB or more makes the allocator tidy up, in the large case alone.
+  std::vector<VYRISpecObject_var> dittos;
   for ([[maybe_unused]] auto _ : state) {
-    std::vector<VYRISpecObject_var> dittos;
     if (!timesPlacing) state.PauseTiming();
     for (int i = 0; i < state.range(0); ++i) dittos.push_back(Place(component, drawing.view, i));
     timesPlacing ? state.PauseTiming() : state.ResumeTiming();
-    for (const VYRISpecObject_var& ditto : std::exchange(dittos, {})) VYRDeleteFeature(ditto);
+    for (const VYRISpecObject_var& ditto : dittos) VYRDeleteFeature(ditto);
+    dittos.clear();
     if (timesPlacing) state.ResumeTiming();
   }
   Finish(state);

@@ -11,7 +11,7 @@
 #include "bench/support/HatchedScene.h"
 #include "bench/support/MemoryLimit.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
-#include "host/system/VYRSysLog.h"
+#include "host/system/session/VYRSysLog.h"
 #include "orvane/factories/lines/LineFactories.h"
 
 namespace {
