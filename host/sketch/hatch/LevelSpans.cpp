@@ -3,12 +3,10 @@
 #include <cmath>
 #include <numeric>
 
-#include "host/sketch/hatch/FillLimit.h"
-
 namespace {
 
-constexpr std::int64_t kLevelLimit = kFillLimit;
-constexpr std::int64_t kSpanLimit = 10 * kLevelLimit;
+constexpr std::int64_t kLevelLimit = 1'000'000;
+constexpr std::int64_t kSpanLimit = 10'000'000;
 constexpr double kFarthestLevel = 1e15;
 
 // The cosine of a right angle comes as about 1e-16, which would tilt a line off the edge that it runs along.

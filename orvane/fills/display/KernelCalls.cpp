@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "host/sketch/hatch/FillLimit.h"
 #include "host/sketch/hatch/VYRFillKernels.h"
 #include "host/system/VYRScope.h"
 #include "host/system/session/VYRSysLog.h"
@@ -11,7 +10,7 @@ namespace {
 
 using Word = std::uint64_t;
 
-constexpr int kDotLimit = kFillLimit;
+constexpr int kDotLimit = 1'000'000;
 constexpr Word kMaxSlotValue = 0xFFFF;
 constexpr Word kSlotsPerWord = 4;
 constexpr Word kContourSetCode = 0x40;
