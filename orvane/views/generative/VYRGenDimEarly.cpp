@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLastFlag = 6;
 constexpr std::uint32_t kFilledFlag = 1;
+// The one value that raises a flag.
+constexpr int kRaised = 1;
 // Stands for an element outside the entries: it has no flag and takes none.
 constexpr int kNoEntry = 0;
 
@@ -16,7 +18,7 @@ class VYRGenDimEarlyExt : public VYRIDrwGenDim {
  public:
   HRESULT SetMainElement(const VYRBaseUnknown_var& element) override { return Fill(kGenDimMainEntry, element); }
   HRESULT GetMainElement(VYRBaseUnknown_var& element) override { return Resolve(kGenDimMainEntry, element); }
-  HRESULT SetMainFlag(int bit, bool value) override { return SetFlag(kGenDimMainEntry, bit, value); }
+  HRESULT SetMainFlag(int bit, int value) override { return SetFlag(kGenDimMainEntry, bit, value); }
   HRESULT GetMainFlag(int bit, bool& value) override { return GetFlag(kGenDimMainEntry, bit, value); }
 
   HRESULT SetProduct(const VYRBaseUnknown_var& product) override {
@@ -55,7 +57,7 @@ class VYRGenDimEarlyExt : public VYRIDrwGenDim {
     return IsFilled(EntryOf(index)) ? Data()->SetLink(EntryOf(index), element) : S_OK;
   }
 
-  HRESULT SetElementFlag(int index, int bit, bool value) override { return SetFlag(EntryOf(index), bit, value); }
+  HRESULT SetElementFlag(int index, int bit, int value) override { return SetFlag(EntryOf(index), bit, value); }
   HRESULT GetElementFlag(int index, int bit, bool& value) override { return GetFlag(EntryOf(index), bit, value); }
 
   HRESULT GetElementIdentifier(int index, VYRLinkName& identifier) override {
@@ -102,10 +104,10 @@ class VYRGenDimEarlyExt : public VYRIDrwGenDim {
     return true;
   }
 
-  HRESULT SetFlag(int entry, int bit, bool value) const {
+  HRESULT SetFlag(int entry, int bit, int value) const {
     if (entry == kNoEntry || bit < 0 || bit > kLastFlag) return E_FAIL;
     const std::uint32_t mask = 1U << bit;
-    return Data()->SetFlags(entry, value ? FlagsOf(entry) | mask : FlagsOf(entry) & ~mask);
+    return Data()->SetFlags(entry, value == kRaised ? FlagsOf(entry) | mask : FlagsOf(entry) & ~mask);
   }
 
   HRESULT GetFlag(int entry, int bit, bool& value) const {

@@ -80,6 +80,22 @@ TEST_F(EarlyData, KeepsBadIndexesAndBitsAwayFromTheEntries) {
   EXPECT_EQ(dimension->SetProduct(nullptr), E_INVALIDARG);
 }
 
+TEST_F(EarlyData, RaisesAFlagForTheValueOneOnly) {
+  int index = 0;
+  dimension->AddElement(view, index);
+  bool main = false;
+  bool element = false;
+  for (const auto& [value, raised] : {std::pair{1, true}, {2, false}, {1, true}, {-1, false}}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(dimension->SetMainFlag(3, value), S_OK);
+    EXPECT_EQ(dimension->SetElementFlag(index, 3, value), S_OK);
+    dimension->GetMainFlag(3, main);
+    dimension->GetElementFlag(index, 3, element);
+    EXPECT_EQ(std::pair(main, element), std::pair(raised, raised));
+  }
+  EXPECT_EQ(Count(), 1) << "the element keeps its first flag";
+}
+
 TEST_F(EarlyData, RebindsItsLinksInAnotherDocument) {
   const VYRListValVYRBaseUnknown_var before = FeaturesOfNewDocument(3);
   const VYRListValVYRBaseUnknown_var after = FeaturesOfNewDocument(2);
