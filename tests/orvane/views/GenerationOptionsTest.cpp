@@ -125,6 +125,21 @@ TEST_F(GenerationOptions, ReadTheSymbolAndTheDressUpFromTheStyle) {
   EXPECT_EQ(fillets, FilletRep::kOriginalEdges);
 }
 
+TEST_F(GenerationOptions, TakeNoSymbolFromAStyleThatInheritsItAndGenerateWhatTheViewCannotHold) {
+  UseStyle(
+      "<ViewDressup><Group name='3DInheritance'><Group name='3DPoints'><Symbol>Yes</Symbol></Group></Group>"
+      "<GeneratedGeometry><Group name='3DPoints'><Symbol>6</Symbol></Group></GeneratedGeometry></ViewDressup>");
+  Generate();
+  VYRISpecObject_var(options)->RemoveAttribute("GenThread");
+  int symbol = -1;
+  bool threads = false;
+  bool fromView = true;
+
+  options->Get3DPointsSymbol(symbol);
+  EXPECT_EQ(options->GetDressUpGeneration("VYRIDrwThread", threads, &fromView), S_OK);
+  EXPECT_EQ(std::tuple(symbol, threads, fromView), std::tuple(0, true, false));
+}
+
 TEST_F(GenerationOptions, ReadAsZeroWhileTheStyleIsOutOfReach) {
   UseStyle("<Generate><Wireframe>Yes</Wireframe></Generate>");
   SetPacked(0x1E0FB);
