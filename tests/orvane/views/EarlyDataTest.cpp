@@ -126,6 +126,8 @@ TEST_F(EarlyData, RebindsItsElementsInThePartOfTheNewProduct) {
   dimension->SetProduct(VYRCreateAssembly()->AddInstance("Shaft.1", oldPart));
   dimension->SetMainElement(oldPart->GetTools()[1]);
   dimension->AddElement(oldPart, index);
+  int lost = 0;
+  dimension->AddElement(FeaturesOfNewDocument(200)[200], lost);
 
   VYRIExternalLinkValuate_var(dimension)->ValuateExternalLinks(VYRGetDocumentOf(newInstance)->GetDocId());
 
@@ -137,6 +139,9 @@ TEST_F(EarlyData, RebindsItsElementsInThePartOfTheNewProduct) {
   EXPECT_EQ(element, newPart->GetTools()[1]);
   dimension->GetElement(index, element);
   EXPECT_EQ(element, newPart);
+  VYRLinkName unbound;
+  dimension->GetElementIdentifier(lost, unbound);
+  EXPECT_EQ(VYRCreateDocIdFromNameB(unbound), VYRGetDocumentOf(newPart)->GetDocId()) << "the document of the part";
 }
 
 }  // namespace
