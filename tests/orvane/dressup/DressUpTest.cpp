@@ -163,6 +163,13 @@ TEST_F(DressUp, ElementsFindTheirViewButNotAProfile) {
   factory->CreateBreakOut(profile, breakOut);
   VYRISpecAttrAccess_var(view)->SetSpecObject("Operator", breakOut);
   EXPECT_EQ(line->GetElementView(), view);
+
+  VYRIDrwDressUp_var component;
+  factory->Create2DComponent(component, 0);
+  const VYRISpecObject_var text = Instantiate(DfDrwText);
+  component->AddText(text);
+  EXPECT_EQ(VYRIDrwEltInView_var(text)->GetElementView(), component) << "a component is the view of its elements";
+  EXPECT_EQ(VYRIDrwEltInView_var(component)->GetElementView(), component);
 }
 
 TEST_F(DressUp, ElementsKeepOnlyThePropertiesOfLines) {
