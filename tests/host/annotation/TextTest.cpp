@@ -68,6 +68,20 @@ TEST_F(Text, KeepsItsSizeAndOnRequestItsAngleOnPaper) {
   EXPECT_THAT(text->GetBoxCorners()[1], IsNear(10, 0));
 }
 
+// Hung on a corner of another text, a note keeps its offset from that corner; a move may hang it on another one.
+TEST_F(Text, AMovedNoteKeepsToTheCornerThatItNowFaces) {
+  const auto box = AddTextWithBox(view, {0, 0}, {10, 4});
+  const auto note = AddText(view, {11, 5});
+  ASSERT_EQ(note->AttachPosition(box, {.behavior = VYRAssPositioningBehavior::kAbsolute}), S_OK);
+  ResizeAnnotation(box, 20, 8);
+  EXPECT_THAT(note->GetPosition(), IsNear(21, 9));
+
+  MoveAnnotation(note, {-1, -1});
+  EXPECT_THAT(note->GetPosition(), IsNear(-1, -1));
+  ResizeAnnotation(box, 10, 4);
+  EXPECT_THAT(note->GetPosition(), IsNear(-1, -1));
+}
+
 TEST_F(Text, AnnouncesEachRealChangeOnceOnBothChannels) {
   const auto text = Hello();
   AddLeader(text, {0, 0});
