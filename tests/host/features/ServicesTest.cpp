@@ -68,6 +68,25 @@ TEST_F(Paste, AFeatureThatEmptiesTheListRefusesItAll) {
   EXPECT_EQ(CountFeatures(document_), 3);
 }
 
+TEST_F(Paste, AssociationsTakeNullAndAnswerBothWays) {
+  const VYRISpecObject_var original = Make(), copy = Make(), left = Make(), stranger = Make();
+  VYRBaseUnknown_Associations associations(container_);
+  associations.AddAssociation(nullptr, copy);
+  associations.AddAssociation(left, nullptr);
+  associations.AddAssociation(original, copy);
+  associations.AddAssociation(original, stranger);
+
+  EXPECT_EQ(associations.IsAssociatedTo(original), copy);
+  EXPECT_EQ(associations.WasAssociatedTo(copy), original);
+  EXPECT_EQ(associations.LocateIndexFromWas(original), associations.LocateIndexFromIs(copy));
+  EXPECT_FALSE(associations.IsAssociatedTo(left));
+  EXPECT_NE(associations.LocateIndexFromWas(left), 0);
+  EXPECT_EQ(associations.LocateIndexFromWas(stranger), 0);
+  EXPECT_EQ(associations.LocateIndexFromIs(stranger), 0);
+  EXPECT_FALSE(associations.WasAssociatedTo(stranger));
+  EXPECT_THAT(associations.ListCopies(), ElementsAre(copy));
+}
+
 TEST_F(Parameter, NotifiesOfAChangeAndIsFoundByItsLinkName) {
   const VYRICkeParmFactory_var factory(container_);
   const VYRICkeParm_var twin = factory->CreateString("a<b>#1", "A");

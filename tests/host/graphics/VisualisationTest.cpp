@@ -146,6 +146,31 @@ TEST_F(Visualisation, OnlyThePropertiesThatAreSetReachTheRepresentation) {
   EXPECT_EQ(FirstAttributes().GetThickness(), 1);
 }
 
+TEST_F(Visualisation, PropertiesCopyToAnotherElementAndShowThere) {
+  const auto from = AddBar(1);
+  const auto to = AddBar(2);
+  VYRVisPropertiesValues lines;
+  lines.SetWidth(4);
+  lines.SetLineType(LineType::kDashed);
+  VYRVisPropertiesValues points;
+  points.SetWidth(2);
+  points.SetPick(PickMode::kNotPickable);
+  const VYRIVisProperties_var source(from);
+  source->SetPropertiesAtt(lines, VisPropertyType::kAll, VisGeometryType::kLine);
+  source->SetPropertiesAtt(points, VisPropertyType::kAll, VisGeometryType::kPoint);
+  RackRep();
+
+  EXPECT_EQ(ApplyVisPropertiesFromObjectToObject(from, to), S_OK);
+  const VYRIVisProperties_var target(to);
+  for (const VisGeometryType geometry : kVisGeometryTypes)
+    EXPECT_EQ(target->GetStoredProperties(geometry), source->GetStoredProperties(geometry));
+  const VYRGraphicAttributeSet copied = VYRRender::Record(*RackRep()).at(1).attributes;
+  EXPECT_EQ(copied.GetThickness(), 4);
+  EXPECT_EQ(copied.GetLineType(), 2);
+  EXPECT_EQ(copied.GetPickMode(), PickMode::kNotPickable);
+  EXPECT_EQ(ApplyVisPropertiesFromObjectToObject(nullptr, to), E_INVALIDARG);
+}
+
 TEST_F(Visualisation, APickSelectsThePathToAShownElement) {
   const auto low = AddBar(1);
   const auto high = AddBar(2);

@@ -2,12 +2,14 @@
 #include "host/system/session/VYRCommand.h"
 #include "orvane/support/VYRAssert.h"
 #include "orvane/support/VYRDftGenEScaleServices.h"
+#include "orvane/support/VYRDrwTraces.h"
 #include "tests/support/VYRTest.h"
 
 namespace {
 
 using Assertion = VYRTest;
 using GenerationTolerance = VYRTest;
+using Trace = VYRTest;
 
 HRESULT Guarded(const VYRBaseUnknown_var& handle, const int* count) {
   VYR_REQUIRE_HANDLE(handle, E_UNEXPECTED);
@@ -69,6 +71,18 @@ TEST_F(GenerationTolerance, FollowsTheDraftingTableAwayFromTheStandardScale) {
 
   VYRDrawingTolerances::SetSessionScaleFactor(1);
   for (const auto& [type, value] : expected) EXPECT_EQ(VYRGenTolerance(DftGenToleranceType{type}, 0.25), 0.25) << type;
+}
+
+TEST_F(Trace, TheFeatureChannelIsMadeOnceAndWritesItsCommentToTheErrorStream) {
+  const VYRTrace& trace = GetDrwFeatTrace();
+  EXPECT_EQ(&trace, &GetDrwFeatTrace());
+  EXPECT_EQ(trace.GetName(), "DRWFEAT");
+
+  const VYRScopedEnv on("DRWFEAT", "1");
+  testing::internal::CaptureStderr();
+  trace.WriteAtLevel(1024, "box ", 3);
+  trace.WriteAtLevel(1025, "too fine");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[DRWFEAT] box 3\n");
 }
 
 }  // namespace
