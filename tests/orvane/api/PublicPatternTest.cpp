@@ -37,6 +37,13 @@ TEST_F(PublicPattern, ReadsEachHatchByItsIndex) {
   EXPECT_EQ(hatching->GetAngle(2, value), E_FAIL);
   EXPECT_EQ(hatching->GetAngle(-1, value), E_FAIL);
   EXPECT_EQ(value, 120);
+  EXPECT_EQ(hatching->GetAngle(0, value), S_OK);
+  EXPECT_EQ(value, 30);
+
+  EXPECT_EQ(hatching->AddHatching(hatching), E_FAIL);
+  int count = 0;
+  EXPECT_EQ(hatching->GetHatchCount(count), S_OK);
+  EXPECT_EQ(count, 2);
 }
 
 TEST_F(PublicPattern, RefusesAHatchThatWouldCloseACycle) {

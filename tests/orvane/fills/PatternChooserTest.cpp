@@ -55,6 +55,12 @@ TEST_F(PatternTable, KeepsEachBuiltInPatternAtItsNumber) {
   VYRRawCollint positions{9};
   table.Query(PatternType::kDotting, positions);
   EXPECT_THAT(positions.Items(), ElementsAre(0, 65, 66));
+  table.Query(PatternType::kColoring, positions);
+  EXPECT_EQ(positions.Size(), 126);
+  EXPECT_EQ(std::tuple(positions[2], positions[126]), std::tuple(72, 196));
+  table.Query(PatternType::kAll, positions);
+  EXPECT_EQ(positions.Size(), 197);
+  EXPECT_EQ(At<VYRColoringPattern>(196).color, 0x000000FFU);
 }
 
 class PatternPreview : public WithBuiltInTable {

@@ -49,8 +49,12 @@ TEST_F(StandardPattern, IsNumberedAcrossTheGroupsAndHasDefaults) {
   const auto hatching = Read<VYRHatchingPattern>("A name of 20 letters");
   EXPECT_EQ(hatching.name.GetText(), "A name of 20 let");
   EXPECT_THAT(hatching.hatches, ElementsAre(VYRHatch{.pitch = 2.5}, VYRHatch{.angle = 30, .pitch = 1, .lineType = 4}));
-  EXPECT_EQ(Read<VYRDottingPattern>("D1").number, 3);
-  EXPECT_EQ(Read<VYRDottingPattern>("D1").pitch, 1);
+  const auto dotting = Read<VYRDottingPattern>("D1");
+  EXPECT_EQ(dotting.number, 3);
+  EXPECT_EQ(dotting.pitch, 1);
+  VYRIDrwPattern_var feature;
+  ASSERT_EQ(ToolBox::CreatePatternFromPatternVisu(factory, &dotting, feature), S_OK);
+  EXPECT_EQ(feature->GetPatternDefinition()->type, PatternType::kDotting);
   EXPECT_EQ(Read<VYRMotifPattern>("M1").fileName, "Motif1.bmp");
   EXPECT_EQ(Read<VYRMotifPattern>("M1").scale, 1);
 
