@@ -163,6 +163,16 @@ TEST_F(PublicInterface, EndsTheIsolationOfAViewThatIsGeneratedAgain) {
   EXPECT_FALSE(hlrView->HasAttribute("OnCreation"));
 }
 
+TEST_F(PublicInterface, EndsTheIsolationOfAViewThatIsInNoSheet) {
+  const VYRISpecObject_var loose = Create(&VYRIDrwFactory::CreateView);
+  VYRISpecAttrAccess_var(loose)->SetBoolean(loose->AddAttribute("GenViewIsolated", TCKind::kBoolean), true);
+  VYRISpecObject_var hlrView;
+
+  ASSERT_EQ(VYRIDftView_var(loose)->CreateGenerativeBehavior(hlrView), S_OK);
+  EXPECT_EQ(hlrView->GetFather(), loose);
+  EXPECT_FALSE(VYRISpecAttrAccess_var(loose)->GetBoolean("GenViewIsolated"));
+}
+
 TEST_F(PublicInterface, OfALayoutRefusesWhatOnlyDrawingsHave) {
   const VYRIContainer_var layoutContainer = VYRAddLayoutContainer(VYRDocument::Create("Part"));
   VYRIDftSheet_var added;
@@ -189,6 +199,9 @@ TEST_F(PublicInterface, NamesAViewAndItsOwner) {
   publicView->SetViewName(u"Vue de côté");
   publicView->GetViewName(name);
   EXPECT_EQ(name, u"Vue de côté");
+  publicView->SetViewName(nullptr);
+  publicView->GetViewName(name);
+  EXPECT_EQ(name, u"");
 }
 
 TEST_F(PublicInterface, KeepsTheOldestDrawingOfADocumentAsItsRoot) {

@@ -161,6 +161,18 @@ TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {
   EXPECT_THROW(CreateProjection(nullptr, view), VYRError);
 }
 
+TEST_F(DraftingFactory, MakesOperatorsThroughTheCreatorsOfTheViewsContainer) {
+  const VYRIView_var other = AddView();
+  const VYRISpecAttrAccess_var section = CreateSection(other);
+  const VYRISpecAttrAccess_var projection = CreateProjection(other);
+  ASSERT_TRUE(section && projection);
+
+  EXPECT_EQ(section->GetInteger("Version"), 2);
+  EXPECT_EQ(section->GetSpecObject("CalloutViewDef"), other);
+  EXPECT_EQ(projection->GetSpecObject("CalloutViewDef"), other);
+  EXPECT_FALSE(projection->IsValuated("Version"));
+}
+
 TEST_F(DraftingFactory, MovesAProfileFromItsSheetIntoABreakOut) {
   const VYRISpecObject_var profile = AddView();
   const VYRISpecAttrAccess_var lists(sheet);
