@@ -99,6 +99,49 @@ TEST_F(PublicInterface, CopesWithWhatIsNotPlacedYet) {
   EXPECT_EQ(publicDrawing->GetActiveView(current), E_FAIL);
 }
 
+TEST_F(PublicInterface, PassesItsValuesOnToTheSheetAndTheDrawing) {
+  using Option = VYRISheet::Option;
+  EXPECT_EQ(publicSheet->ForwardSheetRequest(2), S_OK);
+  EXPECT_EQ(publicSheet->ForwardSheetRequestC(1), S_OK);
+  EXPECT_EQ(publicSheet->ForwardSheetRequestD(4), S_OK);
+  EXPECT_EQ(publicSheet->UnsupportedSheetRequest(10, true), E_NOTIMPL);
+  EXPECT_EQ(publicSheet->SetSheetReal(0.5), S_OK);
+  EXPECT_EQ(publicSheet->SetSheetInteger(1), S_OK);
+  EXPECT_EQ(publicSheet->SetPrintAreaActivation(true), S_OK);
+  EXPECT_EQ(publicDrawing->ForwardDrawingRequestA(3), S_OK);
+  EXPECT_EQ(publicDrawing->ForwardDrawingRequestB(5), S_OK);
+  EXPECT_EQ(publicDrawing->UnsupportedDrawingRequest(), E_NOTIMPL);
+
+  EXPECT_EQ(std::tuple(sheet->GetOption(Option::kDisplayMode), sheet->GetOption(Option::kOrientation),
+                       sheet->GetOption(Option::kPaperSize), sheet->GetOption(Option::kGrid)),
+            std::tuple(2, 1, 4, 10));
+  double scale = 0;
+  int method = 0;
+  publicSheet->GetSheetReal(scale);
+  publicSheet->GetSheetInteger(method);
+  EXPECT_EQ(std::tuple(scale, method), std::tuple(0.5, 1));
+  EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+  EXPECT_TRUE(VYRISpecAttrAccess_var(sheet)->GetBoolean(VYRKeySetDraftCatalog::GetKeySheetPrintAreaActivationState()));
+  EXPECT_EQ(std::tuple(drawing->GetUnit(), drawing->GetDisplayMode()), std::tuple(3, 5));
+}
+
+TEST_F(PublicInterface, AddsAViewToTheSheetAndMakesItCurrent) {
+  const VYRIView_var loose = Create(&VYRIDrwFactory::CreateView);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(nullptr), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(drawing), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(loose), S_OK);
+  EXPECT_EQ(loose->GetSheet(), sheet);
+
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(nullptr), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(drawing), E_NOINTERFACE);
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(loose), S_OK);
+  EXPECT_EQ(sheet->GetCurrentView(), loose);
+
+  const VYRIDftSheet_var second = AddPublicSheet(u"Two");
+  EXPECT_EQ(second->RunSheetAction(), S_OK);
+  EXPECT_EQ(drawing->GetCurrentSheet(), second);
+}
+
 TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
   const double good[] = {-5, 10, 200, 100};
   const double flat[] = {0, 0, 0.001, 100};

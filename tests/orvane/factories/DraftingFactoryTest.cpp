@@ -13,6 +13,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/events/VYRSpecEvents.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/features/parameters/VYRICkeRelation.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
@@ -145,6 +146,7 @@ TEST_F(DraftingFactory, TiesAViewRelationToItsControlRelation) {
   using Elements = decltype(ElementsOf(control));
   EXPECT_EQ(ElementsOf(relation), (Elements{{e[0], 1}, {e[1], 1}, {e[4], 1}, {e[2], 2}, {e[3], 2}, {e[5], 2}}));
   EXPECT_EQ(ElementsOf(control), (Elements{{e[2], 1}, {e[3], 1}, {angle, 1}, {gap, 2}}));
+  EXPECT_EQ(VYRICkeRelationExp_var(FindStartUp(container, DfRelation))->GetExpressionMode(), 2);
 }
 
 TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {
