@@ -43,6 +43,35 @@ class PublicInterface : public VYRDrawingTest {
   VYRIUnknownList_var list;
 };
 
+TEST_F(PublicInterface, MakesASheetWithItsFixedViewsAndOneOfItsOwn) {
+  const VYRIDrwFactory_var newFactory = VYRCreateDrawingDocument()->GetRootContainer();
+  VYRIDftDrawing_var newDrawing;
+  VYRIDftSheet_var one;
+  ASSERT_EQ(newFactory->CreateDrawing(newDrawing, nullptr), S_OK);
+  ASSERT_EQ(newDrawing->AddSheet(one, u"One"), S_OK);
+  VYRIDftViewMakeUp_var makeUp;
+  VYRIView_var added;
+  ASSERT_EQ(newFactory->CreateViewWithMakeUp(makeUp), S_OK);
+  makeUp->GetView(added);
+  VYRISheet_var(one)->AddView(added);
+
+  EXPECT_EQ(VYRISpecAttrAccess_var(newDrawing)->GetInteger("Version"), 52100);
+  std::vector<ViewType> types;
+  for (const VYRIView_var& shown : VYRQueryAll<VYRIView>(VYRISheet_var(one)->GetViews()))
+    types.push_back(shown->GetViewType());
+  EXPECT_EQ(types, (std::vector{ViewType::kMain, ViewType::kBackground, ViewType::kPlain}));
+  VYRIDftView_var designated;
+  one->GetActiveView(designated);
+  EXPECT_EQ(designated, VYRISheet_var(one)->GetMainView());
+  one->GetViewMakeUps(list);
+  EXPECT_EQ(list->Items(), Objects{makeUp});
+
+  bool active = false;
+  EXPECT_EQ(VYRIDftView_var(added)->Activate(), S_OK);
+  VYRIDftView_var(added)->IsActive(active);
+  EXPECT_TRUE(active);
+}
+
 TEST_F(PublicInterface, AddsNamesAndRemovesSheets) {
   const VYRIDftSheet_var second = AddPublicSheet(u"Two");
   EXPECT_EQ(VYRIAlias_var(second)->GetAlias(), "Two");
