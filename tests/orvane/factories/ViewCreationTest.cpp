@@ -85,6 +85,14 @@ TEST_F(ViewCreation, OutsideADrawingDocumentGivesAViewOnlyItsDressUp) {
   EXPECT_FALSE(VYRISpecAttrAccess_var(created)->IsValuated(VYRKeySetDraftCatalog::GetKeyViewFilletRep()));
 }
 
+TEST_F(ViewCreation, LeavesTheSettingsAloneWhenViewStylesAreInUse) {
+  VYRDftGVSToolbox::SetUseGVSSetting(true);
+  const VYRISpecAttrAccess_var created = ViewWith({{"GenHiddenLines", 1}, {"GenFilCreate", 0}});
+
+  EXPECT_FALSE(created->IsValuated(VYRKeySetDraftCatalog::GetKeyViewHiddenLinesMode()));
+  EXPECT_FALSE(created->IsValuated(VYRKeySetDraftCatalog::GetKeyViewFilletRep()));
+}
+
 TEST_F(ViewCreation, KeepsOnlyWhatTheGenerationModeCanExtract) {
   struct Case {
     int mode;
