@@ -105,6 +105,32 @@ TEST_F(DraftingFactory, OfALayoutServesOnlyTheSharedCreators) {
   EXPECT_FALSE(VYRDrwDittoPreCond(component));
 }
 
+TEST_F(DraftingFactory, OfALayoutRefusesEachCreatorThatOnlyDrawingsServe) {
+  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  const std::pair<Creator, HRESULT> cases[] = {
+      {&VYRIDrwFactory::CreateDressUp, S_OK},
+      {&VYRIDrwFactory::CreatePattern, S_OK},
+      {&VYRIDrwFactory::CreateHatchingPattern, S_OK},
+      {&VYRIDrwFactory::CreateDottingPattern, S_OK},
+      {&VYRIDrwFactory::CreateColoringPattern, S_OK},
+      {&VYRIDrwFactory::CreateMotifPattern, S_OK},
+      {&VYRIDrwFactory::CreateViewMakeUp, S_OK},
+      {&VYRIDrwFactory::CreateView, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateViewWithMakeUp, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateGenerativeViewSpec, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateProjectedAxis, E_NOTIMPL},
+      {&VYRIDrwFactory::CreatePatternMappingTable, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateBox3D, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateGenRep, E_NOTIMPL},
+  };
+  for (const auto& [create, status] : cases) {
+    VYRISpecObject_var feature;
+    EXPECT_EQ(((*layout).*create)(feature), status);
+    EXPECT_EQ(static_cast<bool>(feature), status == S_OK);
+    if (status == E_NOTIMPL) ExpectAssertion("Method is PVQ deprecated");
+  }
+}
+
 TEST_F(DraftingFactory, OfADrawingFeatureRefuses) {
   VYRISpecObject_var feature;
   EXPECT_EQ(VYRIDrwFactory_var(drawing)->CreateDressUp(feature), E_NOTIMPL);
