@@ -188,6 +188,7 @@ TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
 
 TEST_F(PublicInterface, ListsGeometryThenDressUp) {
   EXPECT_EQ(publicView->GetComponents(kIid<VYRISpecObject>, list), E_FAIL);
+  EXPECT_EQ(list->Count(), 0);
   EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwCalloutAccess>, list), S_OK);
 
   const VYRISpecObject_var arrow = Instantiate(DfDftArrow);
