@@ -193,7 +193,7 @@ HRESULT VYRDrwDetailCallout::Build() {
 double VYRDrwDetailCallout::GetLegLength() {
   if (!HasLeaderLayout()) return GetStartArrow()->GetLength();
   const double scale = LeaderLengthIgnoresViewScale() ? 1 : GetNonZeroMakeUpScale(GetFather());
-  return VYRGenTolerance(DftGenToleranceType::kScaledLength, kLeaderLegLength / scale);
+  return VYRGenTolerance(DftGenToleranceType::kScaledDefault, kLeaderLegLength / scale);
 }
 
 VYRDrwDetailCallout::Layout VYRDrwDetailCallout::ComputeLayout(const Curves& curves) {

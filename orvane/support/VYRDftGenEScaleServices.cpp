@@ -13,7 +13,7 @@ std::optional<DrwToleranceType> DraftingCounterpart(DftGenToleranceType type) {
     case kExtent: return DrwToleranceType::kExtent;
     case kLength:
     case kEpsilon:
-    case kSnap: return DrwToleranceType::kLength;
+    case kDistance: return DrwToleranceType::kLength;
     case kFit: return DrwToleranceType::kFit;
     case kCloseness: return DrwToleranceType::kCloseness;
     case kAngle:

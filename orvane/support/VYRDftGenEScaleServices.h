@@ -3,7 +3,7 @@
 #include "host/system/VYRHandle.h"
 #include "orvane/support/VYRExport.h"
 
-// The kinds of generation tolerance. Those up to kSnap have a counterpart among the drafting tolerances.
+// The kinds of generation tolerance. Those up to kDistance have a counterpart among the drafting tolerances.
 enum class DftGenToleranceType : int {
   kExtent = 0,
   kLength = 1,
@@ -13,8 +13,8 @@ enum class DftGenToleranceType : int {
   kSpare = 5,
   kEpsilon = 6,
   kDirection = 7,
-  kSnap = 8,
-  kScaledLength = 9,
+  kDistance = 8,
+  kScaledDefault = 9,
 };
 
 // The tolerances of the computations on generated views, at any session scale. The contexts are not consulted.

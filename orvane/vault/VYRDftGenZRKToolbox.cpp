@@ -160,7 +160,7 @@ HRESULT ListShownDocuments(const VYRIDftGenViewLinksAnalyzer_var& analyser, std:
   if (!analyser) return E_FAIL;
   const VYRDftGenContext context;
   const VYRDftGenAnalysis analysis(analyser, context);
-  return analyser->ListDocuments(context, documents);
+  return analyser->ListDocumentIds(context, documents);
 }
 
 // The time stamp is read first, so that the two lists stay parallel.

@@ -60,7 +60,7 @@ struct VYRIDftGenViewLinksAnalyzer : virtual VYRBaseUnknown {
   virtual HRESULT GetTransformation(const VYRDftGenContext& context, const VYRIProduct_var& instance,
                                     VYRMathTransformation& transformation) = 0;
   // The source document and those of the shapes that are shown, each once.
-  virtual HRESULT ListDocuments(const VYRDftGenContext& context, std::vector<VYRHandle<VYRDocument>>& documents) = 0;
+  virtual HRESULT ListDocumentIds(const VYRDftGenContext& context, std::vector<VYRHandle<VYRDocument>>& documents) = 0;
 };
 using VYRIDftGenViewLinksAnalyzer_var = VYRHandle<VYRIDftGenViewLinksAnalyzer>;
 

@@ -78,7 +78,7 @@ class VYREViewLinks : public VYRSpecObjectExt,
   HRESULT GetBox(const VYRDftGenContext& context, VYRMathBox& box) override;
   HRESULT GetTransformation(const VYRDftGenContext& context, const VYRIProduct_var& instance,
                             VYRMathTransformation& transformation) override;
-  HRESULT ListDocuments(const VYRDftGenContext& context, std::vector<VYRDocument_var>& documents) override;
+  HRESULT ListDocumentIds(const VYRDftGenContext& context, std::vector<VYRDocument_var>& documents) override;
 
   std::vector<VYRDftGenRequestWithMatrix> GetSubRequests(const VYRDftGenContext& /*context*/) const override {
     const VYRIDftGenRequest_var source = Source();
@@ -192,7 +192,7 @@ HRESULT VYREViewLinks::GetTransformation(const VYRDftGenContext& context, const 
   return S_OK;
 }
 
-HRESULT VYREViewLinks::ListDocuments(const VYRDftGenContext& context, std::vector<VYRDocument_var>& documents) {
+HRESULT VYREViewLinks::ListDocumentIds(const VYRDftGenContext& context, std::vector<VYRDocument_var>& documents) {
   if (!IsOpen(context) || !Source()) return E_FAIL;
   VYRList<VYRDocument_var> found{VYRGetDocumentOf(Source())};
   for (const VYRPlacedBody& placed : ShownBodies()) {

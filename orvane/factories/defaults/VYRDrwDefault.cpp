@@ -1,6 +1,7 @@
 #include "orvane/factories/defaults/VYRDrwDefault.h"
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -41,6 +42,9 @@ void StripPlacement(const VYRISpecObject_var& copy) {
       copy, {VYRKeySetDraftCatalog::GetKeyDrwAnnotationComponentWuboGen1Elt(),
              VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocPos(), VYRKeySetDraftCatalog::GetKeyDrwAnnotationAssocOri(),
              VYRKeySetDraftCatalog::GetKeyDrwAnnotationDrwAliasName()});
+  // A make-up that stayed tied to its reference view would place every later view against that view.
+  if (const VYRIDftViewMakeUp_var makeUp = copy) makeUp->SetPositionLink(nullptr, nullptr);
+
   const VYRIDrwEltWithLeader_var leaders(copy);
   if (!leaders) return;
   for (int index = 1; index <= leaders->GetLeaderCount(); ++index) {

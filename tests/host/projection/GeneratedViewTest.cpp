@@ -178,7 +178,7 @@ TEST_F(ViewLinks, MeasureOnlyWhatIsLinked) {
   EXPECT_EQ(analyzer->ReleaseVisu(context), S_OK);
   EXPECT_EQ(analyzer->ReleaseVisu(context), E_FAIL);
   std::vector<VYRDocument_var> documents;
-  analyzer->ListDocuments(context, documents);
+  analyzer->ListDocumentIds(context, documents);
   EXPECT_THAT(documents, testing::ElementsAre(VYRGetDocumentOf(shafts.root), VYRGetDocumentOf(shafts.part)));
 
   long before = 0;

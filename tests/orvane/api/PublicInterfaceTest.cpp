@@ -43,6 +43,35 @@ class PublicInterface : public VYRDrawingTest {
   VYRIUnknownList_var list;
 };
 
+TEST_F(PublicInterface, MakesASheetWithItsFixedViewsAndOneOfItsOwn) {
+  const VYRIDrwFactory_var newFactory = VYRCreateDrawingDocument()->GetRootContainer();
+  VYRIDftDrawing_var newDrawing;
+  VYRIDftSheet_var one;
+  ASSERT_EQ(newFactory->CreateDrawing(newDrawing, nullptr), S_OK);
+  ASSERT_EQ(newDrawing->AddSheet(one, u"One"), S_OK);
+  VYRIDftViewMakeUp_var makeUp;
+  VYRIView_var added;
+  ASSERT_EQ(newFactory->CreateViewWithMakeUp(makeUp), S_OK);
+  makeUp->GetView(added);
+  VYRISheet_var(one)->AddView(added);
+
+  EXPECT_EQ(VYRISpecAttrAccess_var(newDrawing)->GetInteger("Version"), 52100);
+  std::vector<ViewType> types;
+  for (const VYRIView_var& shown : VYRQueryAll<VYRIView>(VYRISheet_var(one)->GetViews()))
+    types.push_back(shown->GetViewType());
+  EXPECT_EQ(types, (std::vector{ViewType::kMain, ViewType::kBackground, ViewType::kPlain}));
+  VYRIDftView_var designated;
+  one->GetActiveView(designated);
+  EXPECT_EQ(designated, VYRISheet_var(one)->GetMainView());
+  one->GetViewMakeUps(list);
+  EXPECT_EQ(list->Items(), Objects{makeUp});
+
+  bool active = false;
+  EXPECT_EQ(VYRIDftView_var(added)->Activate(), S_OK);
+  VYRIDftView_var(added)->IsActive(active);
+  EXPECT_TRUE(active);
+}
+
 TEST_F(PublicInterface, AddsNamesAndRemovesSheets) {
   const VYRIDftSheet_var second = AddPublicSheet(u"Two");
   EXPECT_EQ(VYRIAlias_var(second)->GetAlias(), "Two");
@@ -99,6 +128,49 @@ TEST_F(PublicInterface, CopesWithWhatIsNotPlacedYet) {
   EXPECT_EQ(publicDrawing->GetActiveView(current), E_FAIL);
 }
 
+TEST_F(PublicInterface, PassesItsValuesOnToTheSheetAndTheDrawing) {
+  using Option = VYRISheet::Option;
+  EXPECT_EQ(publicSheet->ForwardSheetRequest(2), S_OK);
+  EXPECT_EQ(publicSheet->ForwardSheetRequestC(1), S_OK);
+  EXPECT_EQ(publicSheet->ForwardSheetRequestD(4), S_OK);
+  EXPECT_EQ(publicSheet->UnsupportedSheetRequest(10, true), E_NOTIMPL);
+  EXPECT_EQ(publicSheet->SetSheetReal(0.5), S_OK);
+  EXPECT_EQ(publicSheet->SetSheetInteger(1), S_OK);
+  EXPECT_EQ(publicSheet->SetPrintAreaActivation(true), S_OK);
+  EXPECT_EQ(publicDrawing->ForwardDrawingRequestA(3), S_OK);
+  EXPECT_EQ(publicDrawing->ForwardDrawingRequestB(5), S_OK);
+  EXPECT_EQ(publicDrawing->UnsupportedDrawingRequest(), E_NOTIMPL);
+
+  EXPECT_EQ(std::tuple(sheet->GetOption(Option::kDisplayMode), sheet->GetOption(Option::kOrientation),
+                       sheet->GetOption(Option::kPaperSize), sheet->GetOption(Option::kGrid)),
+            std::tuple(2, 1, 4, 10));
+  double scale = 0;
+  int method = 0;
+  publicSheet->GetSheetReal(scale);
+  publicSheet->GetSheetInteger(method);
+  EXPECT_EQ(std::tuple(scale, method), std::tuple(0.5, 1));
+  EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+  EXPECT_TRUE(VYRISpecAttrAccess_var(sheet)->GetBoolean(VYRKeySetDraftCatalog::GetKeySheetPrintAreaActivationState()));
+  EXPECT_EQ(std::tuple(drawing->GetUnit(), drawing->GetDisplayMode()), std::tuple(3, 5));
+}
+
+TEST_F(PublicInterface, AddsAViewToTheSheetAndMakesItCurrent) {
+  const VYRIView_var loose = Create(&VYRIDrwFactory::CreateView);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(nullptr), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(drawing), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestA(loose), S_OK);
+  EXPECT_EQ(loose->GetSheet(), sheet);
+
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(nullptr), E_FAIL);
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(drawing), E_NOINTERFACE);
+  EXPECT_EQ(publicSheet->ForwardViewRequestB(loose), S_OK);
+  EXPECT_EQ(sheet->GetCurrentView(), loose);
+
+  const VYRIDftSheet_var second = AddPublicSheet(u"Two");
+  EXPECT_EQ(second->RunSheetAction(), S_OK);
+  EXPECT_EQ(drawing->GetCurrentSheet(), second);
+}
+
 TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
   const double good[] = {-5, 10, 200, 100};
   const double flat[] = {0, 0, 0.001, 100};
@@ -116,6 +188,7 @@ TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
 
 TEST_F(PublicInterface, ListsGeometryThenDressUp) {
   EXPECT_EQ(publicView->GetComponents(kIid<VYRISpecObject>, list), E_FAIL);
+  EXPECT_EQ(list->Count(), 0);
   EXPECT_EQ(publicView->GetComponents(kIid<VYRIDrwCalloutAccess>, list), S_OK);
 
   const VYRISpecObject_var arrow = Instantiate(DfDftArrow);
@@ -163,6 +236,16 @@ TEST_F(PublicInterface, EndsTheIsolationOfAViewThatIsGeneratedAgain) {
   EXPECT_FALSE(hlrView->HasAttribute("OnCreation"));
 }
 
+TEST_F(PublicInterface, EndsTheIsolationOfAViewThatIsInNoSheet) {
+  const VYRISpecObject_var loose = Create(&VYRIDrwFactory::CreateView);
+  VYRISpecAttrAccess_var(loose)->SetBoolean(loose->AddAttribute("GenViewIsolated", TCKind::kBoolean), true);
+  VYRISpecObject_var hlrView;
+
+  ASSERT_EQ(VYRIDftView_var(loose)->CreateGenerativeBehavior(hlrView), S_OK);
+  EXPECT_EQ(hlrView->GetFather(), loose);
+  EXPECT_FALSE(VYRISpecAttrAccess_var(loose)->GetBoolean("GenViewIsolated"));
+}
+
 TEST_F(PublicInterface, OfALayoutRefusesWhatOnlyDrawingsHave) {
   const VYRIContainer_var layoutContainer = VYRAddLayoutContainer(VYRDocument::Create("Part"));
   VYRIDftSheet_var added;
@@ -189,6 +272,9 @@ TEST_F(PublicInterface, NamesAViewAndItsOwner) {
   publicView->SetViewName(u"Vue de côté");
   publicView->GetViewName(name);
   EXPECT_EQ(name, u"Vue de côté");
+  publicView->SetViewName(nullptr);
+  publicView->GetViewName(name);
+  EXPECT_EQ(name, u"");
 }
 
 TEST_F(PublicInterface, KeepsTheOldestDrawingOfADocumentAsItsRoot) {

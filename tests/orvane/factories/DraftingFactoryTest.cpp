@@ -13,6 +13,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/events/VYRSpecEvents.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/features/parameters/VYRICkeRelation.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
@@ -104,6 +105,32 @@ TEST_F(DraftingFactory, OfALayoutServesOnlyTheSharedCreators) {
   EXPECT_FALSE(VYRDrwDittoPreCond(component));
 }
 
+TEST_F(DraftingFactory, OfALayoutRefusesEachCreatorThatOnlyDrawingsServe) {
+  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  const std::pair<Creator, HRESULT> cases[] = {
+      {&VYRIDrwFactory::CreateDressUp, S_OK},
+      {&VYRIDrwFactory::CreatePattern, S_OK},
+      {&VYRIDrwFactory::CreateHatchingPattern, S_OK},
+      {&VYRIDrwFactory::CreateDottingPattern, S_OK},
+      {&VYRIDrwFactory::CreateColoringPattern, S_OK},
+      {&VYRIDrwFactory::CreateMotifPattern, S_OK},
+      {&VYRIDrwFactory::CreateViewMakeUp, S_OK},
+      {&VYRIDrwFactory::CreateView, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateViewWithMakeUp, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateGenerativeViewSpec, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateProjectedAxis, E_NOTIMPL},
+      {&VYRIDrwFactory::CreatePatternMappingTable, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateBox3D, E_NOTIMPL},
+      {&VYRIDrwFactory::CreateGenRep, E_NOTIMPL},
+  };
+  for (const auto& [create, status] : cases) {
+    VYRISpecObject_var feature;
+    EXPECT_EQ(((*layout).*create)(feature), status);
+    EXPECT_EQ(static_cast<bool>(feature), status == S_OK);
+    if (status == E_NOTIMPL) ExpectAssertion("Method is PVQ deprecated");
+  }
+}
+
 TEST_F(DraftingFactory, OfADrawingFeatureRefuses) {
   VYRISpecObject_var feature;
   EXPECT_EQ(VYRIDrwFactory_var(drawing)->CreateDressUp(feature), E_NOTIMPL);
@@ -145,6 +172,7 @@ TEST_F(DraftingFactory, TiesAViewRelationToItsControlRelation) {
   using Elements = decltype(ElementsOf(control));
   EXPECT_EQ(ElementsOf(relation), (Elements{{e[0], 1}, {e[1], 1}, {e[4], 1}, {e[2], 2}, {e[3], 2}, {e[5], 2}}));
   EXPECT_EQ(ElementsOf(control), (Elements{{e[2], 1}, {e[3], 1}, {angle, 1}, {gap, 2}}));
+  EXPECT_EQ(VYRICkeRelationExp_var(FindStartUp(container, DfRelation))->GetExpressionMode(), 2);
 }
 
 TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {
@@ -159,6 +187,18 @@ TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {
   EXPECT_EQ(version, kCurrentGenVersion);
   EXPECT_FALSE(CreateSection(nullptr));
   EXPECT_THROW(CreateProjection(nullptr, view), VYRError);
+}
+
+TEST_F(DraftingFactory, MakesOperatorsThroughTheCreatorsOfTheViewsContainer) {
+  const VYRIView_var other = AddView();
+  const VYRISpecAttrAccess_var section = CreateSection(other);
+  const VYRISpecAttrAccess_var projection = CreateProjection(other);
+  ASSERT_TRUE(section && projection);
+
+  EXPECT_EQ(section->GetInteger("Version"), 2);
+  EXPECT_EQ(section->GetSpecObject("CalloutViewDef"), other);
+  EXPECT_EQ(projection->GetSpecObject("CalloutViewDef"), other);
+  EXPECT_FALSE(projection->IsValuated("Version"));
 }
 
 TEST_F(DraftingFactory, MovesAProfileFromItsSheetIntoABreakOut) {

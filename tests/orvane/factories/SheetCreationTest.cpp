@@ -57,9 +57,11 @@ TEST_F(SheetCreation, GivesASheetItsTwoFixedViewsAtTheOrigin) {
     double x = 1;
     double y = 1;
     double scale = 0;
+    double angle = 1;
     positioning->GetPosition(x, y);
     positioning->GetScale(scale);
-    EXPECT_EQ(std::tuple(x, y, scale), std::tuple(0.0, 0.0, 1.0));
+    positioning->GetAngle(angle);
+    EXPECT_EQ(std::tuple(x, y, scale, angle), std::tuple(0.0, 0.0, 1.0, 0.0));
   }
 }
 

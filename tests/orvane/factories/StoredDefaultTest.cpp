@@ -2,6 +2,7 @@
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrwSession.h"
 #include "host/drawing/interfaces/VYRIDftFormat.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwAccessContainer.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
@@ -171,6 +172,26 @@ TEST_F(StoredDefault, OfAViewLosesItsContentAndLeavesTheOriginalWhole) {
   EXPECT_EQ(makeUp->GetFather(), sheet);
   EXPECT_EQ(view->GetSketch()->GetComponents<VYRI2DLine>().Size(), 2);
   EXPECT_EQ(view->GetDressUp()->GetArrows().Size(), 1);
+}
+
+TEST_F(StoredDefault, OfAViewKeepsTheScaleOfItsMakeUpButNotItsReferenceView) {
+  VYRIDftViewMakeUp_var makeUp;
+  VYRDftModelToolbox::FindMakeup(view, makeUp);
+  makeUp->SetPositionLink(AddView(), nullptr);
+  makeUp->SetScale(2);
+  Store(view);
+
+  VYRIView_var created = AddView();
+  VYRDftModelToolbox::FindMakeup(created, makeUp);
+  VYRIDftPositionLink_var link;
+  VYRBaseUnknown_var relation;
+  double scale = 0;
+  makeUp->GetScale(scale);
+  EXPECT_EQ(makeUp->GetPositionLink(link, relation), E_FAIL);
+  EXPECT_EQ(scale, 2);
+
+  VYRDftModelToolbox::FindMakeup(AddSheet()->GetMainView(), makeUp);
+  EXPECT_EQ(makeUp->GetPositionLink(link, relation), E_FAIL);
 }
 
 TEST_F(StoredDefault, OfAGeneratedViewTakesNothingFromTheOriginalAndGivesAnEmptyView) {

@@ -1,3 +1,4 @@
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -70,6 +71,26 @@ TEST_F(ViewCreation, GivesANewViewItsPartsAndTheDefaultOptions) {
   EXPECT_EQ(options->GetUse3DSpec(), 1);
   for (const char* kind : {"VYRIDrwAxisLine", "VYRIDrwCenterLine", "VYRIDrwThread"})
     EXPECT_FALSE(Generates(options, kind));
+}
+
+TEST_F(ViewCreation, OutsideADrawingDocumentGivesAViewOnlyItsDressUp) {
+  const VYRIContainer_var partContainer = VYRDocument::Create("Part")->AddContainer(kDrawingContainerType);
+  VYRICatalogManager_var(partContainer)->LoadCatalog(kDraftCatalog);
+  VYRIView_var created;
+  ASSERT_EQ(VYRIDrwFactory_var(partContainer)->CreateView(created), S_OK);
+
+  EXPECT_TRUE(created->GetDressUp());
+  EXPECT_FALSE(created->GetViewName());
+  EXPECT_NE(created->GetViewType(), ViewType::kPlain);
+  EXPECT_FALSE(VYRISpecAttrAccess_var(created)->IsValuated(VYRKeySetDraftCatalog::GetKeyViewFilletRep()));
+}
+
+TEST_F(ViewCreation, LeavesTheSettingsAloneWhenViewStylesAreInUse) {
+  VYRDftGVSToolbox::SetUseGVSSetting(true);
+  const VYRISpecAttrAccess_var created = ViewWith({{"GenHiddenLines", 1}, {"GenFilCreate", 0}});
+
+  EXPECT_FALSE(created->IsValuated(VYRKeySetDraftCatalog::GetKeyViewHiddenLinesMode()));
+  EXPECT_FALSE(created->IsValuated(VYRKeySetDraftCatalog::GetKeyViewFilletRep()));
 }
 
 TEST_F(ViewCreation, KeepsOnlyWhatTheGenerationModeCanExtract) {

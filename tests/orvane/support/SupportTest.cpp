@@ -67,7 +67,7 @@ TEST_F(GenerationTolerance, FollowsTheDraftingTableAwayFromTheStandardScale) {
   const std::map<int, double> expected{{-1, 0.5}, {0, 20}, {1, 22}, {2, 24}, {3, 13},  {4, 14},
                                        {5, 30},   {6, 22}, {7, 14}, {8, 22}, {9, 0.5}, {42, 0.5}};
   for (const auto& [type, value] : expected) EXPECT_EQ(VYRGenTolerance(DftGenToleranceType{type}, 0.25), value) << type;
-  EXPECT_EQ(VYRDftGenEScaleServices::GetGenScaledTolerance(DftGenToleranceType::kScaledLength), 0.2);
+  EXPECT_EQ(VYRDftGenEScaleServices::GetGenScaledTolerance(DftGenToleranceType::kScaledDefault), 0.2);
 
   VYRDrawingTolerances::SetSessionScaleFactor(1);
   for (const auto& [type, value] : expected) EXPECT_EQ(VYRGenTolerance(DftGenToleranceType{type}, 0.25), 0.25) << type;
