@@ -9,18 +9,6 @@
 namespace {
 using testing::ElementsAre;
 
-struct Listener : VYRIDduPictureModelListener {
-  Listener(std::string name, std::string& log) : name(std::move(name)), log(log) {}
-  HRESULT OnPositionModified() override { return Note(" moved;"); }
-  HRESULT OnAngleModified() override { return Note(" turned;"); }
-  HRESULT Note(const char* what) {
-    log += name + what;
-    return S_OK;
-  }
-  std::string name;
-  std::string& log;
-};
-
 class Picture : public PictureFixture {
  protected:
   static OrientationReference ReferenceOf(const VYRIDibPicture_var& picture) {
@@ -197,6 +185,25 @@ TEST_F(Picture, DamagedBytesAreRefusedAndKept) {
   EXPECT_EQ(BytesOf(picture), truncated);
   EXPECT_TRUE(Shown(picture).empty());
   ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(Picture, TooFewBytesGiveNeitherImageNorCompression) {
+  const auto picture = AddPicture();
+  const std::vector<std::uint8_t> header(BytesOf(picture)->begin(), BytesOf(picture)->begin() + 27);
+  const std::pair<std::vector<std::uint8_t>, HRESULT> damages[] = {{{}, E_FAIL}, {header, E_UNEXPECTED}};
+  for (const auto& [bytes, compression] : damages) {
+    VYRISpecAttrAccess_var(picture)->SetOctets(Keys::GetKeyDrwPictureBitmap(),
+                                               std::make_shared<VYROctets::element_type>(bytes));
+    VYRBaseUnknown_var image = view;
+    EXPECT_EQ(picture->GetPictureImage(image), E_FAIL);
+    EXPECT_FALSE(image);
+    int code = -1;
+    int size = -1;
+    double ratio = -1;
+    EXPECT_EQ(picture->GetPictureCompression(code, size, ratio), compression);
+    EXPECT_EQ(std::tuple(code, size, ratio), std::tuple(0, std::ssize(bytes), 0.0));
+  }
+  ExpectAssertion("ON POINTER");
 }
 
 TEST_F(Picture, HasTheDefaultAliasUntilItIsGivenOne) {
