@@ -45,6 +45,17 @@ TEST_F(Picture, TakesItsSizeFromTheImageAndJoinsTheView) {
   EXPECT_TRUE(locked);
 }
 
+TEST_F(Picture, AVectorPictureTakesTheImageSizeAndIsMeasuredOnTheSheet) {
+  const auto picture = AddVectorPicture();
+  EXPECT_THAT(PicturesOf(view), ElementsAre(picture));
+  PictureType type{};
+  EXPECT_EQ(VYRIDrwImageBase_var(picture)->GetPictureType(type), S_OK);
+  EXPECT_EQ(type, PictureType::kVector);
+  EXPECT_EQ(VYRISpecAttrAccess_var(picture)->GetInteger("OrientationReference"), 0);
+  TurnView(VYRPIBY2);
+  EXPECT_THAT(Corners(picture), AreAt({{10, 20}, {10, -180}, {110, -180}, {110, 20}}));
+}
+
 TEST_F(Picture, OutOfContextHasNoFatherAndTurnsWithItsView) {
   const auto picture = VYRDrwPictureFactory(view).CreatePictureFromPixelImage(MakeSampleImage(4, 4), 0, 0, false);
   EXPECT_FALSE(VYRISpecObject_var(picture)->GetFather());
