@@ -44,7 +44,8 @@ TEST_F(EmbeddedObject, IsRedrawnOnceForEachChangeWhileItIsSubscribed) {
   change();
   EXPECT_EQ(modifications, 0);
 
-  VYRI2DGeoVisu_var(site)->BuildRep();
+  // However often it is built, the object is subscribed once.
+  for (int build = 0; build < 2; ++build) VYRI2DGeoVisu_var(site)->BuildRep();
   Shown(view);
   site->SetBmpRendering(MakeSampleImage(7, 4)->WriteMemBMP());
   EXPECT_EQ(modifications, 1);

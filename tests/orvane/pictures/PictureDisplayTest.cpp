@@ -41,10 +41,14 @@ TEST_F(PictureDisplay, ATurnedPictureIsTexturedUntilTheTurnIsUndone) {
   const auto picture = AddPicture();
   picture->SetCrops(10, 5, 20, 30);
   Shown(view);
+  std::string told;
+  const auto listener = VYRMake<Listener>("listener", told);
+  VYRIDduPictureModelObservable_var(picture)->AddListener(listener);
   VYRTransaction turn(picture);
   VYRIDibPicture_var(picture)->SetAngle(90);
   VYRIDrwProperties_var(picture)->OnPropertiesChanged();
   turn.Commit();
+  EXPECT_EQ(told, "listener turned;");
   const Points turned{{5, 40}, {5, 90}, {-30, 90}, {-30, 40}};
   EXPECT_THAT(Corners(picture), AreAt(turned));
   EXPECT_THAT(DrawnCorners(view), AreAt(turned));

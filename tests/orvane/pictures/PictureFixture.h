@@ -13,6 +13,19 @@
 #include "tests/support/SampleImages.h"
 #include "tests/support/VYRDrawingTest.h"
 
+// Writes its name and what it was told into a log.
+struct Listener : VYRIDduPictureModelListener {
+  Listener(std::string name, std::string& log) : name(std::move(name)), log(log) {}
+  HRESULT OnPositionModified() override { return Note(" moved;"); }
+  HRESULT OnAngleModified() override { return Note(" turned;"); }
+  HRESULT Note(const char* what) {
+    log += name + what;
+    return S_OK;
+  }
+  std::string name;
+  std::string& log;
+};
+
 class PictureFixture : public VYRDrawingTest {
  protected:
   using Keys = VYRKeySetDraftCatalog;

@@ -9,18 +9,6 @@
 namespace {
 using testing::ElementsAre;
 
-struct Listener : VYRIDduPictureModelListener {
-  Listener(std::string name, std::string& log) : name(std::move(name)), log(log) {}
-  HRESULT OnPositionModified() override { return Note(" moved;"); }
-  HRESULT OnAngleModified() override { return Note(" turned;"); }
-  HRESULT Note(const char* what) {
-    log += name + what;
-    return S_OK;
-  }
-  std::string name;
-  std::string& log;
-};
-
 class Picture : public PictureFixture {
  protected:
   static OrientationReference ReferenceOf(const VYRIDibPicture_var& picture) {
@@ -55,6 +43,17 @@ TEST_F(Picture, TakesItsSizeFromTheImageAndJoinsTheView) {
   second->GetLockRatio(locked);
   EXPECT_EQ(original, VYRMathPoint2D(50, 50));
   EXPECT_TRUE(locked);
+}
+
+TEST_F(Picture, AVectorPictureTakesTheImageSizeAndIsMeasuredOnTheSheet) {
+  const auto picture = AddVectorPicture();
+  EXPECT_THAT(PicturesOf(view), ElementsAre(picture));
+  PictureType type{};
+  EXPECT_EQ(VYRIDrwImageBase_var(picture)->GetPictureType(type), S_OK);
+  EXPECT_EQ(type, PictureType::kVector);
+  EXPECT_EQ(VYRISpecAttrAccess_var(picture)->GetInteger("OrientationReference"), 0);
+  TurnView(VYRPIBY2);
+  EXPECT_THAT(Corners(picture), AreAt({{10, 20}, {10, -180}, {110, -180}, {110, 20}}));
 }
 
 TEST_F(Picture, OutOfContextHasNoFatherAndTurnsWithItsView) {
@@ -197,6 +196,25 @@ TEST_F(Picture, DamagedBytesAreRefusedAndKept) {
   EXPECT_EQ(BytesOf(picture), truncated);
   EXPECT_TRUE(Shown(picture).empty());
   ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(Picture, TooFewBytesGiveNeitherImageNorCompression) {
+  const auto picture = AddPicture();
+  const std::vector<std::uint8_t> header(BytesOf(picture)->begin(), BytesOf(picture)->begin() + 27);
+  const std::pair<std::vector<std::uint8_t>, HRESULT> damages[] = {{{}, E_FAIL}, {header, E_UNEXPECTED}};
+  for (const auto& [bytes, compression] : damages) {
+    VYRISpecAttrAccess_var(picture)->SetOctets(Keys::GetKeyDrwPictureBitmap(),
+                                               std::make_shared<VYROctets::element_type>(bytes));
+    VYRBaseUnknown_var image = view;
+    EXPECT_EQ(picture->GetPictureImage(image), E_FAIL);
+    EXPECT_FALSE(image);
+    int code = -1;
+    int size = -1;
+    double ratio = -1;
+    EXPECT_EQ(picture->GetPictureCompression(code, size, ratio), compression);
+    EXPECT_EQ(std::tuple(code, size, ratio), std::tuple(0, std::ssize(bytes), 0.0));
+  }
+  ExpectAssertion("ON POINTER");
 }
 
 TEST_F(Picture, HasTheDefaultAliasUntilItIsGivenOne) {
