@@ -29,6 +29,16 @@ VYRBodyBuilder Flange(double boreRadius, int boltHoles) {
   return flange;
 }
 
+VYRRevolveProfile Knob() {
+  return VYRRevolveProfile({0, 30})
+      .ArcTo("Dome", {6, 28}, {10, 20})
+      .LineTo("Band", {10, 16})
+      .Mark(VYRSurfaceMark::kRevolution)
+      .ArcTo("Groove", {7, 13}, {10, 10})
+      .LineTo("Tip", {0, 0})
+      .Close("Axis");
+}
+
 VYRBodyBuilder PlateWithHoles(int holes) {
   constexpr double kPitch = 10;
   const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(holes))));

@@ -15,6 +15,11 @@ VYRBodyBuilder Shaft(double radius, double length, const VYRMathPoint& base = VY
 // on a circle of radius 45, the first on +x.
 VYRBodyBuilder Flange(double boreRadius = 15, int boltHoles = 6);
 
+// A dome on a cone, drawn clockwise, with a groove: every kind of turned surface, and two points on the axis. "Tip"
+// widens from the origin to radius 10 at z = 10; "Groove", of radius 3, turns about (10, 13); "Band", of radius 10
+// and marked as a surface of revolution, reaches z = 20; "Dome" is a sphere of radius 10 about (0, 20); "Axis".
+VYRRevolveProfile Knob();
+
 // 5 thick, from the origin. The through holes "Hole1" to "HoleN", of radius 3, fill the rows of a square grid with the
 // pitch 10, from (10, 10).
 VYRBodyBuilder PlateWithHoles(int holes);

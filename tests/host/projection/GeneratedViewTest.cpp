@@ -10,6 +10,7 @@
 #include "host/graphics/VYR3DRep.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "host/projection/links/VYRDftGenContextToolbox.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/system/events/VYRCallbacks.h"
 #include "tests/support/Near.h"
@@ -58,6 +59,55 @@ TEST_F(HlrView, ItemsTellWhereTheyComeFrom) {
   const VYRISpecObject_var hole = front.Tool()->AddHoleResult({"Blind"});
   EXPECT_EQ(silhouette->GetTechnoObject(result), S_OK);
   EXPECT_EQ(result, hole);
+}
+
+// The view looks along (-1, 1, -1): circles square to z become ellipses of ratio 1 / sqrt 3, whose major axes lie in
+// the view's first direction, and the silhouettes of a cylinder about z lie 45 degrees round from that direction.
+TEST_F(HlrView, DrawsExactEllipsesAndSilhouettesObliquely) {
+  const GeneratedView flange(view, Flange(), kIsometricView);
+  const GeneratedView block(AddView(), BlockWithHoles(), kIsometricView);
+  const VYRMathPlane& plane = kIsometricView;
+  struct Circle {
+    const GeneratedView& in;
+    VYRTopologyId edge;
+    VYRMathPoint center;
+    double radius;
+  };
+  const std::vector<Circle> circles{
+      {flange, "Top|Bore", {0, 0, 40}, 15},    {flange, "Base|Rim", {0, 0, 0}, 60},
+      {flange, "Hub|Chamfer", {0, 0, 38}, 25}, {flange, "Shoulder|Bolt1", {45, 0, 12}, 5},
+      {block, "Top|Through", {25, 30, 20}, 8}, {block, "Blind|Blind.Bottom", {70, 30, 8}, 5},
+  };
+  for (const Circle& circle : circles) {
+    SCOPED_TRACE(circle.edge);
+    const VYRListValVYRIDrawItem items = circle.in.ItemsOf(circle.edge);
+    ASSERT_FALSE(items.IsEmpty());
+    for (const IDMEllipse2D_var& ellipse : VYRQueryAll<IDMEllipse2D>(items)) {
+      VYRMathPoint2D center;
+      VYRMathVector2D majorAxis;
+      double ratio = 0;
+      ASSERT_EQ(ellipse->GetEllipseData(center, majorAxis, ratio), S_OK);
+      const VYRMathPoint2D expected = plane.Project(circle.center);
+      EXPECT_THAT(center, IsNear(expected.x, expected.y));
+      EXPECT_NEAR(std::abs(majorAxis.x), circle.radius, 1e-9);
+      EXPECT_NEAR(majorAxis.y, 0, 1e-9);
+      EXPECT_NEAR(ratio, 1 / std::sqrt(3.0), 1e-9);
+    }
+    EXPECT_EQ(VYRQueryAll<IDMEllipse2D>(items).Size(), items.Size());
+  }
+
+  // Silhouettes come first, then the ellipses of the face's edges.
+  int silhouettes = 0;
+  for (const VYRIDrawItem_var& item : flange.ItemsOf("Hub")) {
+    if (item->GetSilhouetteRank() == kNoSilhouette) break;
+    ++silhouettes;
+    VYRMathPoint2D origin;
+    VYRMathVector2D direction;
+    ASSERT_EQ(IDMLine2D_var(item)->GetLineData(origin, direction), S_OK);
+    EXPECT_NEAR(std::abs(origin.x), 25, 1e-9);
+    EXPECT_NEAR(direction.x, 0, 1e-9);
+  }
+  EXPECT_GE(silhouettes, 2);
 }
 
 TEST_F(HlrView, HiddenItemsAreDashedOrNotDrawn) {

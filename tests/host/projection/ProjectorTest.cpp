@@ -183,6 +183,13 @@ double FlangeDepth(const VYRMathPoint& p) {
 
 double RingDepth(const VYRMathPoint& p) { return 8 - std::hypot(std::hypot(p.x, p.y) - 30, p.z); }
 
+// The cone of the tip, the band and the dome are one region of the meridian plane, from which the groove is taken.
+double KnobDepth(const VYRMathPoint& p) {
+  const double radius = std::hypot(p.x, p.y);
+  const double dome = std::max(20 - p.z, 10 - std::hypot(radius, p.z - 20));
+  return std::min({(p.z - radius) / std::sqrt(2.0), 10 - radius, dome, std::hypot(radius - 10, p.z - 13) - 3});
+}
+
 // Steps never exceed the distance to the surface by more than the finest one.
 double DeepestOnSight(const Depth& depth, const VYRMathPoint& point, const VYRMathVector& toViewer) {
   double deepest = 0;
@@ -225,12 +232,14 @@ std::vector<std::pair<VYRCell_var, VYRMathPoint>> SampleOutlines(const VYRBody& 
   return samples;
 }
 
-// Answers how many samples were hidden.
-int ExpectAgreement(const Scene& scene, const Depth& depth) {
+// Answers how many samples were hidden. A section leaves out the samples that are not kept.
+int ExpectAgreement(const Scene& scene, const Depth& depth,
+                    const std::function<bool(const VYRMathPoint&)>& isKept = nullptr) {
   const std::vector<Piece> pieces = hlr::Project(scene);
   const VYRMathVector toViewer = scene.viewPlane.GetNormal();
   int hidden = 0;
   for (const auto& [cell, point] : SampleOutlines(*scene.bodies.front().body, toViewer)) {
+    if (isKept && !isKept(point)) continue;
     const VYRMathPoint2D inView = scene.viewPlane.Project(point);
     const double deepest = DeepestOnSight(depth, point, toViewer);
     bool agrees = false;
@@ -254,8 +263,10 @@ TEST_F(Projector, FindsAStretchThatOnlyDipsIntoAWindow) {
 }
 
 TEST_F(Projector, AgreesWithAWalkAlongTheLinesOfSight) {
-  const std::vector<std::pair<VYRBodyBuilder, Depth>> solids{
-      {BlockWithHoles(), BlockDepth}, {Flange(), FlangeDepth}, {Ring(), RingDepth}};
+  const std::vector<std::pair<VYRBodyBuilder, Depth>> solids{{BlockWithHoles(), BlockDepth},
+                                                             {Flange(), FlangeDepth},
+                                                             {Ring(), RingDepth},
+                                                             {VYRBodyBuilder::Revolve(Knob()), KnobDepth}};
   std::mt19937 random(20240611);
   const auto coordinate = [&random] { return static_cast<double>(random() % 2001) / 1000 - 1; };
   for (const auto& [builder, depth] : solids) {
@@ -264,6 +275,30 @@ TEST_F(Projector, AgreesWithAWalkAlongTheLinesOfSight) {
       const VYRMathVector toViewer{coordinate(), coordinate(), coordinate()};
       SCOPED_TRACE(Text(toViewer.x) + " " + Text(toViewer.y) + " " + Text(toViewer.z));
       hidden += ExpectAgreement(SceneOf(builder, VYRMathPlane::FromNormal({3, -4, 5}, toViewer)), depth);
+    }
+    EXPECT_GT(hidden, 50);
+  }
+}
+
+// The cut is the plane y = c, seen from the side of lower y along a line of sight that is tilted about x. What lies
+// before the cut is gone, and the rest hides what lies behind it.
+TEST_F(Projector, AgreesWithAWalkThroughASection) {
+  const std::vector<std::tuple<VYRBodyBuilder, Depth, VYRParameterRange>> solids{
+      {BlockWithHoles(), BlockDepth, {5, 55}}, {Flange(), FlangeDepth, {-50, 50}}};
+  std::mt19937 random(20240612);
+  const auto pick = [&random](double low, double high) { return low + (high - low) * (random() % 1001) / 1000; };
+  for (const auto& [builder, solid, cuts] : solids) {
+    const Depth depth = solid;
+    int hidden = 0;
+    for (int round = 0; round < 8; ++round) {
+      const double cut = pick(cuts.start, cuts.end);
+      const double tilt = pick(-0.6, 0.6);
+      SCOPED_TRACE("cut at " + Text(cut) + ", tilted by " + Text(tilt));
+      const VYRMathVector toViewer(0, -std::cos(tilt), std::sin(tilt));
+      Scene scene = SceneOf(builder, {VYRMathO, VYRMathI, toViewer.Cross(VYRMathI)});
+      scene.section = {{{-80, cut, 0}, {180, cut, 0}}, VYRMathJ, {}};
+      const auto material = [&, cut](const VYRMathPoint& p) { return std::min(depth(p), p.y - cut); };
+      hidden += ExpectAgreement(scene, material, [cut](const VYRMathPoint& p) { return p.y > cut + 1e-3; });
     }
     EXPECT_GT(hidden, 50);
   }

@@ -10,17 +10,6 @@ namespace {
 using BodyBuilder = VYRTest;
 using Profile = VYRRevolveProfile;
 
-// A dome on a cone, drawn clockwise, with a groove: every kind of turned surface, and two points on the axis.
-Profile Knob() {
-  return Profile({0, 30})
-      .ArcTo("Dome", {6, 28}, {10, 20})
-      .LineTo("Band", {10, 16})
-      .Mark(VYRSurfaceMark::kRevolution)
-      .ArcTo("Groove", {7, 13}, {10, 10})
-      .LineTo("Tip", {0, 0})
-      .Close("Axis");
-}
-
 std::vector<std::pair<std::string, VYRBody_var>> Gallery() {
   const VYRMathAxis tilted = VYRMathAxis::Along({5, -3, 2}, {1, 2, 3});
   return {
