@@ -14,6 +14,8 @@ TEST_F(Detail, BecomesAClippingOnlyWhenTold) {
   const VYRIDetail_var detail = AddDetail(CircleProfile({30, 10}, 5));
   EXPECT_EQ(spec->GetClippingNumber(), 0);
   EXPECT_FALSE(Toolbox::FindDetailBE(spec));
+  EXPECT_EQ(detail->RemoveClipping(), S_OK);
+  EXPECT_FALSE(Attributes(detail)->HasAttribute("Clipping"));
 
   EXPECT_EQ(detail->SetClipping(), S_OK);
   EXPECT_EQ(spec->GetClippingNumber(), 1);
@@ -30,6 +32,7 @@ TEST_F(Detail, BecomesAClippingOnlyWhenTold) {
 
   detail->RemoveClipping();
   EXPECT_EQ(detail->IsClipping(), S_FALSE);
+  EXPECT_TRUE(Attributes(detail)->HasAttribute("Clipping"));
   detail->SetCalloutView(nullptr);
   spec->GetClipping(center, radius, normal);
   EXPECT_EQ(radius, 0);
@@ -50,6 +53,22 @@ TEST_F(Detail, OfAnApproximateViewIsQuickAndMayBeAPolygon) {
   EXPECT_EQ(spec->GetDetailProfile(isCircle, corners, radius), S_OK);
   EXPECT_FALSE(isCircle);
   EXPECT_THAT(corners, ElementsAre(IsNear(0, 0), IsNear(8, 0), IsNear(0, 6)));
+}
+
+TEST_F(Detail, IsTheFirstOfItsViewAndReadsACircleAsItsCentre) {
+  const VYRIDetail_var clipping = AddDetail(CircleProfile({4, 2}, 3));
+  clipping->SetClipping();
+  AddDetail(Profile({{0, 0}, {8, 0}, {0, 6}}, true));
+  EXPECT_EQ(spec->GetDetailFeature(), clipping);
+  EXPECT_EQ(spec->GetClippingNumber(), 1);
+
+  bool isCircle = false;
+  Corners points;
+  double radius = 0;
+  EXPECT_EQ(spec->GetDetailProfile(isCircle, points, radius), S_OK);
+  EXPECT_TRUE(isCircle);
+  EXPECT_THAT(points, ElementsAre(IsNear(4, 2)));
+  EXPECT_EQ(radius, 3);
 }
 
 TEST_F(Detail, AnswersWithoutAUsableProfile) {

@@ -263,6 +263,28 @@ TEST_F(AuxiliaryView, FoldsAboutItsLineAndTurnsUpright) {
   EXPECT_THAT(PlaneOf(projection), HasDirections(VYRMathVector(0.8660, 0.5, 0), VYRMathK));
 }
 
+TEST_F(AuxiliaryView, TurnsItsLineUprightByItsMode) {
+  struct Case {
+    double lineDegrees;
+    int mode;
+    double turnDegrees;
+  };
+  for (const Case& test :
+       std::vector<Case>{{30, 1, -30}, {150, 1, 30}, {90, 1, -90}, {-90, 1, -90}, {90, 2, 0}, {-120, 2, -60}}) {
+    const VYRMathVector2D line = VYRMathVector2D::FromDegrees(test.lineDegrees);
+    spec->AddProjection(Profile({{0, 0}, VYRMathO2D + line}), {-line.y, line.x, 0}, parent);
+    const VYRISpecObject_var projection = spec->GetOperatorList().Items().back();
+    const VYRMathPlane folded = PlaneOf(projection);
+    SetInteger(projection, "ProjectionMode", test.mode);
+
+    std::array<VYRMathPoint, 2> ends;
+    VYRMathVector direction;
+    VYRIProjection_var(projection)->GetProfileLine(ends, direction);
+    const VYRMathVector turned = PlaneOf(projection).GetFirstDirection();
+    EXPECT_NEAR(folded.GetFirstDirection().AngleTo(turned, direction), test.turnDegrees, 1e-6) << test.lineDegrees;
+  }
+}
+
 TEST_F(AuxiliaryView, ShowsThePartAlongItsLine) {
   spec->AddProjection(Profile({{0, 0}, {4, 3}}), {-3, 4, 0}, parent);
   SetInteger(spec->GetProjectionFeature(), "ProjectionMode", 1);
