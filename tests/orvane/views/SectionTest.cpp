@@ -27,6 +27,7 @@ TEST_F(Section, TakesItsProfileOffTheSheetAndLooksToTheGivenSide) {
   EXPECT_EQ(sheet->GetViews().Size(), viewCount - 1);
   EXPECT_EQ(Attributes(sheet)->GetListSize("ViewMU"), viewCount - 1);
   EXPECT_EQ(spec->GetSectionType(), 7);
+  EXPECT_EQ(Attributes(section)->GetInteger("Rotation"), 1);
   EXPECT_THAT(section->GetProfileCoordinates(), ElementsAre(10, 20, 90, 20));
   EXPECT_THAT(PointsOf(section), ElementsAre(IsNear3D(10, 20, 0), IsNear3D(90, 20, 0)));
   EXPECT_THAT(PlaneOf(section), HasDirections(VYRMathI, VYRMathK));
