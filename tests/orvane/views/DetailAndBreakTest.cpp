@@ -167,6 +167,20 @@ TEST_F(BrokenView, RemovesABrokenLineWithItsCurvesOrNothing) {
   EXPECT_EQ(Attributes(kept)->GetListSize("SketchElem"), 2);
 }
 
+TEST_F(BrokenView, WithoutBrokenLinesListsNothingAndWithoutDirectionKeepsIt) {
+  const VYRIDrwBrokenLines_var only = AddBreak(10, 20, 0, 0);
+  int remaining = -1;
+  EXPECT_EQ(BreakView()->RemoveBrokenLine(only, remaining), S_OK);
+  EXPECT_EQ(remaining, 0);
+  VYRIUnknownList_var lines;
+  EXPECT_EQ(BreakView()->GetBrokenLines(lines), E_FAIL);
+  EXPECT_EQ(lines, nullptr);
+
+  VYRISpecObject_var(BreakView())->RemoveAttribute("H_Direction");
+  BreakView()->SetDirection({0, 1});
+  EXPECT_THAT(BreakView()->GetDirection(), IsNear(1, 0));
+}
+
 TEST_F(BrokenView, TellsWhetherADetailProfileReachesIntoABreak) {
   EXPECT_EQ(ReachesIntoBreak(CircleProfile({50, 0}, 5), false), std::nullopt);
   const VYRIDrwBrokenLines_var brokenLine = AddBreak(40, 60, 0, -15);
