@@ -36,6 +36,10 @@ TEST_F(Detail, BecomesAClippingOnlyWhenTold) {
   detail->SetCalloutView(nullptr);
   spec->GetClipping(center, radius, normal);
   EXPECT_EQ(radius, 0);
+
+  // A deleted detail has no attribute to store the flag in.
+  VYRDeleteFeature(detail);
+  EXPECT_EQ(detail->SetClipping(), E_FAIL);
 }
 
 TEST_F(Detail, OfAnApproximateViewIsQuickAndMayBeAPolygon) {
