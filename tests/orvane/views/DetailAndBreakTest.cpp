@@ -14,6 +14,8 @@ TEST_F(Detail, BecomesAClippingOnlyWhenTold) {
   const VYRIDetail_var detail = AddDetail(CircleProfile({30, 10}, 5));
   EXPECT_EQ(spec->GetClippingNumber(), 0);
   EXPECT_FALSE(Toolbox::FindDetailBE(spec));
+  EXPECT_EQ(detail->RemoveClipping(), S_OK);
+  EXPECT_FALSE(Attributes(detail)->HasAttribute("Clipping"));
 
   EXPECT_EQ(detail->SetClipping(), S_OK);
   EXPECT_EQ(spec->GetClippingNumber(), 1);
@@ -30,9 +32,14 @@ TEST_F(Detail, BecomesAClippingOnlyWhenTold) {
 
   detail->RemoveClipping();
   EXPECT_EQ(detail->IsClipping(), S_FALSE);
+  EXPECT_TRUE(Attributes(detail)->HasAttribute("Clipping"));
   detail->SetCalloutView(nullptr);
   spec->GetClipping(center, radius, normal);
   EXPECT_EQ(radius, 0);
+
+  // A deleted detail has no attribute to store the flag in.
+  VYRDeleteFeature(detail);
+  EXPECT_EQ(detail->SetClipping(), E_FAIL);
 }
 
 TEST_F(Detail, OfAnApproximateViewIsQuickAndMayBeAPolygon) {
@@ -50,6 +57,22 @@ TEST_F(Detail, OfAnApproximateViewIsQuickAndMayBeAPolygon) {
   EXPECT_EQ(spec->GetDetailProfile(isCircle, corners, radius), S_OK);
   EXPECT_FALSE(isCircle);
   EXPECT_THAT(corners, ElementsAre(IsNear(0, 0), IsNear(8, 0), IsNear(0, 6)));
+}
+
+TEST_F(Detail, IsTheFirstOfItsViewAndReadsACircleAsItsCentre) {
+  const VYRIDetail_var clipping = AddDetail(CircleProfile({4, 2}, 3));
+  clipping->SetClipping();
+  AddDetail(Profile({{0, 0}, {8, 0}, {0, 6}}, true));
+  EXPECT_EQ(spec->GetDetailFeature(), clipping);
+  EXPECT_EQ(spec->GetClippingNumber(), 1);
+
+  bool isCircle = false;
+  Corners points;
+  double radius = 0;
+  EXPECT_EQ(spec->GetDetailProfile(isCircle, points, radius), S_OK);
+  EXPECT_TRUE(isCircle);
+  EXPECT_THAT(points, ElementsAre(IsNear(4, 2)));
+  EXPECT_EQ(radius, 3);
 }
 
 TEST_F(Detail, AnswersWithoutAUsableProfile) {
@@ -146,6 +169,20 @@ TEST_F(BrokenView, RemovesABrokenLineWithItsCurvesOrNothing) {
   VYRISpecObject_var(kept)->RemoveAttribute("IndexElem");
   EXPECT_EQ(kept->SetElements({}, {}), E_FAIL);
   EXPECT_EQ(Attributes(kept)->GetListSize("SketchElem"), 2);
+}
+
+TEST_F(BrokenView, WithoutBrokenLinesListsNothingAndWithoutDirectionKeepsIt) {
+  const VYRIDrwBrokenLines_var only = AddBreak(10, 20, 0, 0);
+  int remaining = -1;
+  EXPECT_EQ(BreakView()->RemoveBrokenLine(only, remaining), S_OK);
+  EXPECT_EQ(remaining, 0);
+  VYRIUnknownList_var lines;
+  EXPECT_EQ(BreakView()->GetBrokenLines(lines), E_FAIL);
+  EXPECT_EQ(lines, nullptr);
+
+  VYRISpecObject_var(BreakView())->RemoveAttribute("H_Direction");
+  BreakView()->SetDirection({0, 1});
+  EXPECT_THAT(BreakView()->GetDirection(), IsNear(1, 0));
 }
 
 TEST_F(BrokenView, TellsWhetherADetailProfileReachesIntoABreak) {

@@ -109,6 +109,8 @@ TEST_F(Profiles, AreCopiedWithCollinearLinesMerged) {
       {{{0, 0}, {10, 0}, {30, 0}, {10, 0}, {30, 20}, {30, 0}}, {{0, 0}, {30, 0}, {30, 20}}},
       {{{0, 0}, {0, 5}, {0, 5}, {4, 5}, {9, 5}, {4, 5}}, {{0, 0}, {0, 5}, {9, 5}}},
       {{{0, 0}, {4, 0}, {4, 0}, {9, 0}, {9, 5}, {9, 0}, {12, 5}, {9, 5}}, {{0, 0}, {9, 0}, {9, 5}, {12, 5}}},
+      // A run to the end of the profile whose farthest ends are the end of its first line and the start of its last.
+      {{{0, 0}, {0, 5}, {4, 5}, {0, 5}, {2, 5}, {6, 5}, {9, 5}, {5, 5}}, {{0, 0}, {0, 5}, {9, 5}}},
   };
   for (const auto& [ends, expected] : cases) {
     const VYRISketch_var target = Profile({{1, 1}, {2, 2}, {3, 1}, {4, 4}});

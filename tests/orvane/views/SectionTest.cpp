@@ -27,6 +27,7 @@ TEST_F(Section, TakesItsProfileOffTheSheetAndLooksToTheGivenSide) {
   EXPECT_EQ(sheet->GetViews().Size(), viewCount - 1);
   EXPECT_EQ(Attributes(sheet)->GetListSize("ViewMU"), viewCount - 1);
   EXPECT_EQ(spec->GetSectionType(), 7);
+  EXPECT_EQ(Attributes(section)->GetInteger("Rotation"), 1);
   EXPECT_THAT(section->GetProfileCoordinates(), ElementsAre(10, 20, 90, 20));
   EXPECT_THAT(PointsOf(section), ElementsAre(IsNear3D(10, 20, 0), IsNear3D(90, 20, 0)));
   EXPECT_THAT(PlaneOf(section), HasDirections(VYRMathI, VYRMathK));
@@ -261,6 +262,28 @@ TEST_F(AuxiliaryView, FoldsAboutItsLineAndTurnsUpright) {
               HasDirections(VYRMathVector(0.75, 0.4330, -0.5), VYRMathVector(0.4330, 0.25, 0.8660)));
   SetInteger(projection, "ProjectionMode", 1);
   EXPECT_THAT(PlaneOf(projection), HasDirections(VYRMathVector(0.8660, 0.5, 0), VYRMathK));
+}
+
+TEST_F(AuxiliaryView, TurnsItsLineUprightByItsMode) {
+  struct Case {
+    double lineDegrees;
+    int mode;
+    double turnDegrees;
+  };
+  for (const Case& test :
+       std::vector<Case>{{30, 1, -30}, {150, 1, 30}, {90, 1, -90}, {-90, 1, -90}, {90, 2, 0}, {-120, 2, -60}}) {
+    const VYRMathVector2D line = VYRMathVector2D::FromDegrees(test.lineDegrees);
+    spec->AddProjection(Profile({{0, 0}, VYRMathO2D + line}), {-line.y, line.x, 0}, parent);
+    const VYRISpecObject_var projection = spec->GetOperatorList().Items().back();
+    const VYRMathPlane folded = PlaneOf(projection);
+    SetInteger(projection, "ProjectionMode", test.mode);
+
+    std::array<VYRMathPoint, 2> ends;
+    VYRMathVector direction;
+    VYRIProjection_var(projection)->GetProfileLine(ends, direction);
+    const VYRMathVector turned = PlaneOf(projection).GetFirstDirection();
+    EXPECT_NEAR(folded.GetFirstDirection().AngleTo(turned, direction), test.turnDegrees, 1e-6) << test.lineDegrees;
+  }
 }
 
 TEST_F(AuxiliaryView, ShowsThePartAlongItsLine) {
