@@ -33,6 +33,8 @@ void StoreSectionMode(const VYRISpecObject_var& section, int mode) {
 
 void AddBrokenLines(VYRIDrwFactory& factory, VYRIDrwBreakView& breakView,
                     const VYRListValVYRISpecObject_var& firstCurve, const VYRListValVYRISpecObject_var& secondCurve) {
+  // A broken line without a curve on each side could not be sorted, and would spoil the view's other ones.
+  if (firstCurve.IsEmpty() || secondCurve.IsEmpty()) return;
   VYRIDrwBrokenLines_var brokenLine;
   if (FAILED(factory.CreateBrokenLines(firstCurve, secondCurve, brokenLine))) return;
   brokenLine->SetElements(firstCurve, secondCurve);

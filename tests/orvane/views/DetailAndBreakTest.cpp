@@ -185,6 +185,18 @@ TEST_F(BrokenView, WithoutBrokenLinesListsNothingAndWithoutDirectionKeepsIt) {
   EXPECT_THAT(BreakView()->GetDirection(), IsNear(1, 0));
 }
 
+TEST_F(BrokenView, IgnoresABreakWithoutACurveOnEachSide) {
+  const VYRIDrwBrokenLines_var kept = AddBreak(10, 20, 0, 0);
+  const VYRISketch_var profile = BreakView()->GetSketchSupport();
+  spec->AddBreakView(profile, VYRMathI2D, {}, {Line({30, 0}, {30, 9}, profile)});
+  spec->AddBreakView(profile, VYRMathI2D, {Line({40, 0}, {40, 9}, profile)}, {});
+  EXPECT_THAT(Sorted(), ElementsAre(kept));
+  VYRMathVector2D direction;
+  VYRRawColldouble before;
+  VYRRawColldouble after;
+  EXPECT_EQ(spec->GetBreakViewInfo(direction, first, second, before, after), S_OK);
+}
+
 TEST_F(BrokenView, TellsWhetherADetailProfileReachesIntoABreak) {
   EXPECT_EQ(ReachesIntoBreak(CircleProfile({50, 0}, 5), false), std::nullopt);
   const VYRIDrwBrokenLines_var brokenLine = AddBreak(40, 60, 0, -15);
