@@ -51,6 +51,14 @@ TEST_F(BrokenView, PointsOutsideTheBandsComeBackUnchanged) {
   }
 }
 
+TEST_F(BrokenView, OneBandClosesToAGap) {
+  // The band from 10 to 20 closes to a gap from 10 to 12.
+  Break({{10, 20, 0, -8}});
+  ExpectConversions(GetPointInBrokenView,
+                    {{5, 5, S_OK}, {25, 17, S_OK}, {18, 12, S_FALSE}, {12, 10, S_FALSE}, {10, 10, S_FALSE}});
+  ExpectConversions(GetPointInUnbreakView, {{17, 25, S_OK}, {10, 10, S_OK}, {11, 20, S_FALSE}, {5, 5, S_OK}});
+}
+
 TEST_F(BrokenView, PointsBehindAClosedGapAreMovedBack) {
   Break({{10, 20, 0, -10}});
   ExpectConversions(GetPointInUnbreakView, {{15, 25, S_OK}, {10, 10, S_OK}, {5, 5, S_OK}});

@@ -166,6 +166,15 @@ TEST_F(FaceAnalyzer, ValuesBelowTheTolerancesAreZero) {
   EXPECT_EQ(value, 0);
 }
 
+TEST_F(FaceAnalyzer, AnAxisShorterThanTheToleranceIsWrittenButNotDrawn) {
+  const GeneratedView front = Generate(Shaft(10, 50, {30, 20, 0}), kFrontView);
+  VYRDrawingTolerances::SetTolerance(DrwToleranceType::kLength, 60);
+  EXPECT_EQ(FindAxis(Analyse(front, "Wall"), kUntested), S_FALSE);
+  // While the extent found is shorter than the tolerance, each item starts it afresh.
+  EXPECT_NEAR(axis.GetScale(), 50, 1e-9);
+  EXPECT_NEAR(axis.GetOrigin().x, 30, 1e-9);
+}
+
 TEST_F(FaceAnalyzer, AnAxisLiesInTheBrokenLayout) {
   VYRBodyBuilder bar = VYRBodyBuilder::Block(VYRMathO, {200, 20, 10});
   bar.Drill({"Kept", "Top", {100, 10, 10}, 4}).Drill({"Cut", "Top", {78, 10, 10}, 4});

@@ -142,6 +142,26 @@ TEST_F(LinkAnalyser, AProductIsMeasuredOverItsPlacedMembers) {
   EXPECT_THAT(Of(first).GetAllProduct(), ElementsAre(first));
 }
 
+TEST_F(LinkAnalyser, KeepsTheMembersThatHadAShapeAtFirst) {
+  VYRIProductInSession_var(second)->SetShapeLoaded(false);
+  VYRDrw3DLinkAnalizer analyser = Of(assembly);
+  EXPECT_THAT(analyser.GetAllTerminalProduct(false), ElementsAre(first));
+  VYRIProductInSession_var(second)->SetShapeLoaded(true);
+  EXPECT_THAT(analyser.GetAllTerminalProduct(false), ElementsAre(first));
+  EXPECT_THAT(Of(assembly).GetAllTerminalProduct(false), ElementsAre(first, second));
+}
+
+TEST_F(LinkAnalyser, AnEmptyBoxIsMeasuredAgain) {
+  VYRBodyDefinition endless = Block(500, "Endless")->GetDefinition();
+  endless.isInfinite = true;
+  const VYRIPrtPart_var unbounded = VYRCreatePart(VYRMake<VYRBody>(endless));
+  VYRILoadMode_var(VYRGetDocumentOf(unbounded))->SetLoadMode(kBRepLoadMode);
+  VYRDrw3DLinkAnalizer analyser = Of(unbounded);
+  EXPECT_TRUE(analyser.Get3DEncumbrancy(false, false).IsEmpty());
+  unbounded->AddTool(Block(40, "Longer"));
+  EXPECT_THAT(analyser.Get3DEncumbrancy(false, false), ReachesTo(40, 20, 30));
+}
+
 TEST_F(LinkAnalyser, ASubAssemblyPlacesItsMembersInItsOwnSpace) {
   const VYRIProduct_var group =
       assembly->AddInstance("Group", nullptr, VYRMathTransformation(VYRMathVector(0, 500, 0)));

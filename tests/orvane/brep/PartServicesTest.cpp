@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "host/drawing/document/VYRDrwSession.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "orvane/brep/FilletSurface.h"
@@ -58,11 +60,18 @@ TEST_F(PartServices, ASurfaceWithoutAnAxisLeavesNothingHalfBuilt) {
   EXPECT_EQ(ReadAxis(nullptr), E_FAIL);
   EXPECT_TRUE(axis);
 
-  EXPECT_EQ(ReadAxis(VYRMake<VYRCylinder>(VYRMathAxis(), 3, VYRParameterRange{5, 5})), S_FALSE);
-  EXPECT_EQ(kind, AxisSurfaceKind::kCylinder);
-  EXPECT_FALSE(axis);
-  EXPECT_EQ(radius, 0);
-  EXPECT_EQ(sweep, 0);
+  for (const VYRCylinder_var& degenerate :
+       {VYRMake<VYRCylinder>(VYRMathAxis(), 3, VYRParameterRange{5, 5}),
+        VYRMake<VYRCylinder>(VYRMathAxis(), 0, VYRParameterRange{0, 5}),
+        VYRMake<VYRCylinder>(VYRMathAxis(), 3, VYRParameterRange{0, 5}, VYRParameterRange{1, 1})}) {
+    axis.emplace();
+    EXPECT_EQ(ReadAxis(degenerate), S_FALSE);
+    EXPECT_EQ(kind, AxisSurfaceKind::kCylinder);
+    EXPECT_FALSE(axis);
+    EXPECT_EQ(radius, 0);
+    EXPECT_EQ(sweep, 0);
+  }
+  EXPECT_EQ(ReadAxis(VYRMake<VYRCone>(VYRMathAxis(), 0, 0.1, VYRParameterRange{0, 20})), S_OK) << "a cone's tip";
 
   const VYRGeometry_var plane = VYRMake<VYRPlane>(kTopView);
   VYRMathPoint origin;
@@ -94,6 +103,14 @@ TEST_F(PartServices, OrientsPlanesAndAxesAgainstTheView) {
   EXPECT_EQ(GetOrientationInView(top.view, top.Face("Top"), nullptr), kParallel);
   EXPECT_EQ(GetOrientationInView(front.view, top.Face("Top"), nullptr), kPerpendicular);
   EXPECT_EQ(GetOrientationInView(top.view, top.Face("Fillet"), nullptr), kOblique) << "a torus is not classified";
+
+  const GeneratedView shaftOnTop = Generate(Shaft(10, 50, {30, 20, 0}), kTopView);
+  const GeneratedView shaftInFront(AddView(), shaftOnTop.part, kFrontView);
+  for (const auto& [face, onTop, inFront] :
+       {std::tuple("Wall", kPerpendicular, kParallel), std::tuple("Top", kParallel, kPerpendicular)}) {
+    EXPECT_EQ(GetOrientationInView(shaftOnTop.view, shaftOnTop.Face(face), nullptr), onTop) << face;
+    EXPECT_EQ(GetOrientationInView(shaftInFront.view, shaftOnTop.Face(face), nullptr), inFront) << face;
+  }
 
   const VYRMathTransformation tilted(VYRMathLine(VYRMathO, VYRMathI), 45.0);
   EXPECT_EQ(GetOrientationInView(top.view, top.Face("Top"), &tilted), kOblique);
