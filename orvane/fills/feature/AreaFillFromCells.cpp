@@ -127,6 +127,7 @@ class BoundaryWriter {
 
   HRESULT WriteCurves(int cell) {
     const std::vector<Contour> contours = computation_.GetContours(cell);
+    VYR_REQUIRE_PLAIN(!contours.empty(), "No contour on disconnect cell", E_FAIL);
     const VYRSketchEdition edition(view_->GetSketch());
     if (fill_) {
       ClearBoundary();
@@ -226,8 +227,10 @@ HRESULT ModifyFromCells(const VYRDrwAreaFillComputePrivate& computation, const V
   const VYRIDrwBreakElemFactory_var breakElems = FindBreakElemFactory(computation.GetView());
   if (!breakElems) return E_FAIL;
 
+  const std::vector<Contour> contours = computation.GetContours(cell);
+  VYR_REQUIRE_PLAIN(!contours.empty(), "No contour on disconnect cell", E_FAIL);
   model->SetToleranceType(computation.GetToleranceType());
-  for (const Contour& contour : computation.GetContours(cell)) {
+  for (const Contour& contour : contours) {
     VYRListValVYRISpecObject_var elements;
     for (const VYRDrwBreakSegment* segment : contour) AppendBreakElem(*breakElems, PieceOf(*segment), elements);
     model->AppendBreakElemContour(elements);
