@@ -35,6 +35,12 @@ bool LiesInUpToDateView(const VYRIDrwEltInView_var& element) {
   return status == ViewUpdateStatus::kUpToDate;
 }
 
+// An element that cannot say where it lies is left to the constraint model.
+bool LiesInView(const VYRBaseUnknown_var& element, const VYRBaseUnknown& view) {
+  const VYRIDrwEltInView_var inView(element);
+  return !inView || view.IsEqual(inView->GetElementView().get());
+}
+
 bool IsGeneratedAxisOrCenterLine(const VYRBaseUnknown_var& item) {
   if (!item.Answers<VYRIDrwAxisLine>() && !item.Answers<VYRIDrwCenterLine>()) return false;
   bool isOnlyBasedOn3D = false;
@@ -99,6 +105,9 @@ class VYRViewExtI2DConstraintFactory final : public VYRSketchExtI2DConstraintFac
     if (!AnyAnswers<VYRIDrawItem>(elements) && !AnyAnswers<VYRIPathObject>(elements))
       return VYRSketchExtI2DConstraintFactory::CreateConstraint(elements, type);
     if (!AnyAnswers<VYRI2DWFGeometry>(elements) || !elements[0].element || !elements[1].element) return nullptr;
+    // As a plain one, a hybrid constraint only ties what lies in its own view: the solver knows no other coordinates.
+    const auto isHere = [this](const VYRPickedElement& one) { return LiesInView(one.element, *this); };
+    if (!std::ranges::all_of(elements, isHere)) return nullptr;
 
     VYRISpecObject_var constraint = CreateOnConnectors(elements, type);
     if (constraint) VYRDfsVisuEventsToolbox::DispatchNotification(this, VYRCreateConstraint(constraint, this));

@@ -16,6 +16,8 @@ namespace {
 
 using Keys = VYRKeySetDraftCatalog;
 
+bool IsLive(const VYRISpecObject_var& reference) { return reference && !reference->IsBeingDeleted(); }
+
 class ArrowEnd {
  public:
   static ArrowEnd Bottom(const VYRISpecAttrAccess_var& arrow) {
@@ -46,8 +48,7 @@ class ArrowEnd {
   void FollowPosition() const {
     const VYRIDrwAssociativePosition_var position = GetPosition();
     if (!position) return;
-    const VYRISpecObject_var reference = position->GetPositionalReference();
-    if (reference && !reference->IsBeingDeleted()) VYRISpecObject_var(position)->Build();
+    if (IsLive(position->GetPositionalReference())) VYRISpecObject_var(position)->Build();
 
     VYRMathPoint2D point = GetPoint();
     position->GetViewPoint(point);
@@ -59,7 +60,11 @@ class ArrowEnd {
       : arrow_(std::move(arrow)), xKey_(xKey), yKey_(yKey), positionKey_(positionKey) {}
 
   static VYRISpecObject_var ChooseReference(VYRIDrwAssociativePosition& position, const VYRBaseUnknown_var& given) {
-    if (!given) return position.IsInvalid() ? nullptr : position.GetPositionalReference();
+    if (!given) {
+      // A position stays flagged from a detachment until it is next computed, so a reference tied since then holds.
+      const VYRISpecObject_var current = position.GetPositionalReference();
+      return position.IsInvalid() && !IsLive(current) ? nullptr : current;
+    }
     return given.Answers<VYRIDrawItem>() ? nullptr : given;
   }
 

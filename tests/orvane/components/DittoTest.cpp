@@ -187,6 +187,16 @@ TEST_F(Ditto, HasItsOwnInstanceOfAModifiableText) {
   EXPECT_THAT(ShownStrings(view), ElementsAre());
 }
 
+TEST_F(Ditto, OfTheStartUpIsNeitherTestedNorUpdated) {
+  const VYRISpecObject_var startUp = FindStartUp(container, DfDrwDetail);
+  const auto probe = AddProbe(startUp);
+
+  EXPECT_TRUE(startUp->IsUpToDate());
+  EXPECT_EQ(startUp->Update(), S_OK);
+  EXPECT_EQ(probe->questions, 0);
+  EXPECT_EQ(probe->builds, 0);
+}
+
 TEST_F(Ditto, WithoutDetailIsUpToDateButCannotBeUpdated) {
   const auto source = Place(bolt);
   const auto orphan = source->Instanciate({}, container);

@@ -135,6 +135,26 @@ TEST_F(ConstraintFactory, LeavesNothingBehindWhenItRefuses) {
   EXPECT_THAT(Managed(), IsEmpty());
 }
 
+TEST_F(ConstraintFactory, TiesOnlyWhatLiesInItsView) {
+  const VYRIView_var other = AddView();
+  const VYRTestDrawing elsewhere;
+  const GeneratedView foreign(elsewhere.view, BlockWithHoles(), kTopView);
+  const struct {
+    VYRPickedElements picked;
+    ConstraintType type;
+  } foreignElements[] = {
+      {{{{Circle({25, 30}, 12, other)}, {Hole()}}}, ConstraintType::kConcentric},
+      {{{{circle}, {foreign.ItemOf("Top|Through")}}}, ConstraintType::kConcentric},
+      {{{{Hole()}, {Hole("Top|Blind")}, {Line({47.5, 0}, {47.5, 60}, other)}}}, ConstraintType::kSymmetric},
+  };
+  const int before = CountFeatures(view);
+
+  for (const auto& one : foreignElements) EXPECT_FALSE(Constrain(one.picked, one.type));
+
+  EXPECT_EQ(CountFeatures(view), before);
+  EXPECT_THAT(Managed(), IsEmpty());
+}
+
 TEST_F(HybridConstraint, HandsOverTheCircleOrItsCenterUntilTheEdgeIsGone) {
   const VYRICst_var constraint = Constrain({{{circle}, {Hole()}}});
   EXPECT_DOUBLE_EQ(VYRPCircle_var(SolverElementsOf(constraint)[1][1])->GetRadius(), 8);

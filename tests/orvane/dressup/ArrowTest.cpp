@@ -102,6 +102,19 @@ TEST_F(Arrow, IsDetachedByAGeneratedItem) {
   EXPECT_THAT(Head(), IsNear(15, 5));
 }
 
+TEST_F(Arrow, KeepsTheReferenceThatItTookAfterADetachmentThroughAMove) {
+  const GeneratedView front(view, Flange(), kFrontView);
+  TieHeadToPoint();
+  arrow->SetHead(15, 5, front.ItemOf("Bore"));
+  const VYRI2DPoint_var point = VYRI2DWFFactory_var(view)->CreatePoint({60, 40});
+  arrow->SetHead(60, 40, point);
+
+  VYRIMove2D_var(arrow)->Transform(VYRMathTransformation2D::Translation({1, 0}));
+  EXPECT_EQ(HeadReference(), point);
+  point->SetPointData({70, 40});
+  EXPECT_THAT(Head(), IsNear(70, 40));
+}
+
 TEST_F(Arrow, IsDrawnWhereItIsPasted) {
   const auto other = AddView();
   VYRDrwCopyAndPaste({arrow}, other);
