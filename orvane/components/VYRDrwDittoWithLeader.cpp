@@ -109,6 +109,8 @@ class VYRDrwDittoWithLeader final : public VYRIDrwEltWithLeader {
     const VYRIDrwDressUp_var dressUp = FindDressUpAbove(this);
     const VYRIDrwSubscriber_var subscriber(leader);
     VYR_REQUIRE_HANDLE(dressUp && subscriber);
+    // The dress-up holds the leaders of every ditto of the view: another's is not ours to remove.
+    if (!IsEqual(leader->GetOwnerElement().get())) return;
 
     subscriber->Unsubscribe();
     VYRDfsVisuEventsToolbox::DispatchDelete(leader);

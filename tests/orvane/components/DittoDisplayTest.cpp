@@ -179,6 +179,18 @@ TEST_F(DittoDisplay, LosesALeaderByHandleButNotByIndex) {
   ExpectAssertion("NULL handler");
 }
 
+TEST_F(DittoDisplay, LeavesTheLeaderOfAnotherDittoAlone) {
+  const VYRIDrwEltWithLeader_var first = Place(bolt, At(0, 0));
+  const VYRIDrwEltWithLeader_var second = Place(bolt, At(50, 0));
+  const auto leader = GiveLeader(second, {60, 20});
+
+  first->RemoveLeader(leader);
+  EXPECT_FALSE(leader->IsNull());
+  EXPECT_EQ(second->GetLeaderCount(), 1);
+  second->RemoveLeader(leader);
+  EXPECT_EQ(second->GetLeaderCount(), 0);
+}
+
 TEST_F(DittoDisplay, ShowsTheFillAndThePictureOfItsComponent) {
   const VYRIDrwAnnotationFactory_var annotations(bolt);
   const VYRMathPoint2D corners[] = {{0, 0}, {10, 0}, {10, 4}, {0, 4}};
