@@ -77,6 +77,12 @@ TEST_F(ViewItem, OutlivesTheRemovalOfItsPrimitiveByAnother) {
 
   orphan->SetShow(ShowMode::kHidden);
   EXPECT_EQ(orphan->GetAttribut().GetFieldWord(), 0xFD040400);
+  VYRShowAttribut show = ShowMode::kHidden;
+  EXPECT_EQ(orphan->GetShow(show), S_OK);
+  EXPECT_EQ(show, ShowMode::kShown);
+  EXPECT_EQ(orphan->GetRep(), nullptr);
+  EXPECT_EQ(orphan->GetProduct(), nullptr);
+  EXPECT_EQ(orphan->GetTransformation(), nullptr);
   EXPECT_EQ(AsLine(orphan->GetHLRep()->GetGP(0)).GetPoints().size(), 2U);
 }
 
@@ -91,6 +97,19 @@ TEST(DraftingBox, GrowsAndProjects) {
   const VYRTraceCapture trace("DRWFEAT");
   box.Dump();
   EXPECT_THAT(trace.GetText(), testing::EndsWith("     PtMax = 1\n             5\n             3\n"));
+}
+
+TEST(DraftingBox, KeepsItsCornersAsGivenAndMovesEachOnItsOwn) {
+  // Along x the minimum lies above the maximum: a point between them becomes both.
+  VYRDraftingBox3D box({8, 0, 0}, {2, 1, 1});
+  box += VYRMathPoint(5, NAN, 1);
+  EXPECT_EQ(box.Project({}), VYRMathBox2D(5, 5, 0, 1));
+
+  const VYRTraceCapture trace("DRWFEAT");
+  box.Dump();
+  EXPECT_EQ(trace.GetText(),
+            "Bloc d encombrement 3D\n----------------------\n     PtMin = 5\n             0\n             0\n"
+            "     PtMax = 5\n             1\n             1\n");
 }
 
 }  // namespace

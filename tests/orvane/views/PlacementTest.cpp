@@ -2,6 +2,7 @@
 
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -247,6 +248,17 @@ TEST_F(ImageOptions, NeedAGeneratedViewWithoutOperators) {
   AddBreak(10, 20, 0, 0);
   EXPECT_EQ(spec->SetImageMode(1, true), E_FAIL);
   EXPECT_EQ(spec->SetImageMode(0, true), S_OK);
+}
+
+TEST_F(ImageOptions, ReadAModeThatIsSwitchedOffAsNegative) {
+  for (const auto& [stored, expectedMode, expectedOn] :
+       {std::tuple(-3, 3, false), {2, 0, true}, {32, 32, true}, {-1, 1, false}, {0, 0, true}}) {
+    Attributes(top.hlr)->SetInteger(VYRKeySetDraftCatalog::GetKeyHlrViewFeatGenPixelImage(), stored);
+    int mode = -1;
+    bool on = !expectedOn;
+    EXPECT_EQ(spec->GetImageMode(mode, &on), S_OK);
+    EXPECT_EQ(std::pair(mode, on), std::pair(expectedMode, expectedOn)) << stored;
+  }
 }
 
 TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {

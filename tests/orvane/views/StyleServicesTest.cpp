@@ -99,6 +99,22 @@ TEST_F(StyleServices, RemoveOnlyWhatNoViewUses) {
   EXPECT_THAT(Embedded(), testing::IsEmpty());
 }
 
+TEST_F(StyleServices, ReportAMalformedFileAndReadItAsMissing) {
+  root.Write("second/generativeparameters/Broken.xml", "<Style><Generate><HiddenLines>Yes</Generate>");
+  const VYRIDftGenParamAccess_var broken(AddViewWithStyle("Broken"));
+  const VYRIDftGenParamAccess_var missing(AddViewWithStyle("Nowhere"));
+  for (int read = 0; read < 2; ++read) {
+    unsigned char hidden = 7;
+    const HRESULT fromMissing = VYRDftGPSToolbox::GetGPSAttribute("Generate.HiddenLines", hidden, missing, nullptr);
+    EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("Generate.HiddenLines", hidden, broken, nullptr), fromMissing);
+    EXPECT_TRUE(FAILED(fromMissing));
+    EXPECT_EQ(hidden, 7);
+  }
+  // Once: the file is not read again.
+  ExpectLogEntry(VYRLogSeverity::kError, "Cannot read the style file");
+  EXPECT_THAT(Usable(), testing::Contains("Broken"));
+}
+
 using ShippedStyle = VYRDrawingTest;
 
 TEST_F(ShippedStyle, GivesANewViewItsOptions) {
