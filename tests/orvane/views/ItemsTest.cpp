@@ -29,6 +29,34 @@ TEST(ZigZag, ComesBackAsThePolylineItWasMadeFrom) {
   }
 }
 
+TEST(ZigZag, IsUndoneAtTheVerticesThatItDoubles) {
+  struct Case {
+    Points zigZag;
+    LineKind kind;
+    Points expected;
+  };
+  const VYRMathPoint2Df start{0, 0};
+  const VYRMathPoint2Df a{10, 3};
+  const VYRMathPoint2Df b{20, 0};
+  const VYRMathPoint2Df end{30, 5};
+  const VYRMathPoint2Df nearB{20.00005F, 0};
+  const VYRMathPoint2Df offB{20.001F, 0};
+  for (const Case& test : std::vector<Case>{
+           {{start, a, a, b, nearB, end}, LineKind::kOpen, {start, a, b, end}},
+           {{start, a, a, b, offB, end}, LineKind::kOpen, {start, a, end}},
+           // The first pair is never examined, the last one is.
+           {{start, start, a, end}, LineKind::kOpen, {start, end}},
+           {{start, a, end, end}, LineKind::kOpen, {start, end, end}},
+           {{start, a, a}, LineKind::kOpen, {start, a}},
+           {{start, a, a, b, b, nearB}, LineKind::kClosed, {start, a, b}},
+       }) {
+    Primitive result;
+    EXPECT_EQ(VYRDrwHRVToolbox::CreateUnZigZagGP(Polyline(test.zigZag, test.kind), result), S_OK);
+    EXPECT_EQ(AsLine(result).GetPoints(), test.expected);
+    EXPECT_EQ(AsLine(result).GetKind(), test.kind);
+  }
+}
+
 TEST(ZigZag, OfASegmentIsOpenAndOfAnArcClosed) {
   Primitive result;
   VYRDrwHRVToolbox::CreateZigZagGP(Polyline({{0, 0}, {9, 0}}, LineKind::kSegments), result);
