@@ -226,6 +226,20 @@ TEST_F(LayoutView, CanBeSilencedAboutItsVector) {
   });
 }
 
+TEST_F(LayoutView, HearsOfTheSilencingOnlyBeforeEachMethodIsFirstCalled) {
+  RunInChildProcess("ALLOW_PVQ_DEPRECIATION", nullptr, [this] {
+    const VYRIGenerSpec_var spec = Instantiate(DfViewPVQ);
+    spec->Get2Dto3DVector();
+    ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+    const VYRScopedEnv silencing("ALLOW_PVQ_DEPRECIATION", "");
+    EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(0, 0));
+    ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+    spec->Set2Dto3DVector({1, 2});
+    spec->SetHiddenLinesMode(1);
+    ExpectAssertion("SetHiddenLinesMode is deprecated for PVQ");
+  });
+}
+
 class ImageOptions : public OperatorFixture {
  protected:
   GeneratedView top{view, BlockWithHoles(), kTopView};
