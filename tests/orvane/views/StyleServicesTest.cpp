@@ -99,6 +99,16 @@ TEST_F(StyleServices, RemoveOnlyWhatNoViewUses) {
   EXPECT_THAT(Embedded(), testing::IsEmpty());
 }
 
+TEST_F(StyleServices, EmbedOnlyAFileOfAStyleFolder) {
+  EXPECT_EQ(Services::ForceStyleEmbed(nullptr, "D.xml"), E_INVALIDARG);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "Nowhere.xml"), E_FAIL);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "../../first/generativeparameters/D.xml"), E_FAIL);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "D.xml", ".."), E_FAIL);
+  EXPECT_THAT(Embedded(), ElementsAre("B", "E1", "E2"));
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "D.xml"), S_OK);
+  EXPECT_THAT(Embedded(), ElementsAre("D", "B", "E1", "E2"));
+}
+
 TEST_F(StyleServices, ReportAMalformedFileAndReadItAsMissing) {
   root.Write("second/generativeparameters/Broken.xml", "<Style><Generate><HiddenLines>Yes</Generate>");
   const VYRIDftGenParamAccess_var broken(AddViewWithStyle("Broken"));
