@@ -117,6 +117,10 @@ TEST_F(Placement, FollowsAnInactiveRelationOnlyUnderTheOlderRules) {
   PositionOnBlock();
   relation->SetActive(false);
   EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  {
+    const VYRScopedEnv empty("DRW_OLD_POSITIONING", "");
+    EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  }
   const VYRScopedEnv old("DRW_OLD_POSITIONING", "1");
   EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
   VYRDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(MakeUpOf(view), 1);
