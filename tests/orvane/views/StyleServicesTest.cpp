@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "host/system/session/VYRTrace.h"
+#include "host/ui/VYRFrmEditor.h"
 #include "orvane/views/styles/VYRDftGPSToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -65,6 +66,11 @@ TEST_F(StyleServices, ListThePreferredStyleFirst) {
 
   VYRListValVYRUnicodeString styles;
   EXPECT_EQ(Services::GetUsableStyles(styles, nullptr), E_FAIL);
+  EXPECT_TRUE(styles.IsEmpty());
+  VYRFrmEditor::SetCurrentEditor(VYRMake<VYRFrmEditor>(document));
+  EXPECT_EQ(Services::GetUsableStyles(styles, nullptr), S_OK);
+  EXPECT_THAT(styles.Items(), ElementsAre("B", "B", "D"));
+  VYRFrmEditor::SetCurrentEditor(nullptr);
   VYRSettingRepository::RemoveRepository(kDraftingSession);
   EXPECT_EQ(Services::SaveGVSPreference("GVSName", "A.xml"), E_UNEXPECTED);
   ExpectAssertion("ON POINTER");
