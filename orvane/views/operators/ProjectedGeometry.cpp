@@ -105,6 +105,7 @@ class VYRDrwProjectedAxis : public ProjectedGeometry {
     point = placed.placement * point;
     direction = placed.placement * direction;
 
+    // The angle has always been scaled as a length.
     const double tolerance = VYRGenTolerance(DftGenToleranceType::kLength, kAngleTolerance);
     if (placed.sketch && !SketchAxis::Of(placed.sketch).GetNormal().IsParallel(direction, tolerance)) return nullptr;
     return factory.CreateLine(point, point + direction);

@@ -276,6 +276,31 @@ TEST_F(Breakout, PlacesItsFirstPlaneOnAFaceThatIsSquareToIt) {
   EXPECT_EQ(breakOut->SetPlanes({}, {}), E_FAIL);
 }
 
+TEST_F(Breakout, StopsAtTheFirstAttributeThatItLacks) {
+  const VYRIDftGenBreakOut_var breakOut = AddBreakOut(VYRMathK);
+  VYRISketch_var profile;
+  EXPECT_EQ(breakOut->GetSketch(profile), S_OK);
+  EXPECT_TRUE(profile);
+
+  const VYRISpecObject_var feature(breakOut);
+  feature->RemoveAttribute("Y_Direction");
+  EXPECT_EQ(breakOut->SetDirection({4, 5, 6}), E_FAIL);
+  EXPECT_EQ(Attributes(breakOut)->GetDouble("X_Direction"), 4);
+  EXPECT_EQ(Attributes(breakOut)->GetDouble("Z_Direction"), 1);
+  VYRMathVector direction = VYRMathI;
+  EXPECT_EQ(breakOut->GetDirection(direction), E_FAIL);
+  EXPECT_EQ(direction, VYRMathI);
+
+  // The second plane is read only after the first.
+  Attributes(breakOut)->SetSpecObject("Plane1", nullptr);
+  VYRMathPlane first;
+  VYRMathPlane second{{7, 7, 7}, VYRMathJ, VYRMathK};
+  EXPECT_EQ(breakOut->GetPlanes(first, second), E_FAIL);
+  EXPECT_EQ(second.GetOrigin(), VYRMathPoint(7, 7, 7));
+  feature->RemoveAttribute("SketchSupport");
+  EXPECT_EQ(breakOut->GetSketch(profile), E_FAIL);
+}
+
 TEST_F(Breakout, SuitsAViewOfGraphicsOnlyWhenItCutsTowardsTheViewer) {
   const VYRIDftGenBreakOut_var breakOut = AddBreakOut(VYRMathK);
   EXPECT_EQ(VYRDrwHRVToolbox::IsBreakoutViewCompatibleWithHRV(view), S_OK);

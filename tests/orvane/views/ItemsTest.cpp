@@ -29,6 +29,34 @@ TEST(ZigZag, ComesBackAsThePolylineItWasMadeFrom) {
   }
 }
 
+TEST(ZigZag, IsUndoneAtTheVerticesThatItDoubles) {
+  struct Case {
+    Points zigZag;
+    LineKind kind;
+    Points expected;
+  };
+  const VYRMathPoint2Df start{0, 0};
+  const VYRMathPoint2Df a{10, 3};
+  const VYRMathPoint2Df b{20, 0};
+  const VYRMathPoint2Df end{30, 5};
+  const VYRMathPoint2Df nearB{20.00005F, 0};
+  const VYRMathPoint2Df offB{20.001F, 0};
+  for (const Case& test : std::vector<Case>{
+           {{start, a, a, b, nearB, end}, LineKind::kOpen, {start, a, b, end}},
+           {{start, a, a, b, offB, end}, LineKind::kOpen, {start, a, end}},
+           // The first pair is never examined, the last one is.
+           {{start, start, a, end}, LineKind::kOpen, {start, end}},
+           {{start, a, end, end}, LineKind::kOpen, {start, end, end}},
+           {{start, a, a}, LineKind::kOpen, {start, a}},
+           {{start, a, a, b, b, nearB}, LineKind::kClosed, {start, a, b}},
+       }) {
+    Primitive result;
+    EXPECT_EQ(VYRDrwHRVToolbox::CreateUnZigZagGP(Polyline(test.zigZag, test.kind), result), S_OK);
+    EXPECT_EQ(AsLine(result).GetPoints(), test.expected);
+    EXPECT_EQ(AsLine(result).GetKind(), test.kind);
+  }
+}
+
 TEST(ZigZag, OfASegmentIsOpenAndOfAnArcClosed) {
   Primitive result;
   VYRDrwHRVToolbox::CreateZigZagGP(Polyline({{0, 0}, {9, 0}}, LineKind::kSegments), result);
@@ -77,6 +105,12 @@ TEST_F(ViewItem, OutlivesTheRemovalOfItsPrimitiveByAnother) {
 
   orphan->SetShow(ShowMode::kHidden);
   EXPECT_EQ(orphan->GetAttribut().GetFieldWord(), 0xFD040400);
+  VYRShowAttribut show = ShowMode::kHidden;
+  EXPECT_EQ(orphan->GetShow(show), S_OK);
+  EXPECT_EQ(show, ShowMode::kShown);
+  EXPECT_EQ(orphan->GetRep(), nullptr);
+  EXPECT_EQ(orphan->GetProduct(), nullptr);
+  EXPECT_EQ(orphan->GetTransformation(), nullptr);
   EXPECT_EQ(AsLine(orphan->GetHLRep()->GetGP(0)).GetPoints().size(), 2U);
 }
 
@@ -91,6 +125,19 @@ TEST(DraftingBox, GrowsAndProjects) {
   const VYRTraceCapture trace("DRWFEAT");
   box.Dump();
   EXPECT_THAT(trace.GetText(), testing::EndsWith("     PtMax = 1\n             5\n             3\n"));
+}
+
+TEST(DraftingBox, KeepsItsCornersAsGivenAndMovesEachOnItsOwn) {
+  // Along x the minimum lies above the maximum: a point between them becomes both.
+  VYRDraftingBox3D box({8, 0, 0}, {2, 1, 1});
+  box += VYRMathPoint(5, NAN, 1);
+  EXPECT_EQ(box.Project({}), VYRMathBox2D(5, 5, 0, 1));
+
+  const VYRTraceCapture trace("DRWFEAT");
+  box.Dump();
+  EXPECT_EQ(trace.GetText(),
+            "Bloc d encombrement 3D\n----------------------\n     PtMin = 5\n             0\n             0\n"
+            "     PtMax = 5\n             1\n             1\n");
 }
 
 }  // namespace

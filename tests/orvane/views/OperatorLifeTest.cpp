@@ -146,6 +146,21 @@ TEST_F(Operators, FreeACuttingLineAndRebuildTheirOwnCallout) {
   EXPECT_EQ(CountBuilds(own), 1);
 }
 
+TEST_F(Operators, OtherThanSectionsMoveEveryCurveAndLeaveAnOpenEditionOpen) {
+  MoveAxisSystem({0, 0, 0});
+  const VYRISketch_var profile = Profile();
+  const VYRI2DLine_var fixed = Line({10, 20}, {90, 20}, profile);
+  VYRI2DConstraintFactory_var(profile)->CreateConstraint({{{fixed}}}, ConstraintType::kFixed);
+  AddDetail(profile);
+  profile->OpenEdition();
+
+  MoveAxisSystem({5, -3, 0});
+  EXPECT_THAT(CornersOf(profile), ElementsAre(IsNear(5, 23), IsNear(85, 23)));
+  EXPECT_EQ(CountConstraints(profile, ConstraintType::kFixed), 1);
+  EXPECT_TRUE(profile->InEdition());
+  profile->CloseEdition();
+}
+
 TEST_F(Operators, AddedFromOutsideFeedTheGenerationAndDoNotSubscribe) {
   const GeneratedView top(view, BlockWithHoles(), kTopView);
   MoveAxisSystem({0, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -116,6 +117,10 @@ TEST_F(Placement, FollowsAnInactiveRelationOnlyUnderTheOlderRules) {
   PositionOnBlock();
   relation->SetActive(false);
   EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  {
+    const VYRScopedEnv empty("DRW_OLD_POSITIONING", "");
+    EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  }
   const VYRScopedEnv old("DRW_OLD_POSITIONING", "1");
   EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-50, -15));
   VYRDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(MakeUpOf(view), 1);
@@ -225,6 +230,20 @@ TEST_F(LayoutView, CanBeSilencedAboutItsVector) {
   });
 }
 
+TEST_F(LayoutView, HearsOfTheSilencingOnlyBeforeEachMethodIsFirstCalled) {
+  RunInChildProcess("ALLOW_PVQ_DEPRECIATION", nullptr, [this] {
+    const VYRIGenerSpec_var spec = Instantiate(DfViewPVQ);
+    spec->Get2Dto3DVector();
+    ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+    const VYRScopedEnv silencing("ALLOW_PVQ_DEPRECIATION", "");
+    EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(0, 0));
+    ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+    spec->Set2Dto3DVector({1, 2});
+    spec->SetHiddenLinesMode(1);
+    ExpectAssertion("SetHiddenLinesMode is deprecated for PVQ");
+  });
+}
+
 class ImageOptions : public OperatorFixture {
  protected:
   GeneratedView top{view, BlockWithHoles(), kTopView};
@@ -247,6 +266,17 @@ TEST_F(ImageOptions, NeedAGeneratedViewWithoutOperators) {
   AddBreak(10, 20, 0, 0);
   EXPECT_EQ(spec->SetImageMode(1, true), E_FAIL);
   EXPECT_EQ(spec->SetImageMode(0, true), S_OK);
+}
+
+TEST_F(ImageOptions, ReadAModeThatIsSwitchedOffAsNegative) {
+  for (const auto& [stored, expectedMode, expectedOn] :
+       {std::tuple(-3, 3, false), {2, 0, true}, {32, 32, true}, {-1, 1, false}, {0, 0, true}}) {
+    Attributes(top.hlr)->SetInteger(VYRKeySetDraftCatalog::GetKeyHlrViewFeatGenPixelImage(), stored);
+    int mode = -1;
+    bool on = !expectedOn;
+    EXPECT_EQ(spec->GetImageMode(mode, &on), S_OK);
+    EXPECT_EQ(std::pair(mode, on), std::pair(expectedMode, expectedOn)) << stored;
+  }
 }
 
 TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {

@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "host/system/session/VYRTrace.h"
+#include "host/ui/VYRFrmEditor.h"
 #include "orvane/views/styles/VYRDftGPSToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/VYRDrawingTest.h"
@@ -65,6 +66,11 @@ TEST_F(StyleServices, ListThePreferredStyleFirst) {
 
   VYRListValVYRUnicodeString styles;
   EXPECT_EQ(Services::GetUsableStyles(styles, nullptr), E_FAIL);
+  EXPECT_TRUE(styles.IsEmpty());
+  VYRFrmEditor::SetCurrentEditor(VYRMake<VYRFrmEditor>(document));
+  EXPECT_EQ(Services::GetUsableStyles(styles, nullptr), S_OK);
+  EXPECT_THAT(styles.Items(), ElementsAre("B", "B", "D"));
+  VYRFrmEditor::SetCurrentEditor(nullptr);
   VYRSettingRepository::RemoveRepository(kDraftingSession);
   EXPECT_EQ(Services::SaveGVSPreference("GVSName", "A.xml"), E_UNEXPECTED);
   ExpectAssertion("ON POINTER");
@@ -97,6 +103,32 @@ TEST_F(StyleServices, RemoveOnlyWhatNoViewUses) {
   EXPECT_THAT(Embedded(), ElementsAre("E1"));
   Services::RemoveUnusedEmbed(document, "E1.xml", leaving);
   EXPECT_THAT(Embedded(), testing::IsEmpty());
+}
+
+TEST_F(StyleServices, EmbedOnlyAFileOfAStyleFolder) {
+  EXPECT_EQ(Services::ForceStyleEmbed(nullptr, "D.xml"), E_INVALIDARG);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "Nowhere.xml"), E_FAIL);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "../../first/generativeparameters/D.xml"), E_FAIL);
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "D.xml", ".."), E_FAIL);
+  EXPECT_THAT(Embedded(), ElementsAre("B", "E1", "E2"));
+  EXPECT_EQ(Services::ForceStyleEmbed(document, "D.xml"), S_OK);
+  EXPECT_THAT(Embedded(), ElementsAre("D", "B", "E1", "E2"));
+}
+
+TEST_F(StyleServices, ReportAMalformedFileAndReadItAsMissing) {
+  root.Write("second/generativeparameters/Broken.xml", "<Style><Generate><HiddenLines>Yes</Generate>");
+  const VYRIDftGenParamAccess_var broken(AddViewWithStyle("Broken"));
+  const VYRIDftGenParamAccess_var missing(AddViewWithStyle("Nowhere"));
+  for (int read = 0; read < 2; ++read) {
+    unsigned char hidden = 7;
+    const HRESULT fromMissing = VYRDftGPSToolbox::GetGPSAttribute("Generate.HiddenLines", hidden, missing, nullptr);
+    EXPECT_EQ(VYRDftGPSToolbox::GetGPSAttribute("Generate.HiddenLines", hidden, broken, nullptr), fromMissing);
+    EXPECT_TRUE(FAILED(fromMissing));
+    EXPECT_EQ(hidden, 7);
+  }
+  // Once: the file is not read again.
+  ExpectLogEntry(VYRLogSeverity::kError, "Cannot read the style file");
+  EXPECT_THAT(Usable(), testing::Contains("Broken"));
 }
 
 using ShippedStyle = VYRDrawingTest;
