@@ -103,6 +103,9 @@ TEST_F(AxisLine, IsComputedOnTheUnbrokenView) {
   VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -8);
   VYRISpecObject_var(unbroken)->Build();
   EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.514496, -0.857493, 0, 23.323808}));
+  // The oldest version leaves the axis where it lies in the full projection, which ends at (25, 0).
+  SetVersion(unbroken, 0);
+  EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.707107, -0.707107, 0, 28.284271}));
 
   VYRMathLine2D inBand(VYRMathPoint2D(12, 3), VYRMathPoint2D(11, 3));
   Services::GetLineAfterBreak(unbroken, inBand);
