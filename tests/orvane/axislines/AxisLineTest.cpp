@@ -1,3 +1,4 @@
+#include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/render/VYRPickPath.h"
@@ -188,6 +189,16 @@ TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {
   EXPECT_FALSE(Axis(Circle({0, 0}, 5), Circle({0, 0}, 8)));
   EXPECT_FALSE(Axis(Line({0, 0}, {5, 0}), Line({0, 1}, {5, 1}, AddView())));
   ExpectAssertion("Reference element isn't in correct view");
+  EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(AxisLine, IsNeitherDrawnNorFoundOnceTheGenerationDeletedItAndGoesWhenIsolated) {
+  const auto axis = Axis(Point(0, 0), Point(10, 0));
+  EXPECT_EQ(VYRISearch_var(axis)->GetHiddenState(), S_FALSE);
+  VYRIGenDrwDelete_var(axis)->SetGenDeleted(true);
+  EXPECT_EQ(Rep(axis)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(axis)->GetHiddenState(), S_OK);
+  EXPECT_EQ(VYRIIsolate_var(axis)->Isolate(), S_OK);
   EXPECT_EQ(CountLines(), 0);
 }
 
