@@ -2,7 +2,9 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/render/VYRPickPath.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRPathElement.h"
+#include "host/graphics/visu/VYRVisuNotifications.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/axislines/LineTest.h"
 
@@ -151,6 +153,23 @@ TEST_F(AxisLine, TwoThatRestOnEachOtherComeToAnEnd) {
   EXPECT_DOUBLE_EQ(Stored(second)[1], 6);
   VYRDeleteFeature(base);
   EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(AxisLine, IsRebuiltOnlyWhenItsReferenceChangesAndGoesOnlyWithIt) {
+  const auto first = Point(0, 0);
+  const auto axis = Axis(first, Point(10, 0));
+  int rebuilt = 0;
+  AddCallback(view, axis, VYRNotificationDispatcher::GetConnexion(), [&](const VYREvent& event) {
+    if (event.notification.IsAKindOf<VYRModify>()) ++rebuilt;
+  });
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModifyShowAttribut(first));
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModifyBoundingElement(first));
+  // What is told of a deletion that is no loss of a connector comes again as the feature's own deletion event.
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRDelete(first));
+  EXPECT_EQ(rebuilt, 0);
+  EXPECT_EQ(CountLines(), 1);
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModify(first));
+  EXPECT_EQ(rebuilt, 1);
 }
 
 TEST_F(AxisLine, AThirdReferenceIsOnlyStored) {
