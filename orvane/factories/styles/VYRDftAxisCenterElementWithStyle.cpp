@@ -2,6 +2,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/drawing/standard/VYRDftElementWithStyle.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/axislines/model/StoredLine.h"
@@ -42,10 +43,19 @@ class VYRDftAxisCenterElementWithStyle final : public VYRDftElementWithStyle {
  private:
   HRESULT ApplyAxisCenterStyle(const VYRIDftStyle_var& style, DftStyleApplyContext context) {
     if (!style) return E_FAIL;
+    const VYRRawColldouble overruns = ReadOverruns();
     if (context == DftStyleApplyContext::kUpgrade) UpgradeAxisCenterVersion();
     ApplyOverrunStyle(style);
     SetGraphicProperties(style, kGraphic, this);
+    // The graphic properties reach the representation by themselves, the new extent of the line does not.
+    if (ReadOverruns() != overruns) VYRDfsVisuEventsToolbox::DispatchModify(this);
     return S_OK;
+  }
+
+  VYRRawColldouble ReadOverruns() {
+    VYRRawColldouble overruns;
+    VYRIDrwAxisCenterModel_var(this)->GetOverrunValues(overruns);
+    return overruns;
   }
 
   HRESULT ReadAxisCenterStyle(const VYRIDftStyle_var& style) {
@@ -71,8 +81,7 @@ class VYRDftAxisCenterElementWithStyle final : public VYRDftElementWithStyle {
 
   // An automatic overrun is written as the length that it has now.
   void ReadOverrunStyle(const VYRIDftStyle_var& style) {
-    VYRRawColldouble overruns;
-    VYRIDrwAxisCenterModel_var(this)->GetOverrunValues(overruns);
+    const VYRRawColldouble overruns = ReadOverruns();
     style->SetString(kOverRunAuto, kStyleOccurrence, overruns.IsEmpty() ? "Yes" : "No");
     style->SetDouble(kOverRunLength, kStyleOccurrence, overruns.IsEmpty() ? 0 : overruns[1]);
   }

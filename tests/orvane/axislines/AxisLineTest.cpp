@@ -1,7 +1,10 @@
+#include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/render/VYRPickPath.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRPathElement.h"
+#include "host/graphics/visu/VYRVisuNotifications.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/axislines/LineTest.h"
 
@@ -103,6 +106,9 @@ TEST_F(AxisLine, IsComputedOnTheUnbrokenView) {
   VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -8);
   VYRISpecObject_var(unbroken)->Build();
   EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.514496, -0.857493, 0, 23.323808}));
+  // The oldest version leaves the axis where it lies in the full projection, which ends at (25, 0).
+  SetVersion(unbroken, 0);
+  EXPECT_THAT(Stored(unbroken), Are({5, 20, 0.707107, -0.707107, 0, 28.284271}));
 
   VYRMathLine2D inBand(VYRMathPoint2D(12, 3), VYRMathPoint2D(11, 3));
   Services::GetLineAfterBreak(unbroken, inBand);
@@ -149,6 +155,23 @@ TEST_F(AxisLine, TwoThatRestOnEachOtherComeToAnEnd) {
   EXPECT_EQ(CountLines(), 0);
 }
 
+TEST_F(AxisLine, IsRebuiltOnlyWhenItsReferenceChangesAndGoesOnlyWithIt) {
+  const auto first = Point(0, 0);
+  const auto axis = Axis(first, Point(10, 0));
+  int rebuilt = 0;
+  AddCallback(view, axis, VYRNotificationDispatcher::GetConnexion(), [&](const VYREvent& event) {
+    if (event.notification.IsAKindOf<VYRModify>()) ++rebuilt;
+  });
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModifyShowAttribut(first));
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModifyBoundingElement(first));
+  // What is told of a deletion that is no loss of a connector comes again as the feature's own deletion event.
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRDelete(first));
+  EXPECT_EQ(rebuilt, 0);
+  EXPECT_EQ(CountLines(), 1);
+  VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModify(first));
+  EXPECT_EQ(rebuilt, 1);
+}
+
 TEST_F(AxisLine, AThirdReferenceIsOnlyStored) {
   const auto axis = Axis(Point(0, 0), Point(5, 0));
   const auto third = Point(9, 9);
@@ -185,6 +208,16 @@ TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {
   EXPECT_FALSE(Axis(Circle({0, 0}, 5), Circle({0, 0}, 8)));
   EXPECT_FALSE(Axis(Line({0, 0}, {5, 0}), Line({0, 1}, {5, 1}, AddView())));
   ExpectAssertion("Reference element isn't in correct view");
+  EXPECT_EQ(CountLines(), 0);
+}
+
+TEST_F(AxisLine, IsNeitherDrawnNorFoundOnceTheGenerationDeletedItAndGoesWhenIsolated) {
+  const auto axis = Axis(Point(0, 0), Point(10, 0));
+  EXPECT_EQ(VYRISearch_var(axis)->GetHiddenState(), S_FALSE);
+  VYRIGenDrwDelete_var(axis)->SetGenDeleted(true);
+  EXPECT_EQ(Rep(axis)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(axis)->GetHiddenState(), S_OK);
+  EXPECT_EQ(VYRIIsolate_var(axis)->Isolate(), S_OK);
   EXPECT_EQ(CountLines(), 0);
 }
 

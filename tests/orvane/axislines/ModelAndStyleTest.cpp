@@ -78,6 +78,29 @@ TEST_F(LineStyle, SetsAndReadsBackTheOverruns) {
   EXPECT_THAT(Stored(other, "OverRunList"), Are({3}));
 }
 
+TEST_F(LineStyle, ALaterStyleRedrawsTheLinesThatItLengthens) {
+  const auto axis = Axis(Line({0, 0}, {50, 0}), Line({0, 20}, {50, 20}));
+  const auto center = Center(Circle({30, 40}, 10));
+  EXPECT_THAT(Stored(axis), Are({0, 10, 1, 0, 0, 50}));
+  EXPECT_THAT(Drawn(axis), Are({-5, 10, 55, 10}));
+  EXPECT_THAT(Drawn(center), Are({43, 40, 17, 40}));
+
+  for (const char* type : {"AxisLine", "CenterLine"}) {
+    const VYRIDftStyle_var style = VYRDftStandardToolbox::FindStyle(view, type);
+    style->SetString("OverRunAuto", 1, "No");
+    style->SetDouble("OverRunLength", 1, 2.5);
+  }
+  VYRDftStandardToolbox::ApplyStyle(axis, "AxisLine");
+  VYRDftStandardToolbox::ApplyStyle(center, "CenterLine");
+  EXPECT_THAT(Drawn(axis), Are({-2.5, 10, 52.5, 10}));
+  EXPECT_THAT(Drawn(center), Are({42.5, 40, 17.5, 40}));
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  IDMCurve2D_var(axis)->GetEndPoints(start, end);
+  EXPECT_THAT(start, IsNear(-2.5, 10));
+  EXPECT_THAT(end, IsNear(52.5, 10));
+}
+
 TEST_F(LineStyle, AnUpgradeTakesTheOverrunsOutOfAnOldAxisOnce) {
   VYRIDrwAxisLine_var generated;
   ASSERT_EQ(CreateAxisLineInView(view, generated), S_OK);
