@@ -5,6 +5,7 @@
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/VYRCurve2DAdapter.h"
 #include "orvane/factories/lines/LineFactories.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/search/CurvePreselection.h"
 #include "orvane/fills/search/VYRCurveFilter.h"
@@ -95,6 +96,65 @@ TEST_F(ClosedAreaSearch, AGeneratedEdgeKeepsAnOverlapFromAnEarlierDrawnLine) {
     curves.Append(*edge);
     ASSERT_EQ(Find(curves, {{5, 5}}), S_OK);
     EXPECT_THAT(OuterPieces(curves).front(), runsRight ? Piece(1, 20, 60) : Piece(1, 0, 40));
+  }
+}
+
+TEST_F(ClosedAreaSearch, AnswersTheWorkbenchThroughTheExportedComputation) {
+  const auto rectangle = Draw(Sides(0, 0, 100, 50));
+  auto plate = rectangle;
+  plate.AppendAll(Draw({VYRCurve2D::Circle({50, 25}, 10)}));
+  const auto openBy = [&](double gap) {
+    return Draw({Segment(0, 0, 100, 0), Segment(100, 0, 100, 50), Segment(100, 50, 0, 50), Segment(0, 50, 0, gap)});
+  };
+  const auto nearGap = openBy(0.01);
+  const auto farGap = openBy(0.03);
+  const auto lens = Draw({VYRCurve2D::Circle({0, 0}, 10), VYRCurve2D::Circle({10, 0}, 10)});
+  const AreaScene grid = GridScene(31);
+  const auto gridLines = Draw(grid.curves);
+
+  const struct {
+    const char* name;
+    const VYRListValVYRBaseUnknown_var& curves;
+    AFTolType type;
+    std::optional<VYRMathPoint2D> seed;
+    HRESULT expected;
+  } cases[] = {
+      {"plate, in the metal", plate, AFTolType::kCoarse, {{5, 5}}, S_OK},
+      {"plate, in the hole", plate, AFTolType::kCoarse, {{50, 25}}, S_OK},
+      {"plate, beside it", plate, AFTolType::kCoarse, {{150, 25}}, E_FAIL},
+      {"plate, no seed", plate, AFTolType::kCoarse, std::nullopt, E_FAIL},
+      {"rectangle, no seed", rectangle, AFTolType::kCoarse, std::nullopt, S_OK},
+      {"gap of 0.01, coarse", nearGap, AFTolType::kCoarse, {{5, 5}}, S_OK},
+      {"gap of 0.01, fine", nearGap, AFTolType::kFine, {{5, 5}}, E_FAIL},
+      {"gap of 0.03, coarse", farGap, AFTolType::kCoarse, {{5, 5}}, E_FAIL},
+      {"gap of 0.03, fine", farGap, AFTolType::kFine, {{5, 5}}, E_FAIL},
+      {"lens of two circles", lens, AFTolType::kCoarse, {{5, 0}}, S_OK},
+      {"cell of a grid", gridLines, AFTolType::kCoarse, grid.seed, S_OK},
+  };
+  for (const auto& [name, curves, type, seed, expected] : cases) {
+    VYRDrwAreaFillCompute_T4 compute;
+    EXPECT_EQ(compute.IsThereAClosedAreaFromElements(type, curves, seed ? &*seed : nullptr), expected) << name;
+  }
+}
+
+TEST_F(ClosedAreaSearch, ALineListedBeforeAGeneratedEdgeLeavesItTheOverlapAndKeepsTheRest) {
+  const GeneratedView top(view, VYRBodyBuilder::Block(VYRMathO, {60, 60, 20}), kTopView);
+  const auto items = VYRQueryAll<IDMLine2D>(top.hlr->GetItems());
+  const auto edge = std::ranges::find_if(items, [](const VYRIDrawItem_var& item) {
+    return item->GetKindLetter() == ItemKind::kVisible && item->GetBox2D().GetYMax() < 1e-9;
+  });
+  ASSERT_NE(edge, items.end());
+  ASSERT_NEAR(VYRIDrawItem_var(*edge)->GetBox2D().GetXMax(), 60, 1e-9);
+  for (const bool runsRight : {true, false}) {
+    auto curves = Draw({runsRight ? Segment(40, 0, 100, 0) : Segment(100, 0, 40, 0), Segment(100, 0, 100, 50),
+                        Segment(100, 50, 0, 50), Segment(0, 50, 0, 0)});
+    curves.Append(*edge);
+    const VYRMathPoint2D seed{5, 5};
+    VYRDrwAreaFillCompute_T4 compute;
+    EXPECT_EQ(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, curves, &seed), S_OK);
+    ASSERT_EQ(Find(curves, seed), S_OK);
+    EXPECT_THAT(OuterPieces(curves), testing::Contains(runsRight ? Piece(1, 20, 60) : Piece(1, 0, 40)));
+    EXPECT_THAT(AreaAt(curves, seed), Optional(DoubleNear(5000, 0.01)));
   }
 }
 
