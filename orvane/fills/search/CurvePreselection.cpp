@@ -11,7 +11,6 @@
 namespace {
 
 constexpr size_t kMostCurvesWithoutPreselection = 50;
-constexpr double kSeedReachInPixels = 2;
 
 // Moves the curves that fail a test out of the list. Both parts keep their order.
 template <class Test>
@@ -65,7 +64,7 @@ class Preselection {
       }
       case VYRCurveFilter::Result::kSeedOnCurve:
         if (std::exchange(hasGrown_, true)) return false;
-        GrowFromSeed(kSeedReachInPixels * filter.GetPixelSize());
+        GrowFromSeed(VYRCurveFilter::kSeedReachInPixels * filter.GetPixelSize());
         isRefinementDue_ = refines_;
         return true;
       case VYRCurveFilter::Result::kNoBorder: curves_.clear();

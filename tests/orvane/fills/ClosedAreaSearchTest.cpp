@@ -317,6 +317,19 @@ TEST_F(CurvePreselection, GrowsFromTheCurvesNextToASeedOnOne) {
   EXPECT_THAT(Preselect(curves, {{5, 0}}, refine), ElementsAre(1, 2, 4, 3, 0));
 }
 
+TEST_F(CurvePreselection, TakesASeedNextToACurveForOneOnIt) {
+  // The pixels are a third wide. Among them the seed lies beyond the sloped wall, in the hall, whose curves would
+  // enclose it without the pillar.
+  const VYRMathPoint2D corner{400, 400};
+  const VYRMathPoint2D wallEnd{600, 430};
+  const Curves room{VYRCurve2D::Line(corner, wallEnd), Segment(600, 430, 600, 600), Segment(600, 600, 400, 600),
+                    Segment(400, 600, 400, 400), VYRCurve2D::Circle({500, 520}, 40)};
+  const VYRMathVector2D wall = wallEnd - corner;
+  const VYRMathPoint2D seed = corner + wall * 0.725 + VYRMathVector2D(-wall.y, wall.x).Normalized() * 0.05;
+  const auto curves = Draw(Sides(0, 0, 1000, 1000) + room + Strokes(50));
+  EXPECT_THAT(AreaAt(curves, seed), Optional(DoubleNear(200 * 185 - 1600 * VYRPI, 0.5)));
+}
+
 TEST_F(CurvePreselection, TheFilterDrawsEveryKindOfCurveAndRunsOnce) {
   const std::vector<VYRMathPoint2D> corners{{-40, -40}, {40, -40}, {0, 60}};
   const BoundaryCurves curves =
