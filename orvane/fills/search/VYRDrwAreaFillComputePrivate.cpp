@@ -105,11 +105,43 @@ HRESULT VYRDrwAreaFillComputePrivate::TryAttempts(const BoundaryCurves& curves, 
     Attempt unrefined{freezeOrder, version, /*preselect=*/true};
     status = run(unrefined);
   }
-  if (FAILED(status) && static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
+  if (SUCCEEDED(status)) {
+    const BoundaryCurves widened = FindCurvesMissedByThePixels(curves, selected);
+    if (widened.size() == selected.size()) return status;
+    Attempt onWidened{freezeOrder, version, /*preselect=*/false};
+    selected = widened;
+    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, onWidened));
+    int cell = 0;
+    return FindAreaCell(cell, /*checkClosed=*/true);
+  }
+  if (static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
     Attempt onAllCurves{freezeOrder, version, /*preselect=*/false};
     status = run(onAllCurves);
   }
   return status;
+}
+
+// Pixels can close a narrow part of the seed's region, and so drop curves that bound it, while those kept still close
+// a larger area around the seed. The true cell lies in the one found, so every curve that bounds it reaches into the
+// box of that one: the curves kept and those, in list order, give the same cell as all curves would.
+BoundaryCurves VYRDrwAreaFillComputePrivate::FindCurvesMissedByThePixels(const BoundaryCurves& curves,
+                                                                         const BoundaryCurves& selected) {
+  if (selected.size() == curves.size()) return selected;
+  int cell = 0;
+  if (FAILED(FindAreaCell(cell, /*checkClosed=*/false))) return selected;
+  const std::vector<Contour> contours = GetContours(cell);
+  VYRMathBox2D cellBox;
+  for (const VYRDrwBreakSegment* segment : contours.front()) {
+    cellBox.AddInside(engine_->GetSkinCellBox(segment).value_or(segment->curve->box));
+  }
+
+  std::vector<bool> isSelected(curves.size());
+  for (const BoundaryCurve* curve : selected) isSelected[curve - curves_.data()] = true;
+  BoundaryCurves widened;
+  for (size_t i = 0; i < curves.size(); ++i) {
+    if (isSelected[i] || curves[i]->box.IsIntersecting(cellBox)) widened.push_back(curves[i]);
+  }
+  return widened;
 }
 
 void VYRDrwAreaFillComputePrivate::ClearComputation() {

@@ -330,6 +330,15 @@ TEST_F(CurvePreselection, TakesASeedNextToACurveForOneOnIt) {
   EXPECT_THAT(AreaAt(curves, seed), Optional(DoubleNear(200 * 185 - 1600 * VYRPI, 0.5)));
 }
 
+TEST_F(CurvePreselection, GivesBackTheCurvesOfAPartThatThePixelsCutOff) {
+  // A gap narrower than a pixel opens the seed's part of the room into the rest, which a wall across divides. Without
+  // that wall, the outline of the room closes the whole of it.
+  const std::vector<VYRMathPoint2D> corners{{100, 100}, {500, 100}, {500, 200}, {100, 200}};
+  const Curves room{VYRCurve2D::Polyline(corners, true), Segment(300, 100, 300, 199.8), Segment(400, 50, 400, 250)};
+  const auto curves = Draw(Sides(0, 0, 1000, 1000) + room + Strokes(50));
+  EXPECT_THAT(AreaAt(curves, {200, 150}), Optional(DoubleNear(30000, 0.5)));
+}
+
 TEST_F(CurvePreselection, TheFilterDrawsEveryKindOfCurveAndRunsOnce) {
   const std::vector<VYRMathPoint2D> corners{{-40, -40}, {40, -40}, {0, 60}};
   const BoundaryCurves curves =
