@@ -11,6 +11,7 @@
 namespace {
 
 constexpr size_t kMostCurvesWithoutPreselection = 50;
+constexpr double kSeedReachInPixels = 2;
 
 // Moves the curves that fail a test out of the list. Both parts keep their order.
 template <class Test>
@@ -64,7 +65,7 @@ class Preselection {
       }
       case VYRCurveFilter::Result::kSeedOnCurve:
         if (std::exchange(hasGrown_, true)) return false;
-        GrowFromSeed(VYRCurveFilter::kSeedReachInPixels * filter.GetPixelSize());
+        GrowFromSeed(kSeedReachInPixels * filter.GetPixelSize());
         isRefinementDue_ = refines_;
         return true;
       case VYRCurveFilter::Result::kNoBorder: curves_.clear();

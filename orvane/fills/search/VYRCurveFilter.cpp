@@ -24,24 +24,13 @@ VYRCurveFilter::Result VYRCurveFilter::FilterCurves(const VYRMathPoint2D& seed, 
   BuildGrid();
   for (int index = 0; index < std::ssize(curves_); ++index) DrawCurve(index);
 
-  if (IsCurveNear(PixelOf(seed))) {
+  if (grid_->GetPixel(PixelOf(seed)) != VYRMathGridOfPixels::GetEmptyValue()) {
     std::ranges::fill(flags, 1);
     return Result::kSeedOnCurve;
   }
   grid_->FloodFill(PixelOf(seed));
   grid_->GetFloodFillBoundary(flags);
   return std::ranges::count(flags, 0) == std::ssize(flags) ? Result::kNoBorder : Result::kFiltered;
-}
-
-// A curve is drawn up to two pixels off its place. One so near could leave the seed's pixel on its other side, and the
-// flood in the region beyond, whose curves may enclose the seed too.
-bool VYRCurveFilter::IsCurveNear(VYRPixel seed) const {
-  for (int column = seed.column - kSeedReachInPixels; column <= seed.column + kSeedReachInPixels; ++column) {
-    for (int row = seed.row - kSeedReachInPixels; row <= seed.row + kSeedReachInPixels; ++row) {
-      if (grid_->GetPixel({column, row}) != VYRMathGridOfPixels::GetEmptyValue()) return true;
-    }
-  }
-  return false;
 }
 
 void VYRCurveFilter::BuildGrid() {

@@ -13,12 +13,9 @@ class VYRCurveFilter {
  public:
   enum class Result {
     kFiltered = 0,     // The flag of each curve that borders the region is 1, every other flag 0.
-    kSeedOnCurve = 1,  // Or next to one. Every flag is 1. Also the answer, with untouched flags, to a refused call.
+    kSeedOnCurve = 1,  // Every flag is 1. Also the answer, with untouched flags, to a call that is refused.
     kNoBorder = 2,
   };
-
-  // Curves this near the seed may lie on either side of it among the pixels, whichever side they lie on in the plane.
-  static constexpr int kSeedReachInPixels = 2;
 
   VYRCurveFilter(std::span<const BoundaryCurve* const> curves, double tolerance)
       : curves_(curves), pixelSize_(tolerance) {}
@@ -32,8 +29,6 @@ class VYRCurveFilter {
   void BuildGrid();
   VYRMathBox2D ComputeWindow() const;
   int ComputeGridSize(double extent) const;
-
-  bool IsCurveNear(VYRPixel seed) const;
 
   void DrawCurve(int index);
   void DrawCircular(const BoundaryCurve& curve, IDMCircle2D& circle, int value);

@@ -64,6 +64,7 @@ class VYRDrwAreaFillComputePrivate {
   BoundaryCurves ReadCurves(const VYRListValVYRBaseUnknown_var& curves);
   HRESULT TryAttempts(const BoundaryCurves& curves, bool freezeOrder, int version);
   BoundaryCurves FindCurvesMissedByThePixels(const BoundaryCurves& curves, const BoundaryCurves& selected);
+  bool ReachesInto(const BoundaryCurve& curve, std::span<const Contour> contours);
   void ClearComputation();
   std::optional<VYRSkinCell> FindSeedMarker(const VYRDisconnectCell& cell) const;
 
