@@ -317,7 +317,7 @@ TEST_F(CurvePreselection, GrowsFromTheCurvesNextToASeedOnOne) {
   EXPECT_THAT(Preselect(curves, {{5, 0}}, refine), ElementsAre(1, 2, 4, 3, 0));
 }
 
-TEST_F(CurvePreselection, TakesASeedNextToACurveForOneOnIt) {
+TEST_F(CurvePreselection, FindsTheRoomOfASeedThatThePixelsPutBeyondItsWall) {
   // The pixels are a third wide. Among them the seed lies beyond the sloped wall, in the hall, whose curves would
   // enclose it without the pillar.
   const VYRMathPoint2D corner{400, 400};
