@@ -153,11 +153,15 @@ bool VYRDrwAreaFillComputePrivate::ReachesInto(const BoundaryCurve& curve, std::
   VYRRawColldouble onPiece;
   VYRList<CurveContact> contacts;
   std::vector<std::vector<VYRSkinCellClientId>> loops;
+  std::vector<const BoundaryCurve*> met;
   for (const Contour& contour : contours) {
     loops.emplace_back(contour.begin(), contour.end());
     for (const VYRDrwBreakSegment* segment : contour) {
-      if (!segment->curve->box.Inflated(context.tolerance).IsIntersecting(curve.box)) continue;
-      if (FAILED(context.Intersect(curve, *segment->curve, onCurve, onPiece, contacts))) continue;
+      const BoundaryCurve& other = *segment->curve;
+      if (std::ranges::find(met, &other) != met.end()) continue;
+      met.push_back(&other);
+      if (!other.box.Inflated(context.tolerance).IsIntersecting(curve.box)) continue;
+      if (FAILED(context.Intersect(curve, other, onCurve, onPiece, contacts))) continue;
       places.insert(places.end(), onCurve.begin(), onCurve.end());
     }
   }
