@@ -105,11 +105,79 @@ HRESULT VYRDrwAreaFillComputePrivate::TryAttempts(const BoundaryCurves& curves, 
     Attempt unrefined{freezeOrder, version, /*preselect=*/true};
     status = run(unrefined);
   }
-  if (FAILED(status) && static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
+  if (SUCCEEDED(status)) {
+    const BoundaryCurves widened = FindCurvesMissedByThePixels(curves, selected);
+    if (widened.size() == selected.size()) return status;
+    Attempt onWidened{freezeOrder, version, /*preselect=*/false};
+    selected = widened;
+    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, onWidened));
+    int cell = 0;
+    return FindAreaCell(cell, /*checkClosed=*/true);
+  }
+  if (static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
     Attempt onAllCurves{freezeOrder, version, /*preselect=*/false};
     status = run(onAllCurves);
   }
   return status;
+}
+
+// Pixels can close a narrow part of the seed's region, and so drop curves that bound it, while those kept still close
+// a larger area around the seed. The true cell lies in the one found, so every curve that bounds it reaches into that
+// one: the curves kept and those, in list order, give the same cell as all curves would.
+BoundaryCurves VYRDrwAreaFillComputePrivate::FindCurvesMissedByThePixels(const BoundaryCurves& curves,
+                                                                         const BoundaryCurves& selected) {
+  if (selected.size() == curves.size()) return selected;
+  int cell = 0;
+  if (FAILED(FindAreaCell(cell, /*checkClosed=*/false))) return selected;
+  const std::vector<Contour> contours = GetContours(cell);
+  VYRMathBox2D cellBox;
+  for (const VYRDrwBreakSegment* segment : contours.front()) {
+    cellBox.AddInside(engine_->GetSkinCellBox(segment).value_or(segment->curve->box));
+  }
+
+  std::vector<bool> isSelected(curves.size());
+  for (const BoundaryCurve* curve : selected) isSelected[curve - curves_.data()] = true;
+  BoundaryCurves widened;
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const bool isMissed = !isSelected[i] && curves[i]->box.IsIntersecting(cellBox) && ReachesInto(*curves[i], contours);
+    if (isSelected[i] || isMissed) widened.push_back(curves[i]);
+  }
+  return widened;
+}
+
+// Between two places where it meets the contours, a curve lies on one side of each.
+bool VYRDrwAreaFillComputePrivate::ReachesInto(const BoundaryCurve& curve, std::span<const Contour> contours) {
+  const SearchContext context{view_, toleranceType_, GetAreaFillTolerance(toleranceType_), GetAreaFillVersion()};
+  std::vector<double> places{curve.start, curve.end};
+  VYRRawColldouble onCurve;
+  VYRRawColldouble onPiece;
+  VYRList<CurveContact> contacts;
+  std::vector<std::vector<VYRSkinCellClientId>> loops;
+  std::vector<const BoundaryCurve*> met;
+  for (const Contour& contour : contours) {
+    loops.emplace_back(contour.begin(), contour.end());
+    for (const VYRDrwBreakSegment* segment : contour) {
+      const BoundaryCurve& other = *segment->curve;
+      if (std::ranges::find(met, &other) != met.end()) continue;
+      met.push_back(&other);
+      if (!other.box.Inflated(context.tolerance).IsIntersecting(curve.box)) continue;
+      if (FAILED(context.Intersect(curve, other, onCurve, onPiece, contacts))) continue;
+      places.insert(places.end(), onCurve.begin(), onCurve.end());
+    }
+  }
+  std::ranges::sort(places);
+
+  const auto isInside = [&](const VYRDrwBreakSegment& piece) {
+    if (engine_->CheckClosedSkinCells(&piece, loops.front()) != ContourPosition::kInside) return false;
+    return std::none_of(loops.begin() + 1, loops.end(), [&](const std::vector<VYRSkinCellClientId>& hole) {
+      return engine_->CheckClosedSkinCells(&piece, hole) != ContourPosition::kOutside;
+    });
+  };
+  for (size_t i = 1; i < places.size(); ++i) {
+    if (curve.AreCloser(places[i - 1], places[i], context.tolerance)) continue;
+    if (isInside(VYRDrwBreakSegment(curve, places[i - 1], places[i]))) return true;
+  }
+  return false;
 }
 
 void VYRDrwAreaFillComputePrivate::ClearComputation() {

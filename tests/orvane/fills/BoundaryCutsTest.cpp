@@ -58,6 +58,14 @@ TEST_F(BoundaryCuts, OrderAnOverlapAgainstTheSenseOfAClosedCurveFromVersionFive)
   EXPECT_THAT(CutsOf(curves, AFTolType::kCoarse, 4)[1], ElementsAre(At(2), At(8, -1), At(42, 1)));
 }
 
+TEST_F(BoundaryCuts, LeaveWhatAnOverlapUpToTheSeamSparesOfAClosedCurveWithinItsRange) {
+  const Curves curves{VYRCurve2D::Arc({0, 0}, 10, 5 * VYRPI / 3, VYR2PI), VYRCurve2D::Circle({0, 0}, 10),
+                      Segment(0, -20, 0, 20)};
+  EXPECT_THAT(CutsOf(curves)[1],
+              ElementsAre(At(0), At(VYRPI / 2), At(3 * VYRPI / 2), At(5 * VYRPI / 3, -1), At(VYR2PI, 1)));
+  EXPECT_THAT(AreaAt(Draw(curves), {5, 5}), testing::Optional(testing::DoubleNear(50 * VYRPI, 0.1)));
+}
+
 TEST_F(BoundaryCuts, CountAnOverlapOfLinesThatAreNotParallelAsTwoCrossings) {
   EXPECT_THAT(CutsOf({Segment(0, 0, 100, 0), Segment(40, -0.01, 50, 0.01)})[1],
               ElementsAre(At(0), At(std::hypot(10, 0.02))));

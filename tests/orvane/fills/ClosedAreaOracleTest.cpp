@@ -17,12 +17,12 @@ constexpr double kWidePen = 0.03;
 constexpr int kSeedsPerScene = 6;
 
 // With a step, coordinates and angles are round, so that curves overlap, touch and meet in one point all the time.
-Curves RandomCurves(std::mt19937& random, int count, double step) {
+Curves RandomCurves(std::mt19937& random, int count, double step, double side) {
   const auto pick = [&](double low, double high, double unit) {
     const double value = std::uniform_real_distribution(low, high)(random);
     return step > 0 ? std::round(value / unit) * unit : value;
   };
-  const auto point = [&] { return VYRMathPoint2D{pick(0, kSide, step), pick(0, kSide, step)}; };
+  const auto point = [&] { return VYRMathPoint2D{pick(0, side, step), pick(0, side, step)}; };
   Curves curves;
   while (std::ssize(curves) < count) {
     const VYRMathPoint2D origin = point();
@@ -31,7 +31,7 @@ Curves RandomCurves(std::mt19937& random, int count, double step) {
       curves.push_back(VYRCurve2D::Line(origin, point()));
       continue;
     }
-    const double radius = pick(8, 28, step);
+    const double radius = pick(8, 28, step) * side / kSide;
     const double start = kind == 3 ? 0 : pick(0, VYR2PI, VYRPI / 4);
     const double sweep = kind == 3 ? 0 : pick(0.5, 5.5, VYRPI / 4);
     curves.push_back(VYRCurve2D::Arc(origin, radius, start, start + sweep));
@@ -45,7 +45,7 @@ class ClosedAreaOracle : public ClosedAreaFixture {
   int Compare(const VYRListValVYRBaseUnknown_var& drawn, const VYRMathBox2D& seeds, int seedCount) {
     Curves curves;
     for (const VYRBaseUnknown_var& curve : drawn) curves.push_back(*VYRGetCurve2D(curve));
-    const VYRMathBox2D frame = seeds.Inflated(kSide);
+    const VYRMathBox2D frame = seeds.Inflated(std::max(kSide, seeds.GetWidth()));
     const oracle::Geometry linework = oracle::Linework(curves, kThinPen / 2);
     const oracle::Geometry thin = oracle::Uncovered(*linework, kThinPen, frame);
     const oracle::Geometry wide = oracle::Uncovered(*linework, kWidePen, frame);
@@ -70,10 +70,10 @@ class ClosedAreaOracle : public ClosedAreaFixture {
     return compared;
   }
 
-  void CompareScenes(int sceneCount, int curveCount, double step) {
+  void CompareScenes(int sceneCount, int curveCount, double step, double side = kSide) {
     int compared = 0;
     for (int scene = 0; scene < sceneCount && !HasFailure(); ++scene) {
-      compared += Compare(Draw(RandomCurves(random_, curveCount, step)), {0, kSide, 0, kSide}, kSeedsPerScene);
+      compared += Compare(Draw(RandomCurves(random_, curveCount, step, side)), {0, side, 0, side}, kSeedsPerScene);
     }
     EXPECT_GT(compared, sceneCount * kSeedsPerScene / 2);
   }
@@ -88,6 +88,9 @@ TEST_F(ClosedAreaOracle, AgreesOnScenesInGeneralPosition) { CompareScenes(20, 14
 TEST_F(ClosedAreaOracle, AgreesOnScenesFullOfCoincidences) { CompareScenes(30, 16, 15); }
 
 TEST_F(ClosedAreaOracle, AgreesOnScenesLargeEnoughForThePreselection) { CompareScenes(2, 60, 0); }
+
+// On a sheet this large, a pixel of the preselection is many tolerances wide.
+TEST_F(ClosedAreaOracle, AgreesOnScenesWhosePixelsAreCoarse) { CompareScenes(4, 60, 0, 1000); }
 
 TEST_F(ClosedAreaOracle, AgreesOnGeneratedViewsWithTheirHiddenLines) {
   constexpr int kSeeds = 12;

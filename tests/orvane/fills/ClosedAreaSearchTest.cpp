@@ -5,6 +5,7 @@
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/VYRCurve2DAdapter.h"
 #include "orvane/factories/lines/LineFactories.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/search/CurvePreselection.h"
 #include "orvane/fills/search/VYRCurveFilter.h"
@@ -95,6 +96,65 @@ TEST_F(ClosedAreaSearch, AGeneratedEdgeKeepsAnOverlapFromAnEarlierDrawnLine) {
     curves.Append(*edge);
     ASSERT_EQ(Find(curves, {{5, 5}}), S_OK);
     EXPECT_THAT(OuterPieces(curves).front(), runsRight ? Piece(1, 20, 60) : Piece(1, 0, 40));
+  }
+}
+
+TEST_F(ClosedAreaSearch, AnswersTheWorkbenchThroughTheExportedComputation) {
+  const auto rectangle = Draw(Sides(0, 0, 100, 50));
+  auto plate = rectangle;
+  plate.AppendAll(Draw({VYRCurve2D::Circle({50, 25}, 10)}));
+  const auto openBy = [&](double gap) {
+    return Draw({Segment(0, 0, 100, 0), Segment(100, 0, 100, 50), Segment(100, 50, 0, 50), Segment(0, 50, 0, gap)});
+  };
+  const auto nearGap = openBy(0.01);
+  const auto farGap = openBy(0.03);
+  const auto lens = Draw({VYRCurve2D::Circle({0, 0}, 10), VYRCurve2D::Circle({10, 0}, 10)});
+  const AreaScene grid = GridScene(31);
+  const auto gridLines = Draw(grid.curves);
+
+  const struct {
+    const char* name;
+    const VYRListValVYRBaseUnknown_var& curves;
+    AFTolType type;
+    std::optional<VYRMathPoint2D> seed;
+    HRESULT expected;
+  } cases[] = {
+      {"plate, in the metal", plate, AFTolType::kCoarse, {{5, 5}}, S_OK},
+      {"plate, in the hole", plate, AFTolType::kCoarse, {{50, 25}}, S_OK},
+      {"plate, beside it", plate, AFTolType::kCoarse, {{150, 25}}, E_FAIL},
+      {"plate, no seed", plate, AFTolType::kCoarse, std::nullopt, E_FAIL},
+      {"rectangle, no seed", rectangle, AFTolType::kCoarse, std::nullopt, S_OK},
+      {"gap of 0.01, coarse", nearGap, AFTolType::kCoarse, {{5, 5}}, S_OK},
+      {"gap of 0.01, fine", nearGap, AFTolType::kFine, {{5, 5}}, E_FAIL},
+      {"gap of 0.03, coarse", farGap, AFTolType::kCoarse, {{5, 5}}, E_FAIL},
+      {"gap of 0.03, fine", farGap, AFTolType::kFine, {{5, 5}}, E_FAIL},
+      {"lens of two circles", lens, AFTolType::kCoarse, {{5, 0}}, S_OK},
+      {"cell of a grid", gridLines, AFTolType::kCoarse, grid.seed, S_OK},
+  };
+  for (const auto& [name, curves, type, seed, expected] : cases) {
+    VYRDrwAreaFillCompute_T4 compute;
+    EXPECT_EQ(compute.IsThereAClosedAreaFromElements(type, curves, seed ? &*seed : nullptr), expected) << name;
+  }
+}
+
+TEST_F(ClosedAreaSearch, ALineListedBeforeAGeneratedEdgeLeavesItTheOverlapAndKeepsTheRest) {
+  const GeneratedView top(view, VYRBodyBuilder::Block(VYRMathO, {60, 60, 20}), kTopView);
+  const auto items = VYRQueryAll<IDMLine2D>(top.hlr->GetItems());
+  const auto edge = std::ranges::find_if(items, [](const VYRIDrawItem_var& item) {
+    return item->GetKindLetter() == ItemKind::kVisible && item->GetBox2D().GetYMax() < 1e-9;
+  });
+  ASSERT_NE(edge, items.end());
+  ASSERT_NEAR(VYRIDrawItem_var(*edge)->GetBox2D().GetXMax(), 60, 1e-9);
+  for (const bool runsRight : {true, false}) {
+    auto curves = Draw({runsRight ? Segment(40, 0, 100, 0) : Segment(100, 0, 40, 0), Segment(100, 0, 100, 50),
+                        Segment(100, 50, 0, 50), Segment(0, 50, 0, 0)});
+    curves.Append(*edge);
+    const VYRMathPoint2D seed{5, 5};
+    VYRDrwAreaFillCompute_T4 compute;
+    EXPECT_EQ(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, curves, &seed), S_OK);
+    ASSERT_EQ(Find(curves, seed), S_OK);
+    EXPECT_THAT(OuterPieces(curves), testing::Contains(runsRight ? Piece(1, 20, 60) : Piece(1, 0, 40)));
+    EXPECT_THAT(AreaAt(curves, seed), Optional(DoubleNear(5000, 0.01)));
   }
 }
 
@@ -255,6 +315,28 @@ TEST_F(CurvePreselection, GrowsFromTheCurvesNextToASeedOnOne) {
   const Curves curves = Curves{Segment(3, 3, 6, 6)} + Sides(0, 0, 10, 10) + Strokes(50);
   bool refine = false;
   EXPECT_THAT(Preselect(curves, {{5, 0}}, refine), ElementsAre(1, 2, 4, 3, 0));
+}
+
+TEST_F(CurvePreselection, FindsTheRoomOfASeedThatThePixelsPutBeyondItsWall) {
+  // The pixels are a third wide. Among them the seed lies beyond the sloped wall, in the hall, whose curves would
+  // enclose it without the pillar.
+  const VYRMathPoint2D corner{400, 400};
+  const VYRMathPoint2D wallEnd{600, 430};
+  const Curves room{VYRCurve2D::Line(corner, wallEnd), Segment(600, 430, 600, 600), Segment(600, 600, 400, 600),
+                    Segment(400, 600, 400, 400), VYRCurve2D::Circle({500, 520}, 40)};
+  const VYRMathVector2D wall = wallEnd - corner;
+  const VYRMathPoint2D seed = corner + wall * 0.725 + VYRMathVector2D(-wall.y, wall.x).Normalized() * 0.05;
+  const auto curves = Draw(Sides(0, 0, 1000, 1000) + room + Strokes(50));
+  EXPECT_THAT(AreaAt(curves, seed), Optional(DoubleNear(200 * 185 - 1600 * VYRPI, 0.5)));
+}
+
+TEST_F(CurvePreselection, GivesBackTheCurvesOfAPartThatThePixelsCutOff) {
+  // A gap narrower than a pixel opens the seed's part of the room into the rest, which a wall across divides. Without
+  // that wall, the outline of the room closes the whole of it.
+  const std::vector<VYRMathPoint2D> corners{{100, 100}, {500, 100}, {500, 200}, {100, 200}};
+  const Curves room{VYRCurve2D::Polyline(corners, true), Segment(300, 100, 300, 199.8), Segment(400, 50, 400, 250)};
+  const auto curves = Draw(Sides(0, 0, 1000, 1000) + room + Strokes(50));
+  EXPECT_THAT(AreaAt(curves, {200, 150}), Optional(DoubleNear(30000, 0.5)));
 }
 
 TEST_F(CurvePreselection, TheFilterDrawsEveryKindOfCurveAndRunsOnce) {
