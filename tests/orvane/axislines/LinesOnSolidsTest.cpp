@@ -212,6 +212,9 @@ TEST_F(LinesOnSolids, AViewThatCannotBeAskedGivesFreeLinesOrNone) {
   EXPECT_FALSE(Axis(front.ItemOf("Hole")));
   const auto line = Center(top.ItemOf("Hole"), Point(20, 0));
   EXPECT_TRUE(IsFree(line));
+  bool isIsolated = false;
+  EXPECT_EQ(Services::IsIsolated(line, isIsolated), S_OK);
+  EXPECT_TRUE(isIsolated);
   EXPECT_THAT(Stored(line), Are({20, 30, 0, 4.25, 30, 0}));
   EXPECT_THAT(Stored(Thread(top.ItemOf("Hole"))), Are({20, 30, 4.25, 0, 0, 5.03125}));
 

@@ -82,6 +82,8 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   shown->SetDirectionReference(nullptr);
   const auto hidden = Axis(circle, Point(40, 0));
   const auto other = Center(import(90));
+  const auto pivot = import(-50);
+  const auto turned = Center(Circle({5, 5}, 10), pivot);
   VYRIGenDrwDelete_var(hidden)->SetGenDeleted(true);
 
   VYRIIsolate_var(circle)->Isolate();
@@ -89,6 +91,10 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   EXPECT_THAT(Stored(shown), Are({5, 5, -10, 0, 45, 0}));
   EXPECT_TRUE(hidden->IsNull());
   EXPECT_FALSE(IsFree(other));
+  EXPECT_FALSE(IsFree(turned));
+  VYRIIsolate_var(pivot)->Isolate();
+  EXPECT_TRUE(IsFree(turned));
+  EXPECT_THAT(Stored(turned), Are({5, 5, 10, 0, 55, 0}));
 }
 
 TEST_F(IsolatedReference, FreesACopyThatCameAlongWithIt) {
