@@ -372,9 +372,14 @@ TEST_F(LinesOnSolids, AGeneratedThreadTakesItsRadiusFromEitherKindOfSupport) {
     return VYRDrwThreadFactory::CreateDrwThread(top.Face("Hole"), top.Body(), top.product, view, support,
                                                 VYRMathPoint2D(20, 30), 4.25, std::nullopt);
   };
-  const auto listed = create(top.Tool()->AddThreadFeature({{"Hole", 10, 1}}));
+  const VYRISpecObject_var list = top.Tool()->AddThreadFeature({{"Hole", 10, 1}});
+  const auto listed = create(list);
   EXPECT_THAT(Stored(listed), Are({20, 30, 4.25, 0, 0, 5}));
   EXPECT_EQ(LinkType(listed), 12U);
+  EXPECT_TRUE(listed->IsOwnedByGeneratedDrawing());
+  Element support;
+  EXPECT_EQ(listed->GetThreadSupport(support), S_OK);
+  EXPECT_EQ(support, list);
   bool isPointing = false;
   listed->IsPointingTo(top.Face("Hole"), isPointing);
   EXPECT_TRUE(isPointing);
