@@ -268,6 +268,19 @@ TEST_F(ThreadOnCircle, TellsWhatItRestsOnAndHasNoSupportOnADrawing) {
   EXPECT_FALSE(isPointing);
 }
 
+// Older lines drew both axes on the second one, and kept the thread circle to pick.
+TEST_F(ThreadOnCircle, OffersNoCircleOnACoveredAxisSinceVersionTwo) {
+  const auto thread = Thread(Circle({0, 0}, 10));
+  thread->SetDirectionReference(Line({-30, -40}, {30, 40}));
+  EXPECT_EQ(Rep(thread)->GetGPSize(), 2);
+  EXPECT_FALSE(Piece(thread, u"ThreadCircle"));
+  SetVersion(thread, 2);
+  EXPECT_FALSE(Piece(thread, u"ThreadCircle"));
+  SetVersion(thread, 1);
+  ASSERT_TRUE(Piece(thread, u"ThreadCircle"));
+  EXPECT_TRUE(Piece(thread, u"FirstAxis"));
+}
+
 TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {
   const struct {
     const char* standard;
