@@ -202,6 +202,20 @@ TEST_F(LinesOnSolids, ThreadedFacesOfOneCircleAreBroughtTogether) {
   EXPECT_EQ(arrange(), S_OK);
   EXPECT_EQ(faces, VYRListPtrVYRFace({through, through, blind}));
   EXPECT_THAT(diameters.Items(), Are({1, 4, 3}));
+
+  // One that is in place already does not end the search, and fewer than three faces are left alone.
+  const struct {
+    VYRListPtrVYRFace faces;
+    VYRRawColldouble diameters;
+    std::vector<double> arranged;
+  } cases[] = {{{through, through, through, blind}, {1, 2, 3, 4}, {1, 3, 2, 4}}, {{through, unseen}, {1, 2}, {1, 2}}};
+  for (const auto& test : cases) {
+    faces = test.faces;
+    diameters = test.diameters;
+    EXPECT_EQ(arrange(), S_OK);
+    EXPECT_EQ(faces, test.faces) << &test - cases;
+    EXPECT_THAT(diameters.Items(), Are(test.arranged)) << &test - cases;
+  }
 }
 
 TEST_F(LinesOnSolids, AViewThatCannotBeAskedGivesFreeLinesOrNone) {
