@@ -71,6 +71,27 @@ TEST_F(PastedLine, OnlyAnAxisLineFindsTheViewOfADrawing) {
   EXPECT_TRUE(VYRDrwCopyAndPaste({Center(Point(0, 0))}, drawing).IsEmpty());
 }
 
+TEST_F(PastedLine, FindsNoPlaceInAViewWithoutDressUp) {
+  const Element line = Center(Circle({5, 5}, 10));
+  const VYRIView_var bare = AddView();
+  bare->SetDressUp(nullptr);
+  EXPECT_TRUE(VYRDrwCopyAndPaste({line}, bare).IsEmpty());
+  EXPECT_TRUE(VYRDrwCopyAndPaste({line}, VYRI2DWFFactory_var(bare)->CreateCircle({0, 0}, 3)).IsEmpty());
+  EXPECT_EQ(CountLines(), 1);
+}
+
+// A copy takes along the connectors, and only those: the drawn circle stays behind.
+TEST_F(PastedLine, PointsOnlyAtItsConnectors) {
+  const auto line = Center(Circle({0, 0}, 5), Piece(Center(Circle({40, 0}, 5)), u"SecondAxis"));
+  VYRListValVYRBaseUnknown_var positional{line};
+  VYRListValVYRBaseUnknown_var directional{line};
+  EXPECT_EQ(VYRIDrwElement_var(line)->GetPointedElements(positional, directional), S_OK);
+  EXPECT_EQ(positional, VYRListValVYRBaseUnknown_var({line->GetDirectionReference()}));
+  EXPECT_TRUE(directional.IsEmpty());
+  EXPECT_EQ(VYRIDrwElement_var(line)->SetPointedElements(positional, directional), E_NOTIMPL);
+  ExpectAssertion("SetPointedElements is not authorized");
+}
+
 using IsolatedReference = LineTest;
 
 TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
