@@ -3,6 +3,7 @@
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRPathElement.h"
+#include "host/math/VYRMathCircleArc2D.h"
 #include "host/sketch/services/VYRDftFurtiveGeometry.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/axislines/LineTest.h"
@@ -28,6 +29,8 @@ TEST_F(CenterLine, FollowsItsCircleThroughUndo) {
   EXPECT_THAT(Drawn(line, 0), Are({18, 5, -8, 5}));
   EXPECT_THAT(Drawn(line, 1), Are({5, 18, 5, -8}));
   EXPECT_EQ(Shown(view).size(), 3U);
+  EXPECT_EQ(Pick(line, 0)->GetName(), u"FirstAxis");
+  EXPECT_EQ(Pick(line, 1)->GetName(), u"SecondAxis");
   EXPECT_EQ(GetModelVersion(line), 6);
   EXPECT_FALSE(line->IsOwnedByGeneratedDrawing());
 
@@ -173,6 +176,27 @@ TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
   EXPECT_THAT(Overruns(line), Are({2, 8, 6, 4}));
 }
 
+// A move rewrites what is stored, and what was cached from before it is forgotten.
+TEST_F(CenterLine, TellsItsCircleAndTurnsItsThreadArcAsMoved) {
+  const auto line = Center(Circle({5, 5}, 10));
+  const auto thread = Thread(Circle({0, 0}, 5));
+  VYRDrwFaceReference face;
+  std::optional<VYRMathPoint2D> center;
+  std::optional<double> radius;
+  line->GetReferenceData(face, center, radius);
+  VYRIIsolate_var(line)->Isolate();
+  VYRIIsolate_var(thread)->Isolate();
+  VYRIMove2D_var(line)->Transform(VYRMathTransformation2D::Scaling(2));
+  VYRIMove2D_var(thread)->Transform(VYRMathTransformation2D::Rotation(VYRPI / 2));
+
+  line->GetReferenceData(face, center, radius);
+  ASSERT_TRUE(center && radius);
+  EXPECT_THAT(std::vector({center->x, center->y, *radius}), Are({10, 10, 20}));
+  VYRMathCircleArc2D arc({}, 0);
+  ASSERT_EQ(thread->ComputeThreadArc(&arc, nullptr, nullptr, nullptr), S_OK);
+  EXPECT_NEAR(arc.GetStartAngle(), VYRToRadians(170), 1e-9);
+}
+
 TEST_F(CenterLine, HalfAxesRoundTripAndShortListsAreRefused) {
   VYRDrwHalfAxes halfAxes;
   Center(Circle({30, 40}, 10), Point(0, 0))->GetHalfAxes(halfAxes);
@@ -220,6 +244,41 @@ TEST_F(ThreadOnCircle, HasItsGapWhereQuadrantAndDirectionPutIt) {
   EXPECT_DOUBLE_EQ(Stored(Thread(Circle({0, 0}, 0.2), ThreadType::kInside))[5], 0.2);
   EXPECT_EQ(Stored(Thread(Point(0, 0)))[5], 0);
   EXPECT_EQ(Rep(Instantiate(DfDrwThread))->GetGPSize(), 0);
+}
+
+TEST_F(ThreadOnCircle, TellsWhatItRestsOnAndHasNoSupportOnADrawing) {
+  const auto circle = Circle({0, 0}, 5);
+  const auto other = Circle({40, 0}, 5);
+  const auto thread = Thread(circle);
+  VYRBaseUnknown_var found;
+  EXPECT_EQ(VYRIDrwThread_var(Instantiate(DfDrwThread))->GetThreadSupport(found), E_FAIL);
+  EXPECT_EQ(thread->GetThreadSupport(found), E_FAIL);
+  EXPECT_FALSE(found);
+  found = circle;
+  EXPECT_EQ(thread->GetGenExternalLink(found), E_FAIL);
+
+  thread->AddReference(other);
+  for (const Element& element : {Element(circle), Element(other)}) {
+    bool isPointing = false;
+    EXPECT_EQ(thread->IsPointingTo(element, isPointing), S_OK);
+    EXPECT_TRUE(isPointing);
+  }
+  bool isPointing = true;
+  EXPECT_EQ(thread->IsPointingTo(Point(0, 0), isPointing), S_OK);
+  EXPECT_FALSE(isPointing);
+}
+
+// Older lines drew both axes on the second one, and kept the thread circle to pick.
+TEST_F(ThreadOnCircle, OffersNoCircleOnACoveredAxisSinceVersionTwo) {
+  const auto thread = Thread(Circle({0, 0}, 10));
+  thread->SetDirectionReference(Line({-30, -40}, {30, 40}));
+  EXPECT_EQ(Rep(thread)->GetGPSize(), 2);
+  EXPECT_FALSE(Piece(thread, u"ThreadCircle"));
+  SetVersion(thread, 2);
+  EXPECT_FALSE(Piece(thread, u"ThreadCircle"));
+  SetVersion(thread, 1);
+  ASSERT_TRUE(Piece(thread, u"ThreadCircle"));
+  EXPECT_TRUE(Piece(thread, u"FirstAxis"));
 }
 
 TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {

@@ -202,6 +202,20 @@ TEST_F(LinesOnSolids, ThreadedFacesOfOneCircleAreBroughtTogether) {
   EXPECT_EQ(arrange(), S_OK);
   EXPECT_EQ(faces, VYRListPtrVYRFace({through, through, blind}));
   EXPECT_THAT(diameters.Items(), Are({1, 4, 3}));
+
+  // One that is in place already does not end the search, and fewer than three faces are left alone.
+  const struct {
+    VYRListPtrVYRFace faces;
+    VYRRawColldouble diameters;
+    std::vector<double> arranged;
+  } cases[] = {{{through, through, through, blind}, {1, 2, 3, 4}, {1, 3, 2, 4}}, {{through, unseen}, {1, 2}, {1, 2}}};
+  for (const auto& test : cases) {
+    faces = test.faces;
+    diameters = test.diameters;
+    EXPECT_EQ(arrange(), S_OK);
+    EXPECT_EQ(faces, test.faces) << &test - cases;
+    EXPECT_THAT(diameters.Items(), Are(test.arranged)) << &test - cases;
+  }
 }
 
 TEST_F(LinesOnSolids, AViewThatCannotBeAskedGivesFreeLinesOrNone) {
@@ -212,6 +226,9 @@ TEST_F(LinesOnSolids, AViewThatCannotBeAskedGivesFreeLinesOrNone) {
   EXPECT_FALSE(Axis(front.ItemOf("Hole")));
   const auto line = Center(top.ItemOf("Hole"), Point(20, 0));
   EXPECT_TRUE(IsFree(line));
+  bool isIsolated = false;
+  EXPECT_EQ(Services::IsIsolated(line, isIsolated), S_OK);
+  EXPECT_TRUE(isIsolated);
   EXPECT_THAT(Stored(line), Are({20, 30, 0, 4.25, 30, 0}));
   EXPECT_THAT(Stored(Thread(top.ItemOf("Hole"))), Are({20, 30, 4.25, 0, 0, 5.03125}));
 
@@ -369,9 +386,14 @@ TEST_F(LinesOnSolids, AGeneratedThreadTakesItsRadiusFromEitherKindOfSupport) {
     return VYRDrwThreadFactory::CreateDrwThread(top.Face("Hole"), top.Body(), top.product, view, support,
                                                 VYRMathPoint2D(20, 30), 4.25, std::nullopt);
   };
-  const auto listed = create(top.Tool()->AddThreadFeature({{"Hole", 10, 1}}));
+  const VYRISpecObject_var list = top.Tool()->AddThreadFeature({{"Hole", 10, 1}});
+  const auto listed = create(list);
   EXPECT_THAT(Stored(listed), Are({20, 30, 4.25, 0, 0, 5}));
   EXPECT_EQ(LinkType(listed), 12U);
+  EXPECT_TRUE(listed->IsOwnedByGeneratedDrawing());
+  Element support;
+  EXPECT_EQ(listed->GetThreadSupport(support), S_OK);
+  EXPECT_EQ(support, list);
   bool isPointing = false;
   listed->IsPointingTo(top.Face("Hole"), isPointing);
   EXPECT_TRUE(isPointing);

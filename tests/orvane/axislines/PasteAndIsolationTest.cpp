@@ -71,6 +71,27 @@ TEST_F(PastedLine, OnlyAnAxisLineFindsTheViewOfADrawing) {
   EXPECT_TRUE(VYRDrwCopyAndPaste({Center(Point(0, 0))}, drawing).IsEmpty());
 }
 
+TEST_F(PastedLine, FindsNoPlaceInAViewWithoutDressUp) {
+  const Element line = Center(Circle({5, 5}, 10));
+  const VYRIView_var bare = AddView();
+  bare->SetDressUp(nullptr);
+  EXPECT_TRUE(VYRDrwCopyAndPaste({line}, bare).IsEmpty());
+  EXPECT_TRUE(VYRDrwCopyAndPaste({line}, VYRI2DWFFactory_var(bare)->CreateCircle({0, 0}, 3)).IsEmpty());
+  EXPECT_EQ(CountLines(), 1);
+}
+
+// A copy takes along the connectors, and only those: the drawn circle stays behind.
+TEST_F(PastedLine, PointsOnlyAtItsConnectors) {
+  const auto line = Center(Circle({0, 0}, 5), Piece(Center(Circle({40, 0}, 5)), u"SecondAxis"));
+  VYRListValVYRBaseUnknown_var positional{line};
+  VYRListValVYRBaseUnknown_var directional{line};
+  EXPECT_EQ(VYRIDrwElement_var(line)->GetPointedElements(positional, directional), S_OK);
+  EXPECT_EQ(positional, VYRListValVYRBaseUnknown_var({line->GetDirectionReference()}));
+  EXPECT_TRUE(directional.IsEmpty());
+  EXPECT_EQ(VYRIDrwElement_var(line)->SetPointedElements(positional, directional), E_NOTIMPL);
+  ExpectAssertion("SetPointedElements is not authorized");
+}
+
 using IsolatedReference = LineTest;
 
 TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
@@ -82,6 +103,8 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   shown->SetDirectionReference(nullptr);
   const auto hidden = Axis(circle, Point(40, 0));
   const auto other = Center(import(90));
+  const auto pivot = import(-50);
+  const auto turned = Center(Circle({5, 5}, 10), pivot);
   VYRIGenDrwDelete_var(hidden)->SetGenDeleted(true);
 
   VYRIIsolate_var(circle)->Isolate();
@@ -89,6 +112,10 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   EXPECT_THAT(Stored(shown), Are({5, 5, -10, 0, 45, 0}));
   EXPECT_TRUE(hidden->IsNull());
   EXPECT_FALSE(IsFree(other));
+  EXPECT_FALSE(IsFree(turned));
+  VYRIIsolate_var(pivot)->Isolate();
+  EXPECT_TRUE(IsFree(turned));
+  EXPECT_THAT(Stored(turned), Are({5, 5, 10, 0, 55, 0}));
 }
 
 TEST_F(IsolatedReference, FreesACopyThatCameAlongWithIt) {
