@@ -105,6 +105,18 @@ TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
   EXPECT_EQ(VYRDrwCopyAndPaste({target->GetCallouts()[1]}, target).Size(), 1);
 }
 
+TEST_F(PastedCallout, CountsTheCalloutsOfEveryViewOfItsDrawingButNoStoredDefault) {
+  const VYRISpecObject_var section = Section();
+  const VYRIView_var elsewhere = AddView(AddSheet());
+  const VYRISpecObject_var callout = CreateCallout(section);
+  elsewhere->AddCallout(callout);
+  EXPECT_THAT(VYRDrwCopyAndPaste({callout}, view).Items(), IsEmpty());
+
+  VYRIDrwDefault_var(callout)->StoreAsDefault("");
+  EXPECT_EQ(VYRDrwCutAndPaste({callout}, view).Size(), 1);
+  EXPECT_EQ(VYRISection_var(section)->GetCalloutView(), view);
+}
+
 TEST_F(PastedCallout, FollowsItsProfileAndTheScaleOfItsNewView) {
   const VYRISpecObject_var original = Mark(Section(), 1 | CalloutMode::kSizedOnPaper);
   view = AddView();
