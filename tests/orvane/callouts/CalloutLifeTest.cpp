@@ -86,6 +86,16 @@ TEST_F(Callout, FollowsThe3DSketchOfALinkedSection) {
               ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
 }
 
+TEST_F(Callout, FollowsTheScaleOfItsViewOnlyForASection) {
+  const VYRISpecObject_var section = Mark(Section());
+  const VYRIDrwCallout_var detail = Mark(Detail());
+  const int sectionStamp = section->GetUpdateStamp();
+  const int detailStamp = VYRISpecObject_var(detail)->GetUpdateStamp();
+  SetScale(2);
+  EXPECT_NE(section->GetUpdateStamp(), sectionStamp);
+  EXPECT_EQ(VYRISpecObject_var(detail)->GetUpdateStamp(), detailStamp);
+}
+
 TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
   const VYRIProjection_var projection = Projection();
   const VYRISpecObject_var callout = Mark(projection);
