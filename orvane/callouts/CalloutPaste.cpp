@@ -23,14 +23,20 @@ bool ShareContainer(const VYRISpecObject_var& first, const VYRISpecObject_var& s
   return first->GetFeatContainer() == second->GetFeatContainer();
 }
 
-// The view itself is left out, so a paste into the view of the original gives two callouts.
+bool LiesInDrawing(const VYRIView_var& view, const VYRIDrawing_var& drawing) {
+  const VYRISheet_var sheet = view->GetSheet();
+  return sheet && sheet->GetDrawing() == drawing;
+}
+
+// Among the features that point at the operator, so that a paste costs what the operator is linked to. The view itself
+// is left out, so a paste into the view of the original gives two callouts.
 bool HasCalloutInOtherView(const VYRISpecObject_var& viewOperator, const VYRIDrawing_var& drawing,
                            const VYRIView_var& ownView) {
   if (!drawing) return false;
-  for (const VYRISheet_var sheet : drawing->GetSheets()) {
-    for (const VYRIView_var view : sheet->GetViews()) {
-      if (view != ownView && !ListCalloutsOf(viewOperator, view).IsEmpty()) return true;
-    }
+  for (const VYRIDrwCallout_var& callout : VYRQueryAll<VYRIDrwCallout>(viewOperator->ListPointing())) {
+    const VYRIView_var view = VYRISpecObject_var(callout)->GetFather();
+    if (!view || view == ownView || callout->GetFeatureDef() != viewOperator || !LiesInDrawing(view, drawing)) continue;
+    if (view->GetCallouts().Contains(VYRISpecObject_var(callout))) return true;
   }
   return false;
 }

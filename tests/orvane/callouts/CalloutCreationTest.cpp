@@ -97,6 +97,8 @@ TEST_F(CalloutDefault, GivesItsLookToTheNextSectionWhichShowsItsOwnLetter) {
   EXPECT_EQ(callout->GetProfileThickness(), 3);
   EXPECT_EQ(callout->GetVisibilityMode(), 18);
   EXPECT_EQ(callout->GetFeatureDef(), section);
+  EXPECT_NE(callout->GetStartArrow(), model->GetStartArrow());
+  EXPECT_NE(callout->GetEndArrow(), model->GetEndArrow());
   EXPECT_FALSE(callout->GetText2());
   EXPECT_EQ(ColorOf(callout->GetText1()), kBlack);
 

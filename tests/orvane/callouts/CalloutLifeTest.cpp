@@ -86,6 +86,16 @@ TEST_F(Callout, FollowsThe3DSketchOfALinkedSection) {
               ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
 }
 
+TEST_F(Callout, FollowsTheScaleOfItsViewOnlyForASection) {
+  const VYRISpecObject_var section = Mark(Section());
+  const VYRIDrwCallout_var detail = Mark(Detail());
+  const int sectionStamp = section->GetUpdateStamp();
+  const int detailStamp = VYRISpecObject_var(detail)->GetUpdateStamp();
+  SetScale(2);
+  EXPECT_NE(section->GetUpdateStamp(), sectionStamp);
+  EXPECT_EQ(VYRISpecObject_var(detail)->GetUpdateStamp(), detailStamp);
+}
+
 TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
   const VYRIProjection_var projection = Projection();
   const VYRISpecObject_var callout = Mark(projection);
@@ -103,6 +113,18 @@ TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
   EXPECT_THAT(ShownStrings(target), ElementsAre("Q", "Q"));
 
   EXPECT_EQ(VYRDrwCopyAndPaste({target->GetCallouts()[1]}, target).Size(), 1);
+}
+
+TEST_F(PastedCallout, CountsTheCalloutsOfEveryViewOfItsDrawingButNoStoredDefault) {
+  const VYRISpecObject_var section = Section();
+  const VYRIView_var elsewhere = AddView(AddSheet());
+  const VYRISpecObject_var callout = CreateCallout(section);
+  elsewhere->AddCallout(callout);
+  EXPECT_THAT(VYRDrwCopyAndPaste({callout}, view).Items(), IsEmpty());
+
+  VYRIDrwDefault_var(callout)->StoreAsDefault("");
+  EXPECT_EQ(VYRDrwCutAndPaste({callout}, view).Size(), 1);
+  EXPECT_EQ(VYRISection_var(section)->GetCalloutView(), view);
 }
 
 TEST_F(PastedCallout, FollowsItsProfileAndTheScaleOfItsNewView) {

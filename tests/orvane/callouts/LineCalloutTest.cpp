@@ -74,9 +74,11 @@ TEST_F(SectionCallout, SquaresItsEndArrowToTheLastPieceAndThickensEndsAndBends) 
 }
 
 TEST_F(SectionCallout, BuiltAgainMovesNothing) {
-  const VYRISpecObject_var callout = Mark(Section({{0.1, 0.7}, {33.3, 21.9}, {41.7, 3.3}}));
+  const VYRISpecObject_var callouts[] = {Mark(Section({{0.1, 0.7}, {33.3, 21.9}, {41.7, 3.3}})), Mark(Projection())};
   const std::string built = Snapshot(document);
-  for (int build = 0; build < 3; ++build) callout->Build();
+  for (int build = 0; build < 3; ++build) {
+    for (const VYRISpecObject_var& callout : callouts) callout->Build();
+  }
   EXPECT_EQ(Snapshot(document), built);
 }
 
