@@ -55,6 +55,9 @@ TEST_F(Knowledge, GivesTheNameParameterOfAView) {
   const VYRIInstance_var instance(view);
   ASSERT_NE(view->GetViewNameParameter(), nullptr);
   EXPECT_EQ(instance->GetValue("ViewName"), view->GetViewNameParameter());
+  const VYRIView_var plain = Create<VYRIView>(&VYRIDrwFactory::CreateView);
+  ASSERT_NE(plain->GetViewNameParameter(), nullptr);
+  EXPECT_EQ(VYRIInstance_var(plain)->GetValue("ViewName"), plain->GetViewNameParameter());
 
   VYRISpecObject_var(view)->AddAttribute("Weight", TCKind::kReal);
   VYRISpecAttrAccess_var(view)->SetDouble("Weight", 2.5);

@@ -88,6 +88,11 @@ TEST_F(AnnotationFactory, LeavesNothingBehindWhenItRefuses) {
   EXPECT_EQ(VYRIDftAnnotationFactory_var(view)->CreateFlagNote(nullptr, nullptr, nullptr), E_NOTIMPL);
   EXPECT_EQ(elements->CreateAreaFill({}, nullptr), nullptr);
   ExpectAssertion("No break elems given to factory");
+  VYRIDrwPicture_var picture;
+  EXPECT_EQ(elements->CreatePixelPicture(nullptr, 1, 2, picture, true), E_FAIL);
+  EXPECT_EQ(elements->CreateVectorPicture(nullptr, 1, 2, picture), E_FAIL);
+  EXPECT_EQ(picture, nullptr);
+  ExpectAssertions("VYRDrwPictureFactory");
   EXPECT_EQ(Snapshot(view), before);
 }
 

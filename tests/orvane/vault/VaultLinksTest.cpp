@@ -125,6 +125,29 @@ TEST_F(VaultLinks, AnInstanceWithoutAPathFailsTheRunButIsNotListed) {
   EXPECT_THAT(trace.GetText(), testing::HasSubstr("ARPath Computation failure"));
 }
 
+TEST_F(VaultLinks, PathsThatCannotBeStoredGoToTheFrontOfTheFailures) {
+  const auto pathsOf = [](const VYRIUnknownList_var& list) {
+    std::vector<VYRUnicodeString> texts;
+    for (const VYRIPDMARPath_var& path : VYRQueryAll<VYRIPDMARPath>(list->Items())) {
+      texts.push_back(VYRDfsNorvelToolbox::BuildStringFromSequence(path->GetSequence()));
+    }
+    return texts;
+  };
+  ASSERT_EQ(VYRISpecObject_var(seen.links)->RemoveAttribute(Keys::GetKeyDrwGenViewLinksZRKARPathLinks()), S_OK);
+
+  EXPECT_EQ(StorePaths(), E_FAIL);
+  ASSERT_TRUE(failures);
+  EXPECT_THAT(pathsOf(failures), ElementsAre(PathOf(first), PathOf(second)));
+
+  const VYRIPDMARPath_var earlier = VYRCreateARPath();
+  earlier->ComputePath(assembly);
+  failures = VYRMake<VYRIUnknownListImpl>(std::array{earlier});
+  const VYRIUnknownList_var given = failures;
+  EXPECT_EQ(StorePaths(), E_FAIL);
+  EXPECT_EQ(failures, given);
+  EXPECT_THAT(pathsOf(failures), ElementsAre(PathOf(first), PathOf(second), PathOf(assembly)));
+}
+
 TEST_F(VaultLinks, EachModeStoresOnlyItsOwnLists) {
   StorePaths();
   EXPECT_EQ(Toolbox::StoreDocLinks(seen.hlr), E_FAIL);
