@@ -225,9 +225,31 @@ TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
   EXPECT_THAT(third->GetPosition(), IsNear(27, 55));
   EXPECT_EQ(changes->modelEvents, 1);
 
-  first->AttachPosition(third);
+  // The angle of the first comes from the last, which needs no angle of its own.
+  EXPECT_EQ(first->AttachOrientation(third), S_OK);
   MoveAnnotation(second, {26, 40});
-  EXPECT_TRUE(first->GetPosition().IsFinite());
+  EXPECT_THAT(third->GetPosition(), IsNear(27, 60));
+  Build(first);
+  EXPECT_THAT(third->GetPosition(), IsNear(27, 60));
+}
+
+TEST_F(AssociativePosition, RestsNeitherOnItselfNorOnWhatRestsOnIt) {
+  const auto first = TextOn(line, {25, 10});
+  const auto second = TextOn(first, {26, 30});
+  const auto alone = AddText(view, {5, 5});
+  EXPECT_EQ(alone->AttachPosition(alone), E_INVALIDARG);
+  EXPECT_FALSE(alone->GetAssociativePosition());
+  EXPECT_EQ(first->AttachPosition(second), E_INVALIDARG);
+  EXPECT_EQ(first->AttachPosition(line, {.secondary = second}), E_INVALIDARG);
+  VYRISpecObject_var positional;
+  VYRISpecObject_var secondary;
+  EXPECT_EQ(first->GetAssociativePosition()->GetPositionReferences(positional, secondary), S_OK);
+  EXPECT_EQ(positional, line);
+
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(second->GetPosition(), IsNear(26, 35));
+  Build(second);
+  EXPECT_THAT(second->GetPosition(), IsNear(26, 35));
 }
 
 TEST_F(AssociativePosition, RunsDownAChainThatIsTooLongForTheStack) {
