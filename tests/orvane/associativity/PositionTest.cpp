@@ -60,6 +60,10 @@ TEST_F(AssociativePosition, OnACrossingFollowsEitherLineAndAReplacedOne) {
   const auto position = text->GetAssociativePosition();
   EXPECT_THAT(text->GetPosition(), IsNear(40, 0));
   EXPECT_EQ(StateOf(position), 3);
+  VYRListValVYRBaseUnknown_var pointed;
+  VYRListValVYRBaseUnknown_var directional;
+  VYRIDrwElement_var(position)->GetPointedElements(pointed, directional);
+  EXPECT_EQ(pointed, (VYRListValVYRBaseUnknown_var{line, second}));
   MoveLine(second, {30, 0});
   EXPECT_THAT(text->GetPosition(), IsNear(70, 0));
   MoveLine(line, {0, 2});
