@@ -209,6 +209,17 @@ TEST_F(AssociativePosition, LeavesTheRebuildToASiblingOnTheSameReference) {
   }
 }
 
+TEST_F(AssociativePosition, LeavesTheRebuildToItsOwnLeaderOnTheSameReference) {
+  const auto text = TextOn(line, {25, 10});
+  const auto leader = AddLeader(text, {50, 0});
+  EXPECT_EQ(leader->TieTo(line), S_OK);
+  for (const double height : {5.0, 10.0}) {
+    MoveLine(line, {0, 5});
+    EXPECT_THAT(text->GetPosition(), IsNear(25, 10 + height));
+    EXPECT_THAT(TipOf(leader), IsNear(50, height));
+  }
+}
+
 TEST_F(AssociativePosition, IgnoresChangesThatAreNotOfGeometry) {
   const auto text = TextOn(line, {25, 10});
   // A change that only the next build shows.
