@@ -105,6 +105,21 @@ TEST_F(AssociativePosition, KeepsConnectorsThatAreSwappedOrShared) {
   EXPECT_TRUE(borrowed->IsNull());
 }
 
+TEST_F(AssociativePosition, StaysWhenItsLineIsDeletedAndFollowsItAgainAfterTheUndo) {
+  const auto text = TextOn(line, {25, 10});
+  const auto position = text->GetAssociativePosition();
+  const auto changes = VYRMake<ChangeCounter>(text);
+  InTransaction([&] { VYRDeleteFeature(line); });
+  EXPECT_TRUE(position->IsInvalid());
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 10));
+  EXPECT_EQ(changes->modelEvents, 0);
+
+  Undo();
+  EXPECT_FALSE(position->IsInvalid());
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 15));
+}
+
 TEST_F(AssociativePosition, LetsGoOfAReferenceThatWasClearedOrUndone) {
   const auto text = TextOn(line, {25, 10});
   const auto position = text->GetAssociativePosition();
