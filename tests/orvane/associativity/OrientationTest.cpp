@@ -121,6 +121,16 @@ TEST_F(AssociativeOrientation, DeletesTheConnectorThatItLetsGoOf) {
   EXPECT_TRUE(orientation->IsInvalid());
 }
 
+TEST_F(AssociativeOrientation, FollowsAReferenceThatIsSetDirectly) {
+  const auto other = Line({0, 20}, {10, 20});
+  EXPECT_EQ(orientation->SetReference(other), S_OK);
+  EXPECT_EQ(orientation->ComputeOrientation(), S_OK);
+  other->GetEndPoint()->SetPointData({10, 30});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+  line->GetEndPoint()->SetPointData({0, 10});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+}
+
 TEST_F(AssociativeOrientation, RefusesWhatGivesNoDirection) {
   EXPECT_EQ(orientation->SetOrientationReference2D(sheet, 0, nullptr), E_INVALIDARG);
   ExpectAssertion("SheetFeature type not yet supported");
