@@ -53,6 +53,9 @@ HRESULT VYRDrwAssociativeOrientation::SetReference(const VYRBaseUnknown_var& fea
   VYR_REQUIRE_HANDLE(!feature || feature.Answers<VYRISpecObject>(), E_UNEXPECTED);
   const VYRISpecObject_var stored = GetStoredReference();
   if (feature && feature == stored) return S_OK;
+  // Also when none is stored, since a reference that was cleared is still subscribed to. Otherwise the feature would
+  // go on hearing of the former reference, and never of this one.
+  if (feature) UnsubscribeFromReference();
   ReleaseReference(stored);
   Attributes().SetSpecObject(Keys::GetKeyDrwAssociativeOrientationPositionnalReference(), feature);
   hasReference_ = feature != nullptr;
@@ -89,8 +92,6 @@ HRESULT VYRDrwAssociativeOrientation::TakeReference(const VYRBaseUnknown_var& el
   if (FAILED(CreateReferenceConnector(element, point, reference))) {
     if (element != GetStoredReference()) return E_FAIL;
   } else if (reference != GetStoredReference()) {
-    // Also when none is stored: a reference that was cleared is still subscribed to.
-    UnsubscribeFromReference();
     SetReference(reference);
     ForgetResultSegment();
     SubscribeToReference();

@@ -1,6 +1,8 @@
 // The references of an associative position and its subscriptions to them.
 
 #include <array>
+#include <unordered_set>
+#include <vector>
 
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
@@ -22,6 +24,23 @@ constexpr int kObserverOnly = 4;
 bool CanPosition(const VYRBaseUnknown_var& element) {
   return element.Answers<VYRI2DAssocSelection>() || element.Answers<VYRIDrwMarkupable>() ||
          element.Answers<VYRIDrwConnector>();
+}
+
+// Whether the element is the annotation, or rests on it through positions. An anchor of the annotation on such an
+// element would move the element, and so itself, at every build.
+bool RestsOn(const VYRBaseUnknown_var& element, const VYRISpecObject_var& annotation) {
+  std::vector<VYRISpecObject_var> toVisit{annotation};
+  std::unordered_set<VYRISpecObject_var> visited{annotation};
+  while (!toVisit.empty()) {
+    const VYRISpecObject_var resting = toVisit.back();
+    toVisit.pop_back();
+    if (resting == element) return true;
+    for (const VYRISpecObject_var& user : resting->ListPointing()) {
+      const VYRISpecObject_var owner = user.Answers<VYRIDrwAssociativePosition>() ? user->GetFather() : nullptr;
+      if (owner && visited.insert(owner).second) toVisit.push_back(owner);
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,6 +78,9 @@ HRESULT VYRDrwAssociativePosition::SetPositionReference(const VYRBaseUnknown_var
   VYR_REQUIRE_POINTER(reference, E_UNEXPECTED);
   if (!CanPosition(reference)) return E_INVALIDARG;
   VYR_REQUIRE_HANDLE(!secondary || secondary.Answers<VYRIDrwMarkupable>(), E_INVALIDARG);
+  if (const VYRISpecObject_var father = GetFather()) {
+    if (RestsOn(reference, father) || (secondary && RestsOn(secondary, father))) return E_INVALIDARG;
+  }
   CacheOwnView();
   if (reference.Answers<VYRIDrawItem>()) VYR_RETURN_IF_FAILED(CheckViewResult());
 

@@ -108,6 +108,7 @@ TEST_F(GeometryAdapters, GiveAPointAndADirectionAtAnAngleInDegrees) {
       {"square to a line", line, {5, 5}, 90, {5, 0}, {0, 1}},
       {"slanting to a line", line, {7, 5}, 45, {2, 0}, {half, half}},
       {"along a line", line, {7, 5}, 0, {0, 0}, {1, 0}},
+      {"across a line too short to have a direction", Line({3, 3}, {3, 3}), {7, 5}, 90, {7, 5}, {0, 1}},
       {"square to a circle", circle, {0, 20}, 90, {0, 10}, {0, -1}},
       {"along a projected circle", ProjectedFrom(circle), {20, 0}, 0, {10, 0}, {0, 1}},
       {"at the centre of a projected circle", ProjectedFrom(circle), {0, 0}, 90, {0, 0}, {1, 0}},

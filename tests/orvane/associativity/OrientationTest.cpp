@@ -77,6 +77,60 @@ TEST_F(AssociativeOrientation, SubscribesToAReferenceThatFollowsAClearedOne) {
   EXPECT_EQ(StateOf(orientation), 0);
 }
 
+TEST_F(AssociativeOrientation, TakesTheSameReferenceAgainAtARightAngle) {
+  Attributes()->SetDouble(Keys::GetKeyDrwAssociativeOrientationAngle1(), 30);
+  const VYRMathPoint2D origin(5, 5);
+  EXPECT_EQ(orientation->SetOrientationReference2D(line, 0, &origin), S_OK);
+  EXPECT_EQ(Attributes()->GetDouble(Keys::GetKeyDrwAssociativeOrientationAngle1()), 90);
+  EXPECT_EQ(StateOf(orientation), 1);
+  EXPECT_EQ(VYRIDrwSubscriber_var(orientation)->Subscribe(), E_FAIL);
+  line->GetEndPoint()->SetPointData({8, 6});
+  EXPECT_NEAR(TextAngle(), VYRToDegrees(std::atan2(6, 8)), kNearTolerance);
+}
+
+TEST_F(AssociativeOrientation, FallsBackOnTheEndsOfALineForASegmentWithoutLength) {
+  const auto segmentOf = [this](const VYRIDrwAssociativeOrientation_var& feature, VYRMathPoint2D& end) {
+    VYRISpecAttrAccess_var(feature)->SetDoubles(pointsKey, {5, 5, 5, 0, 4, 4, 4, 4});
+    VYRMathPoint2D start;
+    return feature->GetResultSegment2D(start, end);
+  };
+  const auto onCircle = AddText(view, {5, 5});
+  EXPECT_EQ(onCircle->AttachOrientation(Circle({0, 0}, 3)), S_OK);
+  VYRMathPoint2D end;
+  EXPECT_EQ(segmentOf(orientation, end), S_OK);
+  EXPECT_THAT(end, IsNear(10, 0));
+  EXPECT_EQ(segmentOf(onCircle->GetAssociativeOrientation(), end), E_FAIL);
+}
+
+TEST_F(AssociativeOrientation, LetsGoOfADeletedReferenceAndHoldsOnAfterTheUndo) {
+  InTransaction([&] { VYRDeleteFeature(line); });
+  EXPECT_TRUE(orientation->IsInvalid());
+  EXPECT_EQ(StateOf(orientation), 0);
+  Undo();
+  EXPECT_FALSE(orientation->IsInvalid());
+  EXPECT_EQ(StateOf(orientation), 1);
+  line->GetEndPoint()->SetPointData({10, 10});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+}
+
+TEST_F(AssociativeOrientation, DeletesTheConnectorThatItLetsGoOf) {
+  EXPECT_EQ(text->AttachOrientation(Select(line)), S_OK);
+  EXPECT_EQ(CountConnectors(), 1);
+  EXPECT_EQ(orientation->SetReference(nullptr), S_OK);
+  EXPECT_EQ(CountConnectors(), 0);
+  EXPECT_TRUE(orientation->IsInvalid());
+}
+
+TEST_F(AssociativeOrientation, FollowsAReferenceThatIsSetDirectly) {
+  const auto other = Line({0, 20}, {10, 20});
+  EXPECT_EQ(orientation->SetReference(other), S_OK);
+  EXPECT_EQ(orientation->ComputeOrientation(), S_OK);
+  other->GetEndPoint()->SetPointData({10, 30});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+  line->GetEndPoint()->SetPointData({0, 10});
+  EXPECT_NEAR(TextAngle(), 45, kNearTolerance);
+}
+
 TEST_F(AssociativeOrientation, RefusesWhatGivesNoDirection) {
   EXPECT_EQ(orientation->SetOrientationReference2D(sheet, 0, nullptr), E_INVALIDARG);
   ExpectAssertion("SheetFeature type not yet supported");

@@ -60,6 +60,10 @@ TEST_F(AssociativePosition, OnACrossingFollowsEitherLineAndAReplacedOne) {
   const auto position = text->GetAssociativePosition();
   EXPECT_THAT(text->GetPosition(), IsNear(40, 0));
   EXPECT_EQ(StateOf(position), 3);
+  VYRListValVYRBaseUnknown_var pointed;
+  VYRListValVYRBaseUnknown_var directional;
+  VYRIDrwElement_var(position)->GetPointedElements(pointed, directional);
+  EXPECT_EQ(pointed, (VYRListValVYRBaseUnknown_var{line, second}));
   MoveLine(second, {30, 0});
   EXPECT_THAT(text->GetPosition(), IsNear(70, 0));
   MoveLine(line, {0, 2});
@@ -99,6 +103,21 @@ TEST_F(AssociativePosition, KeepsConnectorsThatAreSwappedOrShared) {
   first->SetPositionReferences(own, nullptr);
   EXPECT_EQ(first->GetPositionalReference(), own);
   EXPECT_TRUE(borrowed->IsNull());
+}
+
+TEST_F(AssociativePosition, StaysWhenItsLineIsDeletedAndFollowsItAgainAfterTheUndo) {
+  const auto text = TextOn(line, {25, 10});
+  const auto position = text->GetAssociativePosition();
+  const auto changes = VYRMake<ChangeCounter>(text);
+  InTransaction([&] { VYRDeleteFeature(line); });
+  EXPECT_TRUE(position->IsInvalid());
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 10));
+  EXPECT_EQ(changes->modelEvents, 0);
+
+  Undo();
+  EXPECT_FALSE(position->IsInvalid());
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(text->GetPosition(), IsNear(25, 15));
 }
 
 TEST_F(AssociativePosition, LetsGoOfAReferenceThatWasClearedOrUndone) {
@@ -205,6 +224,17 @@ TEST_F(AssociativePosition, LeavesTheRebuildToASiblingOnTheSameReference) {
   }
 }
 
+TEST_F(AssociativePosition, LeavesTheRebuildToItsOwnLeaderOnTheSameReference) {
+  const auto text = TextOn(line, {25, 10});
+  const auto leader = AddLeader(text, {50, 0});
+  EXPECT_EQ(leader->TieTo(line), S_OK);
+  for (const double height : {5.0, 10.0}) {
+    MoveLine(line, {0, 5});
+    EXPECT_THAT(text->GetPosition(), IsNear(25, 10 + height));
+    EXPECT_THAT(TipOf(leader), IsNear(50, height));
+  }
+}
+
 TEST_F(AssociativePosition, IgnoresChangesThatAreNotOfGeometry) {
   const auto text = TextOn(line, {25, 10});
   // A change that only the next build shows.
@@ -225,9 +255,31 @@ TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
   EXPECT_THAT(third->GetPosition(), IsNear(27, 55));
   EXPECT_EQ(changes->modelEvents, 1);
 
-  first->AttachPosition(third);
+  // The angle of the first comes from the last, which needs no angle of its own.
+  EXPECT_EQ(first->AttachOrientation(third), S_OK);
   MoveAnnotation(second, {26, 40});
-  EXPECT_TRUE(first->GetPosition().IsFinite());
+  EXPECT_THAT(third->GetPosition(), IsNear(27, 60));
+  Build(first);
+  EXPECT_THAT(third->GetPosition(), IsNear(27, 60));
+}
+
+TEST_F(AssociativePosition, RestsNeitherOnItselfNorOnWhatRestsOnIt) {
+  const auto first = TextOn(line, {25, 10});
+  const auto second = TextOn(first, {26, 30});
+  const auto alone = AddText(view, {5, 5});
+  EXPECT_EQ(alone->AttachPosition(alone), E_INVALIDARG);
+  EXPECT_FALSE(alone->GetAssociativePosition());
+  EXPECT_EQ(first->AttachPosition(second), E_INVALIDARG);
+  EXPECT_EQ(first->AttachPosition(line, {.secondary = second}), E_INVALIDARG);
+  VYRISpecObject_var positional;
+  VYRISpecObject_var secondary;
+  EXPECT_EQ(first->GetAssociativePosition()->GetPositionReferences(positional, secondary), S_OK);
+  EXPECT_EQ(positional, line);
+
+  MoveLine(line, {0, 5});
+  EXPECT_THAT(second->GetPosition(), IsNear(26, 35));
+  Build(second);
+  EXPECT_THAT(second->GetPosition(), IsNear(26, 35));
 }
 
 TEST_F(AssociativePosition, RunsDownAChainThatIsTooLongForTheStack) {
