@@ -228,7 +228,18 @@ TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
   EXPECT_THAT(trip.local, IsNear(0.25, 0));
   EXPECT_EQ(trip.offset, 6);
   EXPECT_THAT(trip.back, IsNear(20, -6));
-  EXPECT_EQ(Hang(item, {90, -6}).status, E_FAIL);
+
+  // Beyond the end it measures along the edge's line, unless it is to keep within the edge.
+  const RoundTrip beyond = Hang(item, {90, -6});
+  EXPECT_THAT(beyond.local, IsNear(1.125, 0));
+  EXPECT_THAT(beyond.back, IsNear(90, -6));
+  VYRMathPoint2D kept;
+  double offset = 0;
+  EXPECT_EQ(item->ComputeLocalPoint(kept, offset, {90, -6}, Behavior::kProportional, Mode::kProject,
+                                    /*keepWithinLimits=*/true, 15),
+            S_OK);
+  EXPECT_THAT(kept, IsNear(1, 0));
+  EXPECT_NEAR(offset, 6, kNearTolerance);
   EXPECT_EQ(Aim(item, {20, -6}, 90).code, 0);
 
   VYRBaseUnknown_var object;
