@@ -40,6 +40,8 @@ TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
   const auto line = Line({0, 0}, {100, 0});
   const auto arc = Arc({0, 0}, 10, 1.5 * pi, 2.5 * pi);
   const VYRBaseUnknown_var quarter = ProjectedFrom(Arc({0, 0}, 10, 0, pi / 2));
+  const VYRBaseUnknown_var ellipticArc =
+      VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Ellipse({0, 0}, {10, 0}, 0.5, 1.5 * pi, 2.5 * pi));
   const struct {
     const char* name;
     VYRBaseUnknown_var element;
@@ -51,6 +53,7 @@ TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
       {"beyond a line", line, 15, {150, -2}, {1.5, 0}, -2},
       {"at the end of a line", line, 15, {100, 3}, {0, 2}, 3},
       {"past the zero angle of an arc", arc, 15, {8, 8}, {0.75, 0}, 10 - std::hypot(8, 8)},
+      {"past the zero angle of an elliptic arc", ellipticArc, 15, {5 * std::sqrt(2), 2.5 * std::sqrt(2)}, {0.75, 0}, 0},
       {"beside a point", line->GetStartPoint(), 15, {3, 4}, {0.6, 0.8}, 5},
       {"beside a projected point", ProjectedFrom(line->GetEndPoint()), 15, {100, 4}, {0, 1}, 4},
       {"beside a projected line", ProjectedFrom(line), 15, {25, 3}, {0.25, 0}, 3},
