@@ -1,5 +1,9 @@
 #include "host/solid/geometry/VYRGeoOperators.h"
 
+#include <optional>
+#include <variant>
+
+#include "host/math/VYRMathConstants.h"
 #include "host/math/VYRMathSetOfPointsND.h"
 #include "host/math/VYRTolerances.h"
 
@@ -10,14 +14,37 @@ constexpr int kCanonicSampleSteps = 61;
 // The share of a curve's range over which its direction at an end is measured.
 constexpr double kEndStep = 1e-7;
 
-bool LiesBeyondEnd(const VYRMathPoint& point, const VYRCurve& curve, const VYRCrvParam& foot) {
+enum class EndPassed { kNone, kStart, kEnd };
+
+// The end of an open curve, if any, that the point lies beyond, seen from its nearest point on the curve.
+EndPassed FindEndPassed(const VYRMathPoint& point, const VYRCurve& curve, const VYRCrvParam& foot) {
   const VYRCrvLimits limits = curve.GetLimits();
   const bool atStart = foot.GetParam() <= limits.start.GetParam();
-  if (!atStart && foot.GetParam() < limits.end.GetParam()) return false;
-  if (curve.IsClosed()) return false;
+  if (!atStart && foot.GetParam() < limits.end.GetParam()) return EndPassed::kNone;
+  if (curve.IsClosed()) return EndPassed::kNone;
   const VYRMathPoint end = curve.EvalPoint(foot);
   const VYRMathVector outward = end - curve.EvalPoint(limits.AtRatio(atStart ? kEndStep : 1 - kEndStep));
-  return outward.Normalized().Dot(point - end) > VYRGetDefaultTolerance().length;
+  if (outward.Normalized().Dot(point - end) <= VYRGetDefaultTolerance().length) return EndPassed::kNone;
+  return atStart ? EndPassed::kStart : EndPassed::kEnd;
+}
+
+// Beyond an end, the foot on the line or the circle that the curve lies on, in the curve's own parameters: those of a
+// line are affine in its length, those of a circle are its angles, taken in the turn next to the end passed.
+std::optional<VYRCrvParam> FindFootOnCarrier(const VYRMathPoint& point, const VYRCurve& curve, EndPassed end) {
+  const std::optional<VYRMathCurve> carrier = curve.GetMathCurve();
+  if (!carrier) return std::nullopt;
+  const VYRCrvLimits limits = curve.GetLimits();
+  const double first = limits.start.GetParam();
+  const double last = limits.end.GetParam();
+  if (const auto* circle = std::get_if<VYRMathCircle>(&*carrier)) {
+    const std::optional<double> angle = circle->Project(point);
+    if (!angle) return std::nullopt;
+    return end == EndPassed::kStart ? first - VYRNormalizeAngle(first - *angle)
+                                    : last + VYRNormalizeAngle(*angle - last);
+  }
+  const VYRMathPoint start = curve.EvalPoint(limits.start);
+  const VYRMathVector chord = curve.EvalPoint(limits.end) - start;
+  return first + (last - first) * chord.Dot(point - start) / chord.SquareNorm();
 }
 
 // Takes the coordinates of one plane to those of their projection on another.
@@ -35,9 +62,12 @@ VYRCurveFoot VYRCreateDistanceMin(const VYRMathPoint& point, const VYRCurve& cur
 }
 
 std::vector<VYRCurveFoot> VYRCreateProjection(const VYRMathPoint& point, const VYRCurve& curve) {
-  const VYRCurveFoot foot = VYRCreateDistanceMin(point, curve);
-  if (LiesBeyondEnd(point, curve, foot.parameter)) return {};
-  return {foot};
+  const VYRCurveFoot nearest = VYRCreateDistanceMin(point, curve);
+  const EndPassed end = FindEndPassed(point, curve, nearest.parameter);
+  if (end == EndPassed::kNone) return {nearest};
+  const std::optional<VYRCrvParam> beyond = FindFootOnCarrier(point, curve, end);
+  if (!beyond) return {};
+  return {{*beyond, point.DistanceTo(curve.EvalPoint(*beyond))}};
 }
 
 VYRCurveToCanonic::VYRCurveToCanonic(const VYRCurve& curve, const VYRCrvLimits& stretch, VYRPlane_var support)

@@ -13,8 +13,8 @@ struct VYRCurveFoot {
 // The nearest point of the bounded curve.
 VYRCurveFoot VYRCreateDistanceMin(const VYRMathPoint& point, const VYRCurve& curve);
 
-// The orthogonal projection onto the bounded curve: its nearest point, or no solution when that is an end which the
-// point lies beyond.
+// The orthogonal projection onto the curve: its nearest point. Beyond an end of a line or a circle it is the foot on
+// that line or circle, at a parameter beyond the limits; beyond an end of another curve there is no solution.
 std::vector<VYRCurveFoot> VYRCreateProjection(const VYRMathPoint& point, const VYRCurve& curve);
 
 // A stretch of a curve as a line or an arc, if it is one to within VYREpsilon. Otherwise both results are null.

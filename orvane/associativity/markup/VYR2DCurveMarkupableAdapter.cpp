@@ -68,7 +68,9 @@ HRESULT ProjectOnCurve(const IDMCurve2D_var& curve, const VYRMathPoint2D& viewPo
   PositionScale scale{behavior};
   VYR_REQUIRE(curve->ProjectPoint(viewPoint, parameter) == S_OK, "", E_UNEXPECTED);
   VYR_REQUIRE(curve->GetParameterRange(scale.start, scale.end) == S_OK, "", E_UNEXPECTED);
-  if (curve.Answers<IDMCircle2D>() && parameter < scale.start) parameter += VYR2PI;
+  // A point of a circle or an ellipse comes in the first turn, which an arc may have left.
+  const bool isConic = curve.Answers<IDMCircle2D>() || curve.Answers<IDMEllipse2D>();
+  if (isConic && parameter < scale.start) parameter += VYR2PI;
   if (keepWithinLimits && WasWithinLimits(localPoint, scale, tolerance)) {
     parameter = std::clamp(parameter, scale.start, scale.end);
   }

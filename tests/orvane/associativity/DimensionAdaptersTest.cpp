@@ -44,6 +44,21 @@ TEST_F(OnDimension, ATextFollowsThePartThatItsModeNames) {
   EXPECT_THAT(slanting->GetPosition(), IsNear(84, 4));
 }
 
+TEST_F(OnDimension, ATextOnItsLineKeepsItsShareAndTakesItsDirection) {
+  const auto text = TextOn(dimension, {10, 4}, {.mode = Mode::kDimensionLine});
+  EXPECT_EQ(text->AttachOrientation(dimension, Mode::kDimensionLine), S_OK);
+  EXPECT_THAT(LocalPointOf(text), IsNear(0.2, 0));
+  EXPECT_EQ(text->GetAssociativePosition()->GetRelativeShift(), 4);
+  Points points;
+  std::vector<VYRMathDirection2D> directions;
+  EXPECT_EQ(text->GetAssociativeOrientation()->PreviewDirections2D(points, directions), S_OK);
+  EXPECT_THAT(points, ElementsAre(IsNear(10, 0)));
+  EXPECT_THAT(directions, ElementsAre(IsNear(1, 0)));
+
+  measured->GetEndPoint()->SetPointData({100, -10});
+  EXPECT_THAT(text->GetPosition(), IsNear(20, 4));
+}
+
 TEST_F(OnDimension, AnchorsComeBackFromTheirReferenceData) {
   SetFunnel(FunnelSide::kBoth);
   const auto angle = AddAngle();

@@ -228,7 +228,18 @@ TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
   EXPECT_THAT(trip.local, IsNear(0.25, 0));
   EXPECT_EQ(trip.offset, 6);
   EXPECT_THAT(trip.back, IsNear(20, -6));
-  EXPECT_EQ(Hang(item, {90, -6}).status, E_FAIL);
+
+  // Beyond the end it measures along the edge's line, unless it is to keep within the edge.
+  const RoundTrip beyond = Hang(item, {90, -6});
+  EXPECT_THAT(beyond.local, IsNear(1.125, 0));
+  EXPECT_THAT(beyond.back, IsNear(90, -6));
+  VYRMathPoint2D kept;
+  double offset = 0;
+  EXPECT_EQ(item->ComputeLocalPoint(kept, offset, {90, -6}, Behavior::kProportional, Mode::kProject,
+                                    /*keepWithinLimits=*/true, 15),
+            S_OK);
+  EXPECT_THAT(kept, IsNear(1, 0));
+  EXPECT_NEAR(offset, 6, kNearTolerance);
   EXPECT_EQ(Aim(item, {20, -6}, 90).code, 0);
 
   VYRBaseUnknown_var object;
@@ -307,6 +318,38 @@ TEST_F(BagOfItems, NoTextJumpsWhenItIsAttachedToAnyItem) {
       EXPECT_LT(text->GetPosition().DistanceTo(anchor), 2e-3) << item->GetCell()->GetId();
     }
   }
+}
+
+TEST_F(BagOfItems, OlderModelsTakeEveryPointAndRefuseAShiftFromTheCorner) {
+  const GeneratedView front(view, Block(80), kFrontView);
+  const auto marks = VYRMake<VYRBody>(
+      VYRBodyDefinition{.id = "Marks", .vertices = {{"Near", {10, -5, 40}}, {"Nearer", {10.0005, -5, 40}}}});
+  front.part->AddTool(marks);
+  view->GetGenerativeSpec()->Set3DPointExtractionMode(true);
+  front.Update();
+  VYRListValVYRIDrawItem points;
+  for (const VYRIDrawItem_var& item : front.hlr->GetItems()) {
+    if (item.Answers<IDMPoint2D>()) points.Append(item);
+  }
+  ASSERT_EQ(points.Size(), 2);
+  const auto itemNearest = [&](int version) {
+    VYRDrwBagProjection found;
+    VYRDrwBagOfItemsServices::ComputeProjection({10.0005, 45}, BagOf(points), true, version, false, found);
+    return found.item;
+  };
+  // Closer by less than the length tolerance does not count.
+  EXPECT_EQ(itemNearest(6), points[1]);
+  EXPECT_EQ(itemNearest(5), points[2]);
+
+  const VYRIDrwMarkupable_var bag = BagOf({front.ItemOf("Front|Bottom")});
+  const RoundTrip trip = Hang(bag, {0, 5}, Mode::kProject, 6);
+  EXPECT_THAT(trip.local, IsNear(0, 0));
+  EXPECT_THAT(trip.back, IsNear(0, 5));
+  VYRMathPoint2D back(7, 7);
+  EXPECT_EQ(bag->ComputeViewPointFromReferenceData(back, trip.local, trip.offset, 0, Behavior::kProportional,
+                                                   Mode::kProject, 5),
+            E_FAIL);
+  EXPECT_THAT(back, IsNear(7, 7));
 }
 
 TEST_F(BagOfItems, ADraggedAnchorSlidesOnItsOwnItemAndStopsAtItsEnd) {

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "host/math/VYRTolerances.h"
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
@@ -40,6 +41,8 @@ TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
   const auto line = Line({0, 0}, {100, 0});
   const auto arc = Arc({0, 0}, 10, 1.5 * pi, 2.5 * pi);
   const VYRBaseUnknown_var quarter = ProjectedFrom(Arc({0, 0}, 10, 0, pi / 2));
+  const VYRBaseUnknown_var ellipticArc =
+      VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Ellipse({0, 0}, {10, 0}, 0.5, 1.5 * pi, 2.5 * pi));
   const struct {
     const char* name;
     VYRBaseUnknown_var element;
@@ -51,6 +54,7 @@ TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
       {"beyond a line", line, 15, {150, -2}, {1.5, 0}, -2},
       {"at the end of a line", line, 15, {100, 3}, {0, 2}, 3},
       {"past the zero angle of an arc", arc, 15, {8, 8}, {0.75, 0}, 10 - std::hypot(8, 8)},
+      {"past the zero angle of an elliptic arc", ellipticArc, 15, {5 * std::sqrt(2), 2.5 * std::sqrt(2)}, {0.75, 0}, 0},
       {"beside a point", line->GetStartPoint(), 15, {3, 4}, {0.6, 0.8}, 5},
       {"beside a projected point", ProjectedFrom(line->GetEndPoint()), 15, {100, 4}, {0, 1}, 4},
       {"beside a projected line", ProjectedFrom(line), 15, {25, 3}, {0.25, 0}, 3},
@@ -138,6 +142,37 @@ TEST_F(GeometryAdapters, AProjectedCurveReportsAPointThatItCannotProject) {
   EXPECT_DOUBLE_EQ(curvatures[0], 0.25);
   EXPECT_EQ(circle->ProjectPoints(points, {}, curvatures, parameters, {}), E_NOTIMPL);
   ExpectAssertion("Not yet implemented");
+}
+
+TEST_F(GeometryAdapters, ProjectedGeometryOfNoSizeStillGivesItsDirections) {
+  const double tolerance = LengthTolerance();
+  const IDMCurve2D_var dot = Projected(VYRCurve2D::Line({0, 0}, {tolerance, 0}));
+  double parameter = 0;
+  VYRMathPoint2D point;
+  VYRMathVector2D tangent;
+  VYRMathVector2D normal;
+  EXPECT_EQ(dot->ProjectPoint({3, 1}, parameter), E_FAIL);
+  EXPECT_EQ(dot->EvaluatePoint(0.5, point), E_FAIL);
+  EXPECT_EQ(dot->GetEndPoints(point, point), S_OK);
+  EXPECT_EQ(dot->EvaluateTangent(0.5, tangent), S_OK);
+  EXPECT_THAT(tangent, IsNear(1, 0));
+  // A line turns its normal to the left, a straight curve to the right.
+  EXPECT_EQ(dot->EvaluateNormal(0.5, normal), S_OK);
+  EXPECT_THAT(normal, IsNear(0, 1));
+  const IDMCurve2D_var straight = Projected(VYRCurve2D::Spline(Points{{0, 0}, {5, 0}, {10, 0}}));
+  std::array parameters{0.5};
+  std::array<VYRMathVector2D, 1> normals;
+  std::array curvatures{7.0};
+  EXPECT_EQ(straight->EvaluateNormals(parameters, normals, curvatures), S_OK);
+  EXPECT_THAT(normals[0], IsNear(0, -1));
+  EXPECT_EQ(curvatures[0], 0);
+
+  const IDMEllipse2D_var flat = Projected(VYRCurve2D::Ellipse({0, 0}, {tolerance / 2, 0}, 0.5, 0, 1));
+  VYRMathVector2D axis;
+  double ratio = 0;
+  EXPECT_EQ(flat->GetEllipseData(point, axis, ratio), S_OK);
+  EXPECT_THAT(axis, IsNear(0, 0));
+  EXPECT_DOUBLE_EQ(ratio, 1 / tolerance);
 }
 
 TEST_F(GeometryAdapters, OnlyGeometryCanBeSelected) {
