@@ -12,6 +12,8 @@ struct VYR_EXPORT VYRIEarlyMathPlane : virtual VYRBaseUnknown {
 };
 using VYRIEarlyMathPlane_var = VYRHandle<VYRIEarlyMathPlane>;
 
+inline constexpr IID IID_VYRIEarlyMathPlane = kIid<VYRIEarlyMathPlane>;
+
 class VYR_EXPORT VYREarlyDataVYRMathPlaneData {
  public:
   // A fatherless early spec with the data of a plane; null for a null container.

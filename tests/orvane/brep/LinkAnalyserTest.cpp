@@ -238,6 +238,15 @@ TEST_F(LinkAnalyser, DrawabilityIsOnlyComputedOnRequest) {
   EXPECT_TRUE(Of(wires).IsDrawable());
 }
 
+TEST_F(LinkAnalyser, LonePointsAreDrawableOnlyWhenPointsAreProjected) {
+  const VYRIPrtPart_var points =
+      VYRCreatePart(VYRMake<VYRBody>(VYRBodyDefinition{.id = "Points", .vertices = {{"Point", {1, 2, 3}}}}));
+  const VYRScopedEnv request("DrwComputeStartDrafting", "");
+  EXPECT_FALSE(Of(points).IsDrawable());
+  VYRSettingRepository::GetRepository(kDraftingOptions)->WriteSetting("DrwProject3DPts", 1);
+  EXPECT_TRUE(Of(points).IsDrawable());
+}
+
 TEST_F(LinkAnalyser, AVgrDocumentHasOnlyABox) {
   VYRDrw3DLinkAnalizer analyser = Of(VYRCreateVgrDocument({VYRMathO, {1, 2, 3}}));
   EXPECT_THAT(analyser.Get3DEncumbrancy(false, false), ReachesTo(1, 2, 3));

@@ -37,6 +37,14 @@ TEST_F(EmbeddedObject, ShowsItsRenderingOrItsIconUnderAnyPossibleZoom) {
   EXPECT_EQ(ImageWidth(), 64);
 }
 
+TEST_F(EmbeddedObject, TakesItsIconFromTheGraphicPathBeforeTheShippedOne) {
+  const VYRTempFolder folder;
+  MakeSampleImage(9, 4)->WriteToFile(folder.Write("OLEObject.bmp", ""));
+  VYRISpecAttrAccess_var(site)->SetBoolean("IconicRepresentation", true);
+  const VYRScopedEnv graphic("VYRGraphicPath", ("/nowhere;" + folder.Path().string()).c_str());
+  EXPECT_EQ(ImageWidth(), 9);
+}
+
 TEST_F(EmbeddedObject, IsRedrawnOnceForEachChangeWhileItIsSubscribed) {
   int modifications = 0;
   AddCallback(view, site, VYRNotification::EventNameOf<VYRModify>(), [&](const VYREvent&) { ++modifications; });
