@@ -115,33 +115,31 @@ BoundaryCurves VYRDrwAreaFillComputePrivate::ReadCurves(const VYRListValVYRBaseU
 
 HRESULT VYRDrwAreaFillComputePrivate::TryAttempts(const BoundaryCurves& curves, bool freezeOrder, int version) {
   BoundaryCurves selected;
-  const auto run = [&](Attempt& attempt) {
-    selected = curves;
-    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, attempt));
-    int cell = 0;
-    return FindAreaCell(cell, /*checkClosed=*/true);
-  };
-
   Attempt refined{freezeOrder, version, /*preselect=*/true, /*refine=*/!VYRIsEnvSet("VYR_AFNoCurveRefinement")};
-  HRESULT status = run(refined);
+  HRESULT status = SearchAmong(curves, refined, selected);
   if (FAILED(status) && refined.refine) {
     Attempt unrefined{freezeOrder, version, /*preselect=*/true};
-    status = run(unrefined);
+    status = SearchAmong(curves, unrefined, selected);
   }
   if (SUCCEEDED(status)) {
     const BoundaryCurves widened = FindCurvesMissedByThePixels(curves, selected);
     if (widened.size() == selected.size()) return status;
     Attempt onWidened{freezeOrder, version, /*preselect=*/false};
-    selected = widened;
-    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, onWidened));
-    int cell = 0;
-    return FindAreaCell(cell, /*checkClosed=*/true);
+    return SearchAmong(widened, onWidened, selected);
   }
   if (static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
     Attempt onAllCurves{freezeOrder, version, /*preselect=*/false};
-    status = run(onAllCurves);
+    status = SearchAmong(curves, onAllCurves, selected);
   }
   return status;
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::SearchAmong(const BoundaryCurves& curves, Attempt& attempt,
+                                                  BoundaryCurves& selected) {
+  selected = curves;
+  VYR_RETURN_IF_FAILED(DisconnectCurves(selected, attempt));
+  int cell = 0;
+  return FindAreaCell(cell, /*checkClosed=*/true);
 }
 
 // Pixels can close a narrow part of the seed's region, and so drop curves that bound it, while those kept still close
