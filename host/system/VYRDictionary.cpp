@@ -116,8 +116,6 @@ VYRLateType VYRDictionary::GetParent(VYRLateType type) {
   return found == TheDictionary().parents.end() ? VYRLateType() : found->second;
 }
 
-std::size_t VYRDictionary::CountClasses() { return TheDictionary().classes.size(); }
-
 std::vector<std::string> VYRDictionary::ListConflicts() {
   std::vector<std::string> conflicts;
   for (const auto& [type, entries] : TheDictionary().entries) {

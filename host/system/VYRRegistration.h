@@ -41,7 +41,6 @@ class VYRDictionary {
   // The empty name for a type without parent.
   static VYRLateType GetParent(VYRLateType type);
 
-  static std::size_t CountClasses();
   // A line for each interface that two unrelated classes claim on one late type. A sound program has none.
   static std::vector<std::string> ListConflicts();
 };

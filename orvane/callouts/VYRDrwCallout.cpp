@@ -47,12 +47,14 @@ void TracePositioning(const char* stage) {
 void VYRDrwCallout::SetVisibilityMode(int mode) {
   const int oldMode = GetVisibilityMode();
   Attributes().SetInteger(kVisibilityMode, mode);
-  if (mode < 0 && oldMode > 0) {
+  const CalloutMode before{oldMode};
+  const CalloutMode after{mode};
+  if (after.IsHidden() && before.HasLayout()) {
     FollowProfileSketch(true);
-  } else if (oldMode < 0) {
+  } else if (before.IsHidden()) {
     FollowProfileSketch(false);
   }
-  if (mode > 0 && GetFeatureDef().Answers<VYRIDetail>()) RebuildForDetailLayout(oldMode, mode);
+  if (after.HasLayout() && GetFeatureDef().Answers<VYRIDetail>()) RebuildForDetailLayout(oldMode, mode);
 }
 
 void VYRDrwCallout::FollowProfileSketch(bool follow) {
@@ -67,7 +69,7 @@ void VYRDrwCallout::FollowProfileSketch(bool follow) {
 // A label with a leader stands off the profile and any other stands on it, so an offset does not carry over.
 void VYRDrwCallout::RebuildForDetailLayout(int oldMode, int mode) {
   const bool gainsOrLosesLeader =
-      oldMode > 0 && (oldMode == DetailLayout::kLeaderText) != (mode == DetailLayout::kLeaderText);
+      CalloutMode{oldMode}.HasLayout() && (oldMode == DetailLayout::kLeaderText) != (mode == DetailLayout::kLeaderText);
   if (const VYRIDrwDetailCallout_var detail(this); detail && gainsOrLosesLeader) detail->RequestFirstPlacement();
   Build();
 }

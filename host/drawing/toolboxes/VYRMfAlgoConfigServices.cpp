@@ -15,7 +15,7 @@ HRESULT VYRMfAlgoConfigServices::GetConfiguration(const VYRISpecObject_var& feat
   if (!attributes->IsValuated(kAttribute)) return E_FAIL;
 
   configuration.level = attributes->GetInteger(kAttribute, 1);
-  mustStore = configuration.level == 0;
+  mustStore = configuration.level == VYRSoftwareConfiguration::kNoLevel;
   return S_OK;
 }
 

@@ -5,7 +5,10 @@
 // The level of the geometric algorithms that a feature was made with. This host has one set of algorithms, so the
 // level is only carried.
 struct VYRSoftwareConfiguration {
-  int level = 0;
+  // The level of a configuration that was made and not yet given one.
+  static constexpr int kNoLevel = 0;
+
+  int level = kNoLevel;
 };
 
 // The level of the current algorithms.

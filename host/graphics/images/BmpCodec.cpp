@@ -36,38 +36,72 @@ std::optional<ByteView> Slice(ByteView bytes, std::uint64_t offset, std::uint64_
   return bytes.subspan(offset, size);
 }
 
-std::optional<BmpFile> Parse(ByteView bytes) {
+// The fields of both headers, as the file states them.
+struct BmpHeaders {
+  std::uint32_t rowsOffset = 0;
+  std::uint32_t infoSize = 0;
+  std::int32_t width = 0;
+  std::int32_t signedHeight = 0;
+  std::uint16_t planes = 0;
+  unsigned bits = 0;
+  std::uint32_t compression = 0;
+  std::int32_t xPixelsPerMetre = 0;
+  std::int32_t yPixelsPerMetre = 0;
+  std::uint32_t coloursUsed = 0;
+};
+
+std::optional<BmpHeaders> ReadHeaders(ByteView bytes) {
   FieldReader in(bytes);
   if (in.U16() != kSignature) return std::nullopt;
   in.U32();  // The file size, which many writers get wrong.
   in.U32();  // Reserved.
-  const std::uint32_t rowsOffset = in.U32();
-  const std::uint32_t infoSize = in.U32();
-  BmpFile file;
-  file.width = in.I32();
-  const std::int32_t signedHeight = in.I32();
-  const std::uint16_t planes = in.U16();
-  file.bits = in.U16();
-  const std::uint32_t compression = in.U32();
+  BmpHeaders headers;
+  headers.rowsOffset = in.U32();
+  headers.infoSize = in.U32();
+  headers.width = in.I32();
+  headers.signedHeight = in.I32();
+  headers.planes = in.U16();
+  headers.bits = in.U16();
+  headers.compression = in.U32();
   in.U32();  // The size of the rows, optional without compression.
-  file.xPixelsPerMetre = in.I32();
-  file.yPixelsPerMetre = in.I32();
-  const std::uint32_t coloursUsed = in.U32();
-  if (in.IsOverrun() || infoSize < kInfoHeaderSize || planes != 1 || compression != kUncompressed) return std::nullopt;
-  if (!IsIndexed(file.bits) && file.bits != 24 && file.bits != 32) return std::nullopt;
-  if (signedHeight < -VYRPixelLayout::kMaxSide) return std::nullopt;
-  file.topDown = signedHeight < 0;
-  file.height = std::abs(signedHeight);
-  if (!VYRPixelLayout{file.width, file.height, VYRPixelImageFormat::kRgba}.IsValid()) return std::nullopt;
+  headers.xPixelsPerMetre = in.I32();
+  headers.yPixelsPerMetre = in.I32();
+  headers.coloursUsed = in.U32();
+  if (in.IsOverrun()) return std::nullopt;
+  return headers;
+}
 
+bool IsSupported(const BmpHeaders& headers) {
+  if (headers.infoSize < kInfoHeaderSize || headers.planes != 1 || headers.compression != kUncompressed) return false;
+  if (!IsIndexed(headers.bits) && headers.bits != 24 && headers.bits != 32) return false;
+  if (headers.signedHeight < -VYRPixelLayout::kMaxSide) return false;
+  return VYRPixelLayout{headers.width, std::abs(headers.signedHeight), VYRPixelImageFormat::kRgba}.IsValid();
+}
+
+// Finds the palette and the rows, which must lie within the bytes, the rows after the palette.
+bool LocatePaletteAndRows(ByteView bytes, const BmpHeaders& headers, BmpFile& file) {
   const std::uint32_t mostColours = IsIndexed(file.bits) ? 1U << file.bits : 0;
-  const std::uint64_t colours = coloursUsed == 0 ? mostColours : std::min(coloursUsed, mostColours);
-  const std::uint64_t paletteOffset = std::uint64_t{kFileHeaderSize} + infoSize;
+  const std::uint64_t colours = headers.coloursUsed == 0 ? mostColours : std::min(headers.coloursUsed, mostColours);
+  const std::uint64_t paletteOffset = std::uint64_t{kFileHeaderSize} + headers.infoSize;
   const auto palette = Slice(bytes, paletteOffset, colours * kPaletteEntrySize);
-  const auto rows = Slice(bytes, rowsOffset, Stride(file.width, file.bits) * static_cast<std::size_t>(file.height));
-  if (!palette || !rows || rowsOffset < paletteOffset + palette->size()) return std::nullopt;
+  const auto rows =
+      Slice(bytes, headers.rowsOffset, Stride(file.width, file.bits) * static_cast<std::size_t>(file.height));
+  if (!palette || !rows || headers.rowsOffset < paletteOffset + palette->size()) return false;
   file.palette = *palette;
   file.rows = *rows;
+  return true;
+}
+
+std::optional<BmpFile> Parse(ByteView bytes) {
+  const std::optional<BmpHeaders> headers = ReadHeaders(bytes);
+  if (!headers || !IsSupported(*headers)) return std::nullopt;
+  BmpFile file{.width = headers->width,
+               .height = std::abs(headers->signedHeight),
+               .topDown = headers->signedHeight < 0,
+               .bits = headers->bits,
+               .xPixelsPerMetre = headers->xPixelsPerMetre,
+               .yPixelsPerMetre = headers->yPixelsPerMetre};
+  if (!LocatePaletteAndRows(bytes, *headers, file)) return std::nullopt;
   return file;
 }
 

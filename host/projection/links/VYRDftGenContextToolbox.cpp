@@ -14,7 +14,7 @@ VYRDftGenContext VYRDftGenContextToolbox::CreateContextAccordingToViewOptions(co
   if (const VYRIDftGenView_var generated = VYRGetHlrView(view)) generated->GetLinks(links);
   VYRDftGenContext context = CreateGenContext(links);
   if (const VYRIGenerSpec_var options = view) {
-    if (options->GetWireframeExtractionMode() != 0) context.SetMinMaxDim(kWireDimension, kVolumeDimension);
+    if (options->GetWireframeExtractionMode() != kWireframeOff) context.SetMinMaxDim(kWireDimension, kVolumeDimension);
     context.Set3DPointGeneration(options->Get3DPointExtractionMode() ? 1 : 0);
   }
   return context;

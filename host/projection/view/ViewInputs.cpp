@@ -48,7 +48,7 @@ void ReadOptions(const VYRIGenerSpec_var& options, ViewInputs& inputs) {
   if (!options) return;
   inputs.drawsHiddenLines = options->GetHiddenLinesMode() != 0;
   inputs.scene.showsPoints = options->Get3DPointExtractionMode();
-  if (const int mode = options->GetWireframeExtractionMode(); mode != 0) {
+  if (const int mode = options->GetWireframeExtractionMode(); mode != kWireframeOff) {
     inputs.scene.wires = mode == kWireframeAlwaysVisible ? hlr::Wires::kAlwaysVisible : hlr::Wires::kHideable;
   }
   FilletRep fillets = FilletRep::kNone;

@@ -81,31 +81,43 @@ void AppendSharedStretches(const VYRCurve2D& first, const VYRCurve2D& second, do
   }
 }
 
-std::vector<VYRCurveOverlap2D> JoinStretches(const VYRCurve2D& first, const VYRCurve2D& second, double tolerance,
-                                             std::vector<Stretch> stretches) {
-  const auto continues = [&](const Stretch& before, const Stretch& after) {
-    const auto isUnbroken = [tolerance](const VYRCurve2D& curve, double from, double to) {
-      return curve.IsClosed() ? curve.PointAt(from).DistanceTo(curve.PointAt(to)) <= tolerance
-                              : IsShort(curve, from, to, tolerance);
-    };
-    return before.isSameSense == after.isSameSense && isUnbroken(first, before.end.onFirst, after.start.onFirst) &&
-           isUnbroken(second, before.end.onSecond, after.start.onSecond);
-  };
+namespace {
 
+// Two stretches in a row make one where they keep their sense and neither curve breaks between them.
+bool Continues(const VYRCurve2D& first, const VYRCurve2D& second, double tolerance, const Stretch& before,
+               const Stretch& after) {
+  const auto isUnbroken = [tolerance](const VYRCurve2D& curve, double from, double to) {
+    return curve.IsClosed() ? curve.PointAt(from).DistanceTo(curve.PointAt(to)) <= tolerance
+                            : IsShort(curve, from, to, tolerance);
+  };
+  return before.isSameSense == after.isSameSense && isUnbroken(first, before.end.onFirst, after.start.onFirst) &&
+         isUnbroken(second, before.end.onSecond, after.start.onSecond);
+}
+
+// In order along the first curve, each joined with those that it continues into, the last with the first too.
+std::vector<Stretch> JoinContinuingStretches(const VYRCurve2D& first, const VYRCurve2D& second, double tolerance,
+                                             std::vector<Stretch> stretches) {
   std::ranges::stable_sort(stretches, {}, [](const Stretch& stretch) { return stretch.start.onFirst; });
   std::vector<Stretch> joined;
   for (const Stretch& stretch : stretches) {
-    if (!joined.empty() && continues(joined.back(), stretch)) {
+    if (!joined.empty() && Continues(first, second, tolerance, joined.back(), stretch)) {
       joined.back().end = stretch.end;
     } else {
       joined.push_back(stretch);
     }
   }
-  if (joined.size() > 1 && continues(joined.back(), joined.front())) {
+  if (joined.size() > 1 && Continues(first, second, tolerance, joined.back(), joined.front())) {
     joined.back().end = joined.front().end;
     joined.erase(joined.begin());
   }
+  return joined;
+}
 
+}  // namespace
+
+std::vector<VYRCurveOverlap2D> JoinStretches(const VYRCurve2D& first, const VYRCurve2D& second, double tolerance,
+                                             std::vector<Stretch> stretches) {
+  std::vector<Stretch> joined = JoinContinuingStretches(first, second, tolerance, std::move(stretches));
   for (Stretch& stretch : joined) {
     SettleOnSeam(first, tolerance, stretch.start.onFirst, stretch.end.onFirst);
     SettleOnSeam(second, tolerance, (stretch.isSameSense ? stretch.start : stretch.end).onSecond,

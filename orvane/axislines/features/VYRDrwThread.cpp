@@ -25,6 +25,8 @@ const VYRRegistration<VYRDrwThread, VYRDrwCenterLine, VYRDrwAxisCenterExt, VYRID
 
 // The attribute "Quadrant": two bytes. A write clears whatever lies above them.
 struct QuadrantWord {
+  static constexpr int kNoLineType = 0;
+
   static QuadrantWord Read(const VYRISpecAttrAccess& attributes) {
     const int word = attributes.GetInteger(Keys::GetKeyDrwThreadQuadrant());
     return {.quadrant = word & 0xFF, .lineType = word >> 8 & 0xFF};
@@ -34,8 +36,10 @@ struct QuadrantWord {
     return attributes.SetInteger(Keys::GetKeyDrwThreadQuadrant(), lineType << 8 | quadrant);
   }
 
+  // A thread is drawn solid until it is given a line type.
+  int GetShownLineType() const { return lineType != kNoLineType ? lineType : static_cast<int>(LineType::kSolid); }
+
   int quadrant;
-  // 0 until one is set.
   int lineType;
 };
 
@@ -105,7 +109,7 @@ std::optional<VYRMathCircleArc2D> VYRDrwThread::FindThreadArc(ThreadType* type) 
 HRESULT VYRDrwThread::ComputeThreadArc(VYRMathCircleArc2D* arc, int* quadrant, ThreadType* type, int* lineType) {
   const QuadrantWord word = QuadrantWord::Read(Attributes());
   if (quadrant != nullptr) *quadrant = word.quadrant;
-  if (lineType != nullptr) *lineType = word.lineType != 0 ? word.lineType : static_cast<int>(LineType::kSolid);
+  if (lineType != nullptr) *lineType = word.GetShownLineType();
   if (const auto found = FindThreadArc(type); found && arc != nullptr) *arc = *found;
   return S_OK;
 }

@@ -85,6 +85,20 @@ SeenCell FindSeenCell(const VYRIDrawItem_var& item) {
   return {};
 }
 
+// The first reference of a line rests on the face that it shows; a later one on what the item is seen as.
+SeenCell FindReferencedCell(VYRDrwAxisLineType type, const VYRIDrawItem_var& item, const VYRIView_var& view,
+                            ReferenceRank rank) {
+  SeenCell seen = rank == ReferenceRank::kFirst ? SeenCell{FindTurnedFace(type, item, view)} : FindSeenCell(item);
+  if (!seen.cell && type != VYRDrwAxisLineType::kAxisLine && !item->GetEdges().IsEmpty()) seen = FindSeenCell(item);
+  return seen;
+}
+
+// An element that is no generated item is its own reference, and a path object is reached through a connector.
+VYRISpecObject_var ReferenceOfPlainElement(const VYRBaseUnknown_var& element, const VYRIContainer_var& container) {
+  return element.Answers<VYRIPathObject>() ? VYRDrwConnectorFactory::CreateDrwConnector(container, element)
+                                           : VYRISpecObject_var(element);
+}
+
 VYRDocument_var GetShapeDocument(const VYRIProduct_var& product) {
   if (IsInPartDocument(product)) return VYRGetDocumentOf(product);
   const VYRIProductInSession_var inSession(product);
@@ -119,8 +133,7 @@ HRESULT VYRDrwAxisLineServices::GetRealReference(VYRDrwAxisLineType type, const 
   if (!element) return S_OK;
   const VYRIDrawItem_var item(element);
   if (!item) {
-    reference = element.Answers<VYRIPathObject>() ? VYRDrwConnectorFactory::CreateDrwConnector(container, element)
-                                                  : VYRISpecObject_var(element);
+    reference = ReferenceOfPlainElement(element, container);
     return S_OK;
   }
 
@@ -128,9 +141,7 @@ HRESULT VYRDrwAxisLineServices::GetRealReference(VYRDrwAxisLineType type, const 
   // One item does not tell where an axis lies, so there is nothing to go on with.
   const HRESULT withoutCell = type == VYRDrwAxisLineType::kAxisLine && rank == ReferenceRank::kFirst ? S_OK : S_FALSE;
   if (!LeadsTo3D(item, view)) return withoutCell;
-
-  SeenCell seen = rank == ReferenceRank::kFirst ? SeenCell{FindTurnedFace(type, item, view)} : FindSeenCell(item);
-  if (!seen.cell && type != VYRDrwAxisLineType::kAxisLine && !item->GetEdges().IsEmpty()) seen = FindSeenCell(item);
+  const SeenCell seen = FindReferencedCell(type, item, view, rank);
   if (!seen.cell) return withoutCell;
 
   // A torus has several silhouettes of different shapes, so the connector must remember which one was meant.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "orvane/support/VYRAssert.h"
 
@@ -63,24 +65,32 @@ class PairCutter {
       return;
     }
 
-    double middle = MiddleOfOverlapOnSecond(k);
+    const double middle = MiddleOfOverlapOnSecond(k);
     VYR_REQUIRE(middle != start && middle != end, "");
     if (start > end) parameters[k + 1] = end = RaisedTo(start, end, period);
 
+    const std::optional<std::pair<double, double>> swapped = OtherArc(start, end, middle, period);
+    if (!swapped) return;
+    // A start below the range would later be raised without its end, and the cuts between the two be lost.
+    const double shift = swapped->first < second_.curve->start ? period : 0;
+    parameters[k] = swapped->first + shift;
+    parameters[k + 1] = swapped->second + shift;
+  }
+
+  // Where the middle of the overlap lies off the arc from start to end, the start and the end of the other arc. None
+  // where that arc is the one covered.
+  static std::optional<std::pair<double, double>> OtherArc(double start, double end, double middle, double period) {
     if (middle < start) {
-      if (RaisedTo(end, middle, period) - period >= start) return;
+      if (RaisedTo(end, middle, period) - period >= start) return std::nullopt;
       while (end > start) end -= period;
     } else if (middle > end) {
       while (middle > start) middle -= period;
-      if (middle + period <= end) return;
+      if (middle + period <= end) return std::nullopt;
       start = RaisedTo(end, start, period);
     } else {
-      return;
+      return std::nullopt;
     }
-    // A start below the range would later be raised without its end, and the cuts between the two be lost.
-    const double shift = end < second_.curve->start ? period : 0;
-    parameters[k] = end + shift;
-    parameters[k + 1] = start + shift;
+    return std::pair(end, start);
   }
 
   static double RaisedTo(double floor, double parameter, double period) {

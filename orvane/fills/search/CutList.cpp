@@ -72,6 +72,39 @@ void RemoveCutsCoveredAPeriodOff(CutList& cuts, double period) {
   });
 }
 
+// The numbers of the cuts, by parameter and then by number.
+std::vector<int> SortByParameter(const CutList& cuts) {
+  std::vector<int> sorted(cuts.size());
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::ranges::sort(sorted, {}, [&](int cut) { return std::pair(cuts[cut].parameter, cut); });
+  return sorted;
+}
+
+// Each cut that is not absorbed itself takes in the flags of the cuts after it in the list that lie within the
+// tolerance of it, and marks them absorbed. Lengths grow with the parameter, so what a cut absorbs is a run of its
+// neighbours on either side.
+std::vector<bool> AbsorbCloseCuts(const BoundaryCurve& curve, CutList& cuts, const std::vector<int>& sorted,
+                                  double tolerance) {
+  const int count = static_cast<int>(cuts.size());
+  std::vector<int> rankOf(count);
+  for (int rank = 0; rank < count; ++rank) rankOf[sorted[rank]] = rank;
+
+  std::vector<bool> isAbsorbed(count);
+  for (int keeper = 0; keeper < count; ++keeper) {
+    if (isAbsorbed[keeper]) continue;
+    for (const int step : {-1, 1}) {
+      for (int rank = rankOf[keeper] + step; rank >= 0 && rank < count; rank += step) {
+        const int other = sorted[rank];
+        if (!curve.AreCloser(cuts[keeper].parameter, cuts[other].parameter, tolerance)) break;
+        if (other < keeper || isAbsorbed[other]) continue;
+        cuts[keeper].flag += cuts[other].flag;
+        isAbsorbed[other] = true;
+      }
+    }
+  }
+  return isAbsorbed;
+}
+
 }  // namespace
 
 void WrapPeriodicCuts(const BoundaryCurve& curve, CutList& cuts, double tolerance) {
@@ -100,31 +133,11 @@ void AddClosingCuts(const BoundaryCurve& curve, CutList& cuts) {
 
 void SortAndMergeCuts(const BoundaryCurve& curve, CutList& cuts, double closingPeriod, double tolerance) {
   if (closingPeriod != 0) RemoveCutsCoveredAPeriodOff(cuts, closingPeriod);
-
-  const int count = static_cast<int>(cuts.size());
-  std::vector<int> sorted(count);
-  std::iota(sorted.begin(), sorted.end(), 0);
-  std::ranges::sort(sorted, {}, [&](int cut) { return std::pair(cuts[cut].parameter, cut); });
-  std::vector<int> rankOf(count);
-  for (int rank = 0; rank < count; ++rank) rankOf[sorted[rank]] = rank;
-
-  // Lengths grow with the parameter, so what a cut absorbs is a run of its neighbours on either side.
-  std::vector<bool> isAbsorbed(count);
-  for (int keeper = 0; keeper < count; ++keeper) {
-    if (isAbsorbed[keeper]) continue;
-    for (const int step : {-1, 1}) {
-      for (int rank = rankOf[keeper] + step; rank >= 0 && rank < count; rank += step) {
-        const int other = sorted[rank];
-        if (!curve.AreCloser(cuts[keeper].parameter, cuts[other].parameter, tolerance)) break;
-        if (other < keeper || isAbsorbed[other]) continue;
-        cuts[keeper].flag += cuts[other].flag;
-        isAbsorbed[other] = true;
-      }
-    }
-  }
+  const std::vector<int> sorted = SortByParameter(cuts);
+  const std::vector<bool> isAbsorbed = AbsorbCloseCuts(curve, cuts, sorted, tolerance);
 
   CutList merged;
-  merged.reserve(count);
+  merged.reserve(cuts.size());
   for (const int cut : sorted) {
     if (!isAbsorbed[cut]) merged.push_back(cuts[cut]);
   }

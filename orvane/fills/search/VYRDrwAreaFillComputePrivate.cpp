@@ -18,6 +18,29 @@ constexpr double kDoubtfulShare = 0.3;
 
 bool IsKnown(AFTolType type) { return type == AFTolType::kCoarse || type == AFTolType::kFine; }
 
+// The ends of the curve and the places where it meets a curve of the contours, in order.
+std::vector<double> FindPlacesOnContours(const BoundaryCurve& curve,
+                                         std::span<const VYRDrwAreaFillComputePrivate::Contour> contours,
+                                         const SearchContext& context) {
+  std::vector<double> places{curve.start, curve.end};
+  VYRRawColldouble onCurve;
+  VYRRawColldouble onPiece;
+  VYRList<CurveContact> contacts;
+  std::vector<const BoundaryCurve*> met;
+  for (const VYRDrwAreaFillComputePrivate::Contour& contour : contours) {
+    for (const VYRDrwBreakSegment* segment : contour) {
+      const BoundaryCurve& other = *segment->curve;
+      if (std::ranges::find(met, &other) != met.end()) continue;
+      met.push_back(&other);
+      if (!other.box.Inflated(context.tolerance).IsIntersecting(curve.box)) continue;
+      if (FAILED(context.Intersect(curve, other, onCurve, onPiece, contacts))) continue;
+      places.insert(places.end(), onCurve.begin(), onCurve.end());
+    }
+  }
+  std::ranges::sort(places);
+  return places;
+}
+
 }  // namespace
 
 VYRDrwAreaFillComputePrivate::VYRDrwAreaFillComputePrivate(AFTolType toleranceType) : toleranceType_(toleranceType) {
@@ -92,33 +115,31 @@ BoundaryCurves VYRDrwAreaFillComputePrivate::ReadCurves(const VYRListValVYRBaseU
 
 HRESULT VYRDrwAreaFillComputePrivate::TryAttempts(const BoundaryCurves& curves, bool freezeOrder, int version) {
   BoundaryCurves selected;
-  const auto run = [&](Attempt& attempt) {
-    selected = curves;
-    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, attempt));
-    int cell = 0;
-    return FindAreaCell(cell, /*checkClosed=*/true);
-  };
-
   Attempt refined{freezeOrder, version, /*preselect=*/true, /*refine=*/!VYRIsEnvSet("VYR_AFNoCurveRefinement")};
-  HRESULT status = run(refined);
+  HRESULT status = SearchAmong(curves, refined, selected);
   if (FAILED(status) && refined.refine) {
     Attempt unrefined{freezeOrder, version, /*preselect=*/true};
-    status = run(unrefined);
+    status = SearchAmong(curves, unrefined, selected);
   }
   if (SUCCEEDED(status)) {
     const BoundaryCurves widened = FindCurvesMissedByThePixels(curves, selected);
     if (widened.size() == selected.size()) return status;
     Attempt onWidened{freezeOrder, version, /*preselect=*/false};
-    selected = widened;
-    VYR_RETURN_IF_FAILED(DisconnectCurves(selected, onWidened));
-    int cell = 0;
-    return FindAreaCell(cell, /*checkClosed=*/true);
+    return SearchAmong(widened, onWidened, selected);
   }
   if (static_cast<double>(selected.size()) / static_cast<double>(curves.size()) < kDoubtfulShare) {
     Attempt onAllCurves{freezeOrder, version, /*preselect=*/false};
-    status = run(onAllCurves);
+    status = SearchAmong(curves, onAllCurves, selected);
   }
   return status;
+}
+
+HRESULT VYRDrwAreaFillComputePrivate::SearchAmong(const BoundaryCurves& curves, Attempt& attempt,
+                                                  BoundaryCurves& selected) {
+  selected = curves;
+  VYR_RETURN_IF_FAILED(DisconnectCurves(selected, attempt));
+  int cell = 0;
+  return FindAreaCell(cell, /*checkClosed=*/true);
 }
 
 // Pixels can close a narrow part of the seed's region, and so drop curves that bound it, while those kept still close
@@ -148,24 +169,9 @@ BoundaryCurves VYRDrwAreaFillComputePrivate::FindCurvesMissedByThePixels(const B
 // Between two places where it meets the contours, a curve lies on one side of each.
 bool VYRDrwAreaFillComputePrivate::ReachesInto(const BoundaryCurve& curve, std::span<const Contour> contours) {
   const SearchContext context{view_, toleranceType_, GetAreaFillTolerance(toleranceType_), GetAreaFillVersion()};
-  std::vector<double> places{curve.start, curve.end};
-  VYRRawColldouble onCurve;
-  VYRRawColldouble onPiece;
-  VYRList<CurveContact> contacts;
+  const std::vector<double> places = FindPlacesOnContours(curve, contours, context);
   std::vector<std::vector<VYRSkinCellClientId>> loops;
-  std::vector<const BoundaryCurve*> met;
-  for (const Contour& contour : contours) {
-    loops.emplace_back(contour.begin(), contour.end());
-    for (const VYRDrwBreakSegment* segment : contour) {
-      const BoundaryCurve& other = *segment->curve;
-      if (std::ranges::find(met, &other) != met.end()) continue;
-      met.push_back(&other);
-      if (!other.box.Inflated(context.tolerance).IsIntersecting(curve.box)) continue;
-      if (FAILED(context.Intersect(curve, other, onCurve, onPiece, contacts))) continue;
-      places.insert(places.end(), onCurve.begin(), onCurve.end());
-    }
-  }
-  std::ranges::sort(places);
+  for (const Contour& contour : contours) loops.emplace_back(contour.begin(), contour.end());
 
   const auto isInside = [&](const VYRDrwBreakSegment& piece) {
     if (engine_->CheckClosedSkinCells(&piece, loops.front()) != ContourPosition::kInside) return false;

@@ -63,6 +63,8 @@ class VYRDrwAreaFillComputePrivate {
   HRESULT ValidateBoundaryCurves(VYRListValVYRBaseUnknown_var& curves);
   BoundaryCurves ReadCurves(const VYRListValVYRBaseUnknown_var& curves);
   HRESULT TryAttempts(const BoundaryCurves& curves, bool freezeOrder, int version);
+  // One attempt: `selected` starts as the curves and keeps those that the attempt keeps.
+  HRESULT SearchAmong(const BoundaryCurves& curves, Attempt& attempt, BoundaryCurves& selected);
   BoundaryCurves FindCurvesMissedByThePixels(const BoundaryCurves& curves, const BoundaryCurves& selected);
   bool ReachesInto(const BoundaryCurve& curve, std::span<const Contour> contours);
   void ClearComputation();

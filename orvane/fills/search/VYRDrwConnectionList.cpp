@@ -25,6 +25,18 @@ void VYRDrwConnectionList::AddConnection(const VYRDrwBreakSegment& segment, cons
 }
 
 bool VYRDrwConnectionList::AddSegmentEnds(const VYRDrwBreakSegment& segment) {
+  const auto [atStart, atEnd] = FindConnectionsAtEnds(segment);
+  if (atStart && atEnd && segment.IsStraight() && ShareStraightSegment(*atStart, *atEnd)) return false;
+
+  if (atStart) atStart->segments.push_back(&segment);
+  if (atEnd) atEnd->segments.push_back(&segment);
+  if (!atStart) AddConnection(segment, segment.startPoint);
+  if (!atEnd) AddConnection(segment, segment.endPoint);
+  return true;
+}
+
+std::pair<VYRDrwConnection*, VYRDrwConnection*> VYRDrwConnectionList::FindConnectionsAtEnds(
+    const VYRDrwBreakSegment& segment) {
   nearConnections_.clear();
   CollectNear(segment.startPoint);
   CollectNear(segment.endPoint);
@@ -44,13 +56,7 @@ bool VYRDrwConnectionList::AddSegmentEnds(const VYRDrwBreakSegment& segment) {
     }
     if (atStart && atEnd) break;
   }
-  if (atStart && atEnd && segment.IsStraight() && ShareStraightSegment(*atStart, *atEnd)) return false;
-
-  if (atStart) atStart->segments.push_back(&segment);
-  if (atEnd) atEnd->segments.push_back(&segment);
-  if (!atStart) AddConnection(segment, segment.startPoint);
-  if (!atEnd) AddConnection(segment, segment.endPoint);
-  return true;
+  return {atStart, atEnd};
 }
 
 void VYRDrwConnectionList::CollectNear(const VYRMathPoint2D& point) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "orvane/fills/search/VYRDrwBreakSegment.h"
@@ -26,6 +27,8 @@ class VYRDrwConnectionList {
   const std::vector<VYRDrwConnection>& GetConnections() const { return connections_; }
 
  private:
+  // The connections that the start and the end of the segment join, or null.
+  std::pair<VYRDrwConnection*, VYRDrwConnection*> FindConnectionsAtEnds(const VYRDrwBreakSegment& segment);
   void CollectNear(const VYRMathPoint2D& point);
   std::int32_t SquareOf(double coordinate) const;
   static std::uint64_t KeyOf(std::int32_t column, std::int32_t row);

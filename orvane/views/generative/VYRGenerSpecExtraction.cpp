@@ -10,7 +10,7 @@
 namespace {
 
 struct Extraction {
-  int wireframe = 0;
+  int wireframe = kWireframeOff;
   bool points = false;
   bool inheritsColor = false;
   bool isColorAndSymbolSet = false;
@@ -31,7 +31,8 @@ int SymbolOf(const ViewStyle& style) {
 }
 
 void OverlayStyle(const ViewStyle& style, ViewWFMode mode, Extraction& values) {
-  if (mode.Has(ViewWFMode::kWireframeFromStyle)) values.wireframe = style.SaysYes("Generate.Wireframe") ? 1 : 0;
+  if (mode.Has(ViewWFMode::kWireframeFromStyle))
+    values.wireframe = style.SaysYes("Generate.Wireframe") ? kWireframeOn : kWireframeOff;
   if (mode.Has(ViewWFMode::kPointsFromStyle)) values.points = style.SaysYes("Generate.3DPoints");
   if (mode.Has(ViewWFMode::kSymbolFromStyle)) values.symbol = SymbolOf(style);
   // Under a style the colours are the style's business, whatever the view stores.
@@ -42,21 +43,22 @@ Extraction UnpackViewWFMode(const VYRISpecAttrAccess_var& view) {
   if (!HasPackedOptions(view)) return {};
   const ViewWFMode mode = ReadMode(view);
   Extraction values{
-      .wireframe = mode.Has(ViewWFMode::kWireframe) ? 1 : 0,
+      .wireframe = mode.Has(ViewWFMode::kWireframe) ? kWireframeOn : kWireframeOff,
       .points = mode.Has(ViewWFMode::kPoints),
       .inheritsColor = mode.Has(ViewWFMode::kColorInheritance),
       .isColorAndSymbolSet = mode.Has(ViewWFMode::kColorAndSymbolSet),
       .symbol = mode.GetSymbol(),
   };
   if (IsViewUsingGVS(view)) OverlayStyle(ViewStyle(view), mode, values);
-  if (values.wireframe != 0 && mode.Has(ViewWFMode::kWireframeMode2)) values.wireframe = kWireframeAlwaysVisible;
+  if (values.wireframe != kWireframeOff && mode.Has(ViewWFMode::kWireframeMode2))
+    values.wireframe = kWireframeAlwaysVisible;
   return values;
 }
 
 HRESULT PackViewWFMode(const VYRISpecAttrAccess_var& view, const Extraction& values) {
   if (!HasPackedOptions(view)) return E_FAIL;
   ViewWFMode mode = ReadMode(view);
-  mode.Set(ViewWFMode::kWireframe, values.wireframe != 0);
+  mode.Set(ViewWFMode::kWireframe, values.wireframe != kWireframeOff);
   mode.Set(ViewWFMode::kWireframeMode2, values.wireframe == kWireframeAlwaysVisible);
   mode.Set(ViewWFMode::kPoints, values.points);
   mode.Set(ViewWFMode::kColorInheritance, values.inheritsColor);

@@ -174,7 +174,8 @@ HRESULT VYRGenerSpec::InitViewAttributes() {
   mode.LeaveToStyle();
   if (const VYRSettingRepository* options = VYRSettingRepository::GetRepository(kDraftingOptions)) {
     ApplyGenerationMode(ReadGenerationMode(*options), *this);
-    mode.Set(ViewWFMode::kWireframeMode2, options->ReadSettingOr("GenWireFrameMod", 1) == kWireframeAlwaysVisible);
+    mode.Set(ViewWFMode::kWireframeMode2,
+             options->ReadSettingOr("GenWireFrameMod", kWireframeOn) == kWireframeAlwaysVisible);
   }
   view->SetInteger(VYRKeySetDraftCatalog::GetKeyViewWFMode(), mode.Word());
   return S_OK;

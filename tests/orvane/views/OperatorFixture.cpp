@@ -31,6 +31,18 @@ class CountingCallout : public VYRSpecObjectExt, public VYRIDrwCallout, public V
   int builds = 0;
 };
 
+struct SectionProfile {
+  std::vector<VYRMathPoint> points;
+  bool unfold = false;
+  VYRMathVector direction;
+};
+
+SectionProfile ReadProfile(const VYRISection_var& section) {
+  SectionProfile profile;
+  section->GetProfilePoints(profile.points, profile.unfold, profile.direction);
+  return profile;
+}
+
 const VYRTypeDeclaration kType{{}, "CountingCallout", {}, {VYRAttrDeclaration::Link("FeatureDef")}};
 const VYRRegistration<CountingCallout, VYRISpecObject, VYRIDrwCallout, VYRIDrwCalloutAccess> registration{
     VYRClassKind::kDataExtension, "CountingCallout"};
@@ -107,20 +119,10 @@ int OperatorFixture::CountBuilds(const VYRIDrwCallout_var& callout) {
 }
 
 std::vector<VYRMathPoint> OperatorFixture::PointsOf(const VYRISection_var& section) {
-  std::vector<VYRMathPoint> points;
-  bool unfold = false;
-  VYRMathVector direction;
-  section->GetProfilePoints(points, unfold, direction);
-  return points;
+  return ReadProfile(section).points;
 }
 
-VYRMathVector OperatorFixture::DirectionOf(const VYRISection_var& section) {
-  std::vector<VYRMathPoint> points;
-  bool unfold = false;
-  VYRMathVector direction;
-  section->GetProfilePoints(points, unfold, direction);
-  return direction;
-}
+VYRMathVector OperatorFixture::DirectionOf(const VYRISection_var& section) { return ReadProfile(section).direction; }
 
 Corners OperatorFixture::CornersOf(const VYRISketch_var& sketch) {
   Corners corners;

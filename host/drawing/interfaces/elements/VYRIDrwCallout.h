@@ -63,6 +63,8 @@ struct CalloutMode {
   constexpr bool IsSizedOnPaper() const { return (word & 0xF0) != 0; }
   // The callout gives way to its profile sketch, and listens to it.
   constexpr bool IsHidden() const { return word < 0; }
+  // A new callout has no layout yet.
+  constexpr bool HasLayout() const { return word > 0; }
 
   int word = 0;
 };

@@ -16,7 +16,9 @@ enum class FilletRep { kNone = 0, kBoundaries = 1, kSymbolic = 2, kOriginalEdges
 // How a view is computed: from the exact geometry, from its tessellation (raster views too), or approximately.
 enum class RepresentationMode { kExact = 0, kTessellated = 1, kApproximate = 2 };
 
-// The wireframe extraction mode that also draws hidden wireframe; 0 is off and 1 is on.
+// The wireframe extraction modes. Always visible also draws the wireframe that the part hides.
+constexpr int kWireframeOff = 0;
+constexpr int kWireframeOn = 1;
 constexpr int kWireframeAlwaysVisible = 2;
 
 // How a view is generated from 3D: its options, its operators and its place in space.
