@@ -1,0 +1,148 @@
+// Every edit of a drawing is tried once for each change of the feature store that it makes, with that change failing.
+// The transaction around the edit must then give back the drawing exactly as it was, and the edit must still work.
+
+#include <functional>
+
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
+#include "host/features/undo/VYRJournal.h"
+#include "host/system/VYRFaultPoint.h"
+#include "host/system/session/VYRApplication.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
+#include "tests/support/Annotations.h"
+#include "tests/support/VYRDrawingTest.h"
+
+namespace {
+
+class FailingEdit : public VYRDrawingTest {
+ protected:
+  using Edit = std::function<void()>;
+
+  FailingEdit() { VYRApplication::SetMainApplication(&application); }
+
+  // Fails the edit at each of its changes in turn, and after each failure makes it and undoes it; `made` tells whether
+  // it did what it should. The first try may make more changes than the later ones, which find the start-ups that it
+  // made.
+  void ExpectEachFailureUndone(const Edit& edit, const std::function<bool()>& made) {
+    application.RunIdle();
+    const std::string before = Snapshot(view);
+    int failing = 1;
+    for (Attempt attempt = FailAt(edit, failing); attempt.changes >= failing; attempt = FailAt(edit, ++failing)) {
+      EXPECT_TRUE(attempt.failed) << "the failure of change " << failing << " was lost";
+      ASSERT_EQ(Snapshot(view), before) << "after a failure at change " << failing << " of " << attempt.changes;
+      ASSERT_TRUE(MakeAndUndo(edit, made, before)) << "after a failure at change " << failing;
+    }
+    EXPECT_GT(failing, 1);
+  }
+
+  VYRIDrwAreaFill_var FillAt(const std::vector<VYRBaseUnknown_var>& curves, const VYRMathPoint2D& seed) {
+    VYRListValVYRBaseUnknown_var list;
+    for (const VYRBaseUnknown_var& curve : curves) list.Append(curve);
+    VYRDrwAreaFillCompute_T4 compute;
+    VYRIDrwAreaFill_var fill;
+    if (FAILED(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, list, &seed)) ||
+        FAILED(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/false))) {
+      throw VYRError("No fill at the seed");
+    }
+    return fill;
+  }
+  int CountFills() const { return view->GetDressUp()->GetAreaFills().Size(); }
+
+  VYRApplication application;
+
+ private:
+  // As one would work: the edit, then the work that it leaves for idle time, in one transaction.
+  void Run(const Edit& edit) {
+    edit();
+    application.RunIdle();
+  }
+
+  struct Attempt {
+    bool failed = false;  // as a platform error that reached the caller
+    int changes = 0;      // those that were asked for, the failing one included
+  };
+
+  Attempt FailAt(const Edit& edit, int failing) {
+    Attempt attempt;
+    VYRFaultPoint::Arm(failing);
+    {
+      VYRTransaction aborted(view);
+      try {
+        Run(edit);
+      } catch (const VYRError&) {
+        attempt.failed = true;
+      }
+      attempt.changes = VYRFaultPoint::Disarm();
+    }
+    ClearLog();
+    return attempt;
+  }
+
+  bool MakeAndUndo(const Edit& edit, const std::function<bool()>& made, const std::string& before) {
+    VYRTransaction transaction(view);
+    Run(edit);
+    transaction.Commit();
+    const bool didIt = Snapshot(view) != before && made();
+    return document->GetJournal().Undo() == S_OK && Snapshot(view) == before && didIt;
+  }
+};
+
+TEST_F(FailingEdit, CreatingACenterLineOnACircle) {
+  const auto circle = Circle({30, 40}, 10);
+  VYRIDrwCenterLine_var line;
+  ExpectEachFailureUndone([&] { line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(circle, nullptr); },
+                          [&] { return line && !line->GetCenterLineEnds().ends.empty(); });
+}
+
+TEST_F(FailingEdit, CreatingAFillBetweenTwoCircles) {
+  const auto inner = Circle({50, 25}, 10);
+  const auto outer = Circle({50, 25}, 20);
+  ExpectEachFailureUndone([&] { FillAt({inner, outer}, {65, 25}); }, [&] { return CountFills() == 1; });
+}
+
+TEST_F(FailingEdit, MovingACircleThatAFillAndADimensionFollow) {
+  const auto inner = Circle({50, 25}, 10);
+  const auto outer = Circle({50, 25}, 20);
+  FillAt({inner, outer}, {65, 25});
+  const VYRIDrwDimDimension_var radius = AddDimension(view, DimensionType::kRadius, {outer}, {80, 25});
+  ExpectEachFailureUndone(
+      [&] {
+        outer->SetCircleData({50, 25}, 25);
+      },
+      [&] { return radius->GetValue() == 25 && CountFills() == 1; });
+}
+
+TEST_F(FailingEdit, DeletingALineThatAFillRestsOn) {
+  const auto sides = Rectangle({0, 0}, {100, 50});
+  FillAt({sides[1], sides[2], sides[3], sides[4]}, {5, 5});
+  ExpectEachFailureUndone([&] { VYRDeleteFeature(sides[2]); }, [&] { return CountFills() == 0; });
+}
+
+TEST_F(FailingEdit, PastingAViewWithItsCircleCenterLineAndFill) {
+  const auto inner = Circle({50, 25}, 10);
+  const auto outer = Circle({50, 25}, 20);
+  VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(inner, nullptr);
+  FillAt({inner, outer}, {65, 25});
+  VYRListValVYRBaseUnknown_var pasted;
+  ExpectEachFailureUndone([&] { pasted = VYRDrwCopyAndPaste({view}, sheet); },
+                          [&] { return pasted.Size() == 1 && VYRIView_var(pasted[1]) && pasted[1] != view; });
+}
+
+TEST_F(FailingEdit, StoringADimensionAsTheDefault) {
+  const VYRIDrwTextProperties_var model = AddDimension(view, DimensionType::kRadius, {Circle({50, 0}, 5)}, {70, 0});
+  model->SetFontSize(7);
+  const auto circle = Circle({0, 0}, 20);
+  ExpectEachFailureUndone(
+      [&] { VYRIDrwDefault_var(model)->StoreAsDefault(""); },
+      [&] {
+        return VYRIDrwTextProperties_var(AddDimension(view, DimensionType::kRadius, {circle}, {5, 5}))->GetFontSize() ==
+               7;
+      });
+}
+
+}  // namespace
