@@ -1,4 +1,5 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/system/VYRFaultPoint.h"
 #include "tests/orvane/axislines/LineTest.h"
 
 namespace {
@@ -89,6 +90,20 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   EXPECT_THAT(Stored(shown), Are({5, 5, -10, 0, 45, 0}));
   EXPECT_TRUE(hidden->IsNull());
   EXPECT_FALSE(IsFree(other));
+}
+
+TEST_F(IsolatedReference, FreesALineAlsoAfterAFailedIsolation) {
+  const auto circle = VYRI2DWFFactory_var(view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), nullptr);
+  const Element line = Center(circle);
+  {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm(1);
+    EXPECT_THROW(VYRIIsolate_var(circle)->Isolate(), VYRError);
+    VYRFaultPoint::Disarm();
+  }
+  EXPECT_FALSE(IsFree(line));
+  VYRIIsolate_var(circle)->Isolate();
+  EXPECT_TRUE(IsFree(line));
 }
 
 TEST_F(IsolatedReference, FreesACopyThatCameAlongWithIt) {
