@@ -13,8 +13,10 @@
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/session/VYRApplication.h"
+#include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -26,8 +28,8 @@ class FailingEdit : public VYRDrawingTest {
   FailingEdit() { VYRApplication::SetMainApplication(&application); }
 
   // Fails the edit at each of its changes in turn, and after each failure makes it and undoes it; `made` tells whether
-  // it did what it should. The first try may make more changes than the later ones, which find the start-ups that it
-  // made.
+  // it did what it should. Each try counts its own changes: once the first has made the start-ups, the others make
+  // fewer.
   void ExpectEachFailureUndone(const Edit& edit, const std::function<bool()>& made) {
     application.RunIdle();
     const std::string before = Snapshot(view);
@@ -83,12 +85,16 @@ class FailingEdit : public VYRDrawingTest {
     return attempt;
   }
 
+  // Whether the edit, made once more, does what it should and is undone.
   bool MakeAndUndo(const Edit& edit, const std::function<bool()>& made, const std::string& before) {
     VYRTransaction transaction(view);
     Run(edit);
     transaction.Commit();
-    const bool didIt = Snapshot(view) != before && made();
-    return document->GetJournal().Undo() == S_OK && Snapshot(view) == before && didIt;
+    const bool changed = Snapshot(view) != before;
+    const bool didIt = made();
+    const bool undone = document->GetJournal().Undo() == S_OK;
+    EXPECT_EQ(Snapshot(view), before);
+    return changed && didIt && undone;
   }
 };
 
@@ -143,6 +149,36 @@ TEST_F(FailingEdit, StoringADimensionAsTheDefault) {
         return VYRIDrwTextProperties_var(AddDimension(view, DimensionType::kRadius, {circle}, {5, 5}))->GetFontSize() ==
                7;
       });
+}
+
+TEST_F(FailingEdit, DimensioningACircle) {
+  const auto circle = Circle({50, 25}, 10);
+  VYRIDrwDimDimension_var diameter;
+  ExpectEachFailureUndone(
+      [&] {
+        diameter = AddDimension(view, DimensionType::kDiameter, {circle}, {70, 25});
+      },
+      [&] { return diameter && diameter->GetValue() == 20; });
+}
+
+TEST_F(FailingEdit, IsolatingAnImportedCircleThatACenterLineRestsOn) {
+  const auto circle = VYRI2DWFFactory_var(view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), nullptr);
+  const auto line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(circle, nullptr);
+  ExpectEachFailureUndone([&] { VYRIIsolate_var(circle)->Isolate(); },
+                          [&] {
+                            bool isolated = false;
+                            return SUCCEEDED(VYRDrwAxisLineServices::IsIsolated(line, isolated)) && isolated;
+                          });
+}
+
+TEST_F(FailingEdit, UpdatingAViewOfAPartWithAWiderHole) {
+  const auto plate = [](double radius) {
+    return VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}).Drill({"Hole", "Top", {20, 30, 10}, radius});
+  };
+  const GeneratedView top(view, plate(4), kTopView);
+  const VYRISpecAttrAccess_var line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(top.ItemOf("Hole"), nullptr);
+  top.Tool()->SetBody(plate(6).Build(top.Body()->GetId()));
+  ExpectEachFailureUndone([&] { top.Update(); }, [&] { return line->GetDoubles("CoordVectList")[3] == 6; });
 }
 
 }  // namespace
