@@ -181,4 +181,26 @@ TEST_F(FailingEdit, UpdatingAViewOfAPartWithAWiderHole) {
   ExpectEachFailureUndone([&] { top.Update(); }, [&] { return line->GetDoubles("CoordVectList")[3] == 6; });
 }
 
+TEST_F(FailingEdit, MovingACircleThatACenterLineAndAThreadFollow) {
+  const auto circle = Circle({30, 40}, 10);
+  const VYRISpecAttrAccess_var line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(circle, nullptr);
+  const VYRISpecAttrAccess_var thread =
+      VYRIDrwAnnotationFactory_var(view)->CreateThread(circle, nullptr, ThreadType::kInside, 1);
+  ExpectEachFailureUndone(
+      [&] {
+        circle->SetCircleData({35, 40}, 10);
+      },
+      [&] { return line->GetDoubles("CoordVectList")[1] == 35 && thread->GetDoubles("CoordVectList")[1] == 35; });
+}
+
+TEST_F(FailingEdit, DeletingAViewWithAFillACenterLineAndADimension) {
+  const auto inner = Circle({50, 25}, 10);
+  const auto outer = Circle({50, 25}, 20);
+  VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(inner, nullptr);
+  FillAt({inner, outer}, {65, 25});
+  AddDimension(view, DimensionType::kRadius, {outer}, {80, 25});
+  const VYRISpecObject_var deleted = view;
+  ExpectEachFailureUndone([&] { VYRDeleteFeature(deleted); }, [&] { return deleted->IsNull(); });
+}
+
 }  // namespace
