@@ -7,16 +7,22 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/session/VYRApplication.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
+#include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
+#include "orvane/fills/patterns/VYRIDrwPattern.h"
+#include "orvane/fills/patterns/VYRPatternVisu.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
+#include "tests/support/SampleImages.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -201,6 +207,41 @@ TEST_F(FailingEdit, DeletingAViewWithAFillACenterLineAndADimension) {
   AddDimension(view, DimensionType::kRadius, {outer}, {80, 25});
   const VYRISpecObject_var deleted = view;
   ExpectEachFailureUndone([&] { VYRDeleteFeature(deleted); }, [&] { return deleted->IsNull(); });
+}
+
+TEST_F(FailingEdit, HatchingAFill) {
+  const VYRIDrwAreaFill_var fill = FillAt({Circle({50, 25}, 10), Circle({50, 25}, 20)}, {65, 25});
+  const VYRHatchingPattern hatching(0, {{.angle = 45, .pitch = 3, .lineType = 1, .thickness = 1, .color = 255}});
+  ExpectEachFailureUndone([&] { VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&hatching); },
+                          [&] {
+                            const std::unique_ptr<VYRPatternVisu> pattern =
+                                VYRIDrwPattern_var(fill->GetPattern())->GetPatternDefinition();
+                            return pattern && hatching.IsEqual(pattern.get(), &hatching);
+                          });
+}
+
+TEST_F(FailingEdit, InsertingAPicture) {
+  VYRIDrwPicture_var picture;
+  ExpectEachFailureUndone(
+      [&] {
+        picture = nullptr;
+        VYRIDrwAnnotationFactory_var(view)->CreatePixelPicture(MakeSampleImage(40, 20), 10, 20, picture, true);
+      },
+      [&] { return picture != nullptr; });
+}
+
+TEST_F(FailingEdit, PlacingADittoOfAComponent) {
+  VYRISpecObject_var component;
+  factory->Create2DComponent(component, 0);
+  sheet->AddView(component);
+  Rectangle({0, 0}, {10, 4}, component);
+  VYRI2DDitto_var ditto;
+  ExpectEachFailureUndone(
+      [&] {
+        ditto = nullptr;
+        VYRI2DDetail_var(component)->PlaceDitto(view, VYRMathTransformation2D::Translation({30, 0}), ditto);
+      },
+      [&] { return ditto != nullptr; });
 }
 
 }  // namespace
