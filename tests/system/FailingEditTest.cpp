@@ -177,14 +177,17 @@ TEST_F(FailingEdit, IsolatingAnImportedCircleThatACenterLineRestsOn) {
                           });
 }
 
-TEST_F(FailingEdit, UpdatingAViewOfAPartWithAWiderHole) {
+TEST_F(FailingEdit, UpdatingAViewWhoseHoleACenterLineAndADimensionFollow) {
   const auto plate = [](double radius) {
     return VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}).Drill({"Hole", "Top", {20, 30, 10}, radius});
   };
   const GeneratedView top(view, plate(4), kTopView);
   const VYRISpecAttrAccess_var line = VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(top.ItemOf("Hole"), nullptr);
+  const VYRIDrwDimDimension_var diameter = AddDimension(view, DimensionType::kDiameter, {top.ItemOf("Hole")}, {40, 30});
   top.Tool()->SetBody(plate(6).Build(top.Body()->GetId()));
-  ExpectEachFailureUndone([&] { top.Update(); }, [&] { return line->GetDoubles("CoordVectList")[3] == 6; });
+  ExpectEachFailureUndone(
+      [&] { top.Update(); },
+      [&] { return line->GetDoubles("CoordVectList")[3] == 6 && std::abs(diameter->GetValue() - 12) < 1e-9; });
 }
 
 TEST_F(FailingEdit, MovingACircleThatACenterLineAndAThreadFollow) {
