@@ -247,4 +247,26 @@ TEST_F(FailingEdit, PlacingADittoOfAComponent) {
       [&] { return ditto != nullptr; });
 }
 
+TEST_F(FailingEdit, AddingAViewAndASheet) {
+  int views = 0;
+  ExpectEachFailureUndone(
+      [&] {
+        AddView();
+        AddSheet();
+        views = sheet->GetViews().Size();
+      },
+      [&] { return views == 4 && drawing->GetSheets().Size() == 2; });
+}
+
+TEST_F(FailingEdit, WritingANoteWithALeaderOnACircle) {
+  const auto circle = Circle({50, 25}, 10);
+  VYRIDrwAnnotation_var note;
+  ExpectEachFailureUndone(
+      [&] {
+        note = AddText(view, {80, 40}, "NOTE");
+        AddLeader(note, {60, 25});
+      },
+      [&] { return VYRIDrwEltWithLeader_var(note)->GetLeaderCount() == 1; });
+}
+
 }  // namespace
