@@ -4,6 +4,7 @@
 
 #include "host/features/store/VYRFeature.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/system/VYRFaultPoint.h"
 
 // Exchanges an attribute's value with the one that it holds.
 class VYRFeature::ValueChange final : public VYRChange {
@@ -97,6 +98,7 @@ class VYRFeature::LifeChange final : public VYRChange {
 
 template <class Change, class... Arguments>
 void VYRFeature::Apply(Arguments&&... arguments) {
+  VYRFaultPoint::Pass();
   if (VYRJournal* const journal = GetRecordingJournal()) {
     auto change = std::make_unique<Change>(*this, std::forward<Arguments>(arguments)...);
     change->Toggle();

@@ -83,6 +83,7 @@ HRESULT VYRFeature::WriteAll(VYRAttrKey key, const VYRList<T>& values) {
 
 // The old value is recorded once between two marks of the journal, so filling a list item by item stays linear.
 VYRFeature::Value& VYRFeature::Edit(Attribute& attribute) {
+  VYRFaultPoint::Pass();
   VYRJournal* const journal = GetRecordingJournal();
   if (journal != nullptr && attribute.journalledInEpoch != journal->GetEpoch()) {
     attribute.journalledInEpoch = journal->GetEpoch();

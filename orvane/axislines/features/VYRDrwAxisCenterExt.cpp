@@ -108,12 +108,19 @@ bool VYRDrwAxisCenterExt::AppendReference(const VYRISpecObject_var& reference) {
 }
 
 void VYRDrwAxisCenterExt::ReleaseReferences(const VYRISpecObject_var& spared) {
-  std::ranges::for_each(GetListSubscriptions(), Cancel);
-  for (const VYRISpecObject_var& reference : ListReferences()) {
-    ObserveIsolationOf(reference, false);
-    if (reference != spared) DeleteIfOwnConnector(reference);
+  try {
+    std::ranges::for_each(GetListSubscriptions(), Cancel);
+    for (const VYRISpecObject_var& reference : ListReferences()) {
+      ObserveIsolationOf(reference, false);
+      if (reference != spared) DeleteIfOwnConnector(reference);
+    }
+    Attributes().Unset(ReferencesKey());
+  } catch (const VYRError&) {
+    // The edit fails, and its abort gives back the references: the line follows them again.
+    UnsubscribeFromReferences();
+    if (GetFather()) SubscribeToReferences();
+    throw;
   }
-  Attributes().Unset(ReferencesKey());
 }
 
 void VYRDrwAxisCenterExt::DeleteOwnedReferences() {

@@ -159,10 +159,12 @@ void VYRDrwAreaFill::OnBoundaryEvent(const VYRNotification& notification) {
 
 void VYRDrwAreaFill::OnBoundaryDeleted(const VYRISpecObject_var& element) {
   VYR_REQUIRE_HANDLE(element);
-  const auto found = subscriptionOf_.find(element);
-  VYR_REQUIRE(found != subscriptionOf_.end(), "");
-  UnsubscribeFromElement(found->second);
+  VYR_REQUIRE(subscriptionOf_.contains(element), "");
+  // First: should the deletion fail, its abort gives the element back to a fill that still follows it. A rebuild at
+  // once passes over the element, which is being deleted.
   DeferRebuild();
+  const auto found = subscriptionOf_.find(element);
+  if (found != subscriptionOf_.end()) UnsubscribeFromElement(found->second);
 }
 
 bool VYRDrwAreaFill::IsRebuildDue() const {

@@ -2,6 +2,7 @@
 
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/undo/VYRUndoVisitor.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRRegistration.h"
 #include "tests/host/features/Nodes.h"
 
@@ -84,6 +85,37 @@ TEST_F(Undo, WalksBackAndForthThroughEveryStateOfARandomHistory) {
     EditAtRandom();
     ASSERT_EQ(journal_.Redo(), S_OK);
     ASSERT_EQ(Snapshot(document_), *state);
+  }
+}
+
+TEST_F(Undo, AnEditThatFailsAtAnyOfItsChangesLeavesNothingBehind) {
+  for (int step = 0; step < 40; ++step) {
+    Edit([&] {
+      Make();
+      EditAtRandom();
+    });
+    const std::string before = Snapshot(document_);
+    const std::mt19937 start = random_;
+    bool failed = false;
+    const auto attempt = [&](std::optional<int> failing) {
+      random_ = start;
+      failed = false;
+      VYRFaultPoint::Arm(failing);
+      const VYRTransaction aborted(document_);
+      try {
+        for (int i = 0; i < 4; ++i) EditAtRandom();
+      } catch (const VYRError&) {
+        failed = true;
+      }
+      return VYRFaultPoint::Disarm();
+    };
+    const int changes = attempt(std::nullopt);
+    ASSERT_FALSE(failed);
+    for (int failing = 1; failing <= changes; ++failing) {
+      EXPECT_EQ(attempt(failing), failing);
+      EXPECT_TRUE(failed);
+      ASSERT_EQ(Snapshot(document_), before) << "after a failure at change " << failing << " of " << changes;
+    }
   }
 }
 

@@ -87,6 +87,7 @@ TEST_F(GeometryAdapters, EachKindHasItsHotPoints) {
               Pair(S_OK, ElementsAre(IsNear(0, 0), IsNear(4, 0), IsNear(0, 2), IsNear(-4, 0), IsNear(0, -2))));
   const Points through{{0, 0}, {5, 5}, {10, 0}};
   EXPECT_EQ(HotPointsOf(pen->CreateCurve(VYRCurve2D::Spline(through))), std::pair(S_OK, through));
+  EXPECT_THAT(HotPointsOf(pen->CreatePoint({7, 3})), Pair(S_OK, ElementsAre(IsNear(7, 3))));
 }
 
 TEST_F(GeometryAdapters, WithoutHotPointsAnAnchorDoesNotCreep) {

@@ -1,4 +1,5 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/system/VYRFaultPoint.h"
 #include "tests/orvane/axislines/LineTest.h"
 
 namespace {
@@ -116,6 +117,20 @@ TEST_F(IsolatedReference, FreesItsLinesAndDeletesTheHiddenOnes) {
   VYRIIsolate_var(pivot)->Isolate();
   EXPECT_TRUE(IsFree(turned));
   EXPECT_THAT(Stored(turned), Are({5, 5, 10, 0, 55, 0}));
+}
+
+TEST_F(IsolatedReference, FreesALineAlsoAfterAFailedIsolation) {
+  const auto circle = VYRI2DWFFactory_var(view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), nullptr);
+  const Element line = Center(circle);
+  {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm(1);
+    EXPECT_THROW(VYRIIsolate_var(circle)->Isolate(), VYRError);
+    VYRFaultPoint::Disarm();
+  }
+  EXPECT_FALSE(IsFree(line));
+  VYRIIsolate_var(circle)->Isolate();
+  EXPECT_TRUE(IsFree(line));
 }
 
 TEST_F(IsolatedReference, FreesACopyThatCameAlongWithIt) {

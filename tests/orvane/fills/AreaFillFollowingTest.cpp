@@ -2,6 +2,7 @@
 
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/ui/VYRFrmEditor.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
 #include "tests/support/GeneratedView.h"
@@ -67,6 +68,19 @@ TEST_F(AreaFillFollowing, RebuildsOnceAtIdleLosesItsHoleAndGoesWithItsOutline) {
   EXPECT_TRUE(fill->IsNull());
   EXPECT_EQ(CountBreakElems(), 0);
   EXPECT_THAT(FillIn(sheet), IsEmpty());
+}
+
+TEST_F(AreaFillFollowing, StillFollowsASideWhoseDeletionFailed) {
+  FillRectangle();
+  {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm(1);
+    EXPECT_THROW(VYRDeleteFeature(sides[2]), VYRError);
+    VYRFaultPoint::Disarm();
+  }
+  VYRDeleteFeature(sides[2]);
+  application.RunIdle();
+  EXPECT_TRUE(fill->IsNull());
 }
 
 TEST_F(AreaFillFollowing, IgnoresWhatLeavesTheGeometryAlone) {
