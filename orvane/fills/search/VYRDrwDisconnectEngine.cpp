@@ -62,15 +62,26 @@ ContourPosition VYRDrwDisconnectEngine::CheckClosedSkinCells(VYRSkinCellClientId
                                                              std::span<const VYRSkinCellClientId> loop) {
   VYR_REQUIRE_POINTER(skinCell, ContourPosition::kOn);
   VYR_REQUIRE_PLAIN(!loop.empty() && !HasNull(loop), "Invalid pointers", ContourPosition::kOn);
-  const std::optional<VYRMathPoint2D> walkStart = FindWalkStart(loop);
-  VYR_REQUIRE_PLAIN(walkStart, "Break segments non continus", ContourPosition::kOn);
-  const std::vector<VYRContourPiece> contour = WalkLoop(loop, *walkStart);
+  const std::optional<std::vector<VYRContourPiece>>& contour = WalkOnce(loop);
+  if (!contour) return ContourPosition::kOn;
   const VYRI2DGeometricOperators_var operators = FindOperators(VYRDrwBreakSegment::Of(loop.back()));
   VYR_REQUIRE_PLAIN(operators, "Unable to retrieve geometric operator", ContourPosition::kOn);
 
   ContourPosition position{};
   const VYRMathPoint2D point = VYRDrwBreakSegment::Of(skinCell).GetHalfwayPoint();
-  return operators->LocatePoint(point, contour, tolerance_, position) == S_OK ? position : ContourPosition::kOn;
+  return operators->LocatePoint(point, *contour, tolerance_, position) == S_OK ? position : ContourPosition::kOn;
+}
+
+// The engine asks about each loop once for every piece of the drawing, so a loop is walked, and a break in it
+// reported, only the first time.
+const std::optional<std::vector<VYRContourPiece>>& VYRDrwDisconnectEngine::WalkOnce(
+    std::span<const VYRSkinCellClientId> loop) {
+  const auto [walked, isNew] = walkedLoops_.try_emplace(std::vector(loop.begin(), loop.end()));
+  if (!isNew) return walked->second;
+  const std::optional<VYRMathPoint2D> walkStart = FindWalkStart(loop);
+  VYR_REQUIRE_PLAIN(walkStart, "Break segments non continus", walked->second);
+  walked->second = WalkLoop(loop, *walkStart);
+  return walked->second;
 }
 
 // The end of the first segment that is away from the second one.

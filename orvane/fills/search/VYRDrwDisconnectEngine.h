@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +28,7 @@ class VYRDrwDisconnectEngine final : public VYRDisconnectEngine {
  private:
   class OrientedLoop;
 
+  const std::optional<std::vector<VYRContourPiece>>& WalkOnce(std::span<const VYRSkinCellClientId> loop);
   std::optional<VYRMathPoint2D> FindWalkStart(std::span<const VYRSkinCellClientId> loop) const;
   std::vector<VYRContourPiece> WalkLoop(std::span<const VYRSkinCellClientId> loop, VYRMathPoint2D from) const;
   VYRI2DGeometricOperators_var FindOperators(const VYRDrwBreakSegment& segment) const;
@@ -37,4 +40,6 @@ class VYRDrwDisconnectEngine final : public VYRDisconnectEngine {
   VYRI2DGeometricOperators_var operators_;
   double tolerance_;
   int modelVersion_;
+  // Each loop asked about, by its segments in the order given, with its contour; none when it does not close.
+  std::map<std::vector<VYRSkinCellClientId>, std::optional<std::vector<VYRContourPiece>>> walkedLoops_;
 };

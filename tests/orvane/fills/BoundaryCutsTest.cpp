@@ -108,7 +108,7 @@ TEST_F(BoundaryCuts, BothRulesTellTheSenseOfALoopListedEitherWay) {
   }
 }
 
-TEST_F(BoundaryCuts, ABrokenLoopIsReported) {
+TEST_F(BoundaryCuts, ABrokenLoopIsReportedOnce) {
   VYRDrwDisconnectEngine engine(0.02, view, 5);
   const VYRDrwBreakSegment seed({0, 5});
   const VYRSkinCellClientId chord = &Whole(Segment(10, 0, -10, 0));
@@ -118,6 +118,11 @@ TEST_F(BoundaryCuts, ABrokenLoopIsReported) {
   ExpectAssertion("Break segments non continus");
   EXPECT_EQ(engine.CheckClosedSkinCells(&seed, std::vector{chord, arc, stray}), ContourPosition::kInside);
   ExpectAssertion("No continuity on break elems");
+
+  // Asked again about the same loops, for another piece, it answers alike and says nothing more.
+  const VYRDrwBreakSegment outside({0, 20});
+  EXPECT_EQ(engine.CheckClosedSkinCells(&outside, std::vector{chord, stray, arc}), ContourPosition::kOn);
+  EXPECT_EQ(engine.CheckClosedSkinCells(&outside, std::vector{chord, arc, stray}), ContourPosition::kOutside);
 }
 
 }  // namespace
