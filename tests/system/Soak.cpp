@@ -446,7 +446,12 @@ void Soak::ExpectSame(const std::string& expected, const std::string& when) {
                     "\" instead of \"" + wantedLine + "\"");
 }
 
-void Soak::ForgetHistory() const { drawing_.document->GetJournal().ClearHistory(); }
+// Without a history the journal records no idle work, so what waits for it is done first.
+void Soak::ForgetHistory() {
+  application_.RunIdle();
+  drawing_.document->GetJournal().ClearHistory();
+  NoteLog();
+}
 
 std::string Soak::Snapshot() const { return ::Snapshot(drawing_.document); }
 

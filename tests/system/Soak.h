@@ -31,8 +31,8 @@ class Soak {
   void Run(int steps);
   // Undoes every step down to the state of `first`, then redoes them all up to the state before the undoing.
   void ExpectToUndoAndRedoAll(const std::string& first);
-  // Forgets the history, so that a long run holds only the steps since.
-  void ForgetHistory() const;
+  // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
+  void ForgetHistory();
 
   std::string Snapshot() const;
   int CountFeatures() const;

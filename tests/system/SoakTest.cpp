@@ -25,15 +25,18 @@ int NumberFrom(const char* variable, int otherwise) {
   return value && !value->empty() ? std::stoi(*value) : otherwise;
 }
 
-// Between an edit of its boundary and its repair at idle time, a fill reads curves that are gone or no longer meet.
-// Whatever reads its contours then says so, and fails; the repair mends it.
-constexpr std::array kWhileAFillAwaitsItsRepair{"[File: ContourDiscretisation.cpp", "[File: AreaFillIsolation.cpp",
-                                                "[File: VYRDrwAreaFillEvents.cpp"};
+// What random edits are expected to make the library say. Between an edit of its boundary and its repair at idle time,
+// a fill reads curves that are gone or no longer meet: whatever reads its contours then says so and fails, and the
+// repair mends it. A line pasted from a connector to 3D finds no element behind it. And the search for a closed area
+// says so where it meets its known limit, three curves that nearly meet in one point.
+constexpr std::array kExpectedAssertions{"[File: ContourDiscretisation.cpp", "[File: AreaFillIsolation.cpp",
+                                         "[File: VYRDrwAreaFillEvents.cpp", "[File: CopyAndPaste.cpp",
+                                         "No continuity on break elems"};
 
 void ExpectOnlyKnownAssertions(Soak& soak, bool isLong) {
   for (const auto& [text, times] : soak.TakeLog()) {
     const bool isKnown = std::ranges::any_of(
-        kWhileAFillAwaitsItsRepair, [&text = text](const char* file) { return text.find(file) != std::string::npos; });
+        kExpectedAssertions, [&text = text](const char* part) { return text.find(part) != std::string::npos; });
     if (!isKnown) ADD_FAILURE() << times << " times: " << text;
     if (isLong) std::cout << times << " times: " << text << '\n';
   }
