@@ -18,6 +18,7 @@ constexpr int kShortRun = 300;
 // Run twice, so shorter.
 constexpr int kRepeatedRun = 150;
 constexpr int kStepsInRound = 500;
+constexpr int kStepsBetweenTallies = 10000;
 constexpr std::uint32_t kSeed = 17;
 
 int NumberFrom(const char* variable, int otherwise) {
@@ -56,10 +57,11 @@ TEST_F(RandomEdits, KeepEveryLinkAndRealSoundAndUndoToTheFirstSnapshot) {
     soak.Run(std::min(kStepsInRound, steps - soak.StepsDone()));
     soak.ExpectToUndoAndRedoAll(first);
     soak.ForgetHistory();
+    // A long run reports as it goes, since it may well be stopped.
     if (isLong) std::cout << soak.StepsDone() << " steps, " << soak.CountFeatures() << " features" << std::endl;
+    ExpectOnlyKnownAssertions(soak, isLong);
+    if (isLong && soak.StepsDone() % kStepsBetweenTallies == 0) std::cout << soak.Tally() << std::flush;
   }
-  if (isLong) std::cout << soak.Tally();
-  ExpectOnlyKnownAssertions(soak, isLong);
 }
 
 TEST_F(RandomEdits, DrawTheSameWithTheSameSeed) {
