@@ -201,9 +201,16 @@ void Soak::PlaceComponent() {
 
 // The edits. Each picks what it works on with the generator, and lets a refusal be.
 
-void Soak::DrawCircle() { drawing_.Circle(PointInPlate(), Between(2, 30)); }
+// The order in which the arguments of a call are worked out is the compiler's choice, so each draw is named first.
+void Soak::DrawCircle() {
+  const VYRMathPoint2D center = PointInPlate();
+  drawing_.Circle(center, Between(2, 30));
+}
 
-void Soak::DrawLine() { drawing_.Line(PointInPlate(), PointInPlate()); }
+void Soak::DrawLine() {
+  const VYRMathPoint2D start = PointInPlate();
+  drawing_.Line(start, PointInPlate());
+}
 
 void Soak::MarkCenter() {
   const std::optional<VYRBaseUnknown_var> circle = Pick(ListCircles(/*withGenerated=*/true));
@@ -245,7 +252,8 @@ void Soak::Dimension() {
 
 void Soak::PlaceDitto() {
   VYRI2DDitto_var ditto;
-  const Map placement = Map::Translation(PointInPlate().AsVector()) * Map::Rotation(Between(0, 6));
+  const VYRMathPoint2D at = PointInPlate();
+  const Map placement = Map::Translation(at.AsVector()) * Map::Rotation(Between(0, 6));
   Refused(VYRI2DDetail_var(component_)->PlaceDitto(drawing_.view, placement, ditto));
 }
 
@@ -259,7 +267,8 @@ void Soak::PlacePicture() {
 void Soak::MoveCircle() {
   const std::optional<VYRBaseUnknown_var> circle = Pick(ListCircles(/*withGenerated=*/false));
   if (!circle) return;
-  Refused(VYRI2DCircle_var(*circle)->SetCircleData(PointInPlate(), Between(1, 45)));
+  const VYRMathPoint2D center = PointInPlate();
+  Refused(VYRI2DCircle_var(*circle)->SetCircleData(center, Between(1, 45)));
 }
 
 void Soak::MoveElement() {
