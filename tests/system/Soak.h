@@ -38,6 +38,8 @@ class Soak {
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
+  // After a dangling link, a real that is not finite, or an undo or redo that failed or missed its state.
+  bool IsBroken() const { return broken_; }
   // How often each edit ran, failed and raised, for a report.
   std::string Tally() const;
   // Takes what the system log got and what the edits raised, each text once with its count.

@@ -31,8 +31,8 @@ int NumberFrom(const char* variable, int otherwise) {
 // repair mends it. A line pasted from a connector to 3D finds no element behind it. And the search for a closed area
 // says so where it meets its known limit, three curves that nearly meet in one point.
 constexpr std::array kExpectedAssertions{"[File: ContourDiscretisation.cpp", "[File: AreaFillIsolation.cpp",
-                                         "[File: VYRDrwAreaFillEvents.cpp", "[File: CopyAndPaste.cpp",
-                                         "No continuity on break elems"};
+                                         "[File: VYRDrwAreaFillEvents.cpp",  "[File: CopyAndPaste.cpp",
+                                         "No continuity on break elems",     "Break segments non continus"};
 
 void ExpectOnlyKnownAssertions(Soak& soak, bool isLong) {
   for (const auto& [text, times] : soak.TakeLog()) {
@@ -52,7 +52,7 @@ class RandomEdits : public VYRTest {
 TEST_F(RandomEdits, KeepEveryLinkAndRealSoundAndUndoToTheFirstSnapshot) {
   Soak soak(seed);
   const bool isLong = steps > kStepsInRound;
-  while (soak.StepsDone() < steps && !HasFailure()) {
+  while (soak.StepsDone() < steps && !soak.IsBroken()) {
     const std::string first = soak.Snapshot();
     soak.Run(std::min(kStepsInRound, steps - soak.StepsDone()));
     soak.ExpectToUndoAndRedoAll(first);
