@@ -428,8 +428,11 @@ std::string Soak::Where() const {
 }
 
 void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
-  const std::string last = Snapshot();
   VYRJournal& journal = drawing_.document->GetJournal();
+  // Idle work that followed an undo is taken back by the next undo or redo, so the history ends after the last redo.
+  while (journal.CanRedo() && !broken_) Expect(journal.Redo() == S_OK, "a redo failed");
+  ExpectSoundStore();
+  const std::string last = Snapshot();
   int undone = 0;
   for (; journal.CanUndo() && !broken_; ++undone) {
     Expect(journal.Undo() == S_OK, "an undo failed");

@@ -29,7 +29,7 @@ class Soak {
   Soak& operator=(const Soak&) = delete;
 
   void Run(int steps);
-  // Undoes every step down to the state of `first`, then redoes them all up to the state before the undoing.
+  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again.
   void ExpectToUndoAndRedoAll(const std::string& first);
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
   void ForgetHistory();
