@@ -1,0 +1,484 @@
+#include "tests/system/Soak.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+#include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/store/VYRFeature.h"
+#include "host/features/undo/VYRJournal.h"
+#include "host/graphics/VYR2DRep.h"
+#include "host/graphics/render/VYRSvgWriter.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/system/VYRError.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
+#include "tests/support/Annotations.h"
+#include "tests/support/SampleImages.h"
+#include "tests/support/Snapshot.h"
+
+namespace {
+
+using Map = VYRMathTransformation2D;
+
+// The log keeps the start of a message, and so does the report.
+constexpr std::size_t kReportedLength = 160;
+
+// Beyond it every step deletes, so that a long run stays at a size that can be walked after each step.
+constexpr std::size_t kMostElements = 120;
+
+bool IsSelectable(const VYRBaseUnknown_var& feature) {
+  return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
+         feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
+         feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
+         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>();
+}
+
+std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
+  std::vector<VYRHandle<VYRFeature>> features;
+  for (const VYRIContainer_var& container : document->ListContainers()) {
+    for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) features.push_back(feature);
+  }
+  return features;
+}
+
+std::string Describe(const VYRFeature& feature, const VYRAttrInfo& attribute, int position) {
+  std::ostringstream out;
+  out << feature.IsA().Text() << "#" << feature.GetId() << "." << attribute.key.Text() << "[" << position << "]";
+  return out.str();
+}
+
+// A target that is gone reads null; one that answers must be alive and belong to an open document.
+bool Dangles(const VYRBaseUnknown_var& target) {
+  if (!target) return false;
+  if (target->IsNull()) return true;
+  const VYRFeature* const feature = VYRFeature::Of(target);
+  if (feature == nullptr || feature->IsStartUp() || feature->GetId() == 0) return false;
+  const VYRDocument_var document = feature->GetDocument();
+  return !document || document->IsUnderRemove();
+}
+
+}  // namespace
+
+const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
+
+const std::vector<Soak::Edit> Soak::kEdits{
+    {"draw a circle", &Soak::DrawCircle, 6},
+    {"draw a line", &Soak::DrawLine, 4},
+    {"mark a center", &Soak::MarkCenter, 4},
+    {"fill an area", &Soak::FillAround, 4},
+    {"write a note", &Soak::WriteNote, 3},
+    {"dimension", &Soak::Dimension, 3},
+    {"place a ditto", &Soak::PlaceDitto, 2},
+    {"place a picture", &Soak::PlacePicture, 1},
+    {"move a circle", &Soak::MoveCircle, 8},
+    {"move an element", &Soak::MoveElement, 5},
+    kDelete,
+    {"change the part", &Soak::ChangePart, 3},
+    {"update the views", &Soak::UpdateViews, 3},
+    {"run idle work", &Soak::RunIdle, 6, /*isTransaction=*/false},
+    {"paste", &Soak::Paste, 3},
+    {"isolate", &Soak::Isolate, 3},
+    {"store a default", &Soak::StoreDefault, 2},
+    {"undo", &Soak::Undo, 8, /*isTransaction=*/false},
+    {"redo", &Soak::Redo, 5, /*isTransaction=*/false},
+};
+
+Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
+  VYRApplication::SetMainApplication(&application_);
+  for (const Edit& edit : kEdits) weightSum_ += edit.weight;
+  DrawPlate();
+  GenerateViews();
+  AddSectionAndDetail();
+  PlaceComponent();
+  application_.RunIdle();
+  ExpectSoundStore();
+}
+
+std::map<std::string, int> Soak::TakeLog() {
+  NoteLog();
+  return std::exchange(logged_, {});
+}
+
+void Soak::NoteLog() {
+  for (const VYRLogEntry& entry : std::exchange(log_.Entries(), {})) Note(entry.text.substr(0, kReportedLength));
+}
+
+// Under what the current edit is called, with the first step at which it was seen.
+void Soak::Note(const std::string& text) {
+  const std::string key = std::string(current_) + ": " + text;
+  auto found = logged_.lower_bound(key);
+  if (found == logged_.end() || found->first.compare(0, key.size(), key) != 0) {
+    found = logged_.emplace_hint(found, key + " (first at step " + std::to_string(step_) + ")", 0);
+  }
+  ++found->second;
+}
+
+// The scene.
+
+void Soak::DrawPlate() {
+  const VYRIView_var& plate = drawing_.view;
+  const VYRI2DCircle_var rim = drawing_.Circle({0, 0}, 40);
+  drawing_.Circle({0, 0}, 15);
+  drawing_.Rectangle({-55, -35}, {55, 35});
+  VYRIDrwAnnotationFactory_var(plate)->CreateCenterLine(rim, nullptr);
+  FillAround();
+  const VYRMathPoint2D tip{40, 0};
+  VYRIDrwAnnotationFactory_var(plate)->CreateText(TextAnchorPoint::kCenter, &tip, 60, 20, "Rim");
+  AddDimension(plate, DimensionType::kDiameter, {rim}, {30, 30});
+  PlacePicture();
+}
+
+void Soak::GenerateViews() {
+  top_.emplace(drawing_.AddView(), BlockWithHoles(), kTopView);
+  const VYRIDrwAnnotationFactory_var factory(top_->view);
+  factory->CreateCenterLine(top_->ItemOf("Through"), nullptr);
+  AddDimension(top_->view, DimensionType::kDiameter, {top_->ItemOf("Blind")}, {80, 45});
+  const VYRMathPoint2D tip{25, 38};
+  const VYRIDrwAnnotation_var note = factory->CreateText(TextAnchorPoint::kCenter, &tip, 40, 70, "Through, 8 deep");
+  VYRIDrwEltWithLeader_var(note)->GetLeader(1)->TieToFree(top_->ItemOf("Through"));
+  note->AttachPosition(top_->ItemOf("Through"));
+}
+
+// Cut along y = 30 of the top view, and a detail around the through hole of the section.
+void Soak::AddSectionAndDetail() {
+  const auto profileOn = [&](const GeneratedView& parent) {
+    const VYRIView_var profile = drawing_.AddView();
+    profile->GetGenerativeSpec()->SetProjectionPlane(parent.view->GetGenerativeSpec()->GetProjectionPlane());
+    return VYRI2DWFFactory_var(profile);
+  };
+  const auto cut = [&](const GeneratedView& cutView) {
+    const VYRI2DWFFactory_var line = profileOn(*top_);
+    line->CreateLine({-10, 30}, {110, 30});
+    const VYRIGenerSpec_var spec(cutView.view);
+    spec->AddSection(line, /*unfold=*/false, /*type=*/0, VYRMathJ, top_->view, /*sectionMode=*/0, nullptr, nullptr);
+    spec->SetProjectionPlane(VYRIDrwProjectionDriver_var(spec->GetSectionFeature())->ComputeViewPlane());
+    cutView.Update();
+  };
+  section_.emplace(drawing_.AddView(), top_->part, kTopView);
+  cut(*section_);
+  detail_.emplace(drawing_.AddView(), top_->part, kTopView);
+  cut(*detail_);
+  const VYRI2DWFFactory_var circle = profileOn(*section_);
+  circle->CreateCircle({25, 10}, 12);
+  detail_->view->GetGenerativeSpec()->AddClipping(circle, section_->view, /*quick=*/false);
+  detail_->Update();
+
+  for (const auto& [viewOperator, in] :
+       {std::pair{section_->view->GetGenerativeSpec()->GetSectionFeature(), top_->view},
+        std::pair{detail_->view->GetGenerativeSpec()->GetDetailFeature(), section_->view}}) {
+    VYRIDrwCallout_var callout;
+    if (SUCCEEDED(drawing_.factory->CreateCalloutForView(viewOperator, /*visibilityFlags=*/0, callout))) {
+      in->AddCallout(callout);
+    }
+  }
+  UpdateViews();
+}
+
+void Soak::PlaceComponent() {
+  drawing_.factory->Create2DComponent(component_, 0);
+  VYRIAlias_var(component_)->SetAlias("Bolt");
+  drawing_.Rectangle({0, 0}, {10, 4}, component_);
+  drawing_.sheet->AddView(component_);
+  PlaceDitto();
+}
+
+// The edits. Each picks what it works on with the generator, and lets a refusal be.
+
+// The order in which the arguments of a call are worked out is the compiler's choice, so each draw is named first.
+void Soak::DrawCircle() {
+  const VYRMathPoint2D center = PointInPlate();
+  drawing_.Circle(center, Between(2, 30));
+}
+
+void Soak::DrawLine() {
+  const VYRMathPoint2D start = PointInPlate();
+  drawing_.Line(start, PointInPlate());
+}
+
+void Soak::MarkCenter() {
+  const std::optional<VYRBaseUnknown_var> circle = Pick(ListCircles(/*withGenerated=*/true));
+  if (!circle) return;
+  const VYRIView_var view =
+      VYRIDrwEltInView_var(*circle) ? VYRIDrwEltInView_var(*circle)->GetElementView() : top_->view;
+  if (!VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(*circle, nullptr)) Refused(E_FAIL);
+}
+
+void Soak::FillAround() {
+  const VYRMathPoint2D point = PointInPlate();
+  VYRDrwAreaFillCompute_T4 compute;
+  VYRIDrwAreaFill_var fill;
+  const auto curves = VYRQueryAll<VYRBaseUnknown>(drawing_.view->GetSketch()->GetComponents<VYRI2DCurve>());
+  if (const HRESULT found = compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, curves, &point); FAILED(found)) {
+    return Refused(found);
+  }
+  Refused(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/Below(2) == 0));
+}
+
+void Soak::WriteNote() {
+  const VYRIView_var view = *Pick(Views());
+  const VYRMathPoint2D tip = PointInPlate();
+  const VYRMathPoint2D at = PointInPlate();
+  if (!VYRIDrwAnnotationFactory_var(view)->CreateText(TextAnchorPoint::kCenter, &tip, at.x, at.y, "Note")) {
+    Refused(E_FAIL);
+  }
+}
+
+void Soak::Dimension() {
+  const std::optional<VYRBaseUnknown_var> circle = Pick(ListCircles(/*withGenerated=*/false));
+  if (!circle) return;
+  VYRDimensionDefinition definition(Below(2) == 0 ? DimensionType::kDiameter : DimensionType::kRadius);
+  definition.selections.push_back({drawing_.view, *circle});
+  definition.position = PointInPlate();
+  VYRIDrwDimDimension_var dimension;
+  Refused(VYRIAnnFactory_var(drawing_.view)->CreateDimensionFromDefinition(definition, dimension));
+}
+
+void Soak::PlaceDitto() {
+  VYRI2DDitto_var ditto;
+  const VYRMathPoint2D at = PointInPlate();
+  const Map placement = Map::Translation(at.AsVector()) * Map::Rotation(Between(0, 6));
+  Refused(VYRI2DDetail_var(component_)->PlaceDitto(drawing_.view, placement, ditto));
+}
+
+void Soak::PlacePicture() {
+  VYRIDrwPicture_var picture;
+  const VYRMathPoint2D at = PointInPlate();
+  Refused(VYRIDrwAnnotationFactory_var(drawing_.view)
+              ->CreatePixelPicture(MakeSampleImage(4, 4), at.x, at.y, picture, /*setInContext=*/true));
+}
+
+void Soak::MoveCircle() {
+  const std::optional<VYRBaseUnknown_var> circle = Pick(ListCircles(/*withGenerated=*/false));
+  if (!circle) return;
+  const VYRMathPoint2D center = PointInPlate();
+  Refused(VYRI2DCircle_var(*circle)->SetCircleData(center, Between(1, 45)));
+}
+
+void Soak::MoveElement() {
+  std::vector<VYRBaseUnknown_var> movable;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIMove2D>()) movable.push_back(element);
+  }
+  const std::optional<VYRBaseUnknown_var> element = Pick(movable);
+  if (!element) return;
+  const VYRIMove2D_var move(*element);
+  if (const HRESULT begun = move->BeginMove(); FAILED(begun)) return Refused(begun);
+  move->Transform(Map::Translation({Between(-10, 10), Between(-10, 10)}));
+  Refused(move->EndMove());
+}
+
+void Soak::Delete() {
+  if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) Refused(VYRDeleteFeature(*element));
+}
+
+void Soak::ChangePart() { top_->Rebuild(BlockWithHoles(Between(80, 120))); }
+
+void Soak::UpdateViews() {
+  for (const GeneratedView* view : {&*top_, &*section_, &*detail_}) Refused(VYRISpecObject_var(view->view)->Update());
+}
+
+void Soak::RunIdle() { application_.RunIdle(); }
+
+void Soak::Paste() {
+  const std::optional<VYRBaseUnknown_var> element = Pick(ListElements());
+  if (!element) return;
+  if (VYRDrwCopyAndPaste({*element}, *Pick(Views())).Size() == 0) Refused(E_FAIL);
+}
+
+void Soak::Isolate() {
+  std::vector<VYRBaseUnknown_var> isolable;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIIsolate>() || element->Answers<VYRIAnnIsolate>()) isolable.push_back(element);
+  }
+  const std::optional<VYRBaseUnknown_var> element = Pick(isolable);
+  if (!element) return;
+  if (const VYRIAnnIsolate_var annotation = *element) return Refused(annotation->Isolate(Below(2) == 0));
+  Refused(VYRIIsolate_var(*element)->Isolate());
+}
+
+void Soak::StoreDefault() {
+  std::vector<VYRBaseUnknown_var> models;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIDrwDefault>()) models.push_back(element);
+  }
+  if (const std::optional<VYRBaseUnknown_var> model = Pick(models)) VYRIDrwDefault_var(*model)->StoreAsDefault("");
+}
+
+void Soak::Undo() {
+  VYRJournal& journal = drawing_.document->GetJournal();
+  if (journal.CanUndo()) Expect(journal.Undo() == S_OK, "the undo failed");
+}
+
+void Soak::Redo() {
+  VYRJournal& journal = drawing_.document->GetJournal();
+  if (journal.CanRedo()) Expect(journal.Redo() == S_OK, "the redo failed");
+}
+
+// What the edits pick from, in the order of the document, which repeats.
+
+std::vector<VYRBaseUnknown_var> Soak::ListElements() const {
+  std::vector<VYRBaseUnknown_var> elements;
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+    if (!IsSelectable(feature)) continue;
+    const VYRIDrwEltInView_var inView(feature);
+    if (inView && inView->GetElementView()) elements.emplace_back(feature);
+  }
+  return elements;
+}
+
+std::vector<VYRBaseUnknown_var> Soak::ListCircles(bool withGenerated) const {
+  std::vector<VYRBaseUnknown_var> circles;
+  for (const VYRI2DCircle_var& circle : drawing_.view->GetSketch()->GetComponents<VYRI2DCircle>()) {
+    circles.emplace_back(circle);
+  }
+  if (!withGenerated) return circles;
+  for (const VYRIDrawItem_var& item : top_->hlr->GetItems()) {
+    if (item->Answers<IDMCircle2D>()) circles.emplace_back(item);
+  }
+  return circles;
+}
+
+std::vector<VYRIView_var> Soak::Views() const { return {drawing_.view, top_->view, section_->view, detail_->view}; }
+
+// The run.
+
+void Soak::Run(int steps) {
+  // The first fault stops the run: what follows it would only repeat it.
+  for (int step = 0; step < steps && !broken_; ++step) {
+    ++step_;
+    Apply(PickEdit());
+    ExpectSoundStore();
+  }
+}
+
+const Soak::Edit& Soak::PickEdit() {
+  int ticket = Below(weightSum_);
+  if (ListElements().size() > kMostElements) return kDelete;
+  for (const Edit& edit : kEdits) {
+    if ((ticket -= edit.weight) < 0) return edit;
+  }
+  return kEdits.back();
+}
+
+void Soak::Apply(const Edit& edit) {
+  current_ = edit.name;
+  ++counts_[edit.name].runs;
+  try {
+    if (edit.isTransaction) {
+      VYRTransaction transaction(drawing_.document);
+      (this->*edit.apply)();
+      transaction.Commit();
+    } else {
+      (this->*edit.apply)();
+    }
+  } catch (const VYRError& error) {
+    ++counts_[edit.name].errors;
+    Note(std::string("raised ") + error.what());
+  }
+  NoteLog();
+}
+
+void Soak::Refused(HRESULT status) {
+  if (FAILED(status)) ++counts_[current_].refusals;
+}
+
+void Soak::ExpectSoundStore() {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+    for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
+      const bool isLink = attribute.HoldsLinks();
+      if (!isLink && attribute.ValueKind() != TCKind::kReal) continue;
+      for (int position = 1; position <= feature->GetListSize(attribute.key); ++position) {
+        if (isLink) {
+          Expect(!Dangles(feature->GetObject(attribute.key, position)),
+                 Describe(*feature, attribute, position) + " dangles");
+        } else {
+          Expect(std::isfinite(feature->GetDouble(attribute.key, position)),
+                 Describe(*feature, attribute, position) + " is not finite");
+        }
+      }
+    }
+  }
+}
+
+void Soak::Expect(bool holds, const std::string& fault) {
+  if (holds) return;
+  broken_ = true;
+  ADD_FAILURE() << fault << ", " << Where();
+}
+
+std::string Soak::Where() const {
+  return "seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + " (" + current_ + ")";
+}
+
+void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
+  VYRJournal& journal = drawing_.document->GetJournal();
+  // Idle work that followed an undo is taken back by the next undo or redo, so the history ends after the last redo.
+  while (journal.CanRedo() && !broken_) Expect(journal.Redo() == S_OK, "a redo failed");
+  ExpectSoundStore();
+  const std::string last = Snapshot();
+  int undone = 0;
+  for (; journal.CanUndo() && !broken_; ++undone) {
+    Expect(journal.Undo() == S_OK, "an undo failed");
+    ExpectSoundStore();
+  }
+  ExpectSame(first, "after undoing " + std::to_string(undone) + " steps");
+  for (int step = 0; step < undone && !broken_; ++step) Expect(journal.Redo() == S_OK, "a redo failed");
+  ExpectSoundStore();
+  ExpectSame(last, "after redoing " + std::to_string(undone) + " steps");
+}
+
+// Names the first line that differs, since a whole snapshot is long.
+void Soak::ExpectSame(const std::string& expected, const std::string& when) {
+  const std::string actual = Snapshot();
+  if (actual == expected) return;
+  std::istringstream wanted(expected);
+  std::istringstream found(actual);
+  std::string wantedLine;
+  std::string foundLine;
+  int line = 1;
+  while (std::getline(wanted, wantedLine) && std::getline(found, foundLine) && wantedLine == foundLine) ++line;
+  Expect(false, "the snapshot " + when + " differs at line " + std::to_string(line) + ": \"" + foundLine +
+                    "\" instead of \"" + wantedLine + "\"");
+}
+
+// Without a history the journal records no idle work, so what waits for it is done first.
+void Soak::ForgetHistory() {
+  application_.RunIdle();
+  drawing_.document->GetJournal().ClearHistory();
+  NoteLog();
+}
+
+std::string Soak::Snapshot() const { return ::Snapshot(drawing_.document); }
+
+int Soak::CountFeatures() const { return ::CountFeatures(drawing_.document); }
+
+std::string Soak::Svg() const {
+  const std::shared_ptr<VYR2DRep> rep = VYRI2DGeoVisu_var(drawing_.sheet)->GetRep();
+  return rep ? VYRSvgWriter::ToSvg(VYRRender::Record(*rep)) : std::string();
+}
+
+std::string Soak::Tally() const {
+  std::ostringstream out;
+  for (const auto& [name, count] : counts_) {
+    out << "  " << name << ": " << count.runs << " runs, " << count.refusals << " refused, " << count.errors
+        << " raised\n";
+  }
+  return out.str();
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "host/system/session/VYRApplication.h"
+#include "host/system/session/VYRSysLog.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/VYRDrawingTest.h"
+
+// A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
+// comes next and on what, so a run repeats exactly. Each edit but undo, redo and idle work is one transaction; after
+// each the document is walked, and a link that dangles or a real that is not finite is reported with the seed, the
+// step and the edit.
+//
+//   Soak soak(7);
+//   const std::string first = soak.Snapshot();
+//   soak.Run(300);
+//   soak.ExpectToUndoAndRedoAll(first);
+class Soak {
+ public:
+  explicit Soak(std::uint32_t seed);
+  ~Soak() = default;
+  Soak(const Soak&) = delete;
+  Soak& operator=(const Soak&) = delete;
+
+  void Run(int steps);
+  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again.
+  void ExpectToUndoAndRedoAll(const std::string& first);
+  // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
+  void ForgetHistory();
+
+  std::string Snapshot() const;
+  int CountFeatures() const;
+  std::string Svg() const;
+  int StepsDone() const { return step_; }
+  // After a dangling link, a real that is not finite, or an undo or redo that failed or missed its state.
+  bool IsBroken() const { return broken_; }
+  // How often each edit ran, failed and raised, for a report.
+  std::string Tally() const;
+  // Takes what the system log got and what the edits raised, each text once with its count.
+  std::map<std::string, int> TakeLog();
+
+ private:
+  struct Edit {
+    const char* name;
+    void (Soak::*apply)();
+    int weight;
+    // Outside a transaction: the user asks for it, or the application does it when idle.
+    bool isTransaction = true;
+  };
+  struct Count {
+    int runs = 0;
+    int refusals = 0;
+    int errors = 0;
+  };
+  static const Edit kDelete;
+  static const std::vector<Edit> kEdits;
+
+  // The scene that the edits start from.
+  void DrawPlate();
+  void GenerateViews();
+  void AddSectionAndDetail();
+  void PlaceComponent();
+
+  // The edits.
+  void DrawCircle();
+  void DrawLine();
+  void MarkCenter();
+  void FillAround();
+  void WriteNote();
+  void Dimension();
+  void PlaceDitto();
+  void PlacePicture();
+  void MoveCircle();
+  void MoveElement();
+  void Delete();
+  void ChangePart();
+  void UpdateViews();
+  void RunIdle();
+  void Paste();
+  void Isolate();
+  void StoreDefault();
+  void Undo();
+  void Redo();
+
+  // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
+  std::vector<VYRBaseUnknown_var> ListElements() const;
+  std::vector<VYRBaseUnknown_var> ListCircles(bool withGenerated) const;
+  std::vector<VYRIView_var> Views() const;
+
+  const Edit& PickEdit();
+  void Apply(const Edit& edit);
+  void Refused(HRESULT status);
+  void NoteLog();
+  void Note(const std::string& text);
+  void ExpectSoundStore();
+  // Reports a fault where it was found, and ends the run.
+  void Expect(bool holds, const std::string& fault);
+  void ExpectSame(const std::string& snapshot, const std::string& when);
+  std::string Where() const;
+
+  int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
+  // In tenths, so that the values do not depend on how a library turns bits into a real.
+  double Between(double low, double high) { return low + Below(static_cast<int>((high - low) * 10) + 1) / 10.0; }
+  VYRMathPoint2D PointInPlate() { return {Between(-60, 60), Between(-40, 40)}; }
+  template <class T>
+  std::optional<T> Pick(const std::vector<T>& items) {
+    if (items.empty()) return std::nullopt;
+    return items[Below(static_cast<int>(items.size()))];
+  }
+
+  std::uint32_t seed_;
+  std::mt19937 random_;
+  int step_ = 0;
+  bool broken_ = false;
+  const char* current_ = "scene";
+  std::map<std::string, Count> counts_;
+  std::map<std::string, int> logged_;
+  int weightSum_ = 0;
+
+  VYRLogCapture log_;
+  VYRApplication application_;
+  VYRTestDrawing drawing_;
+  std::optional<GeneratedView> top_;
+  std::optional<GeneratedView> section_;
+  std::optional<GeneratedView> detail_;
+  VYRISpecObject_var component_;
+};
