@@ -1,5 +1,7 @@
 // The settings and the shipped message catalogs that the library reads, each taken by its own name.
 
+#include <vector>
+
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
@@ -76,7 +78,7 @@ TEST_F(Setting, OfANewBreakCalloutIsTakenByItsName) {
 
 // A missing line would leave a name empty on the screen, and nothing would fail.
 TEST(ShippedMessages, HoldEveryKeyThatTheLibraryAsksFor) {
-  const std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> catalogs{
+  const std::vector<std::pair<const char*, std::vector<const char*>>> catalogs{
       {"DraftCatalogNLS", {"Instance"}},
       {"OrvaneErrorCatalog", {"MemoryAllocationFailed"}},
       {"VYRPatternTable", {"Copper", "Aluminium", "Plastic", "PlasticType4"}},
