@@ -7,30 +7,11 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/system/session/VYRMsgCatalog.h"
 #include "host/system/session/VYRSettingRepository.h"
-#include "tests/support/VYRDrawingTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
-using Settings = std::initializer_list<std::pair<const char*, VYRSettingRepository::Value>>;
-
-class Setting : public VYRDrawingTest {
- protected:
-  static void Choose(Settings settings) {
-    VYRSettingRepository::RemoveRepository(kDraftingOptions);
-    VYRSettingRepository& options = VYRSettingRepository::CreateRepository(kDraftingOptions);
-    for (const auto& [name, value] : settings) options.WriteSetting(name, value);
-  }
-
-  VYRIGenerSpec_var ViewWith(Settings settings) {
-    Choose(settings);
-    return Create<VYRIGenerSpec>(&VYRIDrwFactory::CreateView);
-  }
-
-  VYRISpecAttrAccess_var SpecWith(Settings settings) {
-    Choose(settings);
-    return Create<VYRISpecAttrAccess>(&VYRIDrwFactory::CreateGenerativeViewSpec);
-  }
-};
+class Setting : public VYRDraftingOptionsTest {};
 
 bool Generates(const VYRIGenerSpec_var& view, const char* kind) {
   bool generate = false;

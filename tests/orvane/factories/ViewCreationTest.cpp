@@ -13,30 +13,11 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/system/session/VYRSettingRepository.h"
-#include "tests/support/VYRDrawingTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
-using Settings = std::initializer_list<std::pair<const char*, int>>;
-
-class ViewCreation : public VYRDrawingTest {
- protected:
-  static void Choose(Settings settings) {
-    VYRSettingRepository::RemoveRepository(kDraftingOptions);
-    VYRSettingRepository& options = VYRSettingRepository::CreateRepository(kDraftingOptions);
-    for (const auto& [name, value] : settings) options.WriteSetting(name, value);
-  }
-
-  VYRIGenerSpec_var ViewWith(Settings settings) {
-    Choose(settings);
-    return Create<VYRIGenerSpec>(&VYRIDrwFactory::CreateView);
-  }
-
-  VYRISpecAttrAccess_var SpecWith(Settings settings) {
-    Choose(settings);
-    return Create<VYRISpecAttrAccess>(&VYRIDrwFactory::CreateGenerativeViewSpec);
-  }
-};
+class ViewCreation : public VYRDraftingOptionsTest {};
 
 int PackedOptions(const VYRISpecAttrAccess_var& view) {
   return view->GetInteger(VYRKeySetDraftCatalog::GetKeyViewWFMode());
