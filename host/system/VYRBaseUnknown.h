@@ -106,7 +106,7 @@ class VYRBaseUnknown {
   struct State;
 
   void* QueryInterface(const VYRInterfaceInfo& wanted);
-  VYRBaseUnknown* ObtainExtension(const struct VYRExtensionClass& type);
+  VYRBaseUnknown* ObtainExtension(const struct VYRExtensionClass& type, std::uint32_t& usualPosition);
   class VYRDispatchTable& GetTable() const;
   State& GetState();
   std::shared_ptr<VYRBaseUnknown*> GetWeakCell();
@@ -116,7 +116,8 @@ class VYRBaseUnknown {
   // The members below are used in the object only, not in its extensions.
   // Null while a constructor or destructor runs, since the object's class is not its final one then.
   class VYRDispatchTable* table_ = nullptr;
-  std::unique_ptr<State> state_;
+  // Made with the first extension or weak handle.
+  State* state_ = nullptr;
   std::uint64_t serial_ = 0;
   // It starts at 1, so that a constructor may make handles to its own object.
   std::uint32_t references_ = 1;

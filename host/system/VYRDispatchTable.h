@@ -2,6 +2,7 @@
 // worked out from the dictionary once, so that a repeated query is a look-up by the interface's index.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ class VYRDispatchTable {
     const VYRExtensionClass* extension;
     VYRCondition condition;
     Offset offset;
+    // Where the extension lay among those of the last object asked. Objects of one class make theirs in much the same
+    // order, so that a query mostly finds its extension at the first look.
+    mutable std::uint32_t usualPosition = 0;
   };
 
   struct Slot {
