@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -23,88 +24,38 @@ VYRBaseUnknown* objectBeingExtended = nullptr;
 std::uint64_t lastSerial = 0;
 std::size_t liveCount = 0;
 
+constexpr std::uint16_t kFirstRoom = 4;
+
 }  // namespace
 
-// The extensions of an object, in the order in which they were made, and the cell that its weak handles share. The
-// entries follow this header in the same block, so that a query reaches them in one step from the object.
+// What an object keeps once it has extensions or weak handles: the cell that its weak handles share, followed in the
+// same block by its extensions in the order in which they were made. The object holds their count.
 struct VYRBaseUnknown::State {
   struct Extension {
     const VYRExtensionClass* type;
     VYRBaseUnknown* part;  // owned; null while its constructor runs
   };
 
-  static State* Make(std::uint32_t capacity) {
+  static State* Make(std::size_t room) {
     static_assert(sizeof(State) % alignof(Extension) == 0);
-    return new (::operator new(sizeof(State) + capacity * sizeof(Extension))) State(capacity);
+    return new (::operator new(sizeof(State) + room * sizeof(Extension))) State;
   }
   static void Free(State* state) {
     state->~State();
     ::operator delete(state);
   }
-  // The state, made or moved so that it has room for one more entry. The old block is then gone.
-  static State* Reserve(State* state) {
-    if (state == nullptr) return Make(kFirstCapacity);
-    if (state->size_ < state->capacity_) return state;
-    State* const grown = Make(2 * state->capacity_);
-    grown->weakCell = std::move(state->weakCell);
-    std::ranges::copy(state->Entries(), grown->Begin());
-    grown->size_ = state->size_;
-    Free(state);
-    return grown;
-  }
 
-  std::span<Extension> Entries() { return {Begin(), size_}; }
-
-  // Looks where the extension lay in the last object asked first.
-  Extension* Find(const VYRExtensionClass& type, std::uint32_t& usualPosition) {
-    const std::span<Extension> entries = Entries();
-    if (usualPosition < entries.size() && entries[usualPosition].type == &type) return &entries[usualPosition];
-    const auto found = std::ranges::find(entries, &type, &Extension::type);
-    if (found == entries.end()) return nullptr;
-    usualPosition = static_cast<std::uint32_t>(found - entries.begin());
-    return &*found;
-  }
-
-  // Room must have been made with Reserve.
-  std::size_t Append(const VYRExtensionClass& type) {
-    Begin()[size_] = {&type, nullptr};
-    return size_++;
-  }
-  void Erase(std::size_t index) {
-    const std::span<Extension> entries = Entries();
-    std::ranges::copy(entries.subspan(index + 1), entries.begin() + static_cast<std::ptrdiff_t>(index));
-    --size_;
-  }
+  Extension* Extensions() { return reinterpret_cast<Extension*>(this + 1); }
 
   void ExpireWeakHandles() const {
     if (weakCell) *weakCell = nullptr;
   }
 
-  // The newest first. A destructor that queries the object may have one made again; those go last and leave their
-  // entries behind, so that none is made a third time. The state may move meanwhile.
-  static void DestroyExtensions(State* const& state) {
-    for (auto index = static_cast<std::ptrdiff_t>(state->size_) - 1; index >= 0; --index) {
-      const std::unique_ptr<VYRBaseUnknown> dying(state->Begin()[index].part);
-      state->Erase(static_cast<std::size_t>(index));
-    }
-    for (std::size_t index = 0; index < state->size_; ++index) {
-      const std::unique_ptr<VYRBaseUnknown> dying(std::exchange(state->Begin()[index].part, nullptr));
-    }
-    state->size_ = 0;
-  }
-
   std::shared_ptr<VYRBaseUnknown*> weakCell;
 
  private:
-  static constexpr std::uint32_t kFirstCapacity = 4;
-
-  explicit State(std::uint32_t capacity) : capacity_(capacity) {}
+  State() = default;
   ~State() = default;
-
-  Extension* Begin() { return reinterpret_cast<Extension*>(this + 1); }
-
-  std::uint32_t size_ = 0;
-  std::uint32_t capacity_;
 };
 
 VYRBaseUnknown::VYRBaseUnknown() : object_(std::exchange(objectBeingExtended, nullptr)) {
@@ -120,7 +71,7 @@ VYRBaseUnknown::~VYRBaseUnknown() {
   if (state_ == nullptr) return;
   // Extensions are left over only when a constructor raised, a destructor made them or the object lived on the stack.
   state_->ExpireWeakHandles();
-  State::DestroyExtensions(state_);
+  DestroyExtensions();
   State::Free(std::exchange(state_, nullptr));
 }
 
@@ -128,10 +79,25 @@ void VYRBaseUnknown::Destroy() {
   references_ = kDying;
   if (state_ != nullptr) {
     state_->ExpireWeakHandles();
-    State::DestroyExtensions(state_);
+    DestroyExtensions();
   }
   table_ = nullptr;
   delete this;
+}
+
+// The newest first. A destructor that queries the object may have one made again; those go last and leave their
+// entries behind, so that none is made a third time. The state may move meanwhile.
+void VYRBaseUnknown::DestroyExtensions() {
+  for (int index = extensionCount_ - 1; index >= 0; --index) {
+    State::Extension* const extensions = state_->Extensions();
+    const std::unique_ptr<VYRBaseUnknown> dying(extensions[index].part);
+    std::ranges::copy(extensions + index + 1, extensions + extensionCount_, extensions + index);
+    --extensionCount_;
+  }
+  for (int index = 0; index < extensionCount_; ++index) {
+    const std::unique_ptr<VYRBaseUnknown> dying(std::exchange(state_->Extensions()[index].part, nullptr));
+  }
+  extensionCount_ = 0;
 }
 
 std::size_t VYRBaseUnknown::GetLiveCount() { return liveCount; }
@@ -141,7 +107,18 @@ VYRDispatchTable& VYRBaseUnknown::GetTable() const {
 }
 
 VYRBaseUnknown::State& VYRBaseUnknown::GetState() {
-  if (state_ == nullptr) state_ = State::Reserve(nullptr);
+  if (state_ == nullptr) state_ = State::Make(extensionRoom_ = kFirstRoom);
+  return *state_;
+}
+
+VYRBaseUnknown::State& VYRBaseUnknown::ReserveExtension() {
+  if (state_ == nullptr || extensionCount_ < extensionRoom_) return GetState();
+  if (extensionRoom_ > std::numeric_limits<std::uint16_t>::max() / 2) throw std::length_error("too many extensions");
+  State* const grown = State::Make(2 * extensionRoom_);
+  grown->weakCell = std::move(state_->weakCell);
+  std::ranges::copy_n(state_->Extensions(), extensionCount_, grown->Extensions());
+  State::Free(std::exchange(state_, grown));
+  extensionRoom_ *= 2;
   return *state_;
 }
 
@@ -182,22 +159,34 @@ void* VYRBaseUnknown::QueryInterface(const VYRInterfaceInfo& wanted) {
   return table_ != nullptr ? slot.offsetInObject.Apply(*this, wanted) : wanted.cast(this);
 }
 
-// Null for an extension whose own constructor asks: the query then falls to the next candidate.
+// Null for an extension whose own constructor asks: the query then falls to the next candidate. It looks first where
+// the extension lay in the last object asked.
 VYRBaseUnknown* VYRBaseUnknown::ObtainExtension(const VYRExtensionClass& type, std::uint32_t& usualPosition) {
-  if (state_ != nullptr) {
-    if (const State::Extension* extension = state_->Find(type, usualPosition)) return extension->part;
+  if (extensionCount_ > 0) {
+    const std::span<const State::Extension> extensions(state_->Extensions(), extensionCount_);
+    if (usualPosition < extensions.size() && extensions[usualPosition].type == &type) {
+      return extensions[usualPosition].part;
+    }
+    if (const auto found = std::ranges::find(extensions, &type, &State::Extension::type); found != extensions.end()) {
+      usualPosition = static_cast<std::uint32_t>(found - extensions.begin());
+      return found->part;
+    }
   }
 
   // The constructor may make other extensions, and so move the state.
-  state_ = State::Reserve(state_);
-  const std::size_t index = state_->Append(type);
+  const int index = extensionCount_;
+  ReserveExtension().Extensions()[index] = {&type, nullptr};
+  ++extensionCount_;
   const VYRScopeExit dropIfRaised([&] {
     objectBeingExtended = nullptr;
-    if (state_->Entries()[index].part == nullptr) state_->Erase(index);
+    State::Extension* const extensions = state_->Extensions();
+    if (extensions[index].part != nullptr) return;
+    std::ranges::copy(extensions + index + 1, extensions + extensionCount_, extensions + index);
+    --extensionCount_;
   });
   objectBeingExtended = this;
   VYRBaseUnknown* const part = type.create();
-  state_->Entries()[index].part = part;
+  state_->Extensions()[index].part = part;
   return part;
 }
 
@@ -205,7 +194,7 @@ HRESULT VYRBaseUnknown::ChangeComponentState(int /*from*/, int /*to*/) { return 
 
 void VYRBaseUnknown::ChangeStateOfExtensions(int from, int to) {
   // By index, and through the object each time: an extension may make others meanwhile.
-  for (std::size_t i = 0; object_->state_ != nullptr && i < object_->state_->Entries().size(); ++i) {
-    if (VYRBaseUnknown* const part = object_->state_->Entries()[i].part) part->ChangeComponentState(from, to);
+  for (int index = 0; index < object_->extensionCount_; ++index) {
+    if (VYRBaseUnknown* const part = object_->state_->Extensions()[index].part) part->ChangeComponentState(from, to);
   }
 }

@@ -109,6 +109,9 @@ class VYRBaseUnknown {
   VYRBaseUnknown* ObtainExtension(const struct VYRExtensionClass& type, std::uint32_t& usualPosition);
   class VYRDispatchTable& GetTable() const;
   State& GetState();
+  // The state, made or moved so that it has room for one more extension.
+  State& ReserveExtension();
+  void DestroyExtensions();
   std::shared_ptr<VYRBaseUnknown*> GetWeakCell();
   void Destroy();
 
@@ -121,4 +124,7 @@ class VYRBaseUnknown {
   std::uint64_t serial_ = 0;
   // It starts at 1, so that a constructor may make handles to its own object.
   std::uint32_t references_ = 1;
+  // The extensions in the state, and the room there. Kept here, a query reads them with the object's table.
+  std::uint16_t extensionCount_ = 0;
+  std::uint16_t extensionRoom_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 
+#include "host/features/store/VYRContainer.h"
+#include "host/features/store/VYRFeature.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -25,8 +27,8 @@ HRESULT VYRDftStandardToolbox::ApplyStyle(const VYRBaseUnknown_var& element, con
 VYRIDftStandard_var VYRDftStandardToolbox::GetStandard(const VYRBaseUnknown_var& object) {
   if (const VYRIDftStyle_var style(object); style) return style->GetStandard();
 
-  const VYRISpecObject_var feature(object);
-  const VYRIDftStandardManager_var manager(feature ? VYRBaseUnknown_var(feature->GetFeatContainer()) : object);
+  const VYRFeature* const feature = VYRFeature::Of(object);
+  const VYRIDftStandardManager_var manager(feature != nullptr ? feature->GetContainer() : object.get());
   VYRIDftStandard_var standard;
   if (manager) manager->GetDefaultStandard(standard);
   return standard;

@@ -14,6 +14,7 @@
 #include "host/drawing/views/ViewName.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/store/VYRFeature.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRRegistration.h"
@@ -135,7 +136,7 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
 class ElementInView final : public VYRIDftElementInView {
  public:
   VYRIView_var GetElementView() override {
-    for (VYRISpecObject_var feature(this); feature; feature = feature->GetFather()) {
+    for (const VYRFeature* feature = VYRFeature::Of(this); feature != nullptr; feature = feature->GetFather()) {
       if (VYRIView_var view(feature); view && view->GetViewType() != ViewType::kProfile) return view;
     }
     return nullptr;

@@ -195,14 +195,16 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   void SetDeleted(bool deleted);
   void LeaveClosedContainer();
 
+  // Those read on the way to an element's father, document and container lie together, beside the virtual tables.
   VYRLateType type_;
   VYRContainer* container_;
+  VYRLink* owningLink_ = nullptr;
+  VYRFeature* owningFather_ = nullptr;  // the source of owningLink_
   std::list<VYRFeature*>::iterator placeInRoster_;
   // The container's reference, held while the feature is alive.
   VYRBaseUnknown_var heldByContainer_;
   std::vector<Attribute> attributes_;
   std::list<VYRLink*> incomingLinks_;
-  VYRLink* owningLink_ = nullptr;
   VYRWeak<VYRFeature> transientFather_;
   std::uint64_t modifiedAt_ = 0;
   std::uint64_t updatedAt_ = 0;

@@ -31,7 +31,7 @@ VYRList<VYRHandle<Interface>> ListTargets(const VYRLinkList* links) {
 }  // namespace
 
 VYRFeature* VYRFeature::GetFather() const {
-  if (owningLink_ != nullptr) return &owningLink_->GetSource();
+  if (owningFather_ != nullptr) return owningFather_;
   return transientFather_.GetImpl() == nullptr ? nullptr : transientFather_.Lock().get();
 }
 

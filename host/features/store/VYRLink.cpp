@@ -34,7 +34,10 @@ std::uint64_t VYRLink::GetTimeOfTarget() const {
 void VYRLink::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  if (owns_ && feature_ != nullptr) feature_->owningLink_ = active ? this : nullptr;
+  if (owns_ && feature_ != nullptr) {
+    feature_->owningLink_ = active ? this : nullptr;
+    feature_->owningFather_ = active ? &source_ : nullptr;
+  }
   Recount();
 }
 
