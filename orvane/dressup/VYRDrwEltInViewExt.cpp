@@ -1,6 +1,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 class VYRDrwEltInViewExt : public VYRIDrwEltInView {
  public:
   // The nearest view above the element that is no profile. A 2D component is its own view.
-  VYRIView_var GetElementView() override { return VYRIDftElementInView_var(this)->GetElementView(); }
+  VYRIView_var GetElementView() override { return VYRFindElementView(this); }
 };
 
 const VYRRegistration<VYRDrwEltInViewExt, VYRIDrwEltInView> registration{

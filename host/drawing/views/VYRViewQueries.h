@@ -5,6 +5,9 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 
+// The nearest view above a feature that is no profile sketch; a 2D component is its own view. Null for anything else.
+VYRIView_var VYRFindElementView(const VYRBaseUnknown* feature);
+
 // Null for anything that is no element of a view.
 inline VYRIView_var GetViewOf(const VYRIDrwEltInView_var& element) {
   return element ? element->GetElementView() : nullptr;

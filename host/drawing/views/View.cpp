@@ -11,6 +11,7 @@
 #include "host/drawing/interfaces/generative/VYRIDrwResult.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/views/VYRViewAdapter.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/drawing/views/ViewName.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -135,12 +136,7 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
 
 class ElementInView final : public VYRIDftElementInView {
  public:
-  VYRIView_var GetElementView() override {
-    for (const VYRFeature* feature = VYRFeature::Of(this); feature != nullptr; feature = feature->GetFather()) {
-      if (VYRIView_var view(feature); view && view->GetViewType() != ViewType::kProfile) return view;
-    }
-    return nullptr;
-  }
+  VYRIView_var GetElementView() override { return VYRFindElementView(this); }
 };
 
 const VYRRegistration<View, VYRIView, VYRIDrwResult, VYRIAlias, VYRIDft3DViewContext> views{
@@ -150,3 +146,10 @@ const VYRRegistration<ViewSpecObject, VYRISpecObject, LifeCycleObject> specObjec
 const VYRRegistration<ElementInView, VYRIDftElementInView> elements{VYRClassKind::kCodeExtension, "VYRFeature"};
 
 }  // namespace
+
+VYRIView_var VYRFindElementView(const VYRBaseUnknown* feature) {
+  for (const VYRFeature* above = VYRFeature::Of(feature); above != nullptr; above = above->GetFather()) {
+    if (VYRIView_var view(above); view && view->GetViewType() != ViewType::kProfile) return view;
+  }
+  return nullptr;
+}
