@@ -55,6 +55,8 @@ const VYRSessionReset reset{CloseAll, VYRSessionReset::Stage::kDocuments};
 }  // namespace
 
 VYRDocument_var VYRGetDocumentOf(const VYRBaseUnknown_var& object) {
+  // Mostly asked of a feature, whose own answer needs no interface.
+  if (const VYRFeature* feature = VYRFeature::Of(object)) return feature->GetDocument();
   const VYRILinkableObject_var linkable(object);
   return linkable ? linkable->GetDocument() : nullptr;
 }

@@ -44,7 +44,7 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   int GetId() const { return id_; }
   bool IsStartUp() const { return role_ == Role::kStartUp; }
   VYRContainer* GetContainer() const { return container_; }
-  VYRDocument_var GetDocument() const override;
+  VYRDocument_var GetDocument() const final;
   VYRUnicodeString GetName() const;
   void SetName(const VYRUnicodeString& name);
 
@@ -195,11 +195,12 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   void SetDeleted(bool deleted);
   void LeaveClosedContainer();
 
-  // Those read on the way to an element's father, document and container lie together, beside the virtual tables.
+  // Read on the way to an element's father, document and container, and so first: beside the virtual tables, which
+  // any conversion to the object's own header reads too.
   VYRLateType type_;
   VYRContainer* container_;
-  VYRLink* owningLink_ = nullptr;
   VYRFeature* owningFather_ = nullptr;  // the source of owningLink_
+  VYRLink* owningLink_ = nullptr;
   std::list<VYRFeature*>::iterator placeInRoster_;
   // The container's reference, held while the feature is alive.
   VYRBaseUnknown_var heldByContainer_;

@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "host/system/VYRRegistration.h"
 #include "tests/support/VYRTest.h"
 
@@ -64,6 +68,24 @@ class Phoenix : public IOpen {
   ~Phoenix() override { deaths.emplace_back(VYRHandle<IOpen>(this) ? "answered" : "refused"); }
 };
 
+template <int kNumber>
+struct IPart : virtual VYRBaseUnknown {
+  virtual int Number() const = 0;
+};
+
+template <int kNumber>
+class Part : public IPart<kNumber> {
+ public:
+  ~Part() override { deaths.push_back("part " + std::to_string(kNumber)); }
+  int Number() const override { return kNumber; }
+};
+
+template <int... kNumbers>
+struct Parts {
+  std::tuple<VYRRegistration<Part<kNumbers>, IPart<kNumbers>>...> registrations{
+      VYRRegistration<Part<kNumbers>, IPart<kNumbers>>{VYRClassKind::kDataExtension, "Test.Parts"}...};
+};
+
 // The sub-types come first, to show that the order of declarations does not matter.
 const VYRRegistration<Derived, IName> derived{VYRClassKind::kDataExtension, "Test.Derived"};
 const VYRRegistration<Unrelated, IName> unrelated{VYRClassKind::kCodeExtension, "Test.Sibling"};
@@ -73,6 +95,13 @@ const VYRRegistration<Open, IOpen> whenOpen{VYRClassKind::kCodeExtension, "Thing
                                             }};
 const VYRRegistration<Fragile, IFragile> fragile{VYRClassKind::kDataExtension, "Thing"};
 const VYRRegistration<Phoenix, IOpen> phoenix{VYRClassKind::kDataExtension, "Test.Phoenix"};
+const Parts<0, 1, 2, 3, 4, 5> parts;
+
+// Each part answers with its own number.
+template <int... kNumbers>
+std::vector<int> AskParts(const VYRBaseUnknown_var& object, std::integer_sequence<int, kNumbers...> /*order*/) {
+  return {VYRHandle<IPart<kNumbers>>(object)->Number()...};
+}
 
 class Component : public VYRTest {
  protected:
@@ -121,6 +150,22 @@ TEST_F(Component, ExtensionsShareTheIdentityAndLifeOfTheirObjectAndDieFirst) {
   counter = nullptr;
   EXPECT_THAT(deaths, ElementsAre("extension of own", "object"));
   EXPECT_THROW(weak.Lock()->Name(), VYRError);
+}
+
+TEST_F(Component, ManyExtensionsAreFoundWhateverOrderEachObjectMadeThemInAndDieNewestFirst) {
+  auto first = VYRMake<Thing>("Test.Parts");
+  const auto second = VYRMake<Thing>("Test.Parts");
+  const VYRWeak<IName> weak(first);
+
+  EXPECT_THAT(AskParts(first, std::integer_sequence<int, 0, 1, 2, 3, 4, 5>{}), ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_THAT(AskParts(second, std::integer_sequence<int, 5, 3, 1, 4, 2, 0>{}), ElementsAre(5, 3, 1, 4, 2, 0));
+  EXPECT_THAT(AskParts(first, std::integer_sequence<int, 2, 5, 0>{}), ElementsAre(2, 5, 0));
+  EXPECT_THAT(AskParts(second, std::integer_sequence<int, 2, 5, 0>{}), ElementsAre(2, 5, 0));
+  EXPECT_EQ(weak.Lock(), first);
+
+  first = nullptr;
+  EXPECT_THAT(deaths, ElementsAre("part 5", "part 4", "part 3", "part 2", "part 1", "part 0", "object"));
+  EXPECT_FALSE(weak.Lock());
 }
 
 TEST_F(Component, DestructorsThatQueryTheirObjectCannotKeepItDyingForever) {
