@@ -8,12 +8,3 @@ VYRListValVYRBaseUnknown_var ListLinkedProducts(VYRIDftGenViewLinks& links) {
   const VYRBaseUnknown_var source = links.GetSourceProduct();
   return source ? VYRListValVYRBaseUnknown_var{source} : VYRListValVYRBaseUnknown_var();
 }
-
-VYRList<VYRIProductInSession_var> ListSubProductsThenSelf(const VYRIProductInSession_var& top) {
-  const VYRIProduct_var product = top;
-  const std::optional<VYRProductList> below = product ? product->GetAllChildren() : std::nullopt;
-  VYRList<VYRIProductInSession_var> products;
-  if (below) products = VYRQueryAll<VYRIProductInSession>(*below);
-  products.Append(top);
-  return products;
-}

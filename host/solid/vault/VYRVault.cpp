@@ -65,8 +65,9 @@ HRESULT VYRDfsNorvelToolbox::BindSequenceLink(const VYRLinkName& name, const VYR
 }
 
 VYRUnicodeString VYRDfsNorvelToolbox::BuildStringFromSequence(const VYROctetSequence& octets) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string text;
+  constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
+  std::u16string text;
+  text.reserve(2 * octets.size());
   for (const std::uint8_t octet : octets) text += {kDigits[octet / kDigits.size()], kDigits[octet % kDigits.size()]};
   return text;
 }
