@@ -145,13 +145,19 @@ class InstanceLinker {
     return VYRPDMLogServices::AreAllReferencesExposed(instance) ? LinkAlternateOf(instance) : Link(instance);
   }
 
+  // Should a change raise half-way, no path is kept rather than some of the last run's.
   void Finish() {
-    if (stored_ == 0) {
+    try {
+      if (stored_ == 0) {
+        links_->Unset(PathsKey());
+        return;
+      }
+      for (int position = links_->GetListSize(PathsKey()); position > stored_; --position) {
+        links_->RemovePosition(PathsKey(), position);
+      }
+    } catch (...) {
       links_->Unset(PathsKey());
-      return;
-    }
-    for (int position = links_->GetListSize(PathsKey()); position > stored_; --position) {
-      links_->RemovePosition(PathsKey(), position);
+      throw;
     }
   }
 
