@@ -1,7 +1,10 @@
 #include "host/solid/vault/VYRVault.h"
 
+#include <unordered_set>
+
 #include "host/solid/products/ProductModel.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 
@@ -9,12 +12,12 @@ struct DocumentRecord final : virtual VYRBaseUnknown {
   std::optional<VYRVaultEntry> entry;
 };
 
-struct ProductRecord final : virtual VYRBaseUnknown {
-  bool areAllReferencesExposed = false;
-};
-
 const VYRRegistration<DocumentRecord> documentRegistration{VYRClassKind::kDataExtension, "VYRDocument"};
-const VYRRegistration<ProductRecord> productRegistration{VYRClassKind::kDataExtension, kProductType};
+
+// Black-box leaves are few, so the session knows them by their serial numbers, rather than by a record that every
+// product would need and that a walk over a large assembly would make and read for each instance.
+std::unordered_set<std::uint64_t> exposedProducts;
+const VYRSessionReset reset{[] { exposedProducts.clear(); }};
 
 template <class Value>
 HRESULT Read(const VYRDocument_var& document, std::optional<Value> VYRVaultEntry::*field, Value& value) {
@@ -87,13 +90,15 @@ HRESULT VYRDfsTimeServices::GetTimeStampFromDocID(const VYRIDocId_var& document,
 }
 
 bool VYRPDMLogServices::AreAllReferencesExposed(const VYRBaseUnknown_var& product) {
-  const VYRHandle<ProductRecord> record(product);
-  return record && record->areAllReferencesExposed;
+  return product && !exposedProducts.empty() && exposedProducts.contains(product->GetSerial());
 }
 
 HRESULT VYRPDMLogServices::SetAllReferencesExposed(const VYRBaseUnknown_var& product, bool areExposed) {
-  const VYRHandle<ProductRecord> record(product);
-  if (!record) return E_INVALIDARG;
-  record->areAllReferencesExposed = areExposed;
+  if (!product || !product->IsAKindOf(kProductType)) return E_INVALIDARG;
+  if (areExposed) {
+    exposedProducts.insert(product->GetSerial());
+  } else {
+    exposedProducts.erase(product->GetSerial());
+  }
   return S_OK;
 }
