@@ -18,14 +18,14 @@ class ARPath final : public VYRIPDMARPath {
     if (!product || product->IsNull() || !VYRVault::Find(product)) {
       throw VYRDrwError("VYRDrwError.InvalidARPath", "the object is no product of a vault document");
     }
-    // The names are gathered from the instance up and joined from the root down. The father is asked of the feature,
-    // which is the father that the product answers, so that a large assembly does not make each instance's feature
-    // extension only to go up one step.
+    // The names are gathered from the instance up and joined from the root down. Each father is read off the feature,
+    // as GetFatherProduct does, but without making a feature extension for every instance of a large assembly.
     std::vector<VYRLinkName> names;
     for (; product; product = VYRIProduct_var(FatherOf(product))) names.push_back(VYRGetLinkName(product));
     octets_.clear();
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
       octets_.insert(octets_.end(), name->begin(), name->end());
+    }
   }
 
   const VYROctetSequence& GetSequence() const override { return octets_; }

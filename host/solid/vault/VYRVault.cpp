@@ -15,7 +15,8 @@ struct DocumentRecord final : virtual VYRBaseUnknown {
 const VYRRegistration<DocumentRecord> documentRegistration{VYRClassKind::kDataExtension, "VYRDocument"};
 
 // Black-box leaves are few, so the session knows them by their serial numbers, rather than by a record that every
-// product would need and that a walk over a large assembly would make and read for each instance.
+// product would need and that a walk over a large assembly would make and read for each instance. No serial is given
+// twice, so that of a product that is gone answers nothing.
 std::unordered_set<std::uint64_t> exposedProducts;
 const VYRSessionReset reset{[] { exposedProducts.clear(); }};
 
