@@ -123,15 +123,15 @@ class Segment3D final : public VYRIAnnSegment3D,
     ComputeDirections3D(InSpace(origin), degrees, pointsInSpace, directionsInSpace, mode, version);
     for (const VYRMathPoint& point : pointsInSpace) points.push_back(InView(point));
     directions.emplace_back(directionsInSpace.front().x, directionsInSpace.front().y);
-    return 1;
+    return kFound;
   }
 
   int ComputeDirectionThroughPoint(const VYRMathPoint2D&, double, std::vector<VYRMathPoint2D>&,
                                    std::vector<VYRMathDirection2D>&) override {
-    return 0;
+    return kNotFound;
   }
   int ComputeDirectionAtAngle(double, std::vector<VYRMathPoint2D>&, std::vector<VYRMathDirection2D>&) override {
-    return 0;
+    return kNotFound;
   }
 
   HRESULT GetExtensionLine3D(VYRMathPoint& start, VYRMathPoint& end) override {

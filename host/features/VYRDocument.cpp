@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kStateOpen = 0;
-constexpr int kStateClosed = 1;
-
 class VYRDocId final : public VYRIDocId {
  public:
   explicit VYRDocId(std::string identifier) : identifier_(std::move(identifier)) {}

@@ -57,8 +57,8 @@ class VYRDocument final : public VYRIDocRoots, public VYRILinkableObject {
 
   VYRJournal& GetJournal() const { return *journal_; }
 
-  // Sends no deletion: every feature gets remove(true), every extension ChangeComponentState(0, 1), and then the
-  // attributes and the journal are emptied. Afterwards the document and its features answer IsNull.
+  // Sends no deletion: every feature gets remove(true), every extension ChangeComponentState(kStateOpen, kStateClosed),
+  // and then the attributes and the journal are emptied. Afterwards the document and its features answer IsNull.
   void Close();
   // True from the start of Close.
   bool IsUnderRemove() const { return stage_ != Stage::kOpen; }

@@ -15,7 +15,9 @@ class VYRFeatureDescendants final : public VYRIDescendants {
     return children;
   }
 
-  void RemoveChild(const VYRISpecObject_var& child) override { VYRISpecObject_var(this)->Remove(child, 0); }
+  void RemoveChild(const VYRISpecObject_var& child) override {
+    VYRISpecObject_var(this)->Remove(child, VYRISpecObject::kDeleteChild);
+  }
 };
 
 // Each property is an internal attribute.

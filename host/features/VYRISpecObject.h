@@ -35,6 +35,8 @@ struct VYRISpecObject : virtual VYRBaseUnknown {
   virtual HRESULT ChangeFather(VYRAttrKey oldKey, const VYRISpecObject_var& newFather, VYRAttrKey newKey) = 0;
   // Cuts the feature from its father without deleting it.
   virtual void Detach() = 0;
+  // The mode in which Remove deletes a child outright, the one that every caller passes.
+  static constexpr int kDeleteChild = 0;
   // Deletes a child, with its events and life-cycle extensions. E_FAIL for a feature that has another father.
   virtual HRESULT Remove(const VYRISpecObject_var& child, int mode) = 0;
 

@@ -7,7 +7,7 @@ namespace {
 
 class FeatureState final : public VYRIStandard {
  public:
-  int GetState() const override { return IsNull() || SUCCEEDED(VYRSpecIsAStartUp(this)) ? 0 : 1; }
+  int GetState() const override { return IsNull() || SUCCEEDED(VYRSpecIsAStartUp(this)) ? kStartUpOrDeleted : kLive; }
 };
 
 const VYRRegistration<FeatureState, VYRIStandard> registration{VYRClassKind::kCodeExtension, "VYRFeature"};

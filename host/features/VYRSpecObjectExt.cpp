@@ -47,7 +47,7 @@ void DeleteChildren(VYRFeature& feature) {
   const VYRISpecObject_var father(&feature);
   const std::vector<Feature> children = feature.ListChildren();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->GetFather() == &feature && !IsGoing(**child)) father->Remove(*child, 0);
+    if ((*child)->GetFather() == &feature && !IsGoing(**child)) father->Remove(*child, VYRISpecObject::kDeleteChild);
     // A father that refuses to give up a child cannot keep it beyond its own life.
     if ((*child)->GetFather() == &feature) Delete(*child);
     // One whose own deletion is under way finishes by itself; with its father it would lose its children silently.
@@ -67,7 +67,8 @@ HRESULT VYRDeleteFeature(const VYRBaseUnknown_var& object) {
   if (!feature) return E_INVALIDARG;
   if (IsGoing(*feature)) return S_OK;
   if (feature->IsStartUp()) return E_FAIL;
-  if (const VYRISpecObject_var father(feature->GetFather()); father) return father->Remove(feature, 0);
+  if (const VYRISpecObject_var father(feature->GetFather()); father)
+    return father->Remove(feature, VYRISpecObject::kDeleteChild);
   Delete(feature);
   return S_OK;
 }

@@ -83,7 +83,11 @@ class VYRBaseUnknown {
   // False when no object of this type can answer, whatever its state.
   bool MayAnswer(const IID& iid) const;
 
-  // Called on each extension of a feature when its document closes, with (0, 1). Drop cached handles here.
+  // The states of a component that ChangeComponentState passes between.
+  static constexpr int kStateOpen = 0;
+  static constexpr int kStateClosed = 1;
+  // Called on each extension of a feature when its document closes, from kStateOpen to kStateClosed. Drop cached
+  // handles here.
   virtual HRESULT ChangeComponentState(int from, int to);
 
   // The number of objects alive, extensions not counted.

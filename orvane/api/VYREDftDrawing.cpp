@@ -28,7 +28,7 @@ class VYREDftDrawing : public VYRIDftDrawing {
     if (!sheet) return E_FAIL;
     const VYRISpecObject_var feature(sheet);
     if (!feature) return E_NOINTERFACE;
-    VYRISpecObject_var(this)->Remove(feature, 0);
+    VYRISpecObject_var(this)->Remove(feature, VYRISpecObject::kDeleteChild);
     return S_OK;
   }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRDocument.h"
 #include "host/graphics/visu/VYRVisManager.h"
 #include "host/projection/links/VYRDftGenContextToolbox.h"
@@ -66,7 +67,8 @@ VYRDftGenContext MakeContextFromSettings() {
   if (options == nullptr) return context;
   if (const int points = options->ReadSettingOr("DrwProject3DPts", 0); points != 0)
     context.Set3DPointGeneration(points);
-  if (options->ReadSettingOr("GenWireFrame", 0) != 0) context.SetMinMaxDim(kWireDimension, kVolumeDimension);
+  if (options->ReadSettingOr("GenWireFrame", kWireframeOff) != kWireframeOff)
+    context.SetMinMaxDim(kWireDimension, kVolumeDimension);
   return context;
 }
 

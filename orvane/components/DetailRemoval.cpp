@@ -63,7 +63,7 @@ VYRHandle<VYRDrwDetailForView> FindMirroredDetail(const VYRI2DDitto_var& ditto) 
 
 HRESULT VYRDrwDetailForView::RemoveDetailElement(const VYRISpecObject_var& element, int mode) {
   // An element of another father is refused below and stays, so it must keep its instances and its display.
-  if (element && mode == 0 && IsEqual(element->GetFather().get()) && FAILED(VYRSpecIsAStartUp(element))) {
+  if (element && mode == kDeleteChild && IsEqual(element->GetFather().get()) && FAILED(VYRSpecIsAStartUp(element))) {
     bool modifiable = false;
     if (SUCCEEDED(VYRDfsDittoServices::IsModifiable(element, modifiable)) && modifiable) DeleteInstances(element);
 

@@ -46,7 +46,7 @@ bool UpdateInstances(const VYRIDftDittoServices_var& ditto, const VYRBaseUnknown
 }  // namespace
 
 bool VYRDrwDetailForView::IsDittoUpToDate(const VYRBaseUnknown_var& context) const {
-  if (isBeingTested_ || VYRIStandard_var(this)->GetState() == 0) return true;
+  if (isBeingTested_ || VYRIStandard_var(this)->GetState() == VYRIStandard::kStartUpOrDeleted) return true;
   const VYRScopedValue testing(isBeingTested_, true);
   if (Answers<VYRI2DDetail>()) return IsDetailUpToDate(context);
 

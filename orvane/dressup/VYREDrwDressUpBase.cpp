@@ -10,7 +10,7 @@ HRESULT VYREDrwDressUpBase::RemoveFromDressUpList(const VYRBaseUnknown_var& elem
 
   const VYRISpecObject_var father = feature->GetFather();
   if (feature.Answers<VYRIDrwDimDimension>() && father.Answers<VYRIDrwDimSystem>()) owner = father;
-  owner->Remove(feature, 0);
+  owner->Remove(feature, VYRISpecObject::kDeleteChild);
   return S_OK;
 }
 

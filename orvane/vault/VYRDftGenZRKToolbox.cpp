@@ -56,11 +56,20 @@ HRESULT CatchDraftingError(const char* complaint, Step step) {
   }
 }
 
-HRESULT AppendText(VYRISpecAttrAccess& links, VYRAttrKey key, const VYRUnicodeString& text, const char* report) {
+// Position 0 appends; any other replaces the text there.
+HRESULT WriteText(VYRISpecAttrAccess& links, VYRAttrKey key, const VYRUnicodeString& text, const char* report,
+                  int position = 0) {
   if (text.IsEmpty()) return E_FAIL;
-  VYR_RETURN_IF_FAILED(links.SetString(key, text));
+  VYR_RETURN_IF_FAILED(links.SetString(key, text, position));
   TraceLink(report);
   return S_OK;
+}
+
+HRESULT WritePath(VYRISpecAttrAccess& links, const VYRIPDMARPath_var& path, int position) {
+  return CatchDraftingError("GEN_ZRK_LNK : ============> ARPath storage failure !!!", [&] {
+    return WriteText(links, PathsKey(), VYRDfsNorvelToolbox::BuildStringFromSequence(path->GetSequence()),
+                     "GEN_ZRK_LNK : ============> ARPath stored...", position);
+  });
 }
 
 std::optional<VYRPersistency> PersistencyOf(const VYRDocument_var& document) {
@@ -101,7 +110,11 @@ int RetrieveSessionInstancesNb(VYRIDftGenViewLinks& links) {
   if (FAILED(links.GetSourceDocument(document)) || !document->IsAKindOf(kProductDocument)) return 0;
   const VYRListValVYRBaseUnknown_var roots = document->GetRoots();
   if (roots.IsEmpty() || !roots[1].Answers<VYRIProductInSession>()) return 0;
-  return static_cast<int>(std::ranges::count_if(ListSubProductsThenSelf(roots[1]), CountsAsSessionInstance));
+  int count = 0;
+  ForEachSubProductThenSelf(roots[1], [&count](const VYRIProductInSession_var& instance) {
+    if (CountsAsSessionInstance(instance)) ++count;
+  });
+  return count;
 }
 
 HRESULT ComputeARPath(const VYRBaseUnknown_var& object, VYRIPDMARPath_var& path) {
@@ -117,10 +130,14 @@ HRESULT ComputeARPath(const VYRBaseUnknown_var& object, VYRIPDMARPath_var& path)
 bool GetProductInstanceUseStatus(const VYRIProductInSession& instance) { return instance.GetShape() != nullptr; }
 
 // One run of StoreAssemblyLinks over the instances of a view.
+//
+// The paths of the run replace those of the last one in place, so that the texts of a large assembly are reused rather
+// than all freed and made again; Finish drops what the last run stored beyond this one's paths. The list then holds
+// just the paths of this run, in their order, as though it had been emptied first.
 class InstanceLinker {
  public:
   InstanceLinker(VYRISpecAttrAccess_var links, VYRIUnknownList_var& failures)
-      : links_(std::move(links)), failures_(failures) {}
+      : links_(std::move(links)), failures_(failures), replaceable_(links_->GetListSize(PathsKey())) {}
 
   // False when the instance needs a link and has none.
   bool ProcessInstanceLink(const VYRIProductInSession_var& instance) {
@@ -128,11 +145,27 @@ class InstanceLinker {
     return VYRPDMLogServices::AreAllReferencesExposed(instance) ? LinkAlternateOf(instance) : Link(instance);
   }
 
+  // Should a change raise half-way, no path is kept rather than some of the last run's.
+  void Finish() {
+    try {
+      if (stored_ == 0) {
+        links_->Unset(PathsKey());
+        return;
+      }
+      for (int position = links_->GetListSize(PathsKey()); position > stored_; --position) {
+        links_->RemovePosition(PathsKey(), position);
+      }
+    } catch (...) {
+      links_->Unset(PathsKey());
+      throw;
+    }
+  }
+
  private:
   bool Link(const VYRIProductInSession_var& instance) {
     VYRIPDMARPath_var path;
     if (FAILED(ComputeARPath(instance, path))) return false;
-    if (SUCCEEDED(VYRDftGenZRKToolbox::StoreZRKLink(links_, path))) return true;
+    if (SUCCEEDED(StorePath(path))) return true;
     if (!failures_) failures_ = VYRMake<VYRIUnknownListImpl>();
     failures_->Add(failureCount_++, path);
     return false;
@@ -145,14 +178,24 @@ class InstanceLinker {
     if (linkedAlternates_.contains(alternate)) return true;
 
     VYRIPDMARPath_var path;
-    if (FAILED(ComputeARPath(alternate, path)) || FAILED(VYRDftGenZRKToolbox::StoreZRKLink(links_, path))) return false;
+    if (FAILED(ComputeARPath(alternate, path)) || FAILED(StorePath(path))) return false;
     linkedAlternates_.insert(alternate);
     return true;
+  }
+
+  HRESULT StorePath(const VYRIPDMARPath_var& path) {
+    if (!path) return E_INVALIDARG;
+    VYR_RETURN_IF_FAILED(WritePath(*links_, path, stored_ < replaceable_ ? stored_ + 1 : 0));
+    ++stored_;
+    return S_OK;
   }
 
   VYRISpecAttrAccess_var links_;
   VYRIUnknownList_var& failures_;
   int failureCount_ = 0;
+  // How many paths of the last run are still there to be replaced, and how many this run has stored.
+  const int replaceable_;
+  int stored_ = 0;
   std::unordered_set<VYRIProductInSession_var> linkedAlternates_;
 };
 
@@ -235,19 +278,25 @@ HRESULT VYRDftGenZRKToolbox::StoreAssemblyLinks(const VYRIDftGenView_var& view, 
   if (!attributes) return E_FAIL;
 
   const VYRListValVYRBaseUnknown_var linked = ListLinkedProducts(*links);
-  if (!linked.IsEmpty()) {
-    for (const VYRAttrKey key : {PathsKey(), DocumentsKey(), TimeStampsKey()}) attributes->Unset(key);
-  }
+  if (linked.IsEmpty()) return S_OK;
+  attributes->Unset(DocumentsKey());
+  attributes->Unset(TimeStampsKey());
 
   InstanceLinker linker(attributes, failures);
   HRESULT status = S_OK;
-  for (const VYRIProductInSession_var& top : VYRQueryAll<VYRIProductInSession>(linked)) {
-    int number = 0;
-    for (const VYRIProductInSession_var& instance : ListSubProductsThenSelf(top)) {
-      TraceLink("GEN_ZRK_LNK : Link # ", ++number);
-      if (!linker.ProcessInstanceLink(instance)) status = E_FAIL;
+  try {
+    for (const VYRIProductInSession_var& top : VYRQueryAll<VYRIProductInSession>(linked)) {
+      int number = 0;
+      ForEachSubProductThenSelf(top, [&](const VYRIProductInSession_var& instance) {
+        TraceLink("GEN_ZRK_LNK : Link # ", ++number);
+        if (!linker.ProcessInstanceLink(instance)) status = E_FAIL;
+      });
     }
+  } catch (...) {
+    linker.Finish();
+    throw;
   }
+  linker.Finish();
   return status;
 }
 
@@ -271,7 +320,7 @@ HRESULT VYRDftGenZRKToolbox::StoreDocLinks(const VYRIDftGenView_var& view) {
 
 HRESULT VYRDftGenZRKToolbox::StoreDocID(const VYRISpecAttrAccess_var& links, const VYRUnicodeString& identifier) {
   if (!links) return E_INVALIDARG;
-  return AppendText(*links, DocumentsKey(), identifier, "GEN_ZRK_LNK : ============> DocLink stored...");
+  return WriteText(*links, DocumentsKey(), identifier, "GEN_ZRK_LNK : ============> DocLink stored...");
 }
 
 HRESULT VYRDftGenZRKToolbox::StoreDocTS(const VYRISpecAttrAccess_var& links, const VYRTime& time) {
@@ -282,16 +331,13 @@ HRESULT VYRDftGenZRKToolbox::StoreDocTS(const VYRISpecAttrAccess_var& links, con
     for (const int field : {time.month, time.day, time.hour, time.minute, time.second}) {
       text += '.' + std::to_string(field);
     }
-    return AppendText(*links, TimeStampsKey(), text, "GEN_ZRK_LNK : ============> TS stored...");
+    return WriteText(*links, TimeStampsKey(), text, "GEN_ZRK_LNK : ============> TS stored...");
   });
 }
 
 HRESULT VYRDftGenZRKToolbox::StoreZRKLink(const VYRISpecAttrAccess_var& links, const VYRIPDMARPath_var& path) {
   if (!links || !path) return E_INVALIDARG;
-  return CatchDraftingError("GEN_ZRK_LNK : ============> ARPath storage failure !!!", [&] {
-    return AppendText(*links, PathsKey(), VYRDfsNorvelToolbox::BuildStringFromSequence(path->GetSequence()),
-                      "GEN_ZRK_LNK : ============> ARPath stored...");
-  });
+  return WritePath(*links, path, 0);
 }
 
 HRESULT VYRDftGenZRKToolbox::RetrieveAlternateProductFromBlackBoxLeaf(const VYRIProductInSession_var& leaf,

@@ -109,9 +109,8 @@ HRESULT VYRDrwPDMDocumentIntegrationAdpt::InitDataBeforeSaveOperation() {
 HRESULT VYRDrwPDMDocumentIntegrationAdpt::ListContextProducts(VYRListValVYRBaseUnknown_var& context) const {
   for (const VYRBaseUnknown_var& top : products_) {
     if (!top.Answers<VYRIProductInSession>()) return E_FAIL;
-    for (const VYRIProductInSession_var& product : ListSubProductsThenSelf(top)) {
-      ProcessProductLeafForResult(product, context);
-    }
+    ForEachSubProductThenSelf(
+        top, [&](const VYRIProductInSession_var& product) { ProcessProductLeafForResult(product, context); });
   }
   return S_OK;
 }

@@ -36,9 +36,13 @@ struct VYRIDrwMarkupable : virtual VYRBaseUnknown {
 };
 
 // Finds the point and the direction that an element gives an annotation. Each operation appends the result point, then
-// perhaps the two ends of the segment that it lies on, and a direction. It answers 0 when there is none, 1 when there
-// is, and 2 when the point lies beyond the ends of the element.
+// perhaps the two ends of the segment that it lies on, and a direction.
 struct VYRIDrwOrientable : virtual VYRBaseUnknown {
+  // The answers of each operation: no point, a point, or a point that lies beyond the ends of the element.
+  static constexpr int kNotFound = 0;
+  static constexpr int kFound = 1;
+  static constexpr int kFoundBeyondEnds = 2;
+
   virtual int ComputeDirectionThroughPoint(const VYRMathPoint2D& point, double radians,
                                            std::vector<VYRMathPoint2D>& points,
                                            std::vector<VYRMathDirection2D>& directions) = 0;

@@ -30,7 +30,7 @@ class AnnotationLeaders final : public VYRIDrwEltWithLeader {
   void RemoveLeader(int index) override { RemoveLeader(GetLeader(index)); }
 
   void RemoveLeader(const VYRIDrwLeader_var& leader) override {
-    if (Leaders().Contains(leader)) VYRISpecObject_var(this)->Remove(leader, 0);
+    if (Leaders().Contains(leader)) VYRISpecObject_var(this)->Remove(leader, VYRISpecObject::kDeleteChild);
   }
 
   // The middles of the left and of the right side.

@@ -134,7 +134,8 @@ class SheetSpecObject final : public VYRSpecObjectExt {
   void remove(bool documentIsClosing) override {
     if (!documentIsClosing && IsBeingDeleted()) {
       const std::vector<VYRISpecObject_var> views = Attributes().GetSpecObjects(kViews).Items();
-      std::for_each(views.rbegin(), views.rend(), [this](const VYRISpecObject_var& view) { Remove(view, 0); });
+      std::for_each(views.rbegin(), views.rend(),
+                    [this](const VYRISpecObject_var& view) { Remove(view, kDeleteChild); });
     }
     VYRSpecObjectExt::remove(documentIsClosing);
   }

@@ -47,7 +47,7 @@ class View final : public VYRViewAdapter, public VYRIDrwResult, public VYRIAlias
   void SetDressUp(const VYRIDrwDressUp_var& dressUp) override {
     const VYRIDrwDressUp_var old = GetDressUp();
     if (old == dressUp) return;
-    if (old) Feature()->Remove(old, 0);
+    if (old) Feature()->Remove(old, VYRISpecObject::kDeleteChild);
     if (dressUp) Adopt(kDressUp, dressUp);
   }
 

@@ -1,9 +1,15 @@
 #include "host/solid/vault/VYRIPDMIntegration.h"
 
+#include "host/features/store/VYRFeature.h"
 #include "host/system/VYRDrwError.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
+
+VYRFeature* FatherOf(const VYRIProduct_var& product) {
+  const VYRFeature* const feature = VYRFeature::Of(product);
+  return feature != nullptr ? feature->GetFather() : nullptr;
+}
 
 class ARPath final : public VYRIPDMARPath {
  public:
@@ -12,10 +18,13 @@ class ARPath final : public VYRIPDMARPath {
     if (!product || product->IsNull() || !VYRVault::Find(product)) {
       throw VYRDrwError("VYRDrwError.InvalidARPath", "the object is no product of a vault document");
     }
+    // The names are gathered from the instance up and joined from the root down. Each father is read off the feature,
+    // as GetFatherProduct does, but without making a feature extension for every instance of a large assembly.
+    std::vector<VYRLinkName> names;
+    for (; product; product = VYRIProduct_var(FatherOf(product))) names.push_back(VYRGetLinkName(product));
     octets_.clear();
-    for (; product; product = product->GetFatherProduct()) {
-      const VYRLinkName name = VYRGetLinkName(product);
-      octets_.insert(octets_.begin(), name.begin(), name.end());
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+      octets_.insert(octets_.end(), name->begin(), name->end());
     }
   }
 

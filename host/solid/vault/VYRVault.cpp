@@ -1,7 +1,10 @@
 #include "host/solid/vault/VYRVault.h"
 
+#include <unordered_set>
+
 #include "host/solid/products/ProductModel.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYRSessionReset.h"
 
 namespace {
 
@@ -9,12 +12,13 @@ struct DocumentRecord final : virtual VYRBaseUnknown {
   std::optional<VYRVaultEntry> entry;
 };
 
-struct ProductRecord final : virtual VYRBaseUnknown {
-  bool areAllReferencesExposed = false;
-};
-
 const VYRRegistration<DocumentRecord> documentRegistration{VYRClassKind::kDataExtension, "VYRDocument"};
-const VYRRegistration<ProductRecord> productRegistration{VYRClassKind::kDataExtension, kProductType};
+
+// Black-box leaves are few, so the session knows them by their serial numbers, rather than by a record that every
+// product would need and that a walk over a large assembly would make and read for each instance. No serial is given
+// twice, so that of a product that is gone answers nothing.
+std::unordered_set<std::uint64_t> exposedProducts;
+const VYRSessionReset reset{[] { exposedProducts.clear(); }};
 
 template <class Value>
 HRESULT Read(const VYRDocument_var& document, std::optional<Value> VYRVaultEntry::*field, Value& value) {
@@ -65,8 +69,9 @@ HRESULT VYRDfsNorvelToolbox::BindSequenceLink(const VYRLinkName& name, const VYR
 }
 
 VYRUnicodeString VYRDfsNorvelToolbox::BuildStringFromSequence(const VYROctetSequence& octets) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  std::string text;
+  constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
+  std::u16string text;
+  text.reserve(2 * octets.size());
   for (const std::uint8_t octet : octets) text += {kDigits[octet / kDigits.size()], kDigits[octet % kDigits.size()]};
   return text;
 }
@@ -86,13 +91,15 @@ HRESULT VYRDfsTimeServices::GetTimeStampFromDocID(const VYRIDocId_var& document,
 }
 
 bool VYRPDMLogServices::AreAllReferencesExposed(const VYRBaseUnknown_var& product) {
-  const VYRHandle<ProductRecord> record(product);
-  return record && record->areAllReferencesExposed;
+  return product && !exposedProducts.empty() && exposedProducts.contains(product->GetSerial());
 }
 
 HRESULT VYRPDMLogServices::SetAllReferencesExposed(const VYRBaseUnknown_var& product, bool areExposed) {
-  const VYRHandle<ProductRecord> record(product);
-  if (!record) return E_INVALIDARG;
-  record->areAllReferencesExposed = areExposed;
+  if (!product || !product->IsAKindOf(kProductType)) return E_INVALIDARG;
+  if (areExposed) {
+    exposedProducts.insert(product->GetSerial());
+  } else {
+    exposedProducts.erase(product->GetSerial());
+  }
   return S_OK;
 }

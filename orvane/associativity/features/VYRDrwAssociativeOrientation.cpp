@@ -151,7 +151,7 @@ void VYRDrwAssociativeOrientation::StopSubscriptions() {
 
 HRESULT VYRDrwAssociativeOrientation::UnsubscribeFromReference() {
   StopSubscriptions();
-  if (GetStoredReference()) SetDirectionCode(0);
+  if (GetStoredReference()) SetDirectionCode(VYRIDrwOrientable::kNotFound);
   return S_OK;
 }
 
@@ -219,7 +219,7 @@ double VYRDrwAssociativeOrientation::GetAngle() const {
 }
 
 int VYRDrwAssociativeOrientation::GetDirectionCode() const {
-  return VYRIProperty_var(this)->GetIntegerProperty(kDirectionCodeProperty).value_or(0);
+  return VYRIProperty_var(this)->GetIntegerProperty(kDirectionCodeProperty).value_or(VYRIDrwOrientable::kNotFound);
 }
 
 void VYRDrwAssociativeOrientation::SetDirectionCode(int code) {

@@ -14,8 +14,6 @@ namespace {
 
 using Keys = VYRKeySetDraftCatalog;
 
-constexpr int kBeyondEndsCode = 2;
-
 // The points that an orientation stores, in their order.
 enum class Slot { kOrigin, kResult, kSegmentStart, kSegmentEnd };
 
@@ -154,7 +152,7 @@ HRESULT VYRDrwAssociativeOrientation::Compute2D() {
     std::vector<VYRMathDirection2D> directions;
     const int code =
         orientable->ComputeDirections(origin, GetAngle(), found, directions, GetProjectingMode(), GetVersion());
-    status = code != 0 && !found.empty() ? S_OK : S_FALSE;
+    status = code != VYRIDrwOrientable::kNotFound && !found.empty() ? S_OK : S_FALSE;
     if (status == S_OK) {
       points.TakeResult(found);
       SetDirectionCode(code);
@@ -192,7 +190,8 @@ HRESULT VYRDrwAssociativeOrientation::Compute3D() {
 }
 
 HRESULT VYRDrwAssociativeOrientation::GetResultSegment2D(VYRMathPoint2D& start, VYRMathPoint2D& end) {
-  if (Points2D(Attributes()).GetSegment(start, end)) return GetDirectionCode() == kBeyondEndsCode ? S_FALSE : S_OK;
+  if (Points2D(Attributes()).GetSegment(start, end))
+    return GetDirectionCode() == VYRIDrwOrientable::kFoundBeyondEnds ? S_FALSE : S_OK;
   VYRIDrwOrientable_var orientable;
   GetReferenceOrientable(orientable);
   const IDMCurve2D_var line = orientable.Answers<IDMLine2D>() ? orientable : nullptr;

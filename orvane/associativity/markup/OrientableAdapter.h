@@ -8,10 +8,6 @@ class OrientableAdapter : public VYRIDrwOrientable {
   using Points = std::vector<VYRMathPoint2D>;
   using Directions = std::vector<VYRMathDirection2D>;
 
-  static constexpr int kNotFound = 0;
-  static constexpr int kFound = 1;
-  static constexpr int kFoundBeyondEnds = 2;
-
   int ComputeDirectionThroughPoint(const VYRMathPoint2D&, double, Points&, Directions&) override { return kNotFound; }
   int ComputeDirections(const VYRMathPoint2D&, double, Points&, Directions&, VYRAssProjectingMode, int) override {
     return kNotFound;

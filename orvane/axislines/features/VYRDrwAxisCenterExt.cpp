@@ -231,5 +231,5 @@ void VYRDrwAxisCenterExt::OnReferenceDeleted(const Subscription& /*subscription*
   if (IsBeingDeleted()) return;
   const VYRISpecObject_var father = GetFather();
   VYR_REQUIRE_POINTER(father);
-  father->Remove(GetImpl(), 0);
+  father->Remove(GetImpl(), VYRISpecObject::kDeleteChild);
 }

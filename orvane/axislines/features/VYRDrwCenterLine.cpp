@@ -215,7 +215,7 @@ void VYRDrwCenterLine::DeleteOwnedReferences() {
   if (references.Size() != 1 || GetOwnerOf(GetImpl()) != kOwnerWithPrivateReference) {
     VYRDrwAxisCenterExt::DeleteOwnedReferences();
   } else if (const VYRISpecObject_var father = references[1]->GetFather()) {
-    father->Remove(references[1], 0);
+    father->Remove(references[1], VYRISpecObject::kDeleteChild);
   }
   DeleteIfOwnConnector(GetDirectionReference());
 }

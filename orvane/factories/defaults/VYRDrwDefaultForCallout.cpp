@@ -53,7 +53,8 @@ void StripTexts(const VYRIDrwCallout_var& callout) {
   if (const VYRIDrwEltWithLeader_var first = callout->GetText1(); first.Answers<VYRIDrwText>()) {
     RemoveAllLeaders(*first);
   }
-  if (const VYRIDrwText_var second = callout->GetText2()) VYRISpecObject_var(callout)->Remove(second, 0);
+  if (const VYRIDrwText_var second = callout->GetText2())
+    VYRISpecObject_var(callout)->Remove(second, VYRISpecObject::kDeleteChild);
 }
 
 class VYRDrwDefaultForCallout final : public VYRDrwDefault {

@@ -27,7 +27,7 @@ void RemoveGeometry(const VYRISpecObject_var& view) {
   const VYRBaseUnknown_var axis = VYRISketch_var(view)->GetAbsoluteAxis();
   for (const VYRISpecObject_var& child : descendants->GetChildren(kIid<VYRI2DWFGeometry>)) {
     // A point may have gone with its curve.
-    if (child != axis && !child->IsNull()) view->Remove(child, 0);
+    if (child != axis && !child->IsNull()) view->Remove(child, VYRISpecObject::kDeleteChild);
   }
 }
 
@@ -36,7 +36,7 @@ void StripView(const VYRISpecObject_var& view) {
   UnlinkAnnotations(view);
   if (const VYRISpecObject_var hlrView =
           VYRISpecAttrAccess_var(view)->GetSpecObject(VYRKeySetDraftCatalog::GetKeyViewHlrViewattr()))
-    view->Remove(hlrView, 0);
+    view->Remove(hlrView, VYRISpecObject::kDeleteChild);
   UnsetAttributes(view, {"Part", "Doc", "DrwDressUp", "OLESiteList", "PictureList", "Operator", "X", "Y", "Relation",
                          "DrwCalloutList", "ViewName", "Name"});
   RemoveGeometry(view);

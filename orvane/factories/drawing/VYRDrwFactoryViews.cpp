@@ -41,8 +41,8 @@ void ApplyFilletSettings(const VYRSettingRepository& options, VYRIGenerSpec& vie
 }
 
 int ReadWireframeMode(const VYRSettingRepository& options) {
-  const int mode = options.ReadSettingOr("GenWireFrame", 0);
-  return mode == 1 ? options.ReadSettingOr("GenWireFrameMod", 1) : mode;
+  const int mode = options.ReadSettingOr("GenWireFrame", kWireframeOff);
+  return mode == kWireframeOn ? options.ReadSettingOr("GenWireFrameMod", kWireframeOn) : mode;
 }
 
 void ApplyExtractionSettings(const VYRSettingRepository& options, GenerationMode mode, VYRIGenerSpec& view) {
@@ -50,7 +50,7 @@ void ApplyExtractionSettings(const VYRSettingRepository& options, GenerationMode
   const bool hasColors = mode != GenerationMode::kTessellated && mode != GenerationMode::kApproximate;
 
   view.SetHiddenLinesMode(options.ReadSettingOr("GenHiddenLines", 0));
-  view.SetWireframeExtractionMode(hasWireframe ? ReadWireframeMode(options) : 0);
+  view.SetWireframeExtractionMode(hasWireframe ? ReadWireframeMode(options) : kWireframeOff);
   view.SetUse3DSpec(options.ReadSettingOr("GenApplyUncut", 1));
   view.Set3DPointExtractionMode(hasWireframe && options.ReadSettingOr("DrwProject3DPts", 0) != 0);
   view.Set3DColorInheritance(hasColors && options.ReadSettingOr("Gen3DColors", 0) != 0);

@@ -76,7 +76,7 @@ void VYRDrwAreaFill::RemoveAllBreakElems() {
 
 void VYRDrwAreaFill::DeleteBreakElems() {
   const VYRListValVYRISpecObject_var elements = Attributes().GetSpecObjects(AreaFillKeys::BreakElems());
-  for (int position = elements.Size(); position >= 1; --position) Remove(elements[position], 0);
+  for (int position = elements.Size(); position >= 1; --position) Remove(elements[position], kDeleteChild);
   Attributes().Unset(AreaFillKeys::BreakElems());
   Attributes().Unset(AreaFillKeys::ContourSizes());
   ForgetCellSides(this);

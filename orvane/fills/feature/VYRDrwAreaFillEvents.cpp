@@ -256,7 +256,7 @@ HRESULT VYRDrwAreaFill::OnUndoRedo() {
 }
 
 HRESULT VYRDrwAreaFill::ChangeComponentState(int from, int to) {
-  if (from == 0 && to == 1) UnsubscribeAll();
+  if (from == kStateOpen && to == kStateClosed) UnsubscribeAll();
   return VYRSpecObjectExt::ChangeComponentState(from, to);
 }
 

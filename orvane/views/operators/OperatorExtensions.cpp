@@ -16,7 +16,9 @@ namespace {
 class VYRDrwOperatorDescendantExt : public VYRIDescendants {
  public:
   VYRListValVYRISpecObject_var GetChildren(const IID&) const override { return {}; }
-  void RemoveChild(const VYRISpecObject_var& child) override { VYRISpecObject_var(this)->Remove(child, 0); }
+  void RemoveChild(const VYRISpecObject_var& child) override {
+    VYRISpecObject_var(this)->Remove(child, VYRISpecObject::kDeleteChild);
+  }
 };
 
 class VYRDrwOperatorLinkValuateExt : public VYRIExternalLinkValuate {

@@ -99,7 +99,7 @@ class VYRBrokenImpl : public VYRIDrwBreakView {
     if (!Attributes()->HasAttribute(kBrokenLines)) ThrowErrorNullVar();
     remaining = std::max(Attributes()->GetListSize(kBrokenLines) - 1, 0);
     DeleteCurves(brokenLine);
-    father->Remove(brokenLine, 0);
+    father->Remove(brokenLine, VYRISpecObject::kDeleteChild);
     return S_OK;
   }
 

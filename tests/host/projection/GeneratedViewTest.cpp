@@ -196,8 +196,8 @@ TEST_F(HlrView, ExtractsWiresAndPointsOnRequest) {
     top.Update();
     return top.hlr->GetItemsOfEdge(wire, top.product).Size();
   };
-  EXPECT_EQ(countWirePieces(0), 0);
-  EXPECT_EQ(countWirePieces(1), 2);
+  EXPECT_EQ(countWirePieces(kWireframeOff), 0);
+  EXPECT_EQ(countWirePieces(kWireframeOn), 2);
   EXPECT_EQ(countWirePieces(kWireframeAlwaysVisible), 1);
 
   EXPECT_TRUE(VYRQueryAll<IDMPoint2D>(top.hlr->GetItems()).IsEmpty());

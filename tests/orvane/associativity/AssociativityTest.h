@@ -31,7 +31,7 @@ class AssociativityTest : public VYRDrawingTest {
   };
 
   struct Bearing {
-    int code = 0;
+    int code = VYRIDrwOrientable::kNotFound;
     Points points;
     std::vector<VYRMathDirection2D> directions;
   };

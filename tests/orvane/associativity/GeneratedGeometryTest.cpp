@@ -240,7 +240,7 @@ TEST_F(OnGeneratedEdge, TheItemItselfMeasuresToItsRight) {
             S_OK);
   EXPECT_THAT(kept, IsNear(1, 0));
   EXPECT_NEAR(offset, 6, kNearTolerance);
-  EXPECT_EQ(Aim(item, {20, -6}, 90).code, 0);
+  EXPECT_EQ(Aim(item, {20, -6}, 90).code, VYRIDrwOrientable::kNotFound);
 
   VYRBaseUnknown_var object;
   EXPECT_EQ(item->GetTechnoObject(object), S_OK);
@@ -285,7 +285,7 @@ TEST_F(BagOfItems, PrefersLinesAndCurvesThatThePointFallsOn) {
   VYRMathVector2D normal;
   VYRDrwBagOfItemsServices::GetRealProjectionOnGenItem(upper, {12, -1}, foot, normal);
   EXPECT_THAT(foot, IsNear(10, 0));
-  EXPECT_EQ(Aim(BagOf({upper}), {0, -12}, 0).code, 2);
+  EXPECT_EQ(Aim(BagOf({upper}), {0, -12}, 0).code, VYRIDrwOrientable::kFoundBeyondEnds);
 
   const Bearing bearing = Aim(BagOf({upper}), {0, 12}, 0);
   EXPECT_THAT(bearing.points, ElementsAre(IsNear(0, 10), IsNear(10, 0), IsNear(-10, 0)));

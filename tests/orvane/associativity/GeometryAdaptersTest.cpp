@@ -123,7 +123,7 @@ TEST_F(GeometryAdapters, GiveAPointAndADirectionAtAnAngleInDegrees) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.name);
     const Bearing bearing = Aim(expected.element, expected.origin, expected.degrees);
-    ASSERT_EQ(bearing.code, 1);
+    ASSERT_EQ(bearing.code, VYRIDrwOrientable::kFound);
     EXPECT_THAT(bearing.points.front(), IsNear(expected.point.x, expected.point.y));
     EXPECT_THAT(bearing.directions, ElementsAre(IsNear(expected.direction.x, expected.direction.y)));
   }
@@ -193,8 +193,10 @@ TEST_F(PickedPath, AnswersAsItsPiece) {
 
   const VYRIDrwOrientable_var orientable = path;
   Bearing ray;
-  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, 0, ray.points, ray.directions), 0);
-  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, VYRPI / 4, ray.points, ray.directions), 1);
+  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, 0, ray.points, ray.directions),
+            VYRIDrwOrientable::kNotFound);
+  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({10, 5}, VYRPI / 4, ray.points, ray.directions),
+            VYRIDrwOrientable::kFound);
   EXPECT_THAT(ray.points, testing::ElementsAre(IsNear(5, 0)));
 }
 

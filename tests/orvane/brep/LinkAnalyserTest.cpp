@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRDocument.h"
 #include "host/solid/legacy/VYRLegacyModel.h"
 #include "host/system/session/VYRSettingRepository.h"
@@ -234,7 +235,7 @@ TEST_F(LinkAnalyser, DrawabilityIsOnlyComputedOnRequest) {
 
   const VYRScopedEnv request("KMB_QRT_IN", "1");
   EXPECT_FALSE(VYRDrw3DLinkAnalizer(GeneratedView(view, wires, kTopView).view).IsDrawable());
-  VYRSettingRepository::GetRepository(kDraftingOptions)->WriteSetting("GenWireFrame", 1);
+  VYRSettingRepository::GetRepository(kDraftingOptions)->WriteSetting("GenWireFrame", kWireframeOn);
   EXPECT_TRUE(Of(wires).IsDrawable());
 }
 

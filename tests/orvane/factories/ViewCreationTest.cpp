@@ -87,8 +87,8 @@ TEST_F(ViewCreation, KeepsOnlyWhatTheGenerationModeCanExtract) {
     SCOPED_TRACE(c.mode);
     const VYRIGenerSpec_var created = ViewWith({{"DrwGenerationModeVal", c.mode},
                                                 {"GenAxisCreate", 1},
-                                                {"GenWireFrame", 1},
-                                                {"GenWireFrameMod", 2},
+                                                {"GenWireFrame", kWireframeOn},
+                                                {"GenWireFrameMod", kWireframeAlwaysVisible},
                                                 {"DrwProject3DPts", 1},
                                                 {"Gen3DColors", 1},
                                                 {"DrwProject3DSymbol", 5}});

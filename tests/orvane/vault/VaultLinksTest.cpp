@@ -7,6 +7,7 @@
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRPrdServices.h"
 #include "host/solid/vault/VYRVault.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRRegistration.h"
 #include "host/system/session/VYRSysLog.h"
 #include "host/system/session/VYRTrace.h"
@@ -76,6 +77,40 @@ TEST_F(VaultLinks, StoresOnePathForEachLoadedInstanceAndNoticesANewOne) {
   VYRSetDevelopmentStage(true);
   EXPECT_FALSE(SessionMatches());
   EXPECT_THAT(trace.GetText(), testing::HasSubstr("Session # 3"));
+}
+
+TEST_F(VaultLinks, EachRunLeavesJustItsOwnPathsWhetherTheAssemblyGrewOrShrank) {
+  EXPECT_EQ(StorePaths(), S_OK);
+  const VYRIProduct_var third = AddVaultPart(assembly);
+  EXPECT_EQ(StorePaths(), S_OK);
+  EXPECT_THAT(StoredPaths(), ElementsAre(PathOf(first), PathOf(second), PathOf(third)));
+
+  VYRIProductInSession_var(first)->SetShapeLoaded(false);
+  EXPECT_EQ(StorePaths(), S_OK);
+  EXPECT_THAT(StoredPaths(), ElementsAre(PathOf(second), PathOf(third)));
+  EXPECT_TRUE(SessionMatches());
+}
+
+TEST_F(VaultLinks, ARunThatRaisesKeepsNoPathOfTheRunBefore) {
+  const VYRIProduct_var third = AddVaultPart(assembly);
+  const std::vector<VYRUnicodeString> run{PathOf(second), PathOf(third)};
+  for (int failing = 1; failing <= 4; ++failing) {
+    VYRIProductInSession_var(first)->SetShapeLoaded(true);
+    StorePaths();
+    VYRIProductInSession_var(first)->SetShapeLoaded(false);
+    VYRFaultPoint::Arm(failing);
+    try {
+      StorePaths();
+    } catch (const VYRError&) {
+    }
+    const bool raised = VYRFaultPoint::Disarm() >= failing;
+    const VYRListValVYRUnicodeString stored = StoredPaths();
+    ASSERT_LE(stored.Size(), 2) << failing;
+    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), run.begin())) << failing;
+    if (!raised) {
+      EXPECT_EQ(stored.Size(), 2) << failing;
+    }
+  }
 }
 
 TEST_F(VaultLinks, OnlyVaultPartsThatDrawingsShowCountInTheSession) {

@@ -43,16 +43,17 @@ class GenerationOptions : public VYRDrawingTest {
 };
 
 TEST_F(GenerationOptions, PackEachValueIntoItsOwnBits) {
-  options->SetWireframeExtractionMode(2);
+  options->SetWireframeExtractionMode(kWireframeAlwaysVisible);
   EXPECT_EQ(Packed(), 0x1019);
   options->Set3DPointsSymbol(300);
   EXPECT_EQ(Packed(), 0x12C9);
-  options->SetWireframeExtractionMode(1);
+  options->SetWireframeExtractionMode(kWireframeOn);
   options->Set3DPointExtractionMode(true);
   options->Set3DColorInheritance(true);
   EXPECT_EQ(Packed(), 0x02CF);
 
-  for (const auto& [word, mode] : {std::pair{0x1001, 2}, {0x0001, 1}, {0x1000, 0}}) {
+  for (const auto& [word, mode] :
+       {std::pair{0x1001, kWireframeAlwaysVisible}, {0x0001, kWireframeOn}, {0x1000, kWireframeOff}}) {
     SetPacked(word);
     EXPECT_EQ(options->GetWireframeExtractionMode(), mode);
   }
@@ -70,24 +71,24 @@ TEST_F(GenerationOptions, GiveASymbolThatWasNeverChosenWithAFailure) {
 }
 
 TEST_F(GenerationOptions, FollowTheStyleUntilTheViewHoldsAValue) {
-  Choose("GenWireFrameMod", 2);
+  Choose("GenWireFrameMod", kWireframeAlwaysVisible);
   UseStyle("<Generate><Wireframe>Yes</Wireframe><Fillets>Symbolic</Fillets><HiddenLines>Yes</HiddenLines></Generate>");
   Generate();
   FilletRep fillets{};
   bool fromView[3] = {true, true, true};
 
   EXPECT_EQ(Packed(), 0x1F008);
-  EXPECT_EQ(options->GetWireframeExtractionMode(&fromView[0]), 2);
+  EXPECT_EQ(options->GetWireframeExtractionMode(&fromView[0]), kWireframeAlwaysVisible);
   EXPECT_EQ(options->GetHiddenLinesMode(&fromView[1]), 1);
   EXPECT_EQ(options->GetUse3DSpec(), 0);
   options->GetFilletRep(fillets, &fromView[2]);
   EXPECT_EQ(fillets, FilletRep::kSymbolic);
   EXPECT_FALSE(fromView[0] || fromView[1] || fromView[2]);
 
-  options->SetWireframeExtractionMode(0);
+  options->SetWireframeExtractionMode(kWireframeOff);
   options->SetHiddenLinesMode(0);
   options->SetFilletRep(FilletRep::kProjectedOriginalEdges);
-  EXPECT_EQ(options->GetWireframeExtractionMode(&fromView[0]), 0);
+  EXPECT_EQ(options->GetWireframeExtractionMode(&fromView[0]), kWireframeOff);
   EXPECT_EQ(options->GetHiddenLinesMode(&fromView[1]), 0);
   options->GetFilletRep(fillets, &fromView[2]);
   EXPECT_EQ(fillets, FilletRep::kProjectedOriginalEdges);
@@ -96,7 +97,7 @@ TEST_F(GenerationOptions, FollowTheStyleUntilTheViewHoldsAValue) {
   options->InitViewAttributes();
   options->GetFilletRep(fillets);
   EXPECT_EQ(fillets, FilletRep::kSymbolic);
-  EXPECT_EQ(options->GetWireframeExtractionMode(), 2);
+  EXPECT_EQ(options->GetWireframeExtractionMode(), kWireframeAlwaysVisible);
 }
 
 TEST_F(GenerationOptions, ReadTheSymbolAndTheDressUpFromTheStyle) {
@@ -145,7 +146,7 @@ TEST_F(GenerationOptions, ReadAsZeroWhileTheStyleIsOutOfReach) {
   SetPacked(0x1E0FB);
   FilletRep fillets{};
 
-  EXPECT_EQ(options->GetWireframeExtractionMode(), 0);
+  EXPECT_EQ(options->GetWireframeExtractionMode(), kWireframeOff);
   EXPECT_EQ(options->GetFilletRep(fillets), E_FAIL);
   options->Set3DPointExtractionMode(true);
   EXPECT_EQ(Packed(), 0x1A00A);
