@@ -112,14 +112,30 @@ VYRBaseUnknown::State& VYRBaseUnknown::GetState() {
 }
 
 VYRBaseUnknown::State& VYRBaseUnknown::ReserveExtension() {
-  if (state_ == nullptr || extensionCount_ < extensionRoom_) return GetState();
-  if (extensionRoom_ > std::numeric_limits<std::uint16_t>::max() / 2) throw std::length_error("too many extensions");
-  State* const grown = State::Make(2 * extensionRoom_);
-  grown->weakCell = std::move(state_->weakCell);
-  std::ranges::copy_n(state_->Extensions(), extensionCount_, grown->Extensions());
-  State::Free(std::exchange(state_, grown));
-  extensionRoom_ *= 2;
+  if (state_ != nullptr && extensionCount_ < extensionRoom_) return *state_;
+  if (extensionCount_ == std::numeric_limits<std::uint16_t>::max()) throw std::length_error("too many extensions");
+  const auto needed = static_cast<std::uint16_t>(extensionCount_ + 1);
+  VYRDispatchTable& table = GetTable();
+  table.NoteRoom(needed);
+  const int doubled = state_ == nullptr ? kFirstRoom : 2 * extensionRoom_;
+  const auto room = static_cast<std::uint16_t>(
+      std::clamp<int>(std::max<int>(table.GetUsualRoom(), doubled), needed, std::numeric_limits<std::uint16_t>::max()));
+
+  State* const grown = State::Make(room);
+  if (state_ != nullptr) {
+    grown->weakCell = std::move(state_->weakCell);
+    std::ranges::copy_n(state_->Extensions(), extensionCount_, grown->Extensions());
+    State::Free(state_);
+  }
+  state_ = grown;
+  extensionRoom_ = room;
   return *state_;
+}
+
+void VYRBaseUnknown::MakeUsualRoom() {
+  if (state_ != nullptr || table_->GetUsualRoom() == 0) return;
+  extensionRoom_ = table_->GetUsualRoom();
+  state_ = State::Make(extensionRoom_);
 }
 
 std::shared_ptr<VYRBaseUnknown*> VYRBaseUnknown::GetWeakCell() {

@@ -115,6 +115,8 @@ class VYRBaseUnknown {
   State& GetState();
   // The state, made or moved so that it has room for one more extension.
   State& ReserveExtension();
+  // Called once the object is whole, when its table is known.
+  void MakeUsualRoom();
   void DestroyExtensions();
   std::shared_ptr<VYRBaseUnknown*> GetWeakCell();
   void Destroy();

@@ -2,6 +2,7 @@
 // worked out from the dictionary once, so that a repeated query is a look-up by the interface's index.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -59,6 +60,11 @@ class VYRDispatchTable {
   // Called when the dictionary changes.
   void Forget();
 
+  // As many extensions as one object of this class and type has been seen to make, so that the next has room for them
+  // from its birth, beside it.
+  std::uint16_t GetUsualRoom() const { return usualRoom_; }
+  void NoteRoom(std::uint16_t room) { usualRoom_ = std::max(usualRoom_, room); }
+
  private:
   const Slot& Resolve(const VYRInterfaceInfo& wanted);
 
@@ -67,4 +73,5 @@ class VYRDispatchTable {
   std::vector<VYRLateType> names_;
   std::vector<const Slot*> slots_;
   std::vector<std::unique_ptr<Slot>> storage_;
+  std::uint16_t usualRoom_ = 0;
 };

@@ -39,6 +39,7 @@ void VYRReference::Adopt(VYRBaseUnknown& object, void* answer) {
   object_ = &object;
   answer_ = answer;
   object.table_ = &object.GetTable();
+  object.MakeUsualRoom();
 }
 
 VYRWeakReference::VYRWeakReference(const VYRBaseUnknown* component)
