@@ -147,9 +147,18 @@ const VYRRegistration<ElementInView, VYRIDftElementInView> elements{VYRClassKind
 
 }  // namespace
 
+// The element itself is asked through the handle that it came with, which leaves the rest of a feature that is no view
+// untouched.
 VYRIView_var VYRFindElementView(const VYRBaseUnknown* feature) {
-  for (const VYRFeature* above = VYRFeature::Of(feature); above != nullptr; above = above->GetFather()) {
-    if (VYRIView_var view(above); view && view->GetViewType() != ViewType::kProfile) return view;
+  const auto viewOf = [](const VYRBaseUnknown* candidate) -> VYRIView_var {
+    VYRIView_var view(candidate);
+    return view && view->GetViewType() != ViewType::kProfile ? view : nullptr;
+  };
+  const VYRFeature* const element = VYRFeature::Of(feature);
+  if (element == nullptr) return nullptr;
+  if (VYRIView_var view = viewOf(feature)) return view;
+  for (const VYRFeature* above = element->GetFather(); above != nullptr; above = above->GetFather()) {
+    if (VYRIView_var view = viewOf(above)) return view;
   }
   return nullptr;
 }

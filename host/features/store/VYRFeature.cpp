@@ -33,7 +33,7 @@ VYRHandle<VYRFeature> VYRFeature::Create(VYRContainer& container, VYRLateType ty
 }
 
 VYRFeature::VYRFeature(VYRContainer* container, VYRLateType type, Role role)
-    : type_(type), container_(container), modifiedAt_(++now), role_(role), deleted_(container == nullptr) {
+    : type_(type), modifiedAt_(++now), role_(role), deleted_(container == nullptr), container_(container) {
   if (container_ != nullptr) container_->Enrol(*this);
 }
 

@@ -195,11 +195,7 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   void SetDeleted(bool deleted);
   void LeaveClosedContainer();
 
-  // Read on the way to an element's father, document and container, and so first: beside the virtual tables, which
-  // any conversion to the object's own header reads too.
   VYRLateType type_;
-  VYRContainer* container_;
-  VYRFeature* owningFather_ = nullptr;  // the source of owningLink_
   VYRLink* owningLink_ = nullptr;
   std::list<VYRFeature*>::iterator placeInRoster_;
   // The container's reference, held while the feature is alive.
@@ -215,4 +211,7 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   Role role_;
   bool deleted_ = false;
   bool beingDeleted_ = false;
+  // Read on the way to an element's father, document and container, and so last: beside the object's own header.
+  VYRContainer* container_;
+  VYRFeature* owningFather_ = nullptr;  // the source of owningLink_
 };
