@@ -57,9 +57,7 @@ class Product final : public VYRIProduct,
  public:
   VYRUnicodeString GetInstanceName() const override { return Feature()->GetName(); }
   VYRIProduct_var GetFatherProduct() const override { return Feature()->GetFather(); }
-  VYRProductList GetChildren() const override {
-    return VYRQueryAll<VYRIProduct>(Attributes()->GetSpecObjects(kChildren));
-  }
+  VYRProductList GetChildren() const override { return VYRQueryAll<VYRIProduct>(Attributes()->GetObjects(kChildren)); }
 
   std::optional<VYRProductList> GetAllChildren() const override {
     VYRProductList descendants;
