@@ -17,6 +17,8 @@
 #include "host/system/session/VYRSessionReset.h"
 
 namespace {
+constexpr int kRepetitions = 3;
+
 struct Measurement {
   double secondsPerIteration = 0;
   double itemsPerSecond = 0;
@@ -38,14 +40,25 @@ class MeasurementReporter : public benchmark::ConsoleReporter {
       failed = failed || run.error_occurred;
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
       const benchmark::BenchmarkName& name = run.run_name;
-      results[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = {
-          run.cpu_accumulated_time / static_cast<double>(run.iterations), CounterOf(run, "items_per_second"),
-          CounterOf(run, VYRBenchMemoryLimit::kCounter)};
+      Keep(name.function_name + (name.args.empty() ? "" : "/" + name.args),
+           {run.cpu_accumulated_time / static_cast<double>(run.iterations), CounterOf(run, "items_per_second"),
+            CounterOf(run, VYRBenchMemoryLimit::kCounter)});
     }
   }
 
   std::map<std::string, Measurement> results;
   bool failed = false;
+
+ private:
+  // Of the repetitions, the fastest, since whatever else runs on the machine only ever adds time; and the largest heap.
+  void Keep(const std::string& name, const Measurement& repetition) {
+    const auto [kept, isFirst] = results.try_emplace(name, repetition);
+    if (isFirst) return;
+    Measurement& best = kept->second;
+    best.secondsPerIteration = std::min(best.secondsPerIteration, repetition.secondsPerIteration);
+    best.itemsPerSecond = std::max(best.itemsPerSecond, repetition.itemsPerSecond);
+    best.megabytes = std::max(best.megabytes, repetition.megabytes);
+  }
 };
 
 void SetOption(std::string option) {
@@ -127,8 +140,10 @@ void PrintFigures(const std::map<std::string, Measurement>& results) {
 
 int main(int argc, char** argv) {
   // A short benchmark is run several times and reports its last round; a long one would report its first, and alone
-  // pay the system for fresh pages. So each has an untimed round, unless the command line says otherwise.
+  // pay the system for fresh pages. So each has an untimed round, unless the command line says otherwise. Each is also
+  // measured three times, and the table takes the best.
   SetOption("--benchmark_min_warmup_time=1e-9");
+  SetOption("--benchmark_repetitions=" + std::to_string(kRepetitions));
   benchmark::Initialize(&argc, argv);
   const bool smallest = argc == 2 && std::string(argv[1]) == "--smallest";
   if (!smallest && benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -140,6 +155,7 @@ int main(int argc, char** argv) {
   if (smallest) {
     SetOption("--benchmark_min_time=0");
     SetOption("--benchmark_min_warmup_time=0");
+    SetOption("--benchmark_repetitions=1");
     benchmark::RunSpecifiedBenchmarks(&reporter, FilterForFirstSizes(names));
   } else {
     benchmark::RunSpecifiedBenchmarks(&reporter);
