@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -29,13 +28,14 @@ constexpr std::uint16_t kFirstRoom = 4;
 }  // namespace
 
 // What an object keeps once it has extensions or weak handles: the cell that its weak handles share, followed in the
-// same block by its extensions in the order in which they were made. The object holds their count.
-struct VYRBaseUnknown::State {
-  struct Extension {
-    const VYRExtensionClass* type;
-    VYRBaseUnknown* part;  // owned; null while its constructor runs
-  };
+// same block by room for its extensions. They fill the room from its end, so that the newest, which are asked most,
+// lie nearest the object, made just before the block. The object holds their count and the size of the room.
+struct VYRBaseUnknown::Extension {
+  const VYRExtensionClass* type;
+  VYRBaseUnknown* part;  // owned; null while its constructor runs
+};
 
+struct VYRBaseUnknown::State {
   static State* Make(std::size_t room) {
     static_assert(sizeof(State) % alignof(Extension) == 0);
     return new (::operator new(sizeof(State) + room * sizeof(Extension))) State;
@@ -45,7 +45,10 @@ struct VYRBaseUnknown::State {
     ::operator delete(state);
   }
 
-  Extension* Extensions() { return reinterpret_cast<Extension*>(this + 1); }
+  // The index counts from the oldest.
+  static Extension& At(State* state, int room, int index) {
+    return reinterpret_cast<Extension*>(state + 1)[room - 1 - index];
+  }
 
   void ExpireWeakHandles() const {
     if (weakCell) *weakCell = nullptr;
@@ -89,15 +92,20 @@ void VYRBaseUnknown::Destroy() {
 // entries behind, so that none is made a third time. The state may move meanwhile.
 void VYRBaseUnknown::DestroyExtensions() {
   for (int index = extensionCount_ - 1; index >= 0; --index) {
-    State::Extension* const extensions = state_->Extensions();
-    const std::unique_ptr<VYRBaseUnknown> dying(extensions[index].part);
-    std::ranges::copy(extensions + index + 1, extensions + extensionCount_, extensions + index);
-    --extensionCount_;
+    const std::unique_ptr<VYRBaseUnknown> dying(ExtensionAt(index).part);
+    EraseExtension(index);
   }
   for (int index = 0; index < extensionCount_; ++index) {
-    const std::unique_ptr<VYRBaseUnknown> dying(std::exchange(state_->Extensions()[index].part, nullptr));
+    const std::unique_ptr<VYRBaseUnknown> dying(std::exchange(ExtensionAt(index).part, nullptr));
   }
   extensionCount_ = 0;
+}
+
+VYRBaseUnknown::Extension& VYRBaseUnknown::ExtensionAt(int index) { return State::At(state_, extensionRoom_, index); }
+
+void VYRBaseUnknown::EraseExtension(int index) {
+  for (int newer = index + 1; newer < extensionCount_; ++newer) ExtensionAt(newer - 1) = ExtensionAt(newer);
+  --extensionCount_;
 }
 
 std::size_t VYRBaseUnknown::GetLiveCount() { return liveCount; }
@@ -124,7 +132,7 @@ VYRBaseUnknown::State& VYRBaseUnknown::ReserveExtension() {
   State* const grown = State::Make(room);
   if (state_ != nullptr) {
     grown->weakCell = std::move(state_->weakCell);
-    std::ranges::copy_n(state_->Extensions(), extensionCount_, grown->Extensions());
+    for (int index = 0; index < extensionCount_; ++index) State::At(grown, room, index) = ExtensionAt(index);
     State::Free(state_);
   }
   state_ = grown;
@@ -178,31 +186,27 @@ void* VYRBaseUnknown::QueryInterface(const VYRInterfaceInfo& wanted) {
 // Null for an extension whose own constructor asks: the query then falls to the next candidate. It looks first where
 // the extension lay in the last object asked.
 VYRBaseUnknown* VYRBaseUnknown::ObtainExtension(const VYRExtensionClass& type, std::uint32_t& usualPosition) {
-  if (extensionCount_ > 0) {
-    const std::span<const State::Extension> extensions(state_->Extensions(), extensionCount_);
-    if (usualPosition < extensions.size() && extensions[usualPosition].type == &type) {
-      return extensions[usualPosition].part;
-    }
-    if (const auto found = std::ranges::find(extensions, &type, &State::Extension::type); found != extensions.end()) {
-      usualPosition = static_cast<std::uint32_t>(found - extensions.begin());
-      return found->part;
-    }
+  if (usualPosition < extensionCount_ && ExtensionAt(static_cast<int>(usualPosition)).type == &type) {
+    return ExtensionAt(static_cast<int>(usualPosition)).part;
+  }
+  for (int index = 0; index < extensionCount_; ++index) {
+    if (ExtensionAt(index).type != &type) continue;
+    usualPosition = static_cast<std::uint32_t>(index);
+    return ExtensionAt(index).part;
   }
 
   // The constructor may make other extensions, and so move the state.
   const int index = extensionCount_;
-  ReserveExtension().Extensions()[index] = {&type, nullptr};
+  ReserveExtension();
+  ExtensionAt(index) = {&type, nullptr};
   ++extensionCount_;
   const VYRScopeExit dropIfRaised([&] {
     objectBeingExtended = nullptr;
-    State::Extension* const extensions = state_->Extensions();
-    if (extensions[index].part != nullptr) return;
-    std::ranges::copy(extensions + index + 1, extensions + extensionCount_, extensions + index);
-    --extensionCount_;
+    if (ExtensionAt(index).part == nullptr) EraseExtension(index);
   });
   objectBeingExtended = this;
   VYRBaseUnknown* const part = type.create();
-  state_->Extensions()[index].part = part;
+  ExtensionAt(index).part = part;
   return part;
 }
 
@@ -211,6 +215,6 @@ HRESULT VYRBaseUnknown::ChangeComponentState(int /*from*/, int /*to*/) { return 
 void VYRBaseUnknown::ChangeStateOfExtensions(int from, int to) {
   // By index, and through the object each time: an extension may make others meanwhile.
   for (int index = 0; index < object_->extensionCount_; ++index) {
-    if (VYRBaseUnknown* const part = object_->state_->Extensions()[index].part) part->ChangeComponentState(from, to);
+    if (VYRBaseUnknown* const part = object_->ExtensionAt(index).part) part->ChangeComponentState(from, to);
   }
 }

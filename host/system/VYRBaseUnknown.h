@@ -108,6 +108,7 @@ class VYRBaseUnknown {
   friend class VYRWeakReference;
   friend class VYRDispatchTable;
   struct State;
+  struct Extension;
 
   void* QueryInterface(const VYRInterfaceInfo& wanted);
   VYRBaseUnknown* ObtainExtension(const struct VYRExtensionClass& type, std::uint32_t& usualPosition);
@@ -118,6 +119,9 @@ class VYRBaseUnknown {
   // Called once the object is whole, when its table is known.
   void MakeUsualRoom();
   void DestroyExtensions();
+  // Counted from the oldest.
+  Extension& ExtensionAt(int index);
+  void EraseExtension(int index);
   std::shared_ptr<VYRBaseUnknown*> GetWeakCell();
   void Destroy();
 
