@@ -279,12 +279,13 @@ HRESULT VYRDftGenZRKToolbox::StoreAssemblyLinks(const VYRIDftGenView_var& view, 
 
   const VYRListValVYRBaseUnknown_var linked = ListLinkedProducts(*links);
   if (linked.IsEmpty()) return S_OK;
-  attributes->Unset(DocumentsKey());
-  attributes->Unset(TimeStampsKey());
 
+  // The paths of the last run stay until this one replaces them, so a raise from here on must drop them too.
   InstanceLinker linker(attributes, failures);
   HRESULT status = S_OK;
   try {
+    attributes->Unset(DocumentsKey());
+    attributes->Unset(TimeStampsKey());
     for (const VYRIProductInSession_var& top : VYRQueryAll<VYRIProductInSession>(linked)) {
       int number = 0;
       ForEachSubProductThenSelf(top, [&](const VYRIProductInSession_var& instance) {

@@ -83,7 +83,7 @@ class Part : public IPart<kNumber> {
 template <int... kNumbers>
 struct Parts {
   std::tuple<VYRRegistration<Part<kNumbers>, IPart<kNumbers>>...> registrations{
-      VYRRegistration<Part<kNumbers>, IPart<kNumbers>>{VYRClassKind::kDataExtension, "Test.Parts"}...};
+      VYRRegistration<Part<kNumbers>, IPart<kNumbers>>{VYRClassKind::kDataExtension, {"Test.Parts", "Test.Crowd"}}...};
 };
 
 // The sub-types come first, to show that the order of declarations does not matter.
@@ -102,6 +102,24 @@ template <int... kNumbers>
 std::vector<int> AskParts(const VYRBaseUnknown_var& object, std::integer_sequence<int, kNumbers...> /*order*/) {
   return {VYRHandle<IPart<kNumbers>>(object)->Number()...};
 }
+
+struct ICrowd : virtual VYRBaseUnknown {};
+
+// Its constructor has all the parts made, more than an object has room for at first, and raises while its object is
+// closed; its destructor asks for two of them, which may have died before it.
+class Crowd : public ICrowd {
+ public:
+  Crowd() {
+    AskParts(VYRBaseUnknown_var(this), std::integer_sequence<int, 0, 1, 2, 3, 4, 5>{});
+    if (!VYRHandle<Thing>(this)->open) throw VYRError("Closed");
+  }
+  ~Crowd() override {
+    deaths.emplace_back("crowd");
+    AskParts(VYRBaseUnknown_var(this), std::integer_sequence<int, 5, 4>{});
+  }
+};
+
+const VYRRegistration<Crowd, ICrowd> crowd{VYRClassKind::kDataExtension, "Test.Crowd"};
 
 class Component : public VYRTest {
  protected:
@@ -166,6 +184,25 @@ TEST_F(Component, ManyExtensionsAreFoundWhateverOrderEachObjectMadeThemInAndDieN
   first = nullptr;
   EXPECT_THAT(deaths, ElementsAre("part 5", "part 4", "part 3", "part 2", "part 1", "part 0", "object"));
   EXPECT_FALSE(weak.Lock());
+}
+
+TEST_F(Component, ExtensionsMadeWhileAnotherIsMadeOrDiesKeepTheirOrder) {
+  auto open = VYRMake<Thing>("Test.Crowd");
+  open->open = true;
+  EXPECT_TRUE(VYRHandle<ICrowd>(open));
+  EXPECT_THAT(AskParts(open, std::integer_sequence<int, 3, 0, 5>{}), ElementsAre(3, 0, 5));
+  open = nullptr;
+  EXPECT_THAT(deaths, ElementsAre("part 5", "part 4", "part 3", "part 2", "part 1", "part 0", "crowd", "part 5",
+                                  "part 4", "object"));
+
+  deaths.clear();
+  auto closed = VYRMake<Thing>("Test.Crowd");
+  EXPECT_THROW(VYRHandle<ICrowd>{closed}, VYRError);
+  EXPECT_THAT(AskParts(closed, std::integer_sequence<int, 5, 0>{}), ElementsAre(5, 0));
+  closed->open = true;
+  EXPECT_TRUE(VYRHandle<ICrowd>(closed));
+  closed = nullptr;
+  EXPECT_THAT(deaths, ElementsAre("crowd", "part 5", "part 4", "part 3", "part 2", "part 1", "part 0", "object"));
 }
 
 TEST_F(Component, DestructorsThatQueryTheirObjectCannotKeepItDyingForever) {

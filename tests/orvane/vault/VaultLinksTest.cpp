@@ -113,6 +113,23 @@ TEST_F(VaultLinks, ARunThatRaisesKeepsNoPathOfTheRunBefore) {
   }
 }
 
+TEST_F(VaultLinks, ARunThatRaisesWhileItDropsTheDocumentsOfTheViewKeepsNoPathOfTheRunBefore) {
+  for (int failing = 1; failing <= 2; ++failing) {
+    VYRVault::Enter(assembly);
+    EXPECT_EQ(StorePaths(), S_OK);
+    VYRVault::Enter(assembly, {.persistency = VYRPersistency::kExposedBlackBox});
+    EXPECT_EQ(Toolbox::StoreDocLinks(seen.hlr), S_OK);
+    VYRVault::Enter(assembly);
+    ASSERT_EQ(StoredPaths().Size(), 2) << failing;
+
+    // The documents and their time stamps go first, one change each.
+    VYRFaultPoint::Arm(failing);
+    EXPECT_THROW(StorePaths(), VYRError) << failing;
+    VYRFaultPoint::Disarm();
+    EXPECT_THAT(StoredPaths(), ElementsAre()) << failing;
+  }
+}
+
 TEST_F(VaultLinks, OnlyVaultPartsThatDrawingsShowCountInTheSession) {
   StorePaths();
   assembly->AddInstance("Local", VYRCreatePart(Shaft(5, 10).Build()));
