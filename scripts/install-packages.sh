@@ -6,6 +6,7 @@ declare -A groups=(
   [build]="g++ make cmake ninja-build ccache mold libpugixml-dev libpng-dev zlib1g-dev
            libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev python3"
   [check]="clang clang-format clang-tidy libclang-rt-14-dev llvm-14"
+  [coverage]="gcovr"
 )
 
 missing=()

@@ -78,35 +78,51 @@ bool Dangles(const VYRBaseUnknown_var& target) {
 
 const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 
-const std::vector<Soak::Edit> Soak::kEdits{
-    {"draw a circle", &Soak::DrawCircle, 6},
-    {"draw a line", &Soak::DrawLine, 4},
-    {"mark a center", &Soak::MarkCenter, 4},
-    {"fill an area", &Soak::FillAround, 4},
-    {"write a note", &Soak::WriteNote, 3},
-    {"dimension", &Soak::Dimension, 3},
-    {"place a ditto", &Soak::PlaceDitto, 2},
-    {"place a picture", &Soak::PlacePicture, 1},
-    {"move a circle", &Soak::MoveCircle, 8},
-    {"move an element", &Soak::MoveElement, 5},
-    kDelete,
-    {"change the part", &Soak::ChangePart, 3},
-    {"update the views", &Soak::UpdateViews, 3},
-    {"run idle work", &Soak::RunIdle, 6, /*isTransaction=*/false},
-    {"paste", &Soak::Paste, 3},
-    {"isolate", &Soak::Isolate, 3},
-    {"store a default", &Soak::StoreDefault, 2},
-    {"undo", &Soak::Undo, 8, /*isTransaction=*/false},
-    {"redo", &Soak::Redo, 5, /*isTransaction=*/false},
-};
+const std::vector<Soak::Edit>& Soak::Edits() {
+  static const std::vector<Edit> edits = [] {
+    std::vector<Edit> all;
+    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits()}) {
+      all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+  }();
+  return edits;
+}
+
+std::vector<Soak::Edit> Soak::DrawnEdits() {
+  return {
+      {"draw a circle", &Soak::DrawCircle, 6},
+      {"draw a line", &Soak::DrawLine, 4},
+      {"mark a center", &Soak::MarkCenter, 4},
+      {"fill an area", &Soak::FillAround, 4},
+      {"write a note", &Soak::WriteNote, 3},
+      {"dimension", &Soak::Dimension, 3},
+      {"place a ditto", &Soak::PlaceDitto, 2},
+      {"place a picture", &Soak::PlacePicture, 1},
+      {"move a circle", &Soak::MoveCircle, 8},
+      {"move an element", &Soak::MoveElement, 5},
+      kDelete,
+      {"change the part", &Soak::ChangePart, 3},
+      {"update the views", &Soak::UpdateViews, 3},
+      {"run idle work", &Soak::RunIdle, 6, /*isTransaction=*/false},
+      {"paste", &Soak::Paste, 3},
+      {"isolate", &Soak::Isolate, 3},
+      {"store a default", &Soak::StoreDefault, 2},
+      {"undo", &Soak::Undo, 8, /*isTransaction=*/false},
+      {"redo", &Soak::Redo, 5, /*isTransaction=*/false},
+  };
+}
 
 Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   VYRApplication::SetMainApplication(&application_);
-  for (const Edit& edit : kEdits) weightSum_ += edit.weight;
+  for (const Edit& edit : Edits()) weightSum_ += edit.weight;
   DrawPlate();
   GenerateViews();
   AddSectionAndDetail();
   PlaceComponent();
+  AddViewScene();
+  AddDressUpScene();
+  AddInterfaceScene();
   application_.RunIdle();
   ExpectSoundStore();
 }
@@ -371,10 +387,10 @@ void Soak::Run(int steps) {
 const Soak::Edit& Soak::PickEdit() {
   int ticket = Below(weightSum_);
   if (ListElements().size() > kMostElements) return kDelete;
-  for (const Edit& edit : kEdits) {
+  for (const Edit& edit : Edits()) {
     if ((ticket -= edit.weight) < 0) return edit;
   }
-  return kEdits.back();
+  return Edits().back();
 }
 
 void Soak::Apply(const Edit& edit) {

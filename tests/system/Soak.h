@@ -59,13 +59,22 @@ class Soak {
     int errors = 0;
   };
   static const Edit kDelete;
-  static const std::vector<Edit> kEdits;
+  // Every edit, in a fixed order: those of drawn geometry and its dress-up, then each group of its own file.
+  static const std::vector<Edit>& Edits();
+  static std::vector<Edit> DrawnEdits();
+  static std::vector<Edit> ViewEdits();
+  static std::vector<Edit> DressUpEdits();
+  static std::vector<Edit> InterfaceEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
   void GenerateViews();
   void AddSectionAndDetail();
   void PlaceComponent();
+  // What each group of edits adds to the scene, in the order of the groups.
+  void AddViewScene();
+  void AddDressUpScene();
+  void AddInterfaceScene();
 
   // The edits.
   void DrawCircle();
@@ -87,6 +96,14 @@ class Soak {
   void StoreDefault();
   void Undo();
   void Redo();
+
+  // The edits of generated views, their operators and callouts (SoakViews.cpp).
+
+  // The edits of axis lines, associative annotations, patterns, components, arrows and constraints
+  // (SoakDressUp.cpp).
+
+  // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
+  // (SoakInterfaces.cpp).
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -130,4 +147,6 @@ class Soak {
   std::optional<GeneratedView> section_;
   std::optional<GeneratedView> detail_;
   VYRISpecObject_var component_;
+
+  // The state of the groups of edits, in the order of the groups.
 };
