@@ -126,11 +126,18 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
 
     const VYRISpecObject_var hlrView = Attributes().GetSpecObject(Keys::GetKeyViewHlrViewattr());
     if (hlrView) VYR_RETURN_IF_FAILED(hlrView->Update(context));
-    for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) callout->Update(context);
+    for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) UpdateCallout(callout, context);
     return VYRSketchExtISpecObject::Update(context);
   }
 
  private:
+  // A callout draws the profile of its operator, as the generation of its view laid it out, and neither tells it of a
+  // change: so each update of the view draws it again.
+  static void UpdateCallout(const VYRISpecObject_var& callout, const VYRBaseUnknown_var& context) {
+    callout->Update(context);
+    if (const VYRIModelDisplay_var display = callout) display->ModifyRep(VYRModify(callout));
+  }
+
   bool updatingContent_ = false;
 };
 
