@@ -3,6 +3,7 @@
 #include <limits>
 #include <sstream>
 
+#include "host/drawing/standard/VYRDftStandard.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/store/VYRFeature.h"
 
@@ -32,6 +33,37 @@ void WriteValue(std::ostream& out, const VYRFeature& feature, const VYRAttrInfo&
   }
 }
 
+void WriteTableValue(std::ostream& out, const VYRDftValueTable::Value& value) {
+  std::visit(
+      [&out]<class T>(const T& held) {
+        if constexpr (std::is_same_v<T, VYRUnicodeString>) {
+          out << '"' << held << '"';
+        } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+          for (const int each : held) out << ' ' << each;
+        } else {
+          out << held << (std::is_same_v<T, double> ? " (real)" : "");
+        }
+      },
+      value);
+}
+
+void WriteTable(std::ostream& out, const VYRDftValueTable& table, std::string_view indent) {
+  table.ForEachValue([&](const VYRUnicodeString& key, int occurrence, const VYRDftValueTable::Value& value) {
+    WriteTableValue(out << indent << key << '[' << occurrence << "]: ", value);
+    out << '\n';
+  });
+}
+
+// A standard keeps its content outside its attributes.
+void WriteStandard(std::ostream& out, const VYRHandle<VYRDftStandard>& standard) {
+  out << "  standard \"" << standard->GetStandardName() << "\" version " << standard->GetVersion() << '\n';
+  WriteTable(out, *standard, "    ");
+  for (const VYRIDftStyle_var& style : standard->ListStyles()) {
+    out << "  style \"" << style->GetStyleName() << "\" of " << style->GetObjectType() << '\n';
+    WriteTable(out, *VYRHandle<VYRDftValueTable>(style), "    ");
+  }
+}
+
 void WriteFeature(std::ostream& out, const VYRFeature& feature) {
   out << Label(&feature) << " under " << Label(feature.GetFather()) << '\n';
   for (const VYRAttrInfo& attribute : feature.ListAllAttributes()) {
@@ -41,6 +73,7 @@ void WriteFeature(std::ostream& out, const VYRFeature& feature) {
     }
     out << '\n';
   }
+  if (const VYRHandle<VYRDftStandard> standard(&feature); standard) WriteStandard(out, standard);
 }
 
 VYRList<VYRHandle<VYRFeature>> ListFeatures(const VYRBaseUnknown_var& object) {

@@ -1,6 +1,7 @@
 #include "host/drawing/standard/VYRDftStandard.h"
 
 #include "host/drawing/standard/BuiltInStandards.h"
+#include "host/drawing/standard/StandardJournal.h"
 #include "host/features/VYRCatalog.h"
 #include "host/system/VYRRegistration.h"
 
@@ -16,6 +17,9 @@ class Style final : public VYRDftValueTable, public VYRIDftStyle {
   VYRUnicodeString GetStyleName() override { return name_; }
   VYRUnicodeString GetObjectType() override { return objectType_; }
   VYRIDftStandard_var GetStandard() override { return standard_.Lock(); }
+
+ protected:
+  VYRBaseUnknown_var GetJournallingStandard() const override { return standard_.Lock(); }
 
  private:
   VYRLateType GetLateType() const override { return "VYRDftStyle"; }
@@ -36,9 +40,10 @@ HRESULT VYRDftStandard::Load(const VYRUnicodeString& name) {
   if (!definition) return E_FAIL;
 
   Clear();
-  stylesByType_.clear();
-  name_ = name;
-  version_ = definition->version;
+  for (auto& [objectType, styles] : stylesByType_) {
+    if (!styles.empty()) EditStyles(objectType).clear();
+  }
+  SetHeader(name, definition->version);
   for (const auto& [group, parameters] : definition->occurrences) {
     const int occurrence = CountOccurrences(group) + 1;
     for (const auto& [key, value] : parameters) SetValue(VYRUnicodeString(group) + "." + key, occurrence, value);
@@ -46,12 +51,12 @@ HRESULT VYRDftStandard::Load(const VYRUnicodeString& name) {
   for (const auto& [objectType, parameters] : definition->defaultStyles) {
     const VYRHandle<Style> style = VYRMake<Style>(kDefaultStyleName, objectType, this);
     for (const auto& [key, value] : parameters) style->SetValue(key, kStyleOccurrence, value);
-    stylesByType_[objectType].emplace_back(style);
+    EditStyles(objectType).emplace_back(style);
   }
   return S_OK;
 }
 
-int VYRDftStandard::CountOccurrences(const VYRUnicodeString& group) {
+int VYRDftStandard::CountOccurrences(const VYRUnicodeString& group) const {
   int count = 0;
   for (const Occurrences* occurrences : KeysOf(group)) {
     if (!occurrences->empty()) count = std::max(count, occurrences->rbegin()->first);
@@ -80,7 +85,7 @@ HRESULT VYRDftStandard::GetStrings(const VYRUnicodeString& key, std::vector<VYRU
 
 HRESULT VYRDftStandard::InsertOccurrence(const VYRUnicodeString& group, int occurrence) {
   if (occurrence < 1) return E_INVALIDARG;
-  for (Occurrences* occurrences : KeysOf(group)) {
+  for (Occurrences* occurrences : EditKeysOf(group)) {
     Occurrences shifted;
     for (auto& [old, value] : *occurrences) shifted[old < occurrence ? old : old + 1] = std::move(value);
     *occurrences = std::move(shifted);
@@ -90,23 +95,23 @@ HRESULT VYRDftStandard::InsertOccurrence(const VYRUnicodeString& group, int occu
 
 HRESULT VYRDftStandard::ClearOccurrence(const VYRUnicodeString& group, int occurrence) {
   if (occurrence < 1) return E_INVALIDARG;
-  for (Occurrences* occurrences : KeysOf(group)) occurrences->erase(occurrence);
+  for (Occurrences* occurrences : EditKeysOf(group)) occurrences->erase(occurrence);
   return S_OK;
 }
 
 HRESULT VYRDftStandard::GetDefaultStyleName(const VYRUnicodeString& objectType, VYRUnicodeString& name) {
-  const auto styles = stylesByType_.find(objectType);
-  if (styles == stylesByType_.end()) return E_FAIL;
-  name = styles->second.front()->GetStyleName();
+  const Styles* const styles = FindStyles(objectType);
+  if (styles == nullptr) return E_FAIL;
+  name = styles->front()->GetStyleName();
   return S_OK;
 }
 
 HRESULT VYRDftStandard::GetStyle(const VYRUnicodeString& name, const VYRUnicodeString& objectType,
                                  VYRIDftStyle_var& style) {
-  const auto styles = stylesByType_.find(objectType);
-  if (styles == stylesByType_.end()) return E_FAIL;
-  const auto found = std::ranges::find(styles->second, name, [](const auto& each) { return each->GetStyleName(); });
-  if (found == styles->second.end()) return E_FAIL;
+  const Styles* const styles = FindStyles(objectType);
+  if (styles == nullptr) return E_FAIL;
+  const auto found = std::ranges::find(*styles, name, [](const auto& each) { return each->GetStyleName(); });
+  if (found == styles->end()) return E_FAIL;
   style = *found;
   return S_OK;
 }
@@ -114,5 +119,38 @@ HRESULT VYRDftStandard::GetStyle(const VYRUnicodeString& name, const VYRUnicodeS
 VYRIDftStyle_var VYRDftStandard::AddStyle(const VYRUnicodeString& name, const VYRUnicodeString& objectType) {
   VYRIDftStyle_var style;
   if (SUCCEEDED(GetStyle(name, objectType, style))) return style;
-  return stylesByType_[objectType].emplace_back(VYRMake<Style>(name, objectType, this));
+  return EditStyles(objectType).emplace_back(VYRMake<Style>(name, objectType, this));
+}
+
+void VYRDftStandard::RemoveStyles(const VYRUnicodeString& objectType) {
+  if (FindStyles(objectType) != nullptr) EditStyles(objectType).clear();
+}
+
+std::vector<VYRIDftStyle_var> VYRDftStandard::ListStyles() const {
+  std::vector<VYRIDftStyle_var> all;
+  for (const auto& [objectType, styles] : stylesByType_) all.insert(all.end(), styles.begin(), styles.end());
+  return all;
+}
+
+void VYRDftStandard::SetStandardName(const VYRUnicodeString& name) { SetHeader(name, version_); }
+
+void VYRDftStandard::SetVersion(int version) { SetHeader(name_, version); }
+
+VYRDftStandard::Styles& VYRDftStandard::EditStyles(const VYRUnicodeString& objectType) {
+  Styles& styles = stylesByType_[objectType];
+  VYRJournalStandardEdit(this, this, styles);
+  return styles;
+}
+
+const VYRDftStandard::Styles* VYRDftStandard::FindStyles(const VYRUnicodeString& objectType) const {
+  const auto styles = stylesByType_.find(objectType);
+  return styles == stylesByType_.end() || styles->second.empty() ? nullptr : &styles->second;
+}
+
+void VYRDftStandard::SetHeader(const VYRUnicodeString& name, int version) {
+  if (name == name_ && version == version_) return;
+  VYRJournalStandardEdit(this, this, name_);
+  VYRJournalStandardEdit(this, this, version_);
+  name_ = name;
+  version_ = version;
 }

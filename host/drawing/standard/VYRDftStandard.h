@@ -5,7 +5,8 @@
 
 inline constexpr char kStandardType[] = "DftStandard";
 
-// The values and styles of a standard feature. They are settings of the drawing, and no undo takes them back.
+// The values and styles of a standard feature. They are settings of the drawing, and the journal of its document
+// records their edits as it records those of features.
 class VYRDftStandard final : public VYRDftValueTable,
                              public VYRIDftStandard,
                              public VYRIStandardValue,
@@ -15,9 +16,9 @@ class VYRDftStandard final : public VYRDftValueTable,
   HRESULT Load(const VYRUnicodeString& name);
 
   VYRUnicodeString GetStandardName() override { return name_; }
-  void SetStandardName(const VYRUnicodeString& name) override { name_ = name; }
+  void SetStandardName(const VYRUnicodeString& name) override;
   int GetVersion() override { return version_; }
-  void SetVersion(int version) override { version_ = version; }
+  void SetVersion(int version) override;
   HRESULT GetGroupSize(const VYRUnicodeString& group, int& size) override;
   HRESULT GetStrings(const VYRUnicodeString& key, std::vector<VYRUnicodeString>& values) override;
 
@@ -27,12 +28,24 @@ class VYRDftStandard final : public VYRDftValueTable,
   HRESULT GetDefaultStyleName(const VYRUnicodeString& objectType, VYRUnicodeString& name) override;
   HRESULT GetStyle(const VYRUnicodeString& name, const VYRUnicodeString& objectType, VYRIDftStyle_var& style) override;
   VYRIDftStyle_var AddStyle(const VYRUnicodeString& name, const VYRUnicodeString& objectType) override;
-  void RemoveStyles(const VYRUnicodeString& objectType) override { stylesByType_.erase(objectType); }
+  void RemoveStyles(const VYRUnicodeString& objectType) override;
+
+  // Every style, by object type and then from the oldest.
+  std::vector<VYRIDftStyle_var> ListStyles() const;
+
+ protected:
+  VYRBaseUnknown_var GetJournallingStandard() const override { return this; }
 
  private:
-  int CountOccurrences(const VYRUnicodeString& group);
+  using Styles = std::vector<VYRIDftStyle_var>;
+
+  int CountOccurrences(const VYRUnicodeString& group) const;
+  // A type that loses its styles keeps an empty list, so that a journalled change can always find its place again.
+  Styles& EditStyles(const VYRUnicodeString& objectType);
+  const Styles* FindStyles(const VYRUnicodeString& objectType) const;
+  void SetHeader(const VYRUnicodeString& name, int version);
 
   VYRUnicodeString name_;
   int version_ = 0;
-  std::map<VYRUnicodeString, std::vector<VYRIDftStyle_var>> stylesByType_;
+  std::map<VYRUnicodeString, Styles> stylesByType_;
 };

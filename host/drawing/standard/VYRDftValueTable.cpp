@@ -1,11 +1,30 @@
 #include "host/drawing/standard/VYRDftValueTable.h"
 
+#include "host/drawing/standard/StandardJournal.h"
+
+namespace {
+
+// The entries of a key and of the keys below it.
+template <class Values>
+auto EntriesIn(Values& values, const VYRUnicodeString& group) {
+  std::vector<decltype(&values.begin()->second)> entries;
+  if (const auto exact = values.find(group); exact != values.end()) entries.push_back(&exact->second);
+
+  const VYRUnicodeString prefix = group + ".";
+  for (auto key = values.lower_bound(prefix); key != values.end() && key->first.StartsWith(prefix); ++key) {
+    entries.push_back(&key->second);
+  }
+  return entries;
+}
+
+}  // namespace
+
 template <class Kind>
 HRESULT VYRDftValueTable::Read(const VYRUnicodeString& key, int occurrence, Kind& value) const {
   const auto occurrences = values_.find(key);
   if (occurrences == values_.end()) return E_FAIL;
-  const auto stored = occurrences->second.find(occurrence);
-  if (stored == occurrences->second.end() || !std::holds_alternative<Kind>(stored->second)) return E_FAIL;
+  const auto stored = occurrences->second.occurrences.find(occurrence);
+  if (stored == occurrences->second.occurrences.end() || !std::holds_alternative<Kind>(stored->second)) return E_FAIL;
 
   value = std::get<Kind>(stored->second);
   return S_OK;
@@ -48,21 +67,40 @@ HRESULT VYRDftValueTable::SetIntegers(const VYRUnicodeString& key, int occurrenc
 
 HRESULT VYRDftValueTable::SetValue(const VYRUnicodeString& key, int occurrence, Value value) {
   if (key.IsEmpty() || occurrence < 1) return E_INVALIDARG;
-  values_[key][occurrence] = std::move(value);
+  Edit(values_[key])[occurrence] = std::move(value);
   return S_OK;
 }
 
 void VYRDftValueTable::RemoveValues(const VYRUnicodeString& keyOrGroup) {
-  for (Occurrences* occurrences : KeysOf(keyOrGroup)) occurrences->clear();
+  for (Occurrences* occurrences : EditKeysOf(keyOrGroup)) occurrences->clear();
 }
 
-std::vector<VYRDftValueTable::Occurrences*> VYRDftValueTable::KeysOf(const VYRUnicodeString& group) {
-  std::vector<Occurrences*> keys;
-  if (const auto exact = values_.find(group); exact != values_.end()) keys.push_back(&exact->second);
-
-  const VYRUnicodeString prefix = group + ".";
-  for (auto key = values_.lower_bound(prefix); key != values_.end() && key->first.StartsWith(prefix); ++key) {
-    keys.push_back(&key->second);
+void VYRDftValueTable::Clear() {
+  for (auto& [key, entry] : values_) {
+    if (!entry.occurrences.empty()) Edit(entry).clear();
   }
+}
+
+void VYRDftValueTable::ForEachValue(
+    const std::function<void(const VYRUnicodeString& key, int occurrence, const Value&)>& visit) const {
+  for (const auto& [key, entry] : values_) {
+    for (const auto& [occurrence, value] : entry.occurrences) visit(key, occurrence, value);
+  }
+}
+
+VYRDftValueTable::Occurrences& VYRDftValueTable::Edit(Entry& entry) {
+  VYRJournalStandardEdit(GetJournallingStandard(), this, entry.occurrences, &entry.journalledInEpoch);
+  return entry.occurrences;
+}
+
+std::vector<const VYRDftValueTable::Occurrences*> VYRDftValueTable::KeysOf(const VYRUnicodeString& group) const {
+  std::vector<const Occurrences*> keys;
+  for (const Entry* entry : EntriesIn(values_, group)) keys.push_back(&entry->occurrences);
+  return keys;
+}
+
+std::vector<VYRDftValueTable::Occurrences*> VYRDftValueTable::EditKeysOf(const VYRUnicodeString& group) {
+  std::vector<Occurrences*> keys;
+  for (Entry* entry : EntriesIn(values_, group)) keys.push_back(&Edit(*entry));
   return keys;
 }

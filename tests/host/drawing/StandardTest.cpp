@@ -9,6 +9,7 @@
 #include "host/drawing/toolboxes/VYRDrwGenericFactory.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/events/VYRModelEvents.h"
+#include "host/features/undo/VYRJournal.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -54,6 +55,61 @@ TEST_F(Standards, UnknownNameChangesNothing) {
   VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI");
   EXPECT_EQ(VYRDftStandardToolbox::ApplyStyle(sheet, "Sheet"), S_OK);
   EXPECT_EQ(sheet->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+}
+
+// Each edit, made in a transaction, is undone and redone whole; the snapshot holds every value of the standard and of
+// its styles.
+TEST_F(Standards, UndoTakesBackEachEditAndRedoMakesItAgain) {
+  const VYRIStandardValue_var values(Standard());
+  const VYRIDftStyle_var sheetStyle = VYRDftStandardToolbox::FindStyle(sheet, "Sheet");
+  const std::vector<std::pair<const char*, std::function<void()>>> edits{
+      {"a new key", [&] { values->SetString("Parts.bolt.Name", 1, "M8"); }},
+      {"a value written twice",
+       [&] {
+         values->SetDouble("Patterns.hatching.Name", 1, 2.5);
+         values->SetInteger("Patterns.hatching.Name", 1, 3);
+       }},
+      {"a new occurrence", [&] { values->InsertOccurrence("Patterns.hatching", 1); }},
+      {"a cleared occurrence", [&] { values->ClearOccurrence("Patterns.hatching", 2); }},
+      {"a removed group", [&] { values->RemoveValues("Patterns"); }},
+      {"a style's value",
+       [&] {
+         sheetStyle->SetIntegers("Color", kStyleOccurrence, std::array{1, 2, 3});
+       }},
+      {"a new style", [&] { Styles()->AddStyle("Site plan", "Sheet")->SetDouble("Scale", kStyleOccurrence, 0.2); }},
+      {"the styles of a type", [&] { Styles()->RemoveStyles("Sheet"); }},
+      {"the name and version",
+       [&] {
+         Standard()->SetStandardName("Shop");
+         Standard()->SetVersion(7);
+       }},
+      {"another standard", [&] { VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    const std::string before = Snapshot(drawing);
+    VYRTransaction transaction(drawing);
+    edit();
+    transaction.Commit();
+    const std::string after = Snapshot(drawing);
+    EXPECT_NE(after, before) << name;
+    ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+    EXPECT_EQ(Snapshot(drawing), before) << name;
+    ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+    EXPECT_EQ(Snapshot(drawing), after) << name;
+    ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+  }
+}
+
+TEST_F(Standards, UndoneStandardStylesTheNextSheetAgain) {
+  VYRTransaction transaction(drawing);
+  VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI");
+  transaction.Commit();
+  document->GetJournal().Undo();
+
+  const VYRISheet_var second = AddSheet();
+  EXPECT_EQ(Standard()->GetStandardName(), "ISO");
+  EXPECT_EQ(VYRDftStandardToolbox::ApplyStyle(second, "Sheet"), S_OK);
+  EXPECT_EQ(second->GetProjectionMethod(), ProjectionMethod::kFirstAngle);
 }
 
 TEST_F(Standards, StyleCarriesASheetToAnother) {

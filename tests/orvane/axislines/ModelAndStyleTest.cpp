@@ -78,6 +78,29 @@ TEST_F(LineStyle, SetsAndReadsBackTheOverruns) {
   EXPECT_THAT(Stored(other, "OverRunList"), Are({3}));
 }
 
+TEST_F(LineStyle, AReadBackIsUndoneAndRedone) {
+  const auto axis = Axis(Line({0, 0}, {50, 0}), Line({0, 20}, {50, 20}));
+  axis->SetAxisLineOverruns(3, 3);
+  const VYRIDftStyle_var style = VYRDftStandardToolbox::FindStyle(view, "AxisLine");
+  const std::string before = Snapshot(view);
+
+  VYRTransaction transaction(view);
+  VYRIDftElementWithStyle_var(axis)->GetStyleValues(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kCreation);
+  transaction.Commit();
+  double length = 0;
+  VYRUnicodeString automatic;
+  style->GetDouble("OverRunLength", kStyleOccurrence, length);
+  style->GetString("OverRunAuto", kStyleOccurrence, automatic);
+  EXPECT_EQ(length, 3);
+  EXPECT_EQ(automatic, "No");
+  const std::string after = Snapshot(view);
+
+  document->GetJournal().Undo();
+  EXPECT_EQ(Snapshot(view), before);
+  document->GetJournal().Redo();
+  EXPECT_EQ(Snapshot(view), after);
+}
+
 TEST_F(LineStyle, ALaterStyleRedrawsTheLinesThatItLengthens) {
   const auto axis = Axis(Line({0, 0}, {50, 0}), Line({0, 20}, {50, 20}));
   const auto center = Center(Circle({30, 40}, 10));

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 
 namespace {
@@ -89,6 +90,28 @@ TEST_F(CalloutStyleHooks, CarryEveryValueBothWays) {
   EXPECT_THAT(color, ElementsAre(10, 20, 30));
   EXPECT_EQ(StringOf(readBack, "Attachment"), "Head");
   EXPECT_EQ(StringOf(readBack, "Arrows.Head.Type"), "Blanked arrow");
+}
+
+TEST_F(CalloutStyleHooks, ReadBackIsUndoneWithItsStyleAndRedone) {
+  const VYRIDrwSectionCallout_var callout = Mark(Section());
+  const VYRIDftStyle_var style = AddStyle("SectionCallout", {{"Type", "Only one arrow"}});
+  const std::string before = Snapshot(view);
+
+  VYRTransaction transaction(view);
+  VYRIDftElementWithStyle_var(callout)->GetStyleValues(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kCreation);
+  const VYRIDftStyle_var created = ReadBack(callout);
+  transaction.Commit();
+  EXPECT_EQ(StringOf(style, "Type"), "Lines and arrows");
+  EXPECT_EQ(StringOf(created, "Type"), "Lines and arrows");
+  const std::string after = Snapshot(view);
+
+  Journal().Undo();
+  EXPECT_EQ(Snapshot(view), before);
+  EXPECT_EQ(StringOf(style, "Type"), "Only one arrow");
+  EXPECT_FALSE(VYRDftStandardToolbox::FindStyle(view, "SectionCallout", "Read back"));
+  Journal().Redo();
+  EXPECT_EQ(Snapshot(view), after);
+  EXPECT_EQ(VYRDftStandardToolbox::FindStyle(view, "SectionCallout", "Read back"), created);
 }
 
 TEST_F(CalloutStyleHooks, KeepOnlyTheTailsOfASectionOnItsLine) {
