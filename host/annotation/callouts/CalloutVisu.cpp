@@ -1,6 +1,11 @@
 // The display of callouts: the profile of the operator, the arrows and the texts.
+//
+// What a callout marks is placed in the unbroken layout of its view. In a broken view the line goes through the points
+// where the view shows its corners, each end takes its arrow and text along, and a profile moves as a whole with its
+// centre or its first point. The pieces of the line that the callout hands out to annotations are the pieces drawn.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/display/Strokes.h"
@@ -10,6 +15,8 @@
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/projection/view/VYRBrokenLayout.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRIUnknownList.h"
@@ -50,8 +57,28 @@ void AddCurves(VYR2DBagRep& bag, const Range& curves, const VYRGraphicAttributeS
   bag.AddChild(group);
 }
 
-void AddSketch(VYR2DBagRep& bag, const VYRISketch_var& sketch, const VYRGraphicAttributeSet& pen) {
-  if (sketch) AddCurves(bag, sketch->GetComponents<VYRI2DCurve>(), pen);
+// The centre of a circle, else the start of the first curve.
+std::optional<VYRMathPoint2D> FindAnchor(const VYRISketch_var& sketch) {
+  const VYRListValVYRI2DCurve_var curves = sketch->GetComponents<VYRI2DCurve>();
+  if (curves.IsEmpty()) return std::nullopt;
+  VYRMathPoint2D anchor;
+  VYRMathPoint2D end;
+  double radius = 0;
+  if (const IDMCircle2D_var circle = curves[1]; circle && SUCCEEDED(circle->GetCircleData(anchor, radius)))
+    return anchor;
+  const IDMCurve2D_var curve = curves[1];
+  return curve && SUCCEEDED(curve->GetEndPoints(anchor, end)) ? std::optional(anchor) : std::nullopt;
+}
+
+// How far a profile moves as a whole in a broken view.
+VYRMathVector2D GetProfileShift(const VYRISketch_var& sketch, const std::optional<VYRBrokenLayout>& layout) {
+  const std::optional<VYRMathPoint2D> anchor = layout && sketch ? FindAnchor(sketch) : std::nullopt;
+  return anchor ? layout->ShiftToBroken(*anchor) : VYRMathVector2D();
+}
+
+void AddSketch(VYR2DBagRep& bag, const VYRISketch_var& sketch, const VYRGraphicAttributeSet& pen,
+               const VYRMathVector2D& shift = {}) {
+  if (sketch) AddCurves(bag, sketch->GetComponents<VYRI2DCurve>(), pen, shift);
 }
 
 // Each curve of a pair goes with the piece of the view that it bounds.
@@ -108,14 +135,40 @@ void AddCorners(VYR2DCustomRep& rep, const Points& points, double length, const 
   }
 }
 
-void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout) {
-  const Points points = GetLinePoints(callout);
-  if (points.size() < 2) return;
+// The arrows and texts of the two ends, each end moved as the view moves the end of the line.
+void AddEnds(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout, const Points& placed, const Points& drawn,
+             bool isBroken) {
+  if (!isBroken) {
+    bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetEndArrow(),
+                                                    callout->GetText1(), callout->GetText2()}));
+    return;
+  }
+  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()},
+                     drawn.front() - placed.front()));
+  bag.AddChild(
+      BagOf(VYRListValVYRBaseUnknown_var{callout->GetEndArrow(), callout->GetText2()}, drawn.back() - placed.back()));
+}
+
+// The one arrow stands on the first piece as the view draws it.
+void AddOneArrow(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout, const Points& placed, const Points& drawn,
+                 bool isBroken) {
+  VYRMathVector2D shift = (drawn[1] - drawn[0]) * (callout->GetArrowPosition() / 100.0);
+  if (isBroken) shift += drawn[0] - placed[0];
+  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()}, shift));
+}
+
+void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout,
+                    const std::optional<VYRBrokenLayout>& layout) {
+  const Points placed = GetLinePoints(callout);
+  if (placed.size() < 2) return;
+  Points points = placed;
+  if (layout) {
+    for (VYRMathPoint2D& point : points) layout->ToBroken(point, point);
+  }
   const CalloutMode mode{callout->GetVisibilityMode()};
   const bool isSection = callout.Answers<VYRIDrwSectionCallout>();
   if (mode.GetLayout() == (isSection ? SectionLayout::kOneArrow : ProjectionLayout::kOneArrow)) {
-    const VYRMathVector2D alongFirstPiece = (points[1] - points[0]) * (callout->GetArrowPosition() / 100.0);
-    bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()}, alongFirstPiece));
+    AddOneArrow(bag, callout, placed, points, layout.has_value());
     return;
   }
 
@@ -126,8 +179,7 @@ void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout) {
   const double cornerLength = callout->GetCornerLength() / (mode.IsSizedOnPaper() ? GetViewScaleOf(callout) : 1);
   AddCorners(*lines, points, cornerLength, MakePen(callout->GetCornerLinetype(), callout->GetCornerThickness()));
   bag.AddChild(lines);
-  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetEndArrow(), callout->GetText1(),
-                                                  callout->GetText2()}));
+  AddEnds(bag, callout, placed, points, layout.has_value());
 }
 
 class CalloutVisu final : public VYRExtIVisu {
@@ -136,16 +188,20 @@ class CalloutVisu final : public VYRExtIVisu {
     auto bag = std::make_shared<VYR2DBagRep>();
     const VYRIDrwProfileCallout_var callout(this);
     if (!callout) return bag;
+    const std::optional<VYRBrokenLayout> layout =
+        VYRBrokenLayout::Of(VYRIView_var(VYRISpecObject_var(callout)->GetFather()));
+    const VYRISketch_var profile = GetSketchOf(callout->GetFeatureDef());
     if (CalloutMode{callout->GetVisibilityMode()}.IsHidden()) {
-      AddSketch(*bag, GetSketchOf(callout->GetFeatureDef()), {});
+      AddSketch(*bag, profile, {}, GetProfileShift(profile, layout));
     } else if (const VYRIDrwLineCallout_var line = callout) {
-      AddLineCallout(*bag, line);
+      AddLineCallout(*bag, line, layout);
     } else if (const VYRIDrwBreakView_var breakView = callout->GetFeatureDef()) {
       AddBreakLines(*bag, *breakView, GetProfilePen(*callout));
     } else {
       // The arrows of a detail callout only remember a point.
-      AddSketch(*bag, GetSketchOf(callout->GetFeatureDef()), GetProfilePen(*callout));
-      bag->AddChild(BagOf(std::array{callout->GetText1()}));
+      const VYRMathVector2D shift = GetProfileShift(profile, layout);
+      AddSketch(*bag, profile, GetProfilePen(*callout), shift);
+      bag->AddChild(BagOf(std::array{callout->GetText1()}, shift));
     }
     return bag;
   }
