@@ -6,6 +6,7 @@
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
@@ -131,6 +132,15 @@ const Case kCases[] = {
              ditto->AddLeader(VYRDrwGeneralTextFactory(drawing.container).CreateLeader(4, 10, 10, HeadSymbol::kFilled));
            },
            [=] { return ditto->GetLeaderCount() == 1; }};
+     }},
+    {"ExplodingADittoWithALeader",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwEltWithLeader_var ditto = AddDitto(drawing);
+       ditto->AddLeader(VYRDrwGeneralTextFactory(drawing.container).CreateLeader(4, 10, 10, HeadSymbol::kFilled));
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { VYRDfsDittoServices::Explode(ditto, *copies); },
+                        // The four sides of the component and their four corners.
+                        [=] { return copies->Size() == 8 && VYRISpecObject_var(ditto)->IsNull(); }};
      }},
     {"DrawingAnArrowOntoACircle",
      [](VYRTestDrawing& drawing) {

@@ -114,6 +114,7 @@ class Soak {
   void MoveDitto();
   void Rename();
   void GiveDittoALeader();
+  void ExplodeDitto();
   void DrawArrow();
   void RestyleArrow();
   void LendConstructionLines();

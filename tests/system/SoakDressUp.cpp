@@ -8,6 +8,7 @@
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/construction/VYRDrwConstructionLines.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
@@ -17,6 +18,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -32,6 +34,8 @@ using Map = VYRMathTransformation2D;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+constexpr std::size_t kMostComponents = 8;
+
 // What the line factories report of a reference that is missing or lies in another view.
 constexpr const char* kLineFactoryRefusal = "[File: VYRDrwAxlCtrlThdFactoryAdapt.cpp";
 // What an orientation reports of a kind of reference that it does not take.
@@ -41,7 +45,7 @@ constexpr const char* kNotALeader = "NULL handler [File: VYRDrwDittoWithLeader.c
 
 // In the order of the document, which repeats.
 template <class Interface>
-std::vector<VYRBaseUnknown_var> ListAnswering(const VYRDocument_var& document) {
+std::vector<VYRBaseUnknown_var> FeaturesAnswering(const VYRDocument_var& document) {
   std::vector<VYRBaseUnknown_var> found;
   for (const VYRIContainer_var& container : document->ListContainers()) {
     for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) {
@@ -97,6 +101,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"move a ditto", &Soak::MoveDitto, 2},
       {"rename", &Soak::Rename, 1},
       {"give a ditto a leader", &Soak::GiveDittoALeader, 2},
+      {"explode a ditto", &Soak::ExplodeDitto, 1},
       {"draw an arrow", &Soak::DrawArrow, 2},
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
@@ -250,8 +255,12 @@ void Soak::ChangeAttachment() {
   Refused(changed->ComputePosition());
 }
 
-// A component of a few elements, a ditto of another inside it now and then, and its own view on the sheet.
+// A component of a few elements, a ditto of another inside it now and then, and its own view on the sheet. Beyond a
+// few, one goes instead, with its dittos, so that a long run keeps its size.
 void Soak::MakeComponent() {
+  if (const std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+    return Refused(VYRDeleteFeature(*Pick(components)));
+  }
   VYRISpecObject_var component;
   if (const HRESULT made = drawing_.factory->Create2DComponent(component, 0); FAILED(made)) return Refused(made);
   VYRIAlias_var(component)->SetAlias("Part " + std::to_string(step_));
@@ -326,6 +335,16 @@ void Soak::GiveDittoALeader() {
                                        .CreateLeader(1 + Below(10), OddOr(tip.x), tip.y, HeadSymbol::kFilled);
   if (!leader) return Refused(E_INVALIDARG);
   withLeader->AddLeader(leader);
+}
+
+// Now and then of what is no ditto, which is refused.
+void Soak::ExplodeDitto() {
+  std::vector<VYRBaseUnknown_var> dittos = ListDittos();
+  if (Below(8) == 0) dittos = ListElements();
+  const std::optional<VYRBaseUnknown_var> ditto = Pick(dittos);
+  if (!ditto) return;
+  VYRListValVYRBaseUnknown_var copies;
+  Refused(VYRDfsDittoServices::Explode(*ditto, copies));
 }
 
 // A free arrow whose ends may rest on elements of its view.
@@ -439,7 +458,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListAttachable(const VYRIView_var& view) {
 
 std::vector<VYRBaseUnknown_var> Soak::ListComponents() const {
   std::vector<VYRBaseUnknown_var> components;
-  for (const VYRBaseUnknown_var& detail : ListAnswering<VYRI2DDetail>(drawing_.document)) {
+  for (const VYRBaseUnknown_var& detail : FeaturesAnswering<VYRI2DDetail>(drawing_.document)) {
     if (VYRISpecObject_var(detail)->GetFather()) components.push_back(detail);
   }
   return components;
@@ -447,7 +466,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListComponents() const {
 
 std::vector<VYRBaseUnknown_var> Soak::ListDittos() const {
   std::vector<VYRBaseUnknown_var> dittos;
-  for (const VYRBaseUnknown_var& ditto : ListAnswering<VYRI2DDitto>(drawing_.document)) {
+  for (const VYRBaseUnknown_var& ditto : FeaturesAnswering<VYRI2DDitto>(drawing_.document)) {
     if (VYRISpecObject_var(ditto)->GetFather()) dittos.push_back(ditto);
   }
   return dittos;
