@@ -33,6 +33,7 @@ void Run() {
 
   HatchSection(flange);
   TintGasket(flange);
+  DrawFittedBolt(flange);
   AddCallouts(flange);
   AddAxisLines(flange);
   DimensionFlange(flange);
