@@ -371,7 +371,9 @@ std::vector<VYRBaseUnknown_var> Soak::ListCircles(bool withGenerated) const {
   return circles;
 }
 
-std::vector<VYRIView_var> Soak::Views() const { return {drawing_.view, top_->view, section_->view, detail_->view}; }
+std::vector<VYRIView_var> Soak::Views() const {
+  return {drawing_.view, top_->view, section_->view, detail_->view, exploded_->view};
+}
 
 // The run.
 

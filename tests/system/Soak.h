@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/system/session/VYRApplication.h"
@@ -104,6 +106,27 @@ class Soak {
 
   // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
   // (SoakInterfaces.cpp).
+  void RestylePattern();
+  void ChoosePattern();
+  void SetMaterial();
+  void MapPatterns();
+  void EditPicture();
+  void EditSheet();
+  void EditView();
+  void ValuateParameter();
+  void NameOwner();
+  void LinkVault();
+  void PasteAcross();
+  // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
+  // huge.
+  double RealOr(double low, double high);
+  // For bad input whose answer is stated: the status, and the messages that the call logs.
+  void ExpectStatus(HRESULT status, HRESULT stated, const char* call,
+                    std::initializer_list<std::string_view> messages = {});
+  std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
+  std::vector<VYRISheet_var> ListSheets() const;
+  std::vector<VYRISheet_var> ListAddedSheets() const;
+  std::vector<VYRIView_var> ListAllViews() const;
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -149,4 +172,9 @@ class Soak {
   VYRISpecObject_var component_;
 
   // The state of the groups of edits, in the order of the groups.
+  VYRISheet_var otherSheet_;
+  std::optional<GeneratedView> exploded_;
+  std::optional<GeneratedView> blackBox_;
+  VYRISpecObject_var material_;
+  VYRISpecObject_var mappingTable_;
 };

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
@@ -182,6 +184,14 @@ TEST_F(PublicInterface, StoresOnlyAPrintAreaWithAnExtent) {
   ExpectLogEntry(VYRLogSeverity::kAbend, "Bad argument value");
   EXPECT_EQ(publicSheet->SetPrintArea(nullptr), E_INVALIDARG);
   ExpectLogEntry(VYRLogSeverity::kAbend, "Bad argument type");
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (int position = 0; position < 4; ++position) {
+      double area[] = {-5, 10, 200, 100};
+      area[position] = bad;
+      EXPECT_EQ(publicSheet->SetPrintArea(area), E_INVALIDARG) << position;
+      ExpectLogEntry(VYRLogSeverity::kAbend, "Bad argument value");
+    }
+  }
   EXPECT_EQ(VYRISpecAttrAccess_var(sheet)->GetDoubles(VYRKeySetDraftCatalog::GetKeySheetPrintAreaData()),
             (VYRRawColldouble{-5, 10, 200, 100}));
 }

@@ -1,5 +1,7 @@
 #include "host/annotation/VYRAnnSegment3D.h"
+#include "host/features/VYRFeatureInterfaces.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
+#include "tests/support/GeneratedView.h"
 
 namespace {
 
@@ -100,6 +102,23 @@ TEST_F(AssociativeOrientation, FallsBackOnTheEndsOfALineForASegmentWithoutLength
   EXPECT_EQ(segmentOf(orientation, end), S_OK);
   EXPECT_THAT(end, IsNear(10, 0));
   EXPECT_EQ(segmentOf(onCircle->GetAssociativeOrientation(), end), E_FAIL);
+}
+
+// Seen from above, the upper half of a split shaft of radius 10 runs from (10, 0) over (0, 10) to (-10, 0). A text
+// below it finds its direction only outside the half's range, and its segment says so.
+TEST_F(AssociativeOrientation, TellsWhetherItsSegmentWasFoundBeyondTheEndsOfAnEdge) {
+  const GeneratedView top(AddView(), Shaft(10, 20, VYRMathO, /*isSplit=*/true), kTopView);
+  const auto segmentAt = [&](const VYRMathPoint2D& anchor) {
+    const auto text = AddText(top.view, anchor);
+    EXPECT_EQ(text->AttachOrientation(top.ItemOf("Wall|Top.1")), S_OK);
+    const VYRIDrwAssociativeOrientation_var feature = text->GetAssociativeOrientation();
+    VYRMathPoint2D start;
+    VYRMathPoint2D end;
+    const HRESULT status = feature->GetResultSegment2D(start, end);
+    return std::pair(status, VYRIProperty_var(feature)->GetIntegerProperty("ResultElemDir").value_or(0));
+  };
+  EXPECT_EQ(segmentAt({0, 12}), std::pair(S_OK, VYRIDrwOrientable::kFound));
+  EXPECT_EQ(segmentAt({0, -12}), std::pair(S_FALSE, VYRIDrwOrientable::kFoundBeyondEnds));
 }
 
 TEST_F(AssociativeOrientation, LetsGoOfADeletedReferenceAndHoldsOnAfterTheUndo) {

@@ -69,11 +69,18 @@ TEST_F(PictureDisplay, AGreyPictureIsNeverTextured) {
 }
 
 TEST_F(PictureDisplay, NothingIsDrawnOutOfBoundsOrTurnedWithoutWidth) {
+  struct Place {
+    double x;
+    double y;
+    bool isDrawn;
+  };
   const auto picture = AddPicture();
-  picture->SetPosition(1e6, -1e6);
-  EXPECT_TRUE(NewContent<VYR2DRep>(picture));
-  picture->SetPosition(1e6 + 1, 0);
-  EXPECT_FALSE(NewContent<VYR2DRep>(picture));
+  // A position counts up to a million view units from the origin, on either axis.
+  for (const auto& [x, y, isDrawn] :
+       {Place{1e6, -1e6, true}, Place{1e6 + 1, 0, false}, Place{0, 1e6 + 1, false}, Place{-1e6, -1e6 - 1, false}}) {
+    picture->SetPosition(x, y);
+    EXPECT_EQ(NewContent<VYR2DRep>(picture) != nullptr, isDrawn) << x << ", " << y;
+  }
 
   picture->SetPosition(0, 0);
   picture->SetSize(0, 50);
