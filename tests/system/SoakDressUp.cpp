@@ -33,6 +33,8 @@ using Map = VYRMathTransformation2D;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Far beyond the sheet, yet still a length that geometry can square.
+constexpr double kFarOff = 1e6;
 
 constexpr std::size_t kMostComponents = 8;
 
@@ -249,7 +251,12 @@ void Soak::ChangeAttachment() {
       const VYRIView_var view = ViewOf(VYRISpecObject_var(changed)->GetFather());
       const VYRBaseUnknown_var reference = view ? Pick(ListAttachable(view)).value_or(nullptr) : nullptr;
       const VYRMathPoint2D pick = PointInPlate();
-      Refused(changed->SetPositionReference(reference, nullptr, Below(2) == 0 ? &pick : nullptr));
+      const bool picked = Below(2) == 0;
+      Refused(changed->SetPositionReference(reference, nullptr, picked ? &pick : nullptr));
+      // A detail callout hands over the curve of its profile nearest to the pick, and reports a missing pick, as the
+      // position reports a missing reference.
+      if (!picked) ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
+      if (!reference) ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
     }
   }
   Refused(changed->ComputePosition());
@@ -493,7 +500,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) con
 
 double Soak::OddOr(double value) {
   if (Below(10) != 0) return value;
-  return std::array{kNaN, kInfinity, -kInfinity, 1e300, -value}[Below(5)];
+  return std::array{kNaN, kInfinity, -kInfinity, kFarOff, -value}[Below(5)];
 }
 
 void Soak::ExpectReported(const char* text) {
