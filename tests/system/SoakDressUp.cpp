@@ -431,14 +431,20 @@ void Soak::Constrain() {
   const VYRPickedElement first = pickOne();
   const VYRPickedElement second = pickOne();
   const VYRPickedElement third = Below(3) == 0 ? pickOne() : VYRPickedElement{};
-  if (Below(3) == 0) {
-    const auto type = static_cast<CstType>(Below(11));
-    const VYRCstElements standard{first.element, second.element, third.element};
-    if (!VYRICstFactory_var(view)->CreateStdConstraint(type, standard, OddOr(Between(0, 50)), "")) Refused(E_FAIL);
-    return;
-  }
+  const VYRCstElements standard{first.element, second.element, third.element};
+  const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
   const auto type = static_cast<ConstraintType>(Below(13));
-  if (!VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type)) Refused(E_FAIL);
+  VYRISpecObject_var constraint;
+  switch (Below(5)) {
+    case 0:
+      constraint = VYRICstFactory_var(view)->CreateStdConstraint(static_cast<CstType>(Below(11)), standard,
+                                                                 OddOr(Between(0, 50)), mode);
+      break;
+    case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
+    case 2: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintEx({{first, second, third}}, type); break;
+    default: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type);
+  }
+  if (!constraint) Refused(E_FAIL);
 }
 
 // What the edits pick from.
