@@ -47,7 +47,8 @@ bool IsSelectable(const VYRBaseUnknown_var& feature) {
   return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
          feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
          feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
-         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>();
+         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
+         feature->Answers<VYRIDrwArrow>();
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
