@@ -34,6 +34,7 @@ void Run() {
 
   HatchSection(flange);
   TintGasket(flange);
+  DrawFittedBolt(flange);
   AddCallouts(flange);
   AddAxisLines(flange);
   DimensionFlange(flange);
