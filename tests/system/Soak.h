@@ -117,6 +117,7 @@ class Soak {
   void NameOwner();
   void LinkVault();
   void PasteAcross();
+  void EditStandard();
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
