@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
@@ -229,6 +230,19 @@ TEST_F(GeneratedDressUp, LeavesOutFacesWithoutACircleOrAxisOfTheirOwn) {
   EXPECT_TRUE(Lines<VYRIDrwAxisLine>(top.view).IsEmpty());
 }
 
+TEST_F(GeneratedDressUp, MarksATurnedSurfaceButNoConeThatPointsAtTheViewer) {
+  // From below, the tip's apex points at the viewer; the dome and the groove are a sphere and a torus.
+  const GeneratedView bottom(view, VYRBodyBuilder::Revolve(Knob()), kBottomView);
+  const GeneratedView side(AddView(), bottom.part, kFrontView);
+  Ask(bottom.view, {kCenterLines});
+  Ask(side.view, {kAxisLines});
+  bottom.Update();
+  side.Update();
+  EXPECT_THAT(Radii(bottom.view), Are({10}));
+  // The band and the tip have each an axis.
+  EXPECT_EQ(Lines<VYRIDrwAxisLine>(side.view).Size(), 2);
+}
+
 TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
   const GeneratedView top(view, Flange(), kTopView);
   const GeneratedView front(AddView(), top.part, kFrontView);
@@ -262,6 +276,20 @@ TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Ask(view, {kCenterLines, kAxisLines, kThreads});
   EXPECT_EQ(VYRISpecObject_var(view)->Update(), S_OK);
   EXPECT_EQ(CountLines(), 0);
+}
+
+using GeneratedDressUpSettings = VYRDraftingOptionsTest;
+
+// The drafting options choose what a new view generates.
+TEST_F(GeneratedDressUpSettings, ChooseWhatANewViewGenerates) {
+  Choose({{"GenCenterCreate", 1}, {"GenThreadCreate", 1}});
+  const GeneratedView top(AddView(), Plate(4.25), kTopView);
+  top.Tool()->AddHoleResult({"Hole"}, 10);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.Update();
+  EXPECT_EQ(VYRQueryAll<VYRIDrwThread>(top.view->GetDressUp()->GetCenterAxisLines()).Size(), 1);
+  EXPECT_EQ(top.view->GetDressUp()->GetCenterAxisLines().Size(), 2);
+  EXPECT_TRUE(front.view->GetDressUp()->GetCenterAxisLines().IsEmpty());
 }
 
 }  // namespace
