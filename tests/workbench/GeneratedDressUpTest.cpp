@@ -1,6 +1,7 @@
 // The dress-up that the generation of a view makes through the library's creators, from the options of the view.
 #include <algorithm>
 
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
@@ -117,6 +118,22 @@ TEST_F(GeneratedDressUp, KeepsTheUsersDeletionUntilItIsUndone) {
   EXPECT_THAT(Drawn(center), Are(FirstAxis(20, 30, 5)));
 }
 
+TEST_F(GeneratedDressUp, AnUndoneOptionTakesItsDressUpAlong) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  Transact([&] {
+    Ask(top.view, {kCenterLines});
+    top.Update();
+  });
+  ASSERT_EQ(CountLines(), 1);
+  Undo();
+  top.Update();
+  EXPECT_EQ(CountLines(), 0);
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  top.Update();
+  EXPECT_EQ(CountLines(), 1);
+  EXPECT_THAT(Drawn(Lines<VYRIDrwCenterLine>(top.view)[1]), Are(FirstAxis(20, 30, 4.25)));
+}
+
 TEST_F(GeneratedDressUp, SwitchingAnOptionOffRemovesOnlyWhatTheGenerationMadeForIt) {
   const GeneratedView top(view, Plate(4.25), kTopView);
   Ask(top.view, {kCenterLines, kThreads});
@@ -136,6 +153,21 @@ TEST_F(GeneratedDressUp, SwitchingAnOptionOffRemovesOnlyWhatTheGenerationMadeFor
   Ask(top.view, {kCenterLines});
   top.Update();
   EXPECT_EQ(CountLines(), 3);
+}
+
+TEST_F(GeneratedDressUp, ACopyOfTheViewKeepsItsOwnDressUp) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  Ask(top.view, {kCenterLines});
+  top.Update();
+  const VYRIDrwCenterLine_var center = Lines<VYRIDrwCenterLine>(top.view)[1];
+
+  const VYRIView_var copy = VYRDrwCopyAndPaste({view}, sheet)[1];
+  VYRISpecObject_var(copy)->Update();
+  ASSERT_EQ(Lines<VYRIDrwCenterLine>(copy).Size(), 1);
+  Ask(copy, {kCenterLines}, false);
+  VYRISpecObject_var(copy)->Update();
+  EXPECT_TRUE(Lines<VYRIDrwCenterLine>(copy).IsEmpty());
+  EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
 }
 
 TEST_F(GeneratedDressUp, GivesEachThreadedHoleAThreadOfItsDiameter) {
@@ -162,6 +194,29 @@ TEST_F(GeneratedDressUp, LeavesOutFacesWithoutACircleOrAxisOfTheirOwn) {
   top.Update();
   EXPECT_THAT(Radii(top.view), Are({5, 5, 5, 5, 5, 5, 15, 25, 60}));
   EXPECT_TRUE(Lines<VYRIDrwAxisLine>(top.view).IsEmpty());
+}
+
+TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
+  const GeneratedView top(view, Flange(), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  // Around the first bolt hole and a piece of the rim, but neither the centre of the rim nor its axis.
+  const auto clip = [&](const GeneratedView& clipped, const VYRMathPoint2D& center, double radius) {
+    const VYRIView_var profile = AddView();
+    Circle(center, radius, profile);
+    clipped.view->GetGenerativeSpec()->AddClipping(profile, clipped.view, /*quick=*/false);
+  };
+  clip(top, {50, 0}, 12);
+  clip(front, {45, 6}, 10);
+  Ask(top.view, {kCenterLines});
+  Ask(front.view, {kAxisLines});
+  top.Update();
+  front.Update();
+
+  EXPECT_THAT(Radii(top.view), Are({5}));
+  ASSERT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
+  const std::vector<double> drawn = Drawn(Lines<VYRIDrwAxisLine>(front.view)[1]);
+  EXPECT_NEAR(drawn[0], 45, 1e-9);
+  EXPECT_NEAR(drawn[2], 45, 1e-9);
 }
 
 TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {

@@ -1,5 +1,6 @@
 #include "host/projection/view/DressUpGeneration.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/projection/interfaces/VYRDressUpMakers.h"
+#include "host/projection/view/ViewInputs.h"
 #include "host/solid/geometry/VYRAxialSurface.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/interfaces/VYRIProduct.h"
@@ -139,6 +141,31 @@ std::string KeyOf(DressUpRole role, const PlacedFace& placed) {
          placed.face->GetId();
 }
 
+// Whether some of the segment lies within the profile.
+bool Reaches(const hlr::Clipping& clipping, const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
+  if (clipping.corners.empty()) return clipping.center.DistanceToSegment(start, end) < clipping.radius;
+  if (clipping.Contains(start) || clipping.Contains(end)) return true;
+  const auto side = [](const VYRMathPoint2D& a, const VYRMathPoint2D& b, const VYRMathPoint2D& c) {
+    return (b - a).Cross(c - a);
+  };
+  const std::vector<VYRMathPoint2D>& corners = clipping.corners;
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const VYRMathPoint2D& a = corners[index];
+    const VYRMathPoint2D& b = corners[(index + 1) % corners.size()];
+    if (side(start, end, a) * side(start, end, b) < 0 && side(a, b, start) * side(a, b, end) < 0) return true;
+  }
+  return false;
+}
+
+// A detail shows only what lies within its profiles.
+bool IsWithin(const std::vector<hlr::Clipping>& clippings, const VYRDressUpRequest& request) {
+  const bool isAxis = request.role == DressUpRole::kAxisLine;
+  return std::ranges::all_of(clippings, [&](const hlr::Clipping& clipping) {
+    return isAxis ? Reaches(clipping, request.axis.GetOrigin(), request.axis.GetEnd())
+                  : clipping.Contains(request.center);
+  });
+}
+
 struct Wanted {
   std::string key;
   VYRDressUpRequest request;
@@ -146,7 +173,7 @@ struct Wanted {
 
 // What the faces of one placed body ask for, in the order of the body's faces.
 void AppendWanted(const HlrResult& result, const VYRIView_var& view, const ItemOrigin& origin, const Roles& asked,
-                  std::vector<Wanted>& wanted) {
+                  const std::vector<hlr::Clipping>& clippings, std::vector<Wanted>& wanted) {
   for (const VYRFace_var& face : origin.body->GetFaces()) {
     const VYRAxialSurface* surface = TurnedSurfaceOf(*face);
     if (surface == nullptr) continue;
@@ -159,8 +186,8 @@ void AppendWanted(const HlrResult& result, const VYRIView_var& view, const ItemO
 
     VYRDressUpRequest request{.view = view, .face = face, .body = origin.body, .product = origin.instance};
     const auto want = [&](DressUpRole role) {
-      if (!asked[IndexOf(role)]) return;
       request.role = role;
+      if (!asked[IndexOf(role)] || !IsWithin(clippings, request)) return;
       wanted.push_back({KeyOf(role, placed), request});
     };
     if (seen == Seen::kFromSide) {
@@ -186,22 +213,27 @@ VYRISpecObject_var Make(const VYRDressUpRequest& request) {
   return nullptr;
 }
 
-// The record: one key for each element that the generation made, and the link to it.
+// The record: one key for each element that the generation made, and the link to it. An entry is written once and
+// removed in place, so that the link to an element that the user deleted stays for undo to bring back.
 class Record {
  public:
-  explicit Record(const VYRISpecObject_var& hlrView) : attributes_(hlrView) {
-    const VYRListValVYRUnicodeString keys = attributes_->GetStrings(kRecordedFaces);
-    for (int position = 1; position <= keys.Size(); ++position) {
-      entries_.push_back({keys[position].ConvertToChar(), attributes_->GetSpecObject(kRecordedElements, position)});
-      positions_.emplace(entries_.back().key, entries_.size() - 1);
-    }
-  }
-
   struct Entry {
     std::string key;
     VYRISpecObject_var element;  // null once the user deleted it
+    int position = 0;            // in the stored lists
     bool isSeen = false;
   };
+
+  explicit Record(const VYRISpecObject_var& hlrView) : attributes_(hlrView) {
+    const VYRListValVYRUnicodeString keys = attributes_->GetStrings(kRecordedFaces);
+    isTorn_ = keys.Size() != attributes_->GetListSize(kRecordedElements);
+    for (int position = 1; position <= keys.Size(); ++position) {
+      entries_.push_back(
+          {keys[position].ConvertToChar(), attributes_->GetSpecObject(kRecordedElements, position), position});
+      positions_.emplace(entries_.back().key, entries_.size() - 1);
+    }
+    size_ = keys.Size();
+  }
 
   Entry* Find(const std::string& key) {
     const auto found = positions_.find(key);
@@ -209,38 +241,50 @@ class Record {
   }
 
   void Add(const std::string& key, const VYRISpecObject_var& element) {
-    attributes_->SetString(kRecordedFaces, VYRUnicodeString(key), 0);
-    attributes_->InsertSpecObject(kRecordedElements, element, static_cast<int>(entries_.size()) + 1);
-    entries_.push_back({key, element, true});
+    entries_.push_back({key, element, ++size_, true});
     positions_.emplace(key, entries_.size() - 1);
+    if (isTorn_) return;
+    attributes_->SetString(kRecordedFaces, VYRUnicodeString(key), 0);
+    attributes_->InsertSpecObject(kRecordedElements, element, size_);
   }
 
   std::vector<Entry>& Entries() { return entries_; }
 
-  // Rewrites the record without the entries of the roles that are not asked for.
-  void Forget(const Roles& asked) {
-    VYRListValVYRUnicodeString keys;
-    VYRListValVYRISpecObject_var elements;
-    bool isChanged = false;
+  // Drops the entries of the roles that are not asked for.
+  void Store(const Roles& asked) {
     for (const Entry& entry : entries_) {
-      if (!asked[RoleIndexOf(entry.key)]) {
-        isChanged = true;
-        continue;
-      }
-      keys.Append(VYRUnicodeString(entry.key));
-      elements.Append(entry.element);
+      if (!asked[RoleIndexOf(entry.key)]) dropped_.push_back(entry.position);
     }
-    if (!isChanged) return;
-    attributes_->SetStrings(kRecordedFaces, keys);
-    attributes_->SetSpecObjects(kRecordedElements, elements);
+    if (isTorn_) return Rewrite(asked);
+    std::ranges::sort(dropped_, std::greater());
+    for (const int position : dropped_) {
+      attributes_->RemovePosition(kRecordedFaces, position);
+      attributes_->RemovePosition(kRecordedElements, position);
+    }
   }
 
   static std::size_t RoleIndexOf(const std::string& key) { return static_cast<std::size_t>(key.front() - '0'); }
 
  private:
+  // Of lists whose lengths differ, which no write of ours leaves: the record is written anew.
+  void Rewrite(const Roles& asked) {
+    VYRListValVYRUnicodeString keys;
+    VYRListValVYRISpecObject_var elements;
+    for (const Entry& entry : entries_) {
+      if (!asked[RoleIndexOf(entry.key)]) continue;
+      keys.Append(VYRUnicodeString(entry.key));
+      elements.Append(entry.element);
+    }
+    attributes_->SetStrings(kRecordedFaces, keys);
+    attributes_->SetSpecObjects(kRecordedElements, elements);
+  }
+
   VYRISpecAttrAccess_var attributes_;
   std::vector<Entry> entries_;
   std::unordered_map<std::string, std::size_t> positions_;
+  std::vector<int> dropped_;
+  int size_ = 0;
+  bool isTorn_ = false;
 };
 
 void SetGenDeleted(const VYRISpecObject_var& element, bool deleted) {
@@ -280,8 +324,9 @@ void GenerateDressUp(const VYRIView_var& view, const VYRISpecObject_var& hlrView
 
   std::vector<Wanted> wanted;
   if (asked != Roles{}) {
+    const std::vector<hlr::Clipping> clippings = ReadClippings(view);
     for (const std::shared_ptr<const ItemOrigin>& origin : result.ListOrigins())
-      AppendWanted(result, view, *origin, asked, wanted);
+      AppendWanted(result, view, *origin, asked, clippings, wanted);
   }
   for (const Wanted& face : wanted) {
     if (Record::Entry* entry = record.Find(face.key)) {
@@ -300,5 +345,5 @@ void GenerateDressUp(const VYRIView_var& view, const VYRISpecObject_var& hlrView
       SetGenDeleted(entry.element, true);
     }
   }
-  record.Forget(asked);
+  record.Store(asked);
 }

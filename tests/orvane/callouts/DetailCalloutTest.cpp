@@ -3,6 +3,7 @@
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
+#include "tests/support/BreakBands.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(DetailCallout, AimsItsArrowsForASimpleText) {
   Update();
   EXPECT_THAT(Heads(callout), ElementsAre(IsAbout(107.0711, 57.0711), IsAbout(141.2132, 71.2132)));
   EXPECT_EQ(callout->GetStartArrow()->GetAngle(), 225);
+}
+
+// The circle lies past the band from 60 to 80, which closes to a gap of 5: it and its label move 15 to the left.
+TEST_F(DetailCallout, MovesWithItsProfileInABrokenView) {
+  BreakAlongX(*this, {{60, 80, 0, -15}});
+  const VYRIDrwDetailCallout_var callout = Mark(Detail());
+  const auto shownIn = [&](const VYRBaseUnknown_var& object) {
+    std::vector<VYRMathPoint2D> origins;
+    for (const DrawnItem& item : Shown(object)) {
+      if (const auto* arc = std::get_if<DrawnArc>(&item.shape)) origins.push_back(arc->frame.origin);
+      if (const auto* text = std::get_if<DrawnText>(&item.shape)) origins.push_back(text->frame.origin);
+    }
+    return origins;
+  };
+  const std::vector<VYRMathPoint2D> label = shownIn(callout->GetText1());
+  ASSERT_EQ(label.size(), 1U);
+  EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50), IsAbout(label[0].x - 15, label[0].y)));
+
+  // Given way to its profile, it shows the profile where the view has it.
+  callout->SetVisibilityMode(-1);
+  EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50)));
 }
 
 TEST_F(BreakCallout, DrawsTheBreakLinesInTheBrokenLayoutAsTheSettingsSay) {
