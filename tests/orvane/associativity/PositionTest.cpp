@@ -246,6 +246,16 @@ TEST_F(AssociativePosition, IgnoresChangesThatAreNotOfGeometry) {
   EXPECT_THAT(text->GetPosition(), IsNear(25, 20));
 }
 
+TEST_F(AssociativePosition, RefusesAPointOrAShiftThatIsNotFinite) {
+  const auto text = TextOn(line, {25, 10});
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  const std::string before = Snapshot(view);
+  EXPECT_EQ(position->SetRelativeShift(NAN), E_INVALIDARG);
+  EXPECT_EQ(position->SetViewPoint({INFINITY, 0}, /*updateShift=*/true), E_INVALIDARG);
+  EXPECT_EQ(position->Set3DViewPoint({0, NAN, 0}, /*updateShift=*/true), E_INVALIDARG);
+  EXPECT_EQ(Snapshot(view), before);
+}
+
 TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
   const auto first = TextOn(line, {25, 10});
   const auto second = TextOn(first, {26, 30});

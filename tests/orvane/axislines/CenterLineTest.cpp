@@ -174,6 +174,14 @@ TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
                                   VYRMathTransformation2D::Scaling(2));
   EXPECT_THAT(Stored(line), Are({-10, 0, -20, 0, 0, 0}));
   EXPECT_THAT(Overruns(line), Are({2, 8, 6, 4}));
+
+  // A map that is not finite, or takes the line beyond the reals, moves nothing.
+  for (const VYRMathTransformation2D& map :
+       {VYRMathTransformation2D::Scaling(1e308), VYRMathTransformation2D::Scaling(INFINITY),
+        VYRMathTransformation2D::Translation({NAN, 0})}) {
+    VYRIMove2D_var(line)->Transform(map);
+    EXPECT_THAT(Stored(line), Are({-10, 0, -20, 0, 0, 0}));
+  }
 }
 
 // A move rewrites what is stored, and what was cached from before it is forgotten.

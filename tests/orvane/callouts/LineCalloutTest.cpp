@@ -318,6 +318,8 @@ TEST_F(MarkupArrow, HasDefaultsForWhatItLacks) {
   const VYRISpecObject_var feature = Instantiate(DfMarkupArrow);
   const VYRIDrwMarkupArrow_var arrow(feature);
   for (const int thickness : {0, 9}) arrow->SetArrowThickness(thickness);
+  arrow->SetArrowAngle(NAN);
+  arrow->SetArrowLength(INFINITY);
   EXPECT_EQ(arrow->GetArrowThickness(), 1);
   EXPECT_EQ(arrow->GetArrowAngle(), 22.5);
   EXPECT_EQ(arrow->GetArrowLength(), 3);
