@@ -3,6 +3,7 @@
 
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
@@ -91,11 +92,43 @@ TEST_F(GeneratedDressUp, HidesTheElementOfAFaceThatIsGoneUntilItReturns) {
   EXPECT_EQ(CountLines(), 1);
   EXPECT_TRUE(IsMarked(center));
   EXPECT_EQ(Rep(center)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_OK);
 
   top.Rebuild(Plate(3, 70, 30));
   EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
   EXPECT_FALSE(IsMarked(center));
   EXPECT_THAT(Drawn(center), Are(FirstAxis(70, 30, 3)));
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_FALSE);
+}
+
+TEST_F(GeneratedDressUp, AnIsolatedElementIsTheUsersAndAHiddenOneGoes) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  Ask(top.view, {kCenterLines});
+  Ask(front.view, {kAxisLines});
+  top.Update();
+  front.Update();
+  const VYRIDrwCenterLine_var center = Lines<VYRIDrwCenterLine>(top.view)[1];
+  const VYRIDrwAxisLine_var axis = Lines<VYRIDrwAxisLine>(front.view)[1];
+
+  // Taken over, the center line keeps its place when its hole goes, and stays when the option is switched off.
+  ASSERT_EQ(VYRIIsolate_var(center)->Isolate(), S_OK);
+  EXPECT_FALSE(IsGenerated(center));
+  top.Rebuild(PlainPlate());
+  front.Update();
+  EXPECT_FALSE(IsMarked(center));
+  EXPECT_THAT(Drawn(center), Are(FirstAxis(20, 30, 4.25)));
+  Ask(top.view, {kCenterLines}, false);
+  top.Update();
+  EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
+
+  // The axis of the vanished hole is hidden, and isolating it deletes it for good.
+  EXPECT_TRUE(IsMarked(axis));
+  ASSERT_EQ(VYRIIsolate_var(axis)->Isolate(), S_OK);
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
+  top.Rebuild(Plate(4.25));
+  front.Update();
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
 }
 
 TEST_F(GeneratedDressUp, KeepsTheUsersDeletionUntilItIsUndone) {
