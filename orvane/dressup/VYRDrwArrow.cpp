@@ -1,5 +1,7 @@
 // A free arrow. Each of its two ends may be driven by an associative position, of which the arrow is the father.
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -124,7 +126,10 @@ class VYREDrwArrow final : public VYRIDrwArrow {
   int GetArrowStyle() override { return Attributes()->GetInteger(Keys::GetKeyDrwArrowArrowStyle()); }
   void SetArrowStyle(int style) override { Attributes()->SetInteger(Keys::GetKeyDrwArrowArrowStyle(), style); }
   double GetArrowLength() override { return Attributes()->GetDouble(Keys::GetKeyDrwArrowArrowLength()); }
-  void SetArrowLength(double length) override { Attributes()->SetDouble(Keys::GetKeyDrwArrowArrowLength(), length); }
+  // The head is drawn from the length, so one that is not finite is not taken.
+  void SetArrowLength(double length) override {
+    if (std::isfinite(length)) Attributes()->SetDouble(Keys::GetKeyDrwArrowArrowLength(), length);
+  }
 
  private:
   VYRISpecAttrAccess_var Attributes() const { return this; }

@@ -9,6 +9,7 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDftStandard.h"
+#include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -81,6 +82,7 @@ std::vector<Soak::Edit> Soak::InterfaceEdits() {
       {"name an owner", &Soak::NameOwner, 1},
       {"link the vault", &Soak::LinkVault, 1},
       {"paste across", &Soak::PasteAcross, 3},
+      {"edit the standard", &Soak::EditStandard, 2},
   };
 }
 
@@ -439,6 +441,67 @@ void Soak::LinkVault() {
     return Refused(VYRDftGenZRKToolbox::StoreAssemblyLinks(view.hlr, failures));
   }
   Refused(VYRDftGenZRKToolbox::StoreDocLinks(view.hlr));
+}
+
+// Standards and styles.
+
+// The drawing's standard and its styles: a value of either, the style of an element given to it or taken from it, and
+// another standard for the whole drawing, named through any element.
+void Soak::EditStandard() {
+  const VYRIDftStandard_var standard = VYRIDftElementWithStandard_var(drawing_.view)->GetStandard();
+  if (!standard) return Refused(E_FAIL);
+  const std::vector<VYRBaseUnknown_var> elements = ListElements();
+  switch (Below(5)) {
+    case 0: {
+      constexpr std::array<const char*, 4> kStandards{"ISO", "ANSI", "ISO", "Unknown"};
+      const std::optional<VYRBaseUnknown_var> element = Pick(elements);
+      DRW_SET_STANDARD(element ? *element : VYRBaseUnknown_var(drawing_.view), kStandards[Below(4)]);
+      return;
+    }
+    case 1: {
+      struct Parameter {
+        const char* objectType;
+        const char* key;
+        double low;
+        double high;
+      };
+      constexpr std::array kParameters{
+          Parameter{"AxisLine", "OverRunLength", 0, 10}, Parameter{"CenterLine", "OverRunLength", 0, 10},
+          Parameter{"SectionCallout", "Arrows.Length", 1, 20}, Parameter{"SectionCallout", "Profile.Thickness", 1, 4},
+          Parameter{"DetailCallout", "Corners.Length", 1, 20}};
+      const Parameter& parameter = kParameters[Below(static_cast<int>(kParameters.size()))];
+      const VYRIDftStyleManager_var styles(standard);
+      VYRUnicodeString name;
+      VYRIDftStyle_var style;
+      if (FAILED(styles->GetDefaultStyleName(parameter.objectType, name)) ||
+          FAILED(styles->GetStyle(name, parameter.objectType, style))) {
+        style = styles->AddStyle("Soak", parameter.objectType);
+      }
+      return Refused(style->SetDouble(parameter.key, kStyleOccurrence, RealOr(parameter.low, parameter.high)));
+    }
+    case 2: {
+      int hatchings = 0;
+      if (FAILED(standard->GetGroupSize("Patterns.hatching", hatchings)) || hatchings == 0) return Refused(E_FAIL);
+      const int occurrence = 1 + Below(hatchings);
+      if (Below(2) == 0) return Refused(standard->SetDouble("Patterns.hatching.pitch", occurrence, RealOr(1, 5)));
+      return Refused(standard->SetInteger("Patterns.hatching.linetype", occurrence, 1 + Below(4)));
+    }
+    default: {
+      std::vector<VYRBaseUnknown_var> styled;
+      for (const VYRBaseUnknown_var& element : elements) {
+        if (element->Answers<VYRIDftElementWithStyle>()) styled.push_back(element);
+      }
+      const std::optional<VYRBaseUnknown_var> element = Pick(styled);
+      if (!element) return;
+      const VYRIDftElementWithStyle_var withStyle(*element);
+      VYRIDftStyle_var style;
+      if (Below(3) == 0) return Refused(withStyle->CreateStyle("Soak", style));
+      if (const HRESULT found = withStyle->GetStyle(style); FAILED(found)) return Refused(found);
+      if (Below(2) == 0)
+        return Refused(withStyle->GetStyleValues(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kCreation));
+      return Refused(withStyle->ApplyStyle(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kUpgrade));
+    }
+  }
 }
 
 // Copy and paste.

@@ -1,10 +1,13 @@
 // The dress-up that the generation of a view makes through the library's creators, from the options of the view.
 #include <algorithm>
 
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
@@ -90,11 +93,43 @@ TEST_F(GeneratedDressUp, HidesTheElementOfAFaceThatIsGoneUntilItReturns) {
   EXPECT_EQ(CountLines(), 1);
   EXPECT_TRUE(IsMarked(center));
   EXPECT_EQ(Rep(center)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_OK);
 
   top.Rebuild(Plate(3, 70, 30));
   EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
   EXPECT_FALSE(IsMarked(center));
   EXPECT_THAT(Drawn(center), Are(FirstAxis(70, 30, 3)));
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_FALSE);
+}
+
+TEST_F(GeneratedDressUp, AnIsolatedElementIsTheUsersAndAHiddenOneGoes) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  Ask(top.view, {kCenterLines});
+  Ask(front.view, {kAxisLines});
+  top.Update();
+  front.Update();
+  const VYRIDrwCenterLine_var center = Lines<VYRIDrwCenterLine>(top.view)[1];
+  const VYRIDrwAxisLine_var axis = Lines<VYRIDrwAxisLine>(front.view)[1];
+
+  // Taken over, the center line keeps its place when its hole goes, and stays when the option is switched off.
+  ASSERT_EQ(VYRIIsolate_var(center)->Isolate(), S_OK);
+  EXPECT_FALSE(IsGenerated(center));
+  top.Rebuild(PlainPlate());
+  front.Update();
+  EXPECT_FALSE(IsMarked(center));
+  EXPECT_THAT(Drawn(center), Are(FirstAxis(20, 30, 4.25)));
+  Ask(top.view, {kCenterLines}, false);
+  top.Update();
+  EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
+
+  // The axis of the vanished hole is hidden, and isolating it deletes it for good.
+  EXPECT_TRUE(IsMarked(axis));
+  ASSERT_EQ(VYRIIsolate_var(axis)->Isolate(), S_OK);
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
+  top.Rebuild(Plate(4.25));
+  front.Update();
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
 }
 
 TEST_F(GeneratedDressUp, KeepsTheUsersDeletionUntilItIsUndone) {
@@ -117,6 +152,22 @@ TEST_F(GeneratedDressUp, KeepsTheUsersDeletionUntilItIsUndone) {
   EXPECT_THAT(Drawn(center), Are(FirstAxis(20, 30, 5)));
 }
 
+TEST_F(GeneratedDressUp, AnUndoneOptionTakesItsDressUpAlong) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  Transact([&] {
+    Ask(top.view, {kCenterLines});
+    top.Update();
+  });
+  ASSERT_EQ(CountLines(), 1);
+  Undo();
+  top.Update();
+  EXPECT_EQ(CountLines(), 0);
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  top.Update();
+  EXPECT_EQ(CountLines(), 1);
+  EXPECT_THAT(Drawn(Lines<VYRIDrwCenterLine>(top.view)[1]), Are(FirstAxis(20, 30, 4.25)));
+}
+
 TEST_F(GeneratedDressUp, SwitchingAnOptionOffRemovesOnlyWhatTheGenerationMadeForIt) {
   const GeneratedView top(view, Plate(4.25), kTopView);
   Ask(top.view, {kCenterLines, kThreads});
@@ -136,6 +187,21 @@ TEST_F(GeneratedDressUp, SwitchingAnOptionOffRemovesOnlyWhatTheGenerationMadeFor
   Ask(top.view, {kCenterLines});
   top.Update();
   EXPECT_EQ(CountLines(), 3);
+}
+
+TEST_F(GeneratedDressUp, ACopyOfTheViewKeepsItsOwnDressUp) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  Ask(top.view, {kCenterLines});
+  top.Update();
+  const VYRIDrwCenterLine_var center = Lines<VYRIDrwCenterLine>(top.view)[1];
+
+  const VYRIView_var copy = VYRDrwCopyAndPaste({view}, sheet)[1];
+  VYRISpecObject_var(copy)->Update();
+  ASSERT_EQ(Lines<VYRIDrwCenterLine>(copy).Size(), 1);
+  Ask(copy, {kCenterLines}, false);
+  VYRISpecObject_var(copy)->Update();
+  EXPECT_TRUE(Lines<VYRIDrwCenterLine>(copy).IsEmpty());
+  EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
 }
 
 TEST_F(GeneratedDressUp, GivesEachThreadedHoleAThreadOfItsDiameter) {
@@ -164,6 +230,42 @@ TEST_F(GeneratedDressUp, LeavesOutFacesWithoutACircleOrAxisOfTheirOwn) {
   EXPECT_TRUE(Lines<VYRIDrwAxisLine>(top.view).IsEmpty());
 }
 
+TEST_F(GeneratedDressUp, MarksATurnedSurfaceButNoConeThatPointsAtTheViewer) {
+  // From below, the tip's apex points at the viewer; the dome and the groove are a sphere and a torus.
+  const GeneratedView bottom(view, VYRBodyBuilder::Revolve(Knob()), kBottomView);
+  const GeneratedView side(AddView(), bottom.part, kFrontView);
+  Ask(bottom.view, {kCenterLines});
+  Ask(side.view, {kAxisLines});
+  bottom.Update();
+  side.Update();
+  EXPECT_THAT(Radii(bottom.view), Are({10}));
+  // The band and the tip have each an axis.
+  EXPECT_EQ(Lines<VYRIDrwAxisLine>(side.view).Size(), 2);
+}
+
+TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
+  const GeneratedView top(view, Flange(), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  // Around the first bolt hole and a piece of the rim, but neither the centre of the rim nor its axis.
+  const auto clip = [&](const GeneratedView& clipped, const VYRMathPoint2D& center, double radius) {
+    const VYRIView_var profile = AddView();
+    Circle(center, radius, profile);
+    clipped.view->GetGenerativeSpec()->AddClipping(profile, clipped.view, /*quick=*/false);
+  };
+  clip(top, {50, 0}, 12);
+  clip(front, {45, 6}, 10);
+  Ask(top.view, {kCenterLines});
+  Ask(front.view, {kAxisLines});
+  top.Update();
+  front.Update();
+
+  EXPECT_THAT(Radii(top.view), Are({5}));
+  ASSERT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
+  const std::vector<double> drawn = Drawn(Lines<VYRIDrwAxisLine>(front.view)[1]);
+  EXPECT_NEAR(drawn[0], 45, 1e-9);
+  EXPECT_NEAR(drawn[2], 45, 1e-9);
+}
+
 TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Circle({0, 0}, 10);
   Ask(view, {kCenterLines, kAxisLines, kThreads});
@@ -174,6 +276,20 @@ TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Ask(view, {kCenterLines, kAxisLines, kThreads});
   EXPECT_EQ(VYRISpecObject_var(view)->Update(), S_OK);
   EXPECT_EQ(CountLines(), 0);
+}
+
+using GeneratedDressUpSettings = VYRDraftingOptionsTest;
+
+// The drafting options choose what a new view generates.
+TEST_F(GeneratedDressUpSettings, ChooseWhatANewViewGenerates) {
+  Choose({{"GenCenterCreate", 1}, {"GenThreadCreate", 1}});
+  const GeneratedView top(AddView(), Plate(4.25), kTopView);
+  top.Tool()->AddHoleResult({"Hole"}, 10);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.Update();
+  EXPECT_EQ(VYRQueryAll<VYRIDrwThread>(top.view->GetDressUp()->GetCenterAxisLines()).Size(), 1);
+  EXPECT_EQ(top.view->GetDressUp()->GetCenterAxisLines().Size(), 2);
+  EXPECT_TRUE(front.view->GetDressUp()->GetCenterAxisLines().IsEmpty());
 }
 
 }  // namespace

@@ -6,15 +6,20 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/display/Strokes.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
+#include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/graphics/visu/VYRPathElement.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/view/VYRBrokenLayout.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
@@ -135,6 +140,19 @@ void AddCorners(VYR2DCustomRep& rep, const Points& points, double length, const 
   }
 }
 
+// Otherwise only its corners are drawn, two strokes to a piece.
+bool DrawsLine(const CalloutMode& mode) { return mode.GetLayout() <= SectionLayout::kLinesAndArrows; }
+
+// The number of the piece of the line that a pick found, from 1; none for what is not drawn by the line callout itself.
+std::optional<int> FindPickedPiece(const VYRIDrwLineCallout_var& callout, const VYRPickPath& pick) {
+  const int primitive = pick.GetCurrentSubElement();
+  const CalloutMode mode{callout ? callout->GetVisibilityMode() : 0};
+  if (!callout || primitive < 0 || mode.IsHidden()) return std::nullopt;
+  if (!DrawsLine(mode)) return primitive / 2 + 1;
+  if (primitive > 0) return (primitive - 1) / 2 + 1;
+  return pick.GetPiece() == VYRPickPath::kNoPiece ? std::nullopt : std::optional(pick.GetPiece() + 1);
+}
+
 // The arrows and texts of the two ends, each end moved as the view moves the end of the line.
 void AddEnds(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout, const Points& placed, const Points& drawn,
              bool isBroken) {
@@ -173,7 +191,7 @@ void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout,
   }
 
   const auto lines = std::make_shared<VYR2DCustomRep>();
-  if (mode.GetLayout() <= SectionLayout::kLinesAndArrows) {
+  if (DrawsLine(mode)) {
     AddPolyline(*lines, points, LineKind::kOpen, GetProfilePen(*callout));
   }
   const double cornerLength = callout->GetCornerLength() / (mode.IsSizedOnPaper() ? GetViewScaleOf(callout) : 1);
@@ -204,6 +222,22 @@ class CalloutVisu final : public VYRExtIVisu {
       bag->AddChild(BagOf(std::array{callout->GetText1()}, shift));
     }
     return bag;
+  }
+
+  // Beside the callout, the path gets an object that names the piece of the line that was picked.
+  HRESULT DecodeGraphic(const VYRPickPath& pick, VYRPathElement& path) override {
+    const std::optional<int> number = FindPickedPiece(VYRIDrwLineCallout_var(this), pick);
+    VYRBaseUnknown_var piece;
+    const VYRITechnoLink_var link(this);
+    if (number && link) link->BuildMarkupGeometry(VYRUnicodeString(std::to_string(*number)).Units(), piece);
+    const VYRIPathObjectFactory_var factory(this);
+    if (!piece || !factory) return VYRExtIVisu::DecodeGraphic(pick, path);
+
+    path.AddChildElement(this);
+    VYRIPathObject_var picked;
+    factory->CreatePathObject(VYRMake<VYRIUnknownListImpl>(std::array{piece, VYRBaseUnknown_var(this)}), picked);
+    path.AddBrotherElement(picked);
+    return S_OK;
   }
 
   // The layout decides which parts show and where, so a new one is not simply appended.

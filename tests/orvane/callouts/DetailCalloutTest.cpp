@@ -151,6 +151,10 @@ TEST_F(DetailCallout, MovesWithItsProfileInABrokenView) {
   const std::vector<VYRMathPoint2D> label = shownIn(callout->GetText1());
   ASSERT_EQ(label.size(), 1U);
   EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50), IsAbout(label[0].x - 15, label[0].y)));
+
+  // Given way to its profile, it shows the profile where the view has it.
+  callout->SetVisibilityMode(-1);
+  EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50)));
 }
 
 TEST_F(BreakCallout, DrawsTheBreakLinesInTheBrokenLayoutAsTheSettingsSay) {

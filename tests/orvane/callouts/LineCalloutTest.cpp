@@ -5,6 +5,7 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRVisManager.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/callouts/TextPlacement.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
@@ -221,22 +222,24 @@ TEST_F(SectionCallout, IsDrawnAndPickedInTheBrokenLayoutOfItsView) {
   EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(10, -10), IsAbout(10, 0)));
   EXPECT_THAT(DrawnShaft(callout->GetEndArrow()), ElementsAre(IsAbout(95, 40), IsAbout(85, 40)));
 
-  // A piece handed out to an annotation is the piece that is drawn, and a pick there finds the callout.
-  for (const auto& [name, start, end] : {std::tuple{u"1", VYRMathPoint2D(10, 0), VYRMathPoint2D(85, 0)},
-                                         std::tuple{u"2", VYRMathPoint2D(85, 0), VYRMathPoint2D(85, 40)}}) {
-    IDMCurve2D_var piece;
-    VYRITechnoLink_var(callout)->BuildMarkupGeometry(name, piece);
+  // A pick on the line, or on a corner, finds the callout and the piece that it hands out to annotations, where it is
+  // drawn.
+  const auto pickedPiece = [&](const VYRMathPoint2D& point) {
+    const auto picked = VYRVisManager::GetVisManager().Select(*VYRI2DGeoVisu_var(view)->GetRep(), point, 0.5);
+    const VYRIPathObject_var piece = picked ? picked->FindElement<VYRIPathObject>() : nullptr;
+    VYRIUnknownList_var objects;
+    if (!piece || FAILED(piece->GetObjects(objects)) || objects->Item(1) != callout) return Points();
     Points ends(2);
-    ASSERT_TRUE(piece);
-    piece->GetEndPoints(ends[0], ends[1]);
-    EXPECT_THAT(ends, ElementsAre(IsNear(start.x, start.y), IsNear(end.x, end.y)));
-  }
-  const VYRVisManager& manager = VYRVisManager::GetVisManager();
-  const VYR2DRep& shown = *VYRI2DGeoVisu_var(view)->GetRep();
-  const std::optional<VYRPathElement> picked = manager.Select(shown, {85.2, 20}, 0.5);
-  ASSERT_TRUE(picked);
-  EXPECT_EQ(picked->GetLeaf(), callout);
-  EXPECT_FALSE(manager.Select(shown, {100.2, 20}, 0.5));
+    IDMCurve2D_var(objects->Item(0))->GetEndPoints(ends[0], ends[1]);
+    return ends;
+  };
+  EXPECT_THAT(pickedPiece({85.2, 20}), ElementsAre(IsNear(85, 0), IsNear(85, 40)));
+  EXPECT_THAT(pickedPiece({10.5, 0.2}), ElementsAre(IsNear(10, 0), IsNear(85, 0)));
+  EXPECT_THAT(pickedPiece({100.2, 20}), IsEmpty());
+  callout->SetVisibilityMode(SectionLayout::kCornersAndArrows);
+  Update();
+  EXPECT_THAT(pickedPiece({85.2, 39.5}), ElementsAre(IsNear(85, 0), IsNear(85, 40)));
+  callout->SetVisibilityMode(SectionLayout::kLinesAndArrows);
 
   // The view follows a new break, and the text of the end stays beside its arrow.
   VYRIUnknownList_var zones;
@@ -317,6 +320,8 @@ TEST_F(MarkupArrow, HasDefaultsForWhatItLacks) {
   const VYRISpecObject_var feature = Instantiate(DfMarkupArrow);
   const VYRIDrwMarkupArrow_var arrow(feature);
   for (const int thickness : {0, 9}) arrow->SetArrowThickness(thickness);
+  arrow->SetArrowAngle(NAN);
+  arrow->SetArrowLength(INFINITY);
   EXPECT_EQ(arrow->GetArrowThickness(), 1);
   EXPECT_EQ(arrow->GetArrowAngle(), 22.5);
   EXPECT_EQ(arrow->GetArrowLength(), 3);

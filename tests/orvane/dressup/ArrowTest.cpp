@@ -49,6 +49,9 @@ TEST_F(Arrow, AnnouncesAMoveAndABuildButNoSetter) {
   const auto changes = VYRMake<ChangeCounter>(arrow);
   arrow->SetBottom(5, 0, nullptr);
   arrow->SetBottom(NAN, 0, nullptr);
+  const double length = arrow->GetArrowLength();
+  arrow->SetArrowLength(NAN);
+  EXPECT_EQ(arrow->GetArrowLength(), length);
   EXPECT_EQ(changes->modelEvents, 0);
 
   VYRIMove2D_var(arrow)->Transform(VYRMathTransformation2D::Rotation(VYRPIBY2));
