@@ -193,8 +193,13 @@ TEST_F(AssociativePosition, PacksModeBehaviourAndVersionInOneWord) {
 
   attributes->SetInteger(key, 0x10301);
   EXPECT_EQ(position->SetPositioningBehavior(static_cast<Behavior>(2)), E_FAIL);
+  int version = 0;
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 3);
   position->SetModelVersion();
   EXPECT_EQ(attributes->GetInteger(key), 0x10F01);
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 15);
 }
 
 TEST_F(AssociativePosition, TakesItsConfigurationFromItsVersion) {
@@ -310,6 +315,13 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   const auto leader = AddLeader(AddText(view, {60, 40}), {50, 0});
   EXPECT_EQ(leader->TieToFree(axis), S_OK);
   EXPECT_THAT(text->GetPosition(), IsNear(7, 0));
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  IDMCurve2D_var(axis)->GetEndPoints(start, end);
+  Points hotPoints;
+  EXPECT_EQ(VYRIDrwMarkupable_var(axis)->ComputeHotPoints(15, hotPoints), S_OK);
+  EXPECT_THAT(hotPoints, testing::ElementsAre(start, IsNear((start.x + end.x) / 2, 0), end));
+  EXPECT_EQ(start.y, 0);
   InTransaction([&] { MoveLine(upper, {0, 10}); });
   EXPECT_THAT(text->GetPosition(), IsNear(7, 5));
   Undo();
