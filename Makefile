@@ -5,7 +5,7 @@
 
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 600
-SOURCES = $(shell find host orvane tests bench fuzz examples -name '*.h' -o -name '*.cpp' 2>/dev/null)
+SOURCES = $(shell find host orvane workbench tests bench fuzz examples -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # $(call build,preset,targets)
 build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) --target $(2)

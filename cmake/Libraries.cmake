@@ -25,3 +25,14 @@ target_link_libraries(VYROrvane PUBLIC VYRHost)
 target_link_options(VYROrvane PRIVATE LINKER:-z,nodelete INTERFACE LINKER:--no-as-needed)
 target_link_options(VYROrvane PRIVATE LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/VYROrvane.map)
 set_target_properties(VYROrvane PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/VYROrvane.map)
+
+# The other libraries of the workbench, as far as the host's flows need them: above both, it includes and links both,
+# and at load lends the host what it calls in the product.
+vyr_sources_below(sources workbench)
+add_library(workbench_objects OBJECT ${sources})
+target_link_libraries(workbench_objects PUBLIC VYRHost)
+
+add_library(VYRWorkbench SHARED $<TARGET_OBJECTS:workbench_objects>)
+target_link_libraries(VYRWorkbench PUBLIC VYROrvane)
+# Nothing names its symbols: loading it is what it is for.
+target_link_options(VYRWorkbench PRIVATE LINKER:-z,nodelete INTERFACE LINKER:--no-as-needed)

@@ -9,21 +9,23 @@ HOST = "system math features graphics sketch solid drawing projection annotation
 PRODUCT = """support vault brep views associativity axislines fills dressup callouts components constraints pictures
              factories api"""
 
-# A folder includes only itself and the folders before it, so the host never includes the product.
-LAYERS = [f"host/{name}" for name in HOST.split()] + [f"orvane/{name}" for name in PRODUCT.split()]
+# A folder includes only itself and the folders before it, so the host never includes the product. The workbench, the
+# layer of the other libraries that call the product, comes after both.
+LAYERS = [f"host/{name}" for name in HOST.split()] + [f"orvane/{name}" for name in PRODUCT.split()] + ["workbench"]
 
 
 def layer_of(path):
-    folder = "/".join(path.split("/")[:2])
+    top = path.split("/")[0]
+    folder = top if top in LAYERS else "/".join(path.split("/")[:2])
     return LAYERS.index(folder) if folder in LAYERS and ".." not in path else None
 
 
 def fault_of(file, included, is_ours):
     if not is_ours:
         is_standard = "." not in included and "/" not in included
-        if included.startswith(("host/", "orvane/")):
+        if included.startswith(("host/", "orvane/", "workbench/")):
             return "is one of ours, and takes quotes"
-        if file.startswith("orvane/") and not is_standard:
+        if file.startswith(("orvane/", "workbench/")) and not is_standard:
             return "is neither the standard library nor the host"
     elif layer_of(included) is None:
         return "is not a full path into a known folder"
@@ -33,7 +35,7 @@ def fault_of(file, included, is_ours):
 
 
 def faults():
-    for file in files_below(["host", "orvane"], {".h", ".cpp"}):
+    for file in files_below(["host", "orvane", "workbench"], {".h", ".cpp"}):
         if layer_of(file) is None:
             yield f"{file}: is in no known folder"
             continue

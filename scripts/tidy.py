@@ -58,4 +58,4 @@ def main(folders):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:] or ["host", "orvane", "examples"]))
+    sys.exit(main(sys.argv[1:] or ["host", "orvane", "workbench", "examples"]))

@@ -1,19 +1,62 @@
-// Center lines, axis lines and a thread. Each rests on the geometry that it is made on, and follows it.
+// Center lines, axis lines and threads. The generation of a view makes those of its holes and turned faces, as the
+// view's options ask, and keeps them on their faces from one update to the next. The draughtsman deletes the ones that
+// only repeat another, which then stay deleted, and draws his own where the drawing means more: the gasket's, and the
+// center lines of the bolt holes along their circle.
 
 #include <string>
 
 #include "examples/flange/Flange.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/solid/topology/VYRCell.h"
 
 namespace {
 
 // Beyond the outline. The standard's own overruns grow with the line, which is too much for the large ones.
 constexpr double kOverrun = 3;
-constexpr int kThreadGapQuadrant = 1;
 
-void MarkCenter(const VYRIDrwAnnotationFactory_var& view, const VYRBaseUnknown_var& circle) {
-  view->CreateCenterLine(circle, nullptr)->SetOverrunList({kOverrun});
+constexpr const char* kCenterLines = "VYRIDrwCenterLine";
+constexpr const char* kAxisLines = "VYRIDrwAxisLine";
+constexpr const char* kThreads = "VYRIDrwThread";
+
+void AskForDressUp(const VYRIView_var& view, std::initializer_list<const char*> kinds) {
+  for (const char* kind : kinds) Check(view->GetGenerativeSpec()->SetDressUpGeneration(kind, true));
+  Check(VYRISpecObject_var(view)->Update());
 }
+
+VYRTopologyId FaceOf(const VYRDrwFaceReference& reference) {
+  const VYRFace_var face = reference.face;
+  return face ? face->GetId() : VYRTopologyId();
+}
+
+// The center line, or else the axis line, that the generation made on a face. A thread is neither.
+VYRBaseUnknown_var FindLine(const VYRIView_var& view, const VYRTopologyId& face) {
+  for (const VYRISpecObject_var& line : view->GetDressUp()->GetCenterAxisLines()) {
+    VYRDrwFaceReference reference;
+    if (const VYRIDrwAxisLine_var axis = line) {
+      std::optional<VYRMathLine2D> geometry;
+      axis->GetAxisGeometry(reference, geometry);
+    } else if (const VYRIDrwCenterLine_var center = line; center && !line.Answers<VYRIDrwThread>()) {
+      std::optional<VYRMathPoint2D> point;
+      std::optional<double> radius;
+      center->GetReferenceData(reference, point, radius);
+    }
+    if (FaceOf(reference) == face) return line;
+  }
+  throw VYRError("The generation made no line on the face", face);
+}
+
+void DeleteLines(const VYRIView_var& view, std::initializer_list<std::string> faces) {
+  for (const std::string& face : faces) Check(VYRDeleteFeature(FindLine(view, face)));
+}
+
+void ShortenAxes(const VYRIView_var& view, std::initializer_list<std::string> faces, double overrun = kOverrun) {
+  for (const std::string& face : faces)
+    VYRIDrwAxisLine_var(FindLine(view, face))->SetAxisLineOverruns(overrun, overrun);
+}
+
+std::string Bolt(int number) { return "Bolt" + std::to_string(number); }
 
 // With a circle around the pattern's centre as direction, the second axis curves along the bolt circle.
 void MarkBoltHole(const VYRIDrwAnnotationFactory_var& view, const VYRBaseUnknown_var& hole,
@@ -21,38 +64,55 @@ void MarkBoltHole(const VYRIDrwAnnotationFactory_var& view, const VYRBaseUnknown
   Check(view->CreateCenterLine(hole, bore)->IsGeometryComputed());
 }
 
-// On a silhouette of a turned face.
-void MarkAxis(const VYRIDrwAnnotationFactory_var& view, const VYRIDrawItem_var& silhouette, double overrun = kOverrun) {
-  view->CreateAxisLine(silhouette, nullptr)->SetAxisLineOverruns(overrun, overrun);
+void MarkGasket(const FlangeDrawing& flange) {
+  const VYRIDrwAnnotationFactory_var view(flange.gasketView);
+  view->CreateCenterLine(flange.gasketRim, nullptr)->SetOverrunList({kOverrun});
+  for (const VYRI2DCircle_var& hole : flange.gasketHoles) MarkBoltHole(view, hole, flange.gasketBore);
 }
 
-std::string Bolt(int number) { return "Bolt" + std::to_string(number); }
-
+// The part knows that one hole is tapped, and with which diameter: the generation gives it its thread.
 void MarkTopView(const FlangeDrawing& flange) {
-  const auto item = [&](const std::string& cell) { return FindItem(flange.part, flange.topView, cell); };
-  MarkCenter(flange.topView, item("Rim"));
-  for (int bolt = 1; bolt <= kBoltCount; ++bolt) MarkBoltHole(flange.topView, item(Bolt(bolt)), item("Bore"));
-  // The part knows that this hole is tapped, and with which diameter.
-  const VYRIDrwAnnotationFactory_var factory(flange.topView);
-  Check(factory->CreateThread(item("Tapped"), nullptr, ThreadType::kOutside, kThreadGapQuadrant)->IsGeometryComputed());
+  const VYRIView_var& view = flange.topView;
+  AskForDressUp(view, {kCenterLines, kThreads});
+  // The rim's center line crosses the hub and the bore too.
+  DeleteLines(view, {"Hub", "Bore"});
+  VYRIDrwCenterLine_var(FindLine(view, "Rim"))->SetOverrunList({kOverrun});
+  for (int bolt = 1; bolt <= kBoltCount; ++bolt) {
+    DeleteLines(view, {Bolt(bolt)});
+    MarkBoltHole(view, FindItem(flange.part, view, Bolt(bolt)), FindItem(flange.part, view, "Bore"));
+  }
 }
 
-void MarkSideViews(const FlangeDrawing& flange) {
-  const auto mark = [&](const VYRIView_var& view, const std::string& face, double overrun = kOverrun) {
-    MarkAxis(view, FindItem(flange.part, view, face), overrun);
-  };
-  for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(2), Bolt(3), Bolt(4)})
-    mark(flange.frontView, face);
-  for (const std::string& face : {std::string("Bore"), Bolt(1), Bolt(4)}) mark(flange.sectionView, face);
-  mark(flange.detailView, Bolt(1), kOverrun / 2);
-  MarkAxis(flange.pipeView, FindItem(flange.pipe, flange.pipeView, "Bore"));
+// Seen from the side, the rim, hub and chamfer have the bore's axis, bolts 5 and 6 lie behind 3 and 2, and the
+// tapped hole behind the bore.
+void MarkFrontView(const FlangeDrawing& flange) {
+  const VYRIView_var& view = flange.frontView;
+  AskForDressUp(view, {kAxisLines});
+  DeleteLines(view, {"Rim", "Hub", "Chamfer", Bolt(5), Bolt(6), "Tapped"});
+  ShortenAxes(view, {"Bore", Bolt(1), Bolt(2), Bolt(3), Bolt(4)});
+}
+
+// The section shows the bore and the two bolt holes that it cuts.
+void MarkSection(const FlangeDrawing& flange) {
+  AskForDressUp(flange.sectionView, {kAxisLines});
+  DeleteLines(flange.sectionView, {"Rim", "Hub", "Chamfer"});
+  ShortenAxes(flange.sectionView, {"Bore", Bolt(1), Bolt(4)});
+  AskForDressUp(flange.detailView, {kAxisLines});
+  ShortenAxes(flange.detailView, {Bolt(1)}, kOverrun / 2);
+}
+
+void MarkPipe(const FlangeDrawing& flange) {
+  AskForDressUp(flange.pipeView, {kAxisLines});
+  DeleteLines(flange.pipeView, {"Wall"});
+  ShortenAxes(flange.pipeView, {"Bore"});
 }
 
 }  // namespace
 
 void AddAxisLines(const FlangeDrawing& flange) {
-  MarkCenter(flange.gasketView, flange.gasketRim);
-  for (const VYRI2DCircle_var& hole : flange.gasketHoles) MarkBoltHole(flange.gasketView, hole, flange.gasketBore);
+  MarkGasket(flange);
   MarkTopView(flange);
-  MarkSideViews(flange);
+  MarkFrontView(flange);
+  MarkSection(flange);
+  MarkPipe(flange);
 }

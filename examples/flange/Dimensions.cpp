@@ -53,6 +53,9 @@ void DimensionFlange(const FlangeDrawing& flange) {
 void DimensionPipe(const FlangeDrawing& flange) {
   MeasureAcross(flange.pipe, flange.pipeView, "Bore|Start", {-8, 0});
   MeasureAcross(flange.pipe, flange.pipeView, "StartBevel|Wall", {-16, 0});
+  // Drawn across the break, it gives the length of the whole pipe.
+  const auto item = [&](const char* cell) { return FindItem(flange.pipe, flange.pipeView, cell); };
+  Measure(flange.pipeView, kDistance, {item("Start|StartBevel"), item("EndBevel|End")}, {0, -28});
 }
 
 void DimensionGasket(const FlangeDrawing& flange) {

@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/features/VYRDocument.h"
 #include "host/math/VYRMathBox2D.h"
 #include "host/math/VYRMathPlane.h"
@@ -34,6 +35,8 @@ struct FlangeDrawing {
   VYRI2DCircle_var gasketRim;
   VYRI2DCircle_var gasketBore;
   std::vector<VYRI2DCircle_var> gasketHoles;
+  // One in each hole, in the same order.
+  std::vector<VYRI2DDitto_var> boltHeads;
 
   VYRIPrtPart_var part;
   VYRIView_var frontView;
@@ -66,7 +69,9 @@ void MakeThick(const VYRBaseUnknown_var& curve);
 void DrawGasket(FlangeDrawing& flange);
 
 // Components.cpp
-void PlaceBoltHeads(const FlangeDrawing& flange);
+void PlaceBoltHeads(FlangeDrawing& flange);
+// Comes after the gasket is tinted, which the head lies on.
+void DrawFittedBolt(const FlangeDrawing& flange);
 
 // GeneratedViews.cpp
 // Turned about z, with its base at z = 0.

@@ -1,6 +1,7 @@
 // Makes the drawing of a flange and writes its sheet to flange.svg. Linking the library registers its classes with the
-// host, and its features are reached by asking objects for interfaces. A page of fill patterns goes to patterns.svg,
-// and the front view after a change of the part to flange-changed.svg.
+// host, and its features are reached by asking objects for interfaces. Linking the workbench's layer lets the
+// generation of views make their dress-up. A page of fill patterns goes to patterns.svg, and the front view after a
+// change of the part to flange-changed.svg.
 
 #include <filesystem>
 #include <iostream>
@@ -33,6 +34,7 @@ void Run() {
 
   HatchSection(flange);
   TintGasket(flange);
+  DrawFittedBolt(flange);
   AddCallouts(flange);
   AddAxisLines(flange);
   DimensionFlange(flange);

@@ -1,6 +1,8 @@
 // The public interfaces of the pattern features. Each is registered on the late types that answer the internal
 // interface behind it, so that one is always there.
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/features/VYRISpecObject.h"
@@ -19,6 +21,11 @@ class PublicPattern : public Public {
   HRESULT Set(void (Internal::*setter)(Stored), Value value) {
     (*Feature().*setter)(static_cast<Stored>(value));
     return S_OK;
+  }
+
+  // A length or an angle that is not finite would be stored and drawn as it is.
+  HRESULT SetReal(void (Internal::*setter)(double), double value) {
+    return std::isfinite(value) ? Set(setter, value) : E_INVALIDARG;
   }
 
   template <class Stored, class Value>
@@ -48,7 +55,7 @@ class VYREDftDottingPattern : public PublicPattern<VYRIDftDottingPattern, VYRIDr
   using Dotting = VYRIDrwDottingPattern;
 
  public:
-  HRESULT SetPitch(double pitch) override { return pitch == 0 ? E_INVALIDARG : Set(&Dotting::SetPitch, pitch); }
+  HRESULT SetPitch(double pitch) override { return pitch == 0 ? E_INVALIDARG : SetReal(&Dotting::SetPitch, pitch); }
   HRESULT SetBrightness(unsigned brightness) override { return Set(&Dotting::SetBrightness, brightness); }
   HRESULT SetZigZag(bool zigZag) override { return Set(&Dotting::SetZigZag, zigZag); }
   HRESULT SetColor(std::uint32_t color) override { return Set(&Dotting::SetColor, color); }
@@ -62,9 +69,9 @@ class VYREDftHatchingPattern : public PublicPattern<VYRIDftHatchingPattern, VYRI
   using Hatching = VYRIDrwHatchingPattern;
 
  public:
-  HRESULT SetOffset(double offset) override { return Set(&Hatching::SetOffset, offset); }
-  HRESULT SetPitch(double pitch) override { return Set(&Hatching::SetPitch, pitch); }
-  HRESULT SetAngle(double angle) override { return Set(&Hatching::SetAngle, angle); }
+  HRESULT SetOffset(double offset) override { return SetReal(&Hatching::SetOffset, offset); }
+  HRESULT SetPitch(double pitch) override { return SetReal(&Hatching::SetPitch, pitch); }
+  HRESULT SetAngle(double angle) override { return SetReal(&Hatching::SetAngle, angle); }
   HRESULT SetLinetype(int lineType) override { return Set(&Hatching::SetLineType, lineType); }
   HRESULT SetThickness(int thickness) override { return Set(&Hatching::SetThickness, thickness); }
   HRESULT SetColor(std::uint32_t color) override { return Set(&Hatching::SetColor, color); }

@@ -1,5 +1,8 @@
 #include "orvane/api/VYREDftSheetAdapter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
@@ -107,7 +110,9 @@ HRESULT VYREDftSheetAdapter::SetPrintArea(const double* area) {
   }
   const double width = area[2];
   const double height = area[3];
-  if (!(width >= 0 && height >= 0)) {
+  // A corner or an extent that is not finite would be stored as it is.
+  const bool isFinite = std::all_of(area, area + kPrintAreaSize, [](double value) { return std::isfinite(value); });
+  if (!isFinite || !(width >= 0 && height >= 0)) {
     VYRSysLogAbend(">>> FATAL ERROR in VYREDftSheetAdapter::SetPrintArea - Bad argument value.\n");
     return E_INVALIDARG;
   }

@@ -4,56 +4,7 @@
 
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/graphics/VYR2DRep.h"
-#include "host/math/VYRTolerances.h"
 #include "host/projection/view/VYRBrokenLayout.h"
-
-namespace {
-
-enum class GapSide { kBefore, kNearFirstLine, kNearSecondLine, kAfter, kUndecided };
-
-// Where a point lies against the two break lines of a zone, as the broken layout draws them.
-GapSide LocateAgainstGap(const VYRMathPoint2D& point, const VYRMathPoint2D& first, const VYRMathPoint2D& second,
-                         const VYRMathVector2D& direction) {
-  if (!point.IsFinite()) return GapSide::kUndecided;
-
-  // A closed gap has no width to measure along.
-  if (first.DistanceTo(second) < LengthTolerance()) {
-    return direction.Dot(point - first) <= 0 ? GapSide::kBefore : GapSide::kAfter;
-  }
-
-  const double pastFirst = (second - first).Dot(point - first);
-  const double beforeSecond = (second - first).Dot(second - point);
-  if (pastFirst > 0 && beforeSecond > 0) {
-    return pastFirst >= beforeSecond ? GapSide::kNearSecondLine : GapSide::kNearFirstLine;
-  }
-  if (pastFirst <= 0 && beforeSecond >= 0) return GapSide::kBefore;
-  return pastFirst >= 0 && beforeSecond <= 0 ? GapSide::kAfter : GapSide::kUndecided;
-}
-
-HRESULT ToUnbroken(const VYRBrokenLayout& layout, const VYRMathPoint2D& point, VYRMathPoint2D& converted) {
-  const VYRMathVector2D& direction = layout.direction;
-  const auto ontoLineThrough = [&](const VYRMathPoint2D& border) {
-    return point + direction * direction.Dot(border - point);
-  };
-
-  for (const VYRBreakZone& zone : layout.zones) {
-    const VYRMathVector2D shiftBefore = direction * zone.shiftBefore;
-    const VYRMathVector2D shiftAfter = direction * zone.shiftAfter;
-    switch (LocateAgainstGap(point, zone.first + shiftBefore, zone.second + shiftAfter, direction)) {
-      case GapSide::kBefore: converted = point - shiftBefore; return S_OK;
-      case GapSide::kNearFirstLine: converted = ontoLineThrough(zone.first); return S_FALSE;
-      case GapSide::kNearSecondLine: converted = ontoLineThrough(zone.second); return S_FALSE;
-      case GapSide::kAfter:
-        if (!zone.isLast) continue;
-        converted = point - shiftAfter;
-        return S_OK;
-      case GapSide::kUndecided: converted = {}; return E_FAIL;
-    }
-  }
-  return E_FAIL;
-}
-
-}  // namespace
 
 HRESULT GetPointInBrokenView(const VYRIView_var& view, const VYRMathPoint2D& point, VYRMathPoint2D& converted) {
   const std::optional<VYRBrokenLayout> layout = VYRBrokenLayout::Of(view);
@@ -62,7 +13,7 @@ HRESULT GetPointInBrokenView(const VYRIView_var& view, const VYRMathPoint2D& poi
 
 HRESULT GetPointInUnbreakView(const VYRIView_var& view, const VYRMathPoint2D& point, VYRMathPoint2D& converted) {
   const std::optional<VYRBrokenLayout> layout = VYRBrokenLayout::Of(view);
-  return layout ? ToUnbroken(*layout, point, converted) : E_FAIL;
+  return layout ? layout->ToUnbroken(point, converted) : E_FAIL;
 }
 
 HRESULT TranslateWithBroken(const VYRIView_var& view, std::span<const VYRMathPoint2D> points,

@@ -1,6 +1,8 @@
 #include "orvane/pictures/VYRDrwPicture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -23,6 +25,12 @@ using Keys = VYRKeySetDraftCatalog;
 RealPair Position() { return {Keys::GetKeyDrwPictureXPos(), Keys::GetKeyDrwPictureYPos()}; }
 RealPair Size() { return {Keys::GetKeyDrwPictureWidth(), Keys::GetKeyDrwPictureHeight()}; }
 RealPair OriginalSize() { return {Keys::GetKeyDrwPictureOriginalWidth(), Keys::GetKeyDrwPictureOriginalHeight()}; }
+
+// Any finite value is stored as given and judged where the corners are worked out; one that is not would spread
+// into every corner and pixel.
+bool AreFinite(std::initializer_list<double> values) {
+  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
 
 // Into (-180, 180].
 double Reduced(double degrees) {
@@ -73,6 +81,7 @@ const VYRRegistration<VYRDrwPictureAlias, VYRIAlias> aliasRegistration{VYRClassK
 HRESULT VYRDrwPicture::GetPosition(double& x, double& y) { return Position().Read(this, x, y); }
 
 HRESULT VYRDrwPicture::SetPosition(double x, double y) {
+  if (!AreFinite({x, y})) return E_INVALIDARG;
   const HRESULT status = Position().Write(this, x, y);
   if (status == S_OK) return Notify(this, &VYRIDduPictureModelObservable::NotifyPositionModified);
   return FAILED(status) ? status : S_OK;
@@ -81,6 +90,7 @@ HRESULT VYRDrwPicture::SetPosition(double x, double y) {
 HRESULT VYRDrwPicture::GetSize(double& width, double& height) { return Size().Read(this, width, height); }
 
 HRESULT VYRDrwPicture::SetSize(double width, double height) {
+  if (!AreFinite({width, height})) return E_INVALIDARG;
   const HRESULT status = Size().Write(this, width, height);
   return FAILED(status) ? status : S_OK;
 }
@@ -120,6 +130,7 @@ HRESULT VYRDrwPicture::SetCrops(double top, double bottom, double left, double r
   PictureType type{};
   VYR_REQUIRE(SUCCEEDED(GetPictureType(type)), "", E_UNEXPECTED);
   if (type == PictureType::kVector) return E_NOTIMPL;
+  if (!AreFinite({top, bottom, left, right})) return E_INVALIDARG;
   const VYRISpecAttrAccess_var attributes(this);
   attributes->SetDouble(Keys::GetKeyDrwPictureCropTop(), top);
   attributes->SetDouble(Keys::GetKeyDrwPictureCropBottom(), bottom);

@@ -19,4 +19,5 @@ run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${work}/build -G Ninja -DCM
 run(${CMAKE_COMMAND} --build ${work}/build)
 run(${work}/build/washer)
 run(${work}/build/linked)
+run(${work}/build/generated)
 run(${work}/build/loaded ${prefix}/lib/libVYROrvane.so)

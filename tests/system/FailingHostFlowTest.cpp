@@ -1,9 +1,12 @@
 // The platform's flows that the library waits for, each failing at every change that it makes.
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "tests/support/SampleImages.h"
 #include "tests/system/FailingEdit.h"
 
 namespace {
@@ -27,6 +30,22 @@ TEST_F(FailingEdit, ReadingAThreadBackIntoANewStyle) {
 TEST_F(FailingEdit, ApplyingAnotherStandard) {
   ExpectEachFailureUndone([&] { VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"); },
                           [&] { return Standard()->GetStandardName() == "ANSI"; });
+}
+
+TEST_F(FailingEdit, ExplodingADittoOfAHatchedPlateWithAPicture) {
+  VYRISpecObject_var component;
+  factory->Create2DComponent(component, 0);
+  sheet->AddView(component);
+  const auto sides = Rectangle({0, 0}, {40, 20}, component);
+  const auto hole = Circle({20, 10}, 5, component);
+  FillAt({sides[1], sides[2], sides[3], sides[4], hole}, {2, 2});
+  VYRIDrwPicture_var picture;
+  VYRIDrwAnnotationFactory_var(component)->CreatePixelPicture(MakeSampleImage(8, 4), 50, 0, picture, true);
+  VYRI2DDitto_var ditto;
+  VYRI2DDetail_var(component)->PlaceDitto(view, VYRMathTransformation2D::Translation({30, 0}), ditto);
+  VYRListValVYRBaseUnknown_var copies;
+  ExpectEachFailureUndone([&] { VYRDfsDittoServices::Explode(ditto, copies); },
+                          [&] { return ditto->IsNull() && CountFills() == 1 && copies.Size() == 11; });
 }
 
 }  // namespace

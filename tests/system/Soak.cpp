@@ -50,7 +50,8 @@ bool IsSelectable(const VYRBaseUnknown_var& feature) {
   return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
          feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
          feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
-         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>();
+         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
+         feature->Answers<VYRIDrwArrow>();
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
@@ -404,8 +405,8 @@ std::vector<VYRBaseUnknown_var> Soak::ListCircles(bool withGenerated) const {
 }
 
 std::vector<VYRIView_var> Soak::Views() const {
-  std::vector<VYRIView_var> views{drawing_.view, top_->view,       section_->view,
-                                  detail_->view, auxiliary_->view, front_->view};
+  std::vector<VYRIView_var> views{drawing_.view,   top_->view,       section_->view, detail_->view,
+                                  exploded_->view, auxiliary_->view, front_->view};
   for (const VYRIView_var& view : ShapedViews()) views.push_back(view);
   return views;
 }
@@ -499,7 +500,9 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
 }
 
 // Names the first line that differs, since a whole snapshot is long.
-void Soak::ExpectSame(const std::string& expected, const std::string& when) { ExpectSame(expected, Snapshot(), when); }
+void Soak::ExpectSame(const std::string& expected, const std::string& when) {
+  ExpectSame(expected, SnapshotAsShown(), when);
+}
 
 void Soak::ExpectSame(const std::string& expected, const std::string& actual, const std::string& when) {
   if (actual == expected) return;
@@ -520,11 +523,19 @@ void Soak::ForgetHistory() {
   NoteLog();
 }
 
-// The store, then what each sheet shows: a representation that an undo or a redo leaves stale shows there. What a
-// view generated is left out: it is what the last update made of the part, which lies in a document of its own, and an
-// undo leaves it to the next update.
-std::string Soak::Snapshot() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
+// The store, then what each sheet shows when it is drawn afresh from it. After an undo or a redo, what the sheets show
+// without being drawn afresh must be the same: a display that neither follows has gone stale.
+std::string Soak::Snapshot() const {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+    if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
+  }
+  return SnapshotAsShown();
+}
 
+std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
+
+// What a view generated is left out: it is what the last update made of the part, which lies in a document of its own,
+// and an undo leaves it to the next update.
 std::string Soak::RenderRecord() const {
   std::ostringstream out;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {

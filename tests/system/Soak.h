@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
@@ -36,8 +38,10 @@ class Soak {
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
   void ForgetHistory();
 
-  // The store and the render record of every sheet.
+  // The store and the render record of every sheet, drawn afresh.
   std::string Snapshot() const;
+  // The same, as the sheets show it now.
+  std::string SnapshotAsShown() const;
   std::string RenderRecord() const;
   int CountFeatures() const;
   std::string Svg() const;
@@ -128,9 +132,57 @@ class Soak {
 
   // The edits of axis lines, associative annotations, patterns, components, arrows and constraints
   // (SoakDressUp.cpp).
+  void DrawAxisLine();
+  void DrawCenterLineOrThread();
+  void SetOverruns();
+  void MirrorOrScaleLine();
+  void AttachAnnotation();
+  void ChangeAttachment();
+  void MakeComponent();
+  void PlaceAnyDitto();
+  void MoveDitto();
+  void Rename();
+  void GiveDittoALeader();
+  void ExplodeDitto();
+  void DrawArrow();
+  void RestyleArrow();
+  void LendConstructionLines();
+  void Constrain();
+  // What the dress-up edits pick from, beyond ListElements.
+  std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
+  std::vector<VYRBaseUnknown_var> ListComponents() const;
+  std::vector<VYRBaseUnknown_var> ListDittos() const;
+  std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
+  std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
+  double OddOr(double value);
+  // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
+  void ExpectReported(const char* text);
 
   // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
   // (SoakInterfaces.cpp).
+  void RestylePattern();
+  void ChoosePattern();
+  void SetMaterial();
+  void MapPatterns();
+  void EditPicture();
+  void EditSheet();
+  void EditView();
+  void ValuateParameter();
+  void NameOwner();
+  void LinkVault();
+  void PasteAcross();
+  void EditStandard();
+  // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
+  // huge.
+  double RealOr(double low, double high);
+  // For bad input whose answer is stated: the status, and the messages that the call logs.
+  void ExpectStatus(HRESULT status, HRESULT stated, const char* call,
+                    std::initializer_list<std::string_view> messages = {});
+  std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
+  std::vector<VYRISheet_var> ListSheets() const;
+  std::vector<VYRISheet_var> ListAddedSheets() const;
+  std::vector<VYRIView_var> ListAllViews() const;
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -180,4 +232,9 @@ class Soak {
   // An auxiliary view of the top view, and the part from the front, broken.
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
+  VYRISheet_var otherSheet_;
+  std::optional<GeneratedView> exploded_;
+  std::optional<GeneratedView> blackBox_;
+  VYRISpecObject_var material_;
+  VYRISpecObject_var mappingTable_;
 };

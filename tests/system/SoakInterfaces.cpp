@@ -1,7 +1,524 @@
 // The soak's edits of the public interfaces, pictures, and copy and paste across views and sheets.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDftStandard.h"
+#include "host/drawing/interfaces/VYRIDftStyle.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrawing.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwFactory.h"
+#include "host/drawing/interfaces/VYRISheet.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
+#include "host/drawing/knowledge/VYRIInstance.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/features/parameters/VYRICkeParm.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
+#include "host/solid/VYRSolidDocuments.h"
+#include "host/solid/vault/VYRVault.h"
+#include "host/system/VYRIUnknownList.h"
+#include "host/ui/dialog/VYR2DViewer.h"
+#include "host/ui/dialog/VYRDialog.h"
+#include "host/ui/dialog/VYRDlgControls.h"
+#include "orvane/api/VYRDftDocumentServices.h"
+#include "orvane/fills/chooser/VYRPatternFrameChooser.h"
+#include "orvane/fills/chooser/VYRPatternTable.h"
+#include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
+#include "orvane/fills/patterns/VYRDftPatternToolBox.h"
+#include "orvane/fills/patterns/VYRIDrwMaterial.h"
+#include "orvane/fills/patterns/VYRIDrwPattern.h"
+#include "orvane/fills/patterns/VYRPatternVisu.h"
+#include "orvane/pictures/VYRIDrwPictureModel.h"
+#include "orvane/vault/VYRDftGenZRKToolbox.h"
+#include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
-void Soak::AddInterfaceScene() {}
+namespace {
 
-std::vector<Soak::Edit> Soak::InterfaceEdits() { return {}; }
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// What a caller may hand over in place of a length or an angle.
+constexpr std::array kBadReals{kNan, kInfinity, -kInfinity, 0.0, -1.0, 1e300};
+
+VYRIProduct_var AddVaultPart(const VYRIProduct_var& assembly, const char* name, double x) {
+  const VYRIPrtPart_var part = VYRCreatePart(Shaft(5, 10).Build());
+  VYRVault::Enter(part);
+  return assembly->AddInstance(name, part, VYRMathTransformation(VYRMathVector(x, 0, 0)));
+}
+
+VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
+  VYRIProduct_var assembly = VYRCreateAssembly();
+  VYRVault::Enter(assembly, {.persistency = persistency});
+  AddVaultPart(assembly, "Shaft.1", 0);
+  AddVaultPart(assembly, "Shaft.2", 30);
+  return assembly;
+}
+
+}  // namespace
+
+std::vector<Soak::Edit> Soak::InterfaceEdits() {
+  return {
+      {"restyle a pattern", &Soak::RestylePattern, 3},
+      {"choose a pattern", &Soak::ChoosePattern, 2},
+      {"set a material", &Soak::SetMaterial, 1},
+      {"map the patterns", &Soak::MapPatterns, 1},
+      {"edit a picture", &Soak::EditPicture, 3},
+      {"edit a sheet", &Soak::EditSheet, 2},
+      {"edit a view", &Soak::EditView, 3},
+      {"valuate a parameter", &Soak::ValuateParameter, 2},
+      {"name an owner", &Soak::NameOwner, 1},
+      {"link the vault", &Soak::LinkVault, 1},
+      {"paste across", &Soak::PasteAcross, 3},
+      {"edit the standard", &Soak::EditStandard, 2},
+  };
+}
+
+// A sheet with two views of assemblies from the vault, one exploded and one a black box; a material and the pattern
+// mapping table of the drawing.
+void Soak::AddInterfaceScene() {
+  otherSheet_ = drawing_.AddSheet();
+  exploded_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kExplode), kTopView);
+  blackBox_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kBlackBox), kFrontView);
+  material_ = drawing_.Instantiate(DfDrwFeatureMaterial);
+  drawing_.factory->CreatePatternMappingTable(mappingTable_);
+}
+
+double Soak::RealOr(double low, double high) {
+  return Below(6) == 0 ? kBadReals[Below(static_cast<int>(kBadReals.size()))] : Between(low, high);
+}
+
+void Soak::ExpectStatus(HRESULT status, HRESULT stated, const char* call,
+                        std::initializer_list<std::string_view> messages) {
+  Refused(status);
+  Expect(status == stated,
+         std::string(call) + " answered " + std::to_string(status) + " instead of " + std::to_string(stated));
+  std::vector<VYRLogEntry>& entries = log_.Entries();
+  for (const std::string_view message : messages) {
+    const auto said = std::ranges::find_if(
+        entries, [message](const VYRLogEntry& entry) { return entry.text.find(message) != std::string::npos; });
+    Expect(said != entries.end(), std::string(call) + " did not say \"" + std::string(message) + "\"");
+    if (said != entries.end()) entries.erase(said);
+  }
+}
+
+std::vector<VYRBaseUnknown_var> Soak::ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const {
+  std::vector<VYRBaseUnknown_var> found;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (answers(element)) found.push_back(element);
+  }
+  return found;
+}
+
+std::vector<VYRISheet_var> Soak::ListSheets() const {
+  const VYRList<VYRISheet_var> sheets = VYRQueryAll<VYRISheet>(drawing_.drawing->GetSheets());
+  return {sheets.begin(), sheets.end()};
+}
+
+std::vector<VYRIView_var> Soak::ListAllViews() const {
+  std::vector<VYRIView_var> views;
+  for (const VYRISheet_var& sheet : ListSheets()) {
+    for (const VYRIView_var& view : VYRQueryAll<VYRIView>(sheet->GetViews())) views.push_back(view);
+  }
+  return views;
+}
+
+// Patterns.
+
+void Soak::RestylePattern() {
+  const std::optional<VYRBaseUnknown_var> fill =
+      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwAreaFill>(); }));
+  if (!fill) return;
+  const VYRISpecObject_var pattern = VYRIDrwAreaFill_var(*fill)->GetPattern();
+  DftPatternType type = DftPatternType::kNone;
+  if (const VYRIDftPattern_var typed = pattern; !typed || FAILED(typed->GetPatternType(type))) return Refused(E_FAIL);
+  const double real = RealOr(0.5, 8);
+  const auto color = static_cast<std::uint32_t>(random_());
+  if (const VYRIDftHatchingPattern_var hatching = pattern) {
+    switch (Below(6)) {
+      case 0: return Refused(hatching->SetPitch(real));
+      case 1: return Refused(hatching->SetAngle(RealOr(-180, 180)));
+      case 2: return Refused(hatching->SetOffset(real));
+      case 3: return Refused(hatching->SetColor(color));
+      case 4: {
+        // Another hatch, or the pattern itself, or what is no hatching.
+        VYRIDftHatchingPattern_var hatch;
+        if (Below(3) == 0)
+          return ExpectStatus(hatching->AddHatching(Below(2) == 0 ? VYRBaseUnknown_var(pattern) : *fill), E_FAIL,
+                              "AddHatching");
+        if (FAILED(drawing_.factory->CreateHatchingPattern(hatch))) return Refused(E_FAIL);
+        hatch->SetAngle(Between(0, 180));
+        return Refused(hatching->AddHatching(hatch));
+      }
+      default: {
+        int count = 0;
+        double angle = 0;
+        hatching->GetHatchCount(count);
+        return ExpectStatus(hatching->GetAngle(count + Below(2), angle), E_FAIL, "GetAngle beyond the last hatch");
+      }
+    }
+  }
+  if (const VYRIDftDottingPattern_var dotting = pattern) {
+    if (Below(4) == 0) return ExpectStatus(dotting->SetPitch(0), E_INVALIDARG, "SetPitch of a dotting with 0");
+    if (Below(2) == 0) return Refused(dotting->SetPitch(real));
+    Refused(dotting->SetBrightness(Below(300)));
+    return Refused(dotting->SetZigZag(Below(2) == 0));
+  }
+  if (const VYRIDftColoringPattern_var coloring = pattern) return Refused(coloring->SetColor(color));
+  if (const VYRIDftMotifPattern_var motif = pattern) {
+    std::optional<std::u16string> name = u"stale";
+    ExpectStatus(motif->GetMotifName(name), E_FAIL, "GetMotifName into a filled output");
+    return Refused(motif->SetMotifName(Below(2) == 0 ? nullptr : u"Missing.bmp"));
+  }
+}
+
+// As a user would: open the chooser on the patterns of the standard or the built-in ones, page, filter and click, then
+// give the choice to a fill. A click beside the cells, or on the chosen one, leaves no choice.
+void Soak::ChoosePattern() {
+  const std::optional<VYRBaseUnknown_var> fill =
+      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwAreaFill>(); }));
+  if (!fill) return;
+  VYRPatternTable table;
+  if (Below(2) == 0) {
+    table.InitDynamicPrjRGB();
+  } else {
+    table.InitDynamicPrjFromStdr(VYRIDftElementWithStandard_var(*fill));
+  }
+  const VYRDialog_var dialog = VYRMake<VYRFrmDialog>(nullptr, "Properties");
+  const auto chooser = VYRMake<VYRPatternFrameChooser>(&table, dialog, "Chooser", kDefaultDialogStyle, 300, 200, 3, 2,
+                                                       PatternCellOptions{.isSelectable = true});
+  chooser->Build();
+  const VYRHandle<VYRDlgCombo> filter = dialog->Find("FilterCombo");
+  if (Below(2) == 0) filter->Select(Below(static_cast<int>(filter->GetLines().size())));
+  const VYRHandle<VYRDlgPushButton> next = dialog->Find("Next");
+  for (int pages = Below(4); pages > 0 && next->IsSensitive(); --pages) next->Press();
+  const VYR2DViewer_var viewer = dialog->Find("Viewer2D");
+  viewer->Click(VYRMathPoint2Df(static_cast<float>(Between(-150, 150)), static_cast<float>(Between(-100, 100))));
+  const VYRPatternVisu* chosen = table.GetPattern(chooser->GetCurrentNumpat());
+  chooser->RequestDelayedDestruction();
+  if (chosen == nullptr) return Refused(E_FAIL);
+  const HRESULT status = VYRIDrwAreaFillModel_var(*fill)->SetPatternFromValue(chosen);
+  // The entry for no pattern is only a choice of the chooser: a fill keeps a pattern.
+  if (chosen->type == PatternType::kNone) {
+    return ExpectStatus(status, E_UNEXPECTED, "SetPatternFromValue of no pattern", {"Not yet supported", "ON POINTER"});
+  }
+  Refused(status);
+}
+
+// A material drawn with a pattern of the standard, or with none, or with what is no pattern, then coloured.
+void Soak::SetMaterial() {
+  const VYRIDrwMaterial_var material(material_);
+  VYRISpecObject_var pattern;
+  switch (Below(3)) {
+    case 0: {
+      VYRListValVYRUnicodeString names;
+      VYRList<PatternListType> types;
+      std::unique_ptr<VYRPatternVisu> value;
+      VYRDftPatternToolBox::GetStdPatternList(names, types, drawing_.view);
+      if (names.Size() == 0) return Refused(E_FAIL);
+      if (const HRESULT found =
+              VYRDftPatternToolBox::GetStdPattern(names[Below(names.Size()) + 1], value, drawing_.view);
+          FAILED(found)) {
+        return Refused(found);
+      }
+      VYRIDrwPattern_var made;
+      if (const HRESULT created =
+              VYRDftPatternToolBox::CreatePatternFromPatternVisu(drawing_.factory, value.get(), made);
+          FAILED(created)) {
+        return Refused(created);
+      }
+      pattern = made;
+      break;
+    }
+    case 1: drawing_.factory->CreateColoringPattern(pattern); break;
+    default: break;
+  }
+  material->SetMaterial(Below(2) == 0 ? "Steel" : "Brass", "Soak", pattern);
+  VYRUnicodeString name;
+  VYRUnicodeString comment;
+  VYRISpecObject_var shown;
+  material->GetMaterial(name, comment, shown);
+  const HRESULT coloured = material->SetMaterialColor(static_cast<std::uint32_t>(random_()));
+  if (!shown.Answers<VYRIDrwColoringPattern>())
+    return ExpectStatus(coloured, E_FAIL, "SetMaterialColor of no coloring");
+  Refused(coloured);
+}
+
+// What the table maps is the platform's; an edit of it is undone like any other, and its undo redraws the items.
+void Soak::MapPatterns() {
+  const VYRISpecObject_var table(mappingTable_);
+  const VYRAttrKey key = table->AddAttribute("Mapping", TCKind::kInteger);
+  Refused(VYRISpecAttrAccess_var(table)->SetInteger(key, Below(100)));
+}
+
+// Pictures.
+
+void Soak::EditPicture() {
+  const std::optional<VYRBaseUnknown_var> element =
+      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwPicture>(); }));
+  if (!element) return;
+  const VYRIDrwPicture_var picture(*element);
+  const VYRIDibPicture_var turned(*element);
+  switch (Below(7)) {
+    case 0: {
+      const double top = RealOr(0, 1);
+      const double bottom = RealOr(0, 1);
+      const double left = RealOr(0, 1);
+      return Refused(picture->SetCrops(top, bottom, left, RealOr(0, 1)));
+    }
+    case 1: {
+      const double angle = RealOr(-720, 720);
+      const HRESULT status = turned->SetAngle(angle);
+      if (!std::isfinite(angle)) return ExpectStatus(status, E_INVALIDARG, "SetAngle of a picture");
+      return Refused(status);
+    }
+    case 2: {
+      const double width = RealOr(1, 40);
+      return Refused(picture->SetSize(width, RealOr(1, 40)));
+    }
+    case 3: {
+      const double x = RealOr(-60, 60);
+      return Refused(picture->SetPosition(x, RealOr(-40, 40)));
+    }
+    case 4: {
+      int size = 0;
+      double ratio = 0;
+      return Refused(picture->SetPictureCompression(Below(6) - 1, size, ratio));
+    }
+    case 5: return Refused(turned->SetOrientationReference(static_cast<OrientationReference>(Below(3))));
+    default: return Refused(picture->SetLockRatio(Below(2) == 0));
+  }
+}
+
+// Sheets and views through the public interface.
+
+// The sheets that the soak added; the two of the scene stay.
+std::vector<VYRISheet_var> Soak::ListAddedSheets() const {
+  std::vector<VYRISheet_var> added;
+  for (const VYRISheet_var& sheet : ListSheets()) {
+    if (sheet != drawing_.sheet && sheet != otherSheet_) added.push_back(sheet);
+  }
+  return added;
+}
+
+void Soak::EditSheet() {
+  const VYRIDftDrawing_var drawing(drawing_.drawing);
+  const VYRIDftSheet_var sheet(*Pick(ListSheets()));
+  switch (Below(7)) {
+    case 0: {
+      VYRIDftSheet_var added;
+      return Refused(drawing->AddSheet(added, Below(2) == 0 ? nullptr : u"Detail sheet", Below(2) == 0));
+    }
+    case 1: {
+      const std::optional<VYRISheet_var> removed = Pick(ListAddedSheets());
+      if (!removed) return ExpectStatus(drawing->RemoveSheet(nullptr), E_FAIL, "RemoveSheet of null");
+      return Refused(drawing->RemoveSheet(*removed));
+    }
+    case 2: return Refused(sheet->RunSheetAction());
+    case 3: {
+      const std::array area{RealOr(-50, 50), RealOr(-50, 50), RealOr(10, 400), RealOr(10, 300)};
+      if (Below(8) == 0) {
+        return ExpectStatus(sheet->SetPrintArea(nullptr), E_INVALIDARG, "SetPrintArea of null", {"Bad argument type"});
+      }
+      if (std::ranges::all_of(area, [](double value) { return std::isfinite(value); }) && area[2] > 0 && area[3] > 0) {
+        return Refused(sheet->SetPrintArea(area.data()));
+      }
+      // A zero extent is refused silently, any other bad value with a message.
+      const bool isSilent =
+          std::ranges::all_of(area, [](double value) { return std::isfinite(value); }) && area[2] >= 0 && area[3] >= 0;
+      if (isSilent) return ExpectStatus(sheet->SetPrintArea(area.data()), E_INVALIDARG, "SetPrintArea of no extent");
+      return ExpectStatus(sheet->SetPrintArea(area.data()), E_INVALIDARG, "SetPrintArea of a bad value",
+                          {"Bad argument value"});
+    }
+    case 4: return Refused(sheet->SetPrintAreaActivation(Below(2) == 0));
+    case 5: return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
+    default: return Refused(sheet->SetGenViewsPosMode(Below(3)));
+  }
+}
+
+void Soak::EditView() {
+  const std::vector<VYRIView_var> views = ListAllViews();
+  const VYRIDftView_var view(*Pick(views));
+  switch (Below(6)) {
+    case 0: {
+      // A plain view on another sheet than the first, whose views the other edits work on.
+      std::vector<VYRISheet_var> sheets = ListAddedSheets();
+      sheets.push_back(otherSheet_);
+      VYRIDftViewMakeUp_var makeUp;
+      VYRIView_var added;
+      if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
+      makeUp->GetView(added);
+      return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
+    }
+    case 1: {
+      // Only the plain views that the soak added to the other sheets go.
+      std::vector<VYRIView_var> removable;
+      for (const VYRIView_var& each : views) {
+        const VYRISheet_var sheet = each->GetSheet();
+        if (sheet == drawing_.sheet || each == exploded_->view || each == blackBox_->view) continue;
+        if (each != sheet->GetMainView() && each != sheet->GetBackgroundView()) removable.push_back(each);
+      }
+      if (const std::optional<VYRIView_var> removed = Pick(removable)) Refused(VYRDeleteFeature(*removed));
+      return;
+    }
+    case 2: return Refused(view->Activate());
+    case 3: return Refused(view->SetViewName(Below(3) == 0 ? nullptr : (Below(2) == 0 ? u"A" : u"Coupe B-B")));
+    case 4: {
+      VYRISpecObject_var behaviour;
+      return Refused(view->CreateGenerativeBehavior(behaviour));
+    }
+    default: {
+      VYRIUnknownList_var components;
+      constexpr std::array kAsked{kIid<VYRISpecObject>, kIid<VYRIDrwPicture>, kIid<VYRIDrwCalloutAccess>,
+                                  kIid<VYRIDrwGenDrawShape>, kIid<VYRISheet>};
+      return Refused(view->GetComponents(kAsked[Below(static_cast<int>(kAsked.size()))], components));
+    }
+  }
+}
+
+// Knowledge and owners.
+
+// The name of a view, and the parameters that an element publishes, valuated with a value of either kind.
+void Soak::ValuateParameter() {
+  std::vector<VYRICkeParm_var> parameters;
+  for (const VYRIView_var& view : Views()) {
+    if (const VYRICkeParm_var name = VYRIInstance_var(view)->GetValue("ViewName")) parameters.push_back(name);
+  }
+  if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) {
+    if (const VYRIInstance_var instance = *element) {
+      if (instance->Type().name.IsEmpty()) Refused(E_FAIL);
+      for (const VYRUnicodeString& name : VYRIInstanceAttributes_var(*element)->ListValueNames())
+        instance->GetValue(name);
+    }
+    if (const VYRIParmPublisher_var publisher = *element) {
+      for (const VYRICkeParm_var& published : publisher->ListParameters()) parameters.push_back(published);
+    }
+  }
+  const std::optional<VYRICkeParm_var> parameter = Pick(parameters);
+  if (!parameter) return;
+  if (Below(2) == 0) return Refused((*parameter)->Valuate(RealOr(-10, 10)));
+  Refused((*parameter)->Valuate(VYRUnicodeString(Below(2) == 0 ? "B" : "")));
+}
+
+// The owner name of an element, the generation's among others; and a standard given through any element.
+void Soak::NameOwner() {
+  const std::optional<VYRBaseUnknown_var> element =
+      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIOwner>(); }));
+  if (!element) return;
+  const VYRIOwner_var owner(*element);
+  constexpr std::array<const char16_t*, 3> kOwners{nullptr, u"GenDrw", u"Checker"};
+  Refused(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]));
+  std::u16string name;
+  Refused(owner->GetOwnerName(name));
+}
+
+// The vault links of a view of an assembly: the paths of its instances when the assembly is exploded, its documents
+// and their time stamps when it is a black box. Each view refuses the other mode, and a view of no assembly both.
+void Soak::LinkVault() {
+  const std::array<const GeneratedView*, 3> views{&*exploded_, &*blackBox_, &*top_};
+  const GeneratedView& view = *views[Below(static_cast<int>(views.size()))];
+  VYRDftGenZRKToolbox::GetZRKMode(view.links);
+  VYRDftGenZRKToolbox::CompareSessionAndPDMContext(drawing_.document, view.links);
+  if (Below(6) == 0) {
+    VYRIUnknownList_var failures;
+    return ExpectStatus(VYRDftGenZRKToolbox::StoreAssemblyLinks(nullptr, failures), E_INVALIDARG,
+                        "StoreAssemblyLinks of null");
+  }
+  if (Below(2) == 0) {
+    VYRIUnknownList_var failures;
+    return Refused(VYRDftGenZRKToolbox::StoreAssemblyLinks(view.hlr, failures));
+  }
+  Refused(VYRDftGenZRKToolbox::StoreDocLinks(view.hlr));
+}
+
+// Standards and styles.
+
+// The drawing's standard and its styles: a value of either, the style of an element given to it or taken from it, and
+// another standard for the whole drawing, named through any element.
+void Soak::EditStandard() {
+  const VYRIDftStandard_var standard = VYRIDftElementWithStandard_var(drawing_.view)->GetStandard();
+  if (!standard) return Refused(E_FAIL);
+  const std::vector<VYRBaseUnknown_var> elements = ListElements();
+  switch (Below(5)) {
+    case 0: {
+      constexpr std::array<const char*, 4> kStandards{"ISO", "ANSI", "ISO", "Unknown"};
+      const std::optional<VYRBaseUnknown_var> element = Pick(elements);
+      DRW_SET_STANDARD(element ? *element : VYRBaseUnknown_var(drawing_.view), kStandards[Below(4)]);
+      return;
+    }
+    case 1: {
+      struct Parameter {
+        const char* objectType;
+        const char* key;
+        double low;
+        double high;
+      };
+      constexpr std::array kParameters{
+          Parameter{"AxisLine", "OverRunLength", 0, 10}, Parameter{"CenterLine", "OverRunLength", 0, 10},
+          Parameter{"SectionCallout", "Arrows.Length", 1, 20}, Parameter{"SectionCallout", "Profile.Thickness", 1, 4},
+          Parameter{"DetailCallout", "Corners.Length", 1, 20}};
+      const Parameter& parameter = kParameters[Below(static_cast<int>(kParameters.size()))];
+      const VYRIDftStyleManager_var styles(standard);
+      VYRUnicodeString name;
+      VYRIDftStyle_var style;
+      if (FAILED(styles->GetDefaultStyleName(parameter.objectType, name)) ||
+          FAILED(styles->GetStyle(name, parameter.objectType, style))) {
+        style = styles->AddStyle("Soak", parameter.objectType);
+      }
+      return Refused(style->SetDouble(parameter.key, kStyleOccurrence, RealOr(parameter.low, parameter.high)));
+    }
+    case 2: {
+      int hatchings = 0;
+      if (FAILED(standard->GetGroupSize("Patterns.hatching", hatchings)) || hatchings == 0) return Refused(E_FAIL);
+      const int occurrence = 1 + Below(hatchings);
+      if (Below(2) == 0) return Refused(standard->SetDouble("Patterns.hatching.pitch", occurrence, RealOr(1, 5)));
+      return Refused(standard->SetInteger("Patterns.hatching.linetype", occurrence, 1 + Below(4)));
+    }
+    default: {
+      std::vector<VYRBaseUnknown_var> styled;
+      for (const VYRBaseUnknown_var& element : elements) {
+        if (element->Answers<VYRIDftElementWithStyle>()) styled.push_back(element);
+      }
+      const std::optional<VYRBaseUnknown_var> element = Pick(styled);
+      if (!element) return;
+      const VYRIDftElementWithStyle_var withStyle(*element);
+      VYRIDftStyle_var style;
+      if (Below(3) == 0) return Refused(withStyle->CreateStyle("Soak", style));
+      if (const HRESULT found = withStyle->GetStyle(style); FAILED(found)) return Refused(found);
+      if (Below(2) == 0)
+        return Refused(withStyle->GetStyleValues(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kCreation));
+      return Refused(withStyle->ApplyStyle(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kUpgrade));
+    }
+  }
+}
+
+// Copy and paste.
+
+// A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them.
+void Soak::PasteAcross() {
+  const std::vector<VYRBaseUnknown_var> elements = ListElements();
+  VYRListValVYRBaseUnknown_var selection;
+  for (int count = 1 + Below(3); count > 0; --count) {
+    if (const std::optional<VYRBaseUnknown_var> element = Pick(elements)) selection.Append(*element);
+  }
+  if (selection.Size() == 0) return;
+  VYRBaseUnknown_var target;
+  if (Below(2) == 0) {
+    target = *Pick(ListSheets());
+  } else {
+    target = *Pick(ListAllViews());
+  }
+  if (VYRDrwCopyAndPaste(selection, target).Size() == 0) Refused(E_FAIL);
+}

@@ -1,15 +1,27 @@
 // The display of callouts: the profile of the operator, the arrows and the texts.
+//
+// What a callout marks is placed in the unbroken layout of its view. In a broken view the line goes through the points
+// where the view shows its corners, each end takes its arrow and text along, and a profile moves as a whole with its
+// centre or its first point. The pieces of the line that the callout hands out to annotations are the pieces drawn.
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "host/annotation/core/ViewContext.h"
 #include "host/annotation/display/Strokes.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
+#include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/graphics/visu/VYRPathElement.h"
+#include "host/projection/connectors/VYRPathObject.h"
+#include "host/projection/view/VYRBrokenLayout.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRIUnknownList.h"
@@ -50,8 +62,28 @@ void AddCurves(VYR2DBagRep& bag, const Range& curves, const VYRGraphicAttributeS
   bag.AddChild(group);
 }
 
-void AddSketch(VYR2DBagRep& bag, const VYRISketch_var& sketch, const VYRGraphicAttributeSet& pen) {
-  if (sketch) AddCurves(bag, sketch->GetComponents<VYRI2DCurve>(), pen);
+// The centre of a circle, else the start of the first curve.
+std::optional<VYRMathPoint2D> FindAnchor(const VYRISketch_var& sketch) {
+  const VYRListValVYRI2DCurve_var curves = sketch->GetComponents<VYRI2DCurve>();
+  if (curves.IsEmpty()) return std::nullopt;
+  VYRMathPoint2D anchor;
+  VYRMathPoint2D end;
+  double radius = 0;
+  if (const IDMCircle2D_var circle = curves[1]; circle && SUCCEEDED(circle->GetCircleData(anchor, radius)))
+    return anchor;
+  const IDMCurve2D_var curve = curves[1];
+  return curve && SUCCEEDED(curve->GetEndPoints(anchor, end)) ? std::optional(anchor) : std::nullopt;
+}
+
+// How far a profile moves as a whole in a broken view.
+VYRMathVector2D GetProfileShift(const VYRISketch_var& sketch, const std::optional<VYRBrokenLayout>& layout) {
+  const std::optional<VYRMathPoint2D> anchor = layout && sketch ? FindAnchor(sketch) : std::nullopt;
+  return anchor ? layout->ShiftToBroken(*anchor) : VYRMathVector2D();
+}
+
+void AddSketch(VYR2DBagRep& bag, const VYRISketch_var& sketch, const VYRGraphicAttributeSet& pen,
+               const VYRMathVector2D& shift = {}) {
+  if (sketch) AddCurves(bag, sketch->GetComponents<VYRI2DCurve>(), pen, shift);
 }
 
 // Each curve of a pair goes with the piece of the view that it bounds.
@@ -108,26 +140,64 @@ void AddCorners(VYR2DCustomRep& rep, const Points& points, double length, const 
   }
 }
 
-void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout) {
-  const Points points = GetLinePoints(callout);
-  if (points.size() < 2) return;
+// Otherwise only its corners are drawn, two strokes to a piece.
+bool DrawsLine(const CalloutMode& mode) { return mode.GetLayout() <= SectionLayout::kLinesAndArrows; }
+
+// The number of the piece of the line that a pick found, from 1; none for what is not drawn by the line callout itself.
+std::optional<int> FindPickedPiece(const VYRIDrwLineCallout_var& callout, const VYRPickPath& pick) {
+  const int primitive = pick.GetCurrentSubElement();
+  const CalloutMode mode{callout ? callout->GetVisibilityMode() : 0};
+  if (!callout || primitive < 0 || mode.IsHidden()) return std::nullopt;
+  if (!DrawsLine(mode)) return primitive / 2 + 1;
+  if (primitive > 0) return (primitive - 1) / 2 + 1;
+  return pick.GetPiece() == VYRPickPath::kNoPiece ? std::nullopt : std::optional(pick.GetPiece() + 1);
+}
+
+// The arrows and texts of the two ends, each end moved as the view moves the end of the line.
+void AddEnds(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout, const Points& placed, const Points& drawn,
+             bool isBroken) {
+  if (!isBroken) {
+    bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetEndArrow(),
+                                                    callout->GetText1(), callout->GetText2()}));
+    return;
+  }
+  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()},
+                     drawn.front() - placed.front()));
+  bag.AddChild(
+      BagOf(VYRListValVYRBaseUnknown_var{callout->GetEndArrow(), callout->GetText2()}, drawn.back() - placed.back()));
+}
+
+// The one arrow stands on the first piece as the view draws it.
+void AddOneArrow(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout, const Points& placed, const Points& drawn,
+                 bool isBroken) {
+  VYRMathVector2D shift = (drawn[1] - drawn[0]) * (callout->GetArrowPosition() / 100.0);
+  if (isBroken) shift += drawn[0] - placed[0];
+  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()}, shift));
+}
+
+void AddLineCallout(VYR2DBagRep& bag, const VYRIDrwLineCallout_var& callout,
+                    const std::optional<VYRBrokenLayout>& layout) {
+  const Points placed = GetLinePoints(callout);
+  if (placed.size() < 2) return;
+  Points points = placed;
+  if (layout) {
+    for (VYRMathPoint2D& point : points) layout->ToBroken(point, point);
+  }
   const CalloutMode mode{callout->GetVisibilityMode()};
   const bool isSection = callout.Answers<VYRIDrwSectionCallout>();
   if (mode.GetLayout() == (isSection ? SectionLayout::kOneArrow : ProjectionLayout::kOneArrow)) {
-    const VYRMathVector2D alongFirstPiece = (points[1] - points[0]) * (callout->GetArrowPosition() / 100.0);
-    bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetText1()}, alongFirstPiece));
+    AddOneArrow(bag, callout, placed, points, layout.has_value());
     return;
   }
 
   const auto lines = std::make_shared<VYR2DCustomRep>();
-  if (mode.GetLayout() <= SectionLayout::kLinesAndArrows) {
+  if (DrawsLine(mode)) {
     AddPolyline(*lines, points, LineKind::kOpen, GetProfilePen(*callout));
   }
   const double cornerLength = callout->GetCornerLength() / (mode.IsSizedOnPaper() ? GetViewScaleOf(callout) : 1);
   AddCorners(*lines, points, cornerLength, MakePen(callout->GetCornerLinetype(), callout->GetCornerThickness()));
   bag.AddChild(lines);
-  bag.AddChild(BagOf(VYRListValVYRBaseUnknown_var{callout->GetStartArrow(), callout->GetEndArrow(), callout->GetText1(),
-                                                  callout->GetText2()}));
+  AddEnds(bag, callout, placed, points, layout.has_value());
 }
 
 class CalloutVisu final : public VYRExtIVisu {
@@ -136,18 +206,38 @@ class CalloutVisu final : public VYRExtIVisu {
     auto bag = std::make_shared<VYR2DBagRep>();
     const VYRIDrwProfileCallout_var callout(this);
     if (!callout) return bag;
+    const std::optional<VYRBrokenLayout> layout =
+        VYRBrokenLayout::Of(VYRIView_var(VYRISpecObject_var(callout)->GetFather()));
+    const VYRISketch_var profile = GetSketchOf(callout->GetFeatureDef());
     if (CalloutMode{callout->GetVisibilityMode()}.IsHidden()) {
-      AddSketch(*bag, GetSketchOf(callout->GetFeatureDef()), {});
+      AddSketch(*bag, profile, {}, GetProfileShift(profile, layout));
     } else if (const VYRIDrwLineCallout_var line = callout) {
-      AddLineCallout(*bag, line);
+      AddLineCallout(*bag, line, layout);
     } else if (const VYRIDrwBreakView_var breakView = callout->GetFeatureDef()) {
       AddBreakLines(*bag, *breakView, GetProfilePen(*callout));
     } else {
       // The arrows of a detail callout only remember a point.
-      AddSketch(*bag, GetSketchOf(callout->GetFeatureDef()), GetProfilePen(*callout));
-      bag->AddChild(BagOf(std::array{callout->GetText1()}));
+      const VYRMathVector2D shift = GetProfileShift(profile, layout);
+      AddSketch(*bag, profile, GetProfilePen(*callout), shift);
+      bag->AddChild(BagOf(std::array{callout->GetText1()}, shift));
     }
     return bag;
+  }
+
+  // Beside the callout, the path gets an object that names the piece of the line that was picked.
+  HRESULT DecodeGraphic(const VYRPickPath& pick, VYRPathElement& path) override {
+    const std::optional<int> number = FindPickedPiece(VYRIDrwLineCallout_var(this), pick);
+    VYRBaseUnknown_var piece;
+    const VYRITechnoLink_var link(this);
+    if (number && link) link->BuildMarkupGeometry(VYRUnicodeString(std::to_string(*number)).Units(), piece);
+    const VYRIPathObjectFactory_var factory(this);
+    if (!piece || !factory) return VYRExtIVisu::DecodeGraphic(pick, path);
+
+    path.AddChildElement(this);
+    VYRIPathObject_var picked;
+    factory->CreatePathObject(VYRMake<VYRIUnknownListImpl>(std::array{piece, VYRBaseUnknown_var(this)}), picked);
+    path.AddBrotherElement(picked);
+    return S_OK;
   }
 
   // The layout decides which parts show and where, so a new one is not simply appended.

@@ -1,6 +1,7 @@
 #include "host/annotation/dimensions/DimensionMeasure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "host/math/VYRTolerances.h"
@@ -86,11 +87,7 @@ std::optional<DimensionMeasure> MeasureCircle(DimensionType type, Shapes shapes,
   return DimensionMeasure{{Nearest(arc, start), Nearest(arc, end), center}, {start, end, {}}, 2 * radius};
 }
 
-}  // namespace
-
-std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element, MeasuredPart part) {
-  VYRAnn2DGeometry geometry(element);
-  if (element.Answers<VYRIDrwConnector>()) VYRCntrUtilities::GetReference(element, geometry);
+std::optional<MeasuredShape> ShapeOf(const VYRAnn2DGeometry& geometry, MeasuredPart part) {
   if (const std::optional<VYRAnnPoint2D> point = geometry.AsPoint()) return MeasuredShape{point->AsPoint()};
   if (!geometry.AsCurve()) return std::nullopt;
 
@@ -100,6 +97,52 @@ std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element
   if (const auto* circle = curve->As<VYRCircleShape2D>()) return MeasuredShape{circle->center, curve};
   if (const auto* ellipse = curve->As<VYREllipseShape2D>()) return MeasuredShape{ellipse->center, curve};
   return MeasuredShape{curve->PointAt(curve->Range().Middle()), curve};
+}
+
+MeasuredShape Moved(const MeasuredShape& shape, const VYRMathVector2D& shift) {
+  MeasuredShape moved = shape;
+  moved.point = shape.point + shift;
+  if (shape.curve) moved.curve = shape.curve->Transformed(VYRMathTransformation2D::Translation(shift));
+  return moved;
+}
+
+}  // namespace
+
+std::vector<MeasuredShape> IntoBrokenLayout(Shapes shapes, const VYRBrokenLayout& layout) {
+  std::vector<MeasuredShape> moved;
+  for (const MeasuredShape& shape : shapes) {
+    moved.push_back(shape.isUnbroken ? Moved(shape, layout.ShiftToBroken(shape.point)) : shape);
+  }
+  return moved;
+}
+
+std::vector<MeasuredShape> IntoUnbrokenLayout(DimensionType type, Shapes shapes, const VYRBrokenLayout& layout) {
+  if (type == DimensionType::kDistance && shapes.size() == 1 && shapes[0].curve) {
+    const MeasuredShape& length = shapes[0];
+    const std::array ends{MeasuredShape{length.curve->StartPoint(), std::nullopt, false, length.isUnbroken},
+                          MeasuredShape{length.curve->EndPoint(), std::nullopt, false, length.isUnbroken}};
+    return IntoUnbrokenLayout(type, ends, layout);
+  }
+  std::vector<MeasuredShape> moved;
+  for (const MeasuredShape& shape : shapes) {
+    moved.push_back(shape.isUnbroken ? shape : Moved(shape, layout.ShiftToUnbroken(shape.point)));
+  }
+  return moved;
+}
+
+MeasuredShapes MeasuredShapes::Arrange(DimensionType type, Shapes shapes,
+                                       const std::optional<VYRBrokenLayout>& layout) {
+  if (!layout) return {{shapes.begin(), shapes.end()}};
+  return {IntoBrokenLayout(shapes, *layout), IntoUnbrokenLayout(type, shapes, *layout)};
+}
+
+std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element, MeasuredPart part) {
+  VYRAnn2DGeometry geometry(element);
+  const bool isConnector = element.Answers<VYRIDrwConnector>();
+  if (isConnector) VYRCntrUtilities::GetReference(element, geometry);
+  std::optional<MeasuredShape> shape = ShapeOf(geometry, part);
+  if (shape && isConnector) shape->isUnbroken = VYRCntrUtilities::IsReferenceUnbroken(element);
+  return shape;
 }
 
 bool IsRadial(DimensionType type) { return type == DimensionType::kRadius || type == DimensionType::kDiameter; }
@@ -112,6 +155,16 @@ std::optional<DimensionMeasure> Measure(DimensionType type, Shapes shapes, const
   if (type == DimensionType::kDistance) return MeasureDistance(shapes, placement);
   if (type == DimensionType::kAngle) return MeasureAngle(shapes, placement);
   return IsRadial(type) ? MeasureCircle(type, shapes, placement) : std::nullopt;
+}
+
+std::optional<DimensionMeasure> Measure(DimensionType type, const MeasuredShapes& shapes,
+                                        const DimensionPlacement& placement) {
+  std::optional<DimensionMeasure> measure = Measure(type, shapes.drawn, placement);
+  if (!measure || !shapes.unbroken) return measure;
+  const std::optional<DimensionMeasure> unbroken = Measure(type, *shapes.unbroken, placement);
+  if (!unbroken) return std::nullopt;
+  measure->value = unbroken->value;
+  return measure;
 }
 
 DimensionPlacement PlaceThrough(const VYRMathPoint2D& point, DimensionType type, Shapes shapes,

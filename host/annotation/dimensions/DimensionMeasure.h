@@ -6,6 +6,7 @@
 #include <span>
 
 #include "host/annotation/interfaces/VYRDimensionDefinition.h"
+#include "host/projection/view/VYRBrokenLayout.h"
 #include "host/sketch/geometry/VYRCurve2D.h"
 
 struct MeasuredShape {
@@ -19,6 +20,25 @@ struct MeasuredShape {
   std::optional<VYRCurve2D> curve = std::nullopt;
   // As the leg of an angle, the line runs from the vertex against its own direction.
   bool reversed = false;
+  // It was projected from 3D, and so lies where the unbroken layout of a broken view has it. Any other shape lies
+  // where the view draws it.
+  bool isUnbroken = false;
+};
+
+// A broken view draws a shape moved as a whole with its point. The two ends of a length may lie on either side of a
+// gap, and so move on their own when it is taken into the unbroken layout, where distances are true.
+std::vector<MeasuredShape> IntoBrokenLayout(std::span<const MeasuredShape> shapes, const VYRBrokenLayout& layout);
+std::vector<MeasuredShape> IntoUnbrokenLayout(DimensionType type, std::span<const MeasuredShape> shapes,
+                                              const VYRBrokenLayout& layout);
+
+// What a dimension measures: its shapes as its view draws them and, in a broken view, as they lie in its unbroken
+// layout.
+struct MeasuredShapes {
+  static MeasuredShapes Arrange(DimensionType type, std::span<const MeasuredShape> shapes,
+                                const std::optional<VYRBrokenLayout>& layout);
+
+  std::vector<MeasuredShape> drawn;
+  std::optional<std::vector<MeasuredShape>> unbroken = std::nullopt;
 };
 
 struct DimensionPlacement {
@@ -42,6 +62,9 @@ bool IsMeasurable(DimensionType type);
 
 // Nothing when the shapes do not suit the type, or have no distance, angle or radius.
 std::optional<DimensionMeasure> Measure(DimensionType type, std::span<const MeasuredShape> shapes,
+                                        const DimensionPlacement& placement);
+// Where the shapes are drawn, with the value that the unbroken layout gives.
+std::optional<DimensionMeasure> Measure(DimensionType type, const MeasuredShapes& shapes,
                                         const DimensionPlacement& placement);
 
 // The placement whose dimension line passes through a point; the one given when the shapes cannot be measured.

@@ -66,21 +66,24 @@ DimensionModelType ModelTypeOf(const VYRDimensionDefinition& definition) {
   }
 }
 
-// Empty when one of them has no geometry. Each leg of an angle runs from the vertex towards its pick, or its middle.
-std::vector<MeasuredShape> ShapesOf(const std::vector<VYRAnnSelection>& selections) {
+// Empty when one of them has no geometry. Each leg of an angle runs from the vertex towards its pick, or its middle,
+// as the view draws them.
+MeasuredShapes ShapesOf(DimensionType type, const std::vector<VYRAnnSelection>& selections,
+                        const std::optional<VYRBrokenLayout>& layout) {
   std::vector<MeasuredShape> shapes;
   for (const VYRAnnSelection& selection : selections) {
     const std::optional<MeasuredShape> shape = MeasuredShape::Of(selection.element, selection.part);
     if (!shape) return {};
     shapes.push_back(*shape);
   }
-  if (const std::optional<VYRMathPoint2D> vertex = FindVertex(shapes)) {
+  const std::vector<MeasuredShape> drawn = MeasuredShapes::Arrange(type, shapes, layout).drawn;
+  if (const std::optional<VYRMathPoint2D> vertex = FindVertex(drawn)) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-      const VYRMathVector2D towardsPick = selections[i].point.value_or(shapes[i].point) - *vertex;
-      shapes[i].reversed = towardsPick.Dot(shapes[i].curve->TangentAt(0)) < 0;
+      const VYRMathVector2D towardsPick = selections[i].point.value_or(drawn[i].point) - *vertex;
+      shapes[i].reversed = towardsPick.Dot(drawn[i].curve->TangentAt(0)) < 0;
     }
   }
-  return shapes;
+  return MeasuredShapes::Arrange(type, shapes, layout);
 }
 
 double ChooseSpoke(const MeasuredShape& circle, const std::optional<VYRMathPoint2D>& pick) {
@@ -108,12 +111,13 @@ const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRC
 
 HRESULT VYRDrwDimensionExt::Define(VYRDimensionDefinition definition, const VYRIView_var& view) {
   ConnectItems(definition.selections, view);
-  const std::vector<MeasuredShape> shapes = ShapesOf(definition.selections);
+  const MeasuredShapes measured = ShapesOf(definition.type, definition.selections, VYRBrokenLayout::Of(view));
+  const std::vector<MeasuredShape>& shapes = measured.drawn;
   if (shapes.empty()) return E_INVALIDARG;
   double viewScale = 1;
   VYRIDftViewPositioning_var(view)->GetScale(viewScale);
   const DimensionPlacement placement = ChoosePlacement(definition, shapes, viewScale);
-  const std::optional<DimensionMeasure> measure = Measure(definition.type, shapes, placement);
+  const std::optional<DimensionMeasure> measure = Measure(definition.type, measured, placement);
   if (!measure && IsMeasurable(definition.type)) return E_INVALIDARG;
   if (definition.funnel) VYR_RETURN_IF_FAILED(SetFunnel(definition.funnel));
 
@@ -216,7 +220,7 @@ void VYRDrwDimensionExt::RecomputeContent() {
 
 void VYRDrwDimensionExt::FollowAnchor(const VYRMathPoint2D& anchor) {
   if (GetMeasure()) {
-    StorePlacement(PlaceThrough(anchor, GetDimensionType(), LoadShapes(), LoadPlacement()));
+    StorePlacement(PlaceThrough(anchor, GetDimensionType(), LoadShapes().drawn, LoadPlacement()));
   } else {
     VYRDrwAnnotationExt::FollowAnchor(anchor);
   }
@@ -240,18 +244,20 @@ void VYRDrwDimensionExt::ConnectItems(std::vector<VYRAnnSelection>& selections, 
 }
 
 // Empty when an element is gone, or stayed behind in another view when the dimension was pasted.
-std::vector<MeasuredShape> VYRDrwDimensionExt::LoadShapes() const {
+MeasuredShapes VYRDrwDimensionExt::LoadShapes() const {
+  const VYRIView_var view = FindViewOf(this);
   std::vector<MeasuredShape> shapes;
   for (int i = 1; i <= Attributes().GetListSize(Keys::kElements); ++i) {
     const VYRISpecObject_var element = Attributes().GetSpecObject(Keys::kElements, i);
-    if (!element || FindViewOfMeasured(element) != FindViewOf(this)) return {};
+    if (!element || FindViewOfMeasured(element) != view) return {};
     const auto part = static_cast<MeasuredPart>(Attributes().GetInteger(Keys::kMeasuredParts, i));
     std::optional<MeasuredShape> shape = MeasuredShape::Of(element, part);
     if (!shape) return {};
     shape->reversed = Attributes().GetInteger(Keys::kReversedLegs, i) != 0;
     shapes.push_back(*shape);
   }
-  return shapes;
+  const auto type = static_cast<DimensionType>(Attributes().GetInteger(Keys::kType));
+  return MeasuredShapes::Arrange(type, shapes, VYRBrokenLayout::Of(view));
 }
 
 DimensionPlacement VYRDrwDimensionExt::LoadPlacement() const {

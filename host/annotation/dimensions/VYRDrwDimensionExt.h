@@ -42,7 +42,7 @@ class VYRDrwDimensionExt final : public VYRDrwAnnotationExt, public VYRIDrwDimDi
 
  private:
   void ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view);
-  std::vector<MeasuredShape> LoadShapes() const;
+  MeasuredShapes LoadShapes() const;
   DimensionPlacement LoadPlacement() const;
   void StorePlacement(const DimensionPlacement& placement);
   void StoreMeasure(const std::optional<DimensionMeasure>& measure);

@@ -23,6 +23,9 @@ const VYRTypeDeclaration kTypes[] = {
          Attr::Owned("DrwSRMT"),
          Attr::Links("In_Objects"),
          Attr::Owned("ViewLinks").BornWith(DfDrwGenViewLinks),
+         // The dress-up that the generation made: a face and role, and the element, for each.
+         Attr::Strings("GenDressUpFaces").WithQuality(VYRAttrInOut::kInternal),
+         Attr::Links("GenDressUpElements").WithQuality(VYRAttrInOut::kInternal),
      }},
     {kDraftCatalog,
      DfDrwGenViewLinks,

@@ -53,6 +53,14 @@ class VYRCalloutAggregation final : public VYRIPasteAggregation {
   }
 };
 
+// What cannot live on a sheet goes into its current view.
+class VYRSheetPasteDelegation final : public VYRIPasteDelegation {
+ public:
+  VYRBaseUnknown_var GetPasteDelegate() override { return VYRISheet_var(this)->GetCurrentView(); }
+};
+
+const VYRRegistration<VYRSheetPasteDelegation, VYRIPasteDelegation> sheets{VYRClassKind::kCodeExtension,
+                                                                           {DfSheet, DfSheetPVQ}};
 const VYRRegistration<VYRViewPaste, VYRICutAndPastable, VYRIPasteAggregation> views{VYRClassKind::kCodeExtension,
                                                                                     {DfView, DfViewPVQ}};
 const VYRRegistration<VYRCalloutAggregation, VYRIPasteAggregation> callouts{VYRClassKind::kCodeExtension, DfDrwCallout};
@@ -70,10 +78,7 @@ VYRListValVYRBaseUnknown_var Settle(VYRPaste& paste, const VYRBaseUnknown_var& t
 
 }  // namespace
 
-VYRIView_var VYRGetPasteView(const VYRBaseUnknown_var& target) {
-  const VYRISheet_var sheet(target);
-  return sheet ? sheet->GetCurrentView() : VYRIView_var(target);
-}
+VYRIView_var VYRGetPasteView(const VYRBaseUnknown_var& target) { return VYRFindPasteTarget<VYRIView>(target); }
 
 VYRListValVYRBaseUnknown_var VYRDrwCopyAndPaste(const VYRListValVYRBaseUnknown_var& selection,
                                                 const VYRBaseUnknown_var& target, const VYRFormat& format) {

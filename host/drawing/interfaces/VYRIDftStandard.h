@@ -14,6 +14,7 @@ struct VYRIDftValues : virtual VYRBaseUnknown {
   virtual HRESULT GetIntegers(const VYRUnicodeString& key, int occurrence, std::vector<int>& values) = 0;
 
   virtual HRESULT SetString(const VYRUnicodeString& key, int occurrence, const VYRUnicodeString& value) = 0;
+  // E_INVALIDARG, and nothing changes, for a value that is not finite.
   virtual HRESULT SetDouble(const VYRUnicodeString& key, int occurrence, double value) = 0;
   virtual HRESULT SetInteger(const VYRUnicodeString& key, int occurrence, int value) = 0;
   virtual HRESULT SetIntegers(const VYRUnicodeString& key, int occurrence, std::span<const int> values) = 0;

@@ -78,7 +78,8 @@ struct VYRIIsolate : virtual VYRBaseUnknown {
 };
 using VYRIIsolate_var = VYRHandle<VYRIIsolate>;
 
-// A generated element that the user deleted: it stays, hidden, so that the next generation does not bring it back.
+// An element that the generation of its view made for a face that it no longer sees: it stays, hidden, and shows again
+// when the face comes back.
 struct VYRIGenDrwDelete : virtual VYRBaseUnknown {
   virtual HRESULT SetGenDeleted(bool deleted) = 0;
   virtual HRESULT GetGenDeleted(bool& deleted) = 0;

@@ -1,5 +1,7 @@
 #include "host/drawing/standard/VYRDftValueTable.h"
 
+#include <cmath>
+
 #include "host/drawing/standard/StandardJournal.h"
 
 namespace {
@@ -54,6 +56,8 @@ HRESULT VYRDftValueTable::SetString(const VYRUnicodeString& key, int occurrence,
 }
 
 HRESULT VYRDftValueTable::SetDouble(const VYRUnicodeString& key, int occurrence, double value) {
+  // Every element that takes the value would store it.
+  if (!std::isfinite(value)) return E_INVALIDARG;
   return SetValue(key, occurrence, value);
 }
 

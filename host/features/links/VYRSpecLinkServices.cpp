@@ -35,3 +35,8 @@ VYRISpecObject_var VYRSpecObjServices::InstanciateWithValues(const VYRISpecObjec
   if (instance) VYRFeature::Of(instance)->SetReference(*VYRFeature::Of(reference));
   return instance;
 }
+
+HRESULT VYRSpecObjServices::ForgetReference(const VYRISpecObject_var& instance) {
+  VYRFeature* const feature = VYRFeature::Of(instance);
+  return feature != nullptr ? feature->ForgetReference() : E_INVALIDARG;
+}

@@ -20,6 +20,8 @@ class VYRSpecObjServices {
   static int CountInstances(const VYRISpecObject_var& reference);
   // An instance that starts as a deep copy of its reference, where Instanciate starts from the start-up.
   static VYRISpecObject_var InstanciateWithValues(const VYRISpecObject_var& reference);
+  // Makes an instance, or a copy of one, stand on its own, as if it came from its start-up.
+  static HRESULT ForgetReference(const VYRISpecObject_var& instance);
 };
 
 // A feature whose links into other documents can be pointed at a replacement.

@@ -85,6 +85,22 @@ struct VYRIPasteAggregation : virtual VYRBaseUnknown {
   virtual HRESULT AggregateInto(const VYRBaseUnknown_var& target) = 0;
 };
 
+// Answered by a target that hands the copies that cannot live on it to one of its parts, as a sheet hands them to its
+// current view.
+struct VYRIPasteDelegation : virtual VYRBaseUnknown {
+  // Null when there is none.
+  virtual VYRBaseUnknown_var GetPasteDelegate() = 0;
+};
+using VYRIPasteDelegation_var = VYRHandle<VYRIPasteDelegation>;
+
+// The target as that interface, or else its delegate; null when neither answers.
+template <class Interface>
+VYRHandle<Interface> VYRFindPasteTarget(const VYRBaseUnknown_var& target) {
+  if (VYRHandle<Interface> itself(target); itself) return itself;
+  const VYRIPasteDelegation_var delegation(target);
+  return delegation ? VYRHandle<Interface>(delegation->GetPasteDelegate()) : nullptr;
+}
+
 // How a copy got to its place.
 enum class VYRPasteContext { kAlone = 0, kWithFather = 1 };
 enum class VYRPasteMode { kIntoDocument = 0, kIntoClipboard = 1 };

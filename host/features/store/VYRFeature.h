@@ -74,6 +74,8 @@ class VYRFeature : public VYRISpecAttrAccess, public VYRILinkableObject {
   // Instances and copies.
   VYRFeature* GetReference() const;
   void SetReference(const VYRFeature& reference);
+  // Makes an instance stand on its own, as if it came from its start-up.
+  HRESULT ForgetReference();
   std::vector<VYRHandle<VYRFeature>> ListInstances() const;
   int CountInstances() const { return instanceCount_; }
   VYRHandle<VYRFeature> Instantiate(VYRContainer& container, const VYRUnicodeString& name) const;

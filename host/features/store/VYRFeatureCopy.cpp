@@ -38,6 +38,8 @@ void VYRFeature::SetReference(const VYRFeature& reference) {
   SetSpecObject(ReferenceKey(), &reference);
 }
 
+HRESULT VYRFeature::ForgetReference() { return HasAttribute(ReferenceKey()) ? RemoveAttribute(ReferenceKey()) : S_OK; }
+
 VYRHandle<VYRFeature> VYRFeature::CopyInto(VYRContainer& container) const {
   const VYRCopyPairs pairs = CopyTreeInto(container);
   return pairs.empty() ? nullptr : pairs.front().second;

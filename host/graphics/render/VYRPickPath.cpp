@@ -65,6 +65,20 @@ bool IsBackdrop(const DrawnItem& item) {
   return std::holds_alternative<DrawnPolygon>(item.shape) || std::holds_alternative<DrawnImage>(item.shape);
 }
 
+int FindNearestPiece(const DrawnShape& shape, const VYRMathPoint2D& point) {
+  const auto* line = std::get_if<DrawnPolyline>(&shape);
+  if (line == nullptr || line->points.size() < 2) return VYRPickPath::kNoPiece;
+  const Points& points = line->points;
+  const std::size_t count = line->closed ? points.size() : points.size() - 1;
+  int nearest = 0;
+  double distance = kFarAway;
+  for (std::size_t piece = 0; piece < count; ++piece) {
+    const double to = point.DistanceToSegment(points[piece], points[(piece + 1) % points.size()]);
+    if (to < distance) std::tie(distance, nearest) = std::pair(to, static_cast<int>(piece));
+  }
+  return nearest;
+}
+
 std::vector<VYRBaseUnknown_var> ModelsAbove(const DrawnItem& item) {
   std::vector<VYRBaseUnknown_var> models;
   for (const DrawnOwner* owner = item.owner.get(); owner != nullptr; owner = owner->parent.get()) {
@@ -88,5 +102,5 @@ std::optional<VYRPickPath> VYRPickPath::Pick(const VYR2DRep& rep, const VYRMathP
     }
   }
   if (picked == nullptr) return std::nullopt;
-  return VYRPickPath(picked->subElement, ModelsAbove(*picked));
+  return VYRPickPath(picked->subElement, ModelsAbove(*picked), FindNearestPiece(picked->shape, point));
 }

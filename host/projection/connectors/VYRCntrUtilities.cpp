@@ -23,13 +23,18 @@ VYRAnn2DGeometry GeometryOf(VYREConnector& connector) {
 }
 
 // A connector that stands for a silhouette is that silhouette, not the axis of its face.
-VYRAnn2DGeometry DrawnGeometryOf(const VYREConnector_var& connector) {
+VYRIDrawItem_var FindSilhouette(const VYREConnector_var& connector) {
   VYRAnnAssociativity associativity;
   connector->GetAssociativity(associativity);
   VYRListValVYRIDrawItem items;
   if (associativity.silhouetteRank != kNoSilhouette)
     VYRCntrUtilities::GetGenItems(connector, items, GenItemsMode::kExact);
-  return items.IsEmpty() ? GeometryOf(*connector) : VYRAnn2DGeometry(items[1]);
+  return items.IsEmpty() ? nullptr : items[1];
+}
+
+VYRAnn2DGeometry DrawnGeometryOf(const VYREConnector_var& connector) {
+  const VYRIDrawItem_var silhouette = FindSilhouette(connector);
+  return silhouette ? VYRAnn2DGeometry(silhouette) : GeometryOf(*connector);
 }
 
 }  // namespace
@@ -76,6 +81,12 @@ HRESULT VYRCntrUtilities::GetReference(const VYRBaseUnknown_var& connector, VYRA
   if (!data || !data->GetPointedObject()) return E_FAIL;
   geometry = DrawnGeometryOf(data);
   return S_OK;
+}
+
+bool VYRCntrUtilities::IsReferenceUnbroken(const VYRBaseUnknown_var& connector) {
+  const VYREConnector_var data(connector);
+  return data && data->GetPointedObject() && data->GetConnectorType() != ConnectorType::kElement2D &&
+         !FindSilhouette(data);
 }
 
 HRESULT VYRCntrUtilities::GetGenItems(const VYRBaseUnknown_var& connector, VYRListValVYRIDrawItem& items,

@@ -34,6 +34,9 @@ class VYRCntrUtilities {
 
   // The geometry in the view plane. It succeeds while the target exists, even if the geometry is then of no type.
   static HRESULT GetReference(const VYRBaseUnknown_var& connector, VYRAnn2DGeometry& geometry);
+  // Whether that geometry is the projection of a cell, which lies where the unbroken layout of a broken view has it.
+  // The items that the view draws, and its 2D elements, lie in its broken layout.
+  static bool IsReferenceUnbroken(const VYRBaseUnknown_var& connector);
   // Appends the current items of the cell. E_FAIL once the cell is gone and nothing was found instead.
   static HRESULT GetGenItems(const VYRBaseUnknown_var& connector, VYRListValVYRIDrawItem& items, GenItemsMode mode);
   // The same geometry as one VYRPCurve or VYRPoint on the view plane; none when it is of no type.

@@ -15,8 +15,8 @@ class PathObjectFactory : public VYRIPathObjectFactory {
   }
 };
 
-const VYRRegistration<PathObjectFactory, VYRIPathObjectFactory> registration{VYRClassKind::kCodeExtension,
-                                                                             {DfDrwAxisLine, DfDrwCenterLine}};
+const VYRRegistration<PathObjectFactory, VYRIPathObjectFactory> registration{
+    VYRClassKind::kCodeExtension, {DfDrwAxisLine, DfDrwCenterLine, DfDrwCallout}};
 
 }  // namespace
 

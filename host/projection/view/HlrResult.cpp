@@ -95,3 +95,10 @@ VYRListValVYRBaseUnknown_var HlrResult::ListShapes() const {
   for (const Shape& shape : shapes_) features.Append(shape.feature);
   return features;
 }
+
+std::vector<std::shared_ptr<const ItemOrigin>> HlrResult::ListOrigins() const {
+  std::vector<std::shared_ptr<const ItemOrigin>> origins;
+  origins.reserve(shapes_.size());
+  for (const Shape& shape : shapes_) origins.push_back(shape.origin);
+  return origins;
+}

@@ -18,6 +18,8 @@ class HlrResult {
   VYRListValVYRIDrawItem GetItemsOfCell(const VYRCell_var& cell, const VYRIProduct_var& instance) const;
   VYRListValVYRIDrawItem GetItemsOfInstance(const VYRIProduct_var& instance) const;
   VYRListValVYRBaseUnknown_var ListShapes() const;
+  // The placed bodies, in the order of the scene.
+  std::vector<std::shared_ptr<const ItemOrigin>> ListOrigins() const;
 
   const VYRMathBox2D& GetBox2D() const { return box2D_; }
   const VYRMathBox& GetBox3D() const { return box3D_; }

@@ -1,6 +1,7 @@
 #include "host/projection/view/VYRBrokenLayout.h"
 
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/math/VYRTolerances.h"
 #include "host/projection/view/ViewInputs.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/VYRIUnknownList.h"
@@ -21,6 +22,31 @@ std::optional<VYRBreakZone> ReadZone(const VYRIDrwBrokenLines_var& lines) {
   if (!ReadStart(first, zone.first) || !ReadStart(second, zone.second)) return std::nullopt;
   if (FAILED(lines->GetTranslation(zone.shiftBefore, zone.shiftAfter))) return std::nullopt;
   return zone;
+}
+
+enum class GapSide { kBefore, kNearFirstLine, kNearSecondLine, kAfter, kUndecided };
+
+// Where a point lies against the two break lines of a zone, as the broken layout draws them.
+GapSide LocateAgainstGap(const VYRMathPoint2D& point, const VYRMathPoint2D& first, const VYRMathPoint2D& second,
+                         const VYRMathVector2D& direction) {
+  if (!point.IsFinite()) return GapSide::kUndecided;
+
+  // A closed gap has no width to measure along.
+  if (first.DistanceTo(second) < LengthTolerance()) {
+    return direction.Dot(point - first) <= 0 ? GapSide::kBefore : GapSide::kAfter;
+  }
+
+  const double pastFirst = (second - first).Dot(point - first);
+  const double beforeSecond = (second - first).Dot(second - point);
+  if (pastFirst > 0 && beforeSecond > 0) {
+    return pastFirst >= beforeSecond ? GapSide::kNearSecondLine : GapSide::kNearFirstLine;
+  }
+  if (pastFirst <= 0 && beforeSecond >= 0) return GapSide::kBefore;
+  return pastFirst >= 0 && beforeSecond <= 0 ? GapSide::kAfter : GapSide::kUndecided;
+}
+
+VYRMathVector2D ShiftOf(HRESULT status, const VYRMathPoint2D& point, const VYRMathPoint2D& converted) {
+  return SUCCEEDED(status) ? converted - point : VYRMathVector2D();
 }
 
 }  // namespace
@@ -66,4 +92,36 @@ HRESULT VYRBrokenLayout::ToBroken(const VYRMathPoint2D& point, VYRMathPoint2D& c
     }
   }
   return E_FAIL;
+}
+
+HRESULT VYRBrokenLayout::ToUnbroken(const VYRMathPoint2D& point, VYRMathPoint2D& converted) const {
+  const auto ontoLineThrough = [&](const VYRMathPoint2D& border) {
+    return point + direction * direction.Dot(border - point);
+  };
+
+  for (const VYRBreakZone& zone : zones) {
+    const VYRMathVector2D shiftBefore = direction * zone.shiftBefore;
+    const VYRMathVector2D shiftAfter = direction * zone.shiftAfter;
+    switch (LocateAgainstGap(point, zone.first + shiftBefore, zone.second + shiftAfter, direction)) {
+      case GapSide::kBefore: converted = point - shiftBefore; return S_OK;
+      case GapSide::kNearFirstLine: converted = ontoLineThrough(zone.first); return S_FALSE;
+      case GapSide::kNearSecondLine: converted = ontoLineThrough(zone.second); return S_FALSE;
+      case GapSide::kAfter:
+        if (!zone.isLast) continue;
+        converted = point - shiftAfter;
+        return S_OK;
+      case GapSide::kUndecided: converted = {}; return E_FAIL;
+    }
+  }
+  return E_FAIL;
+}
+
+VYRMathVector2D VYRBrokenLayout::ShiftToBroken(const VYRMathPoint2D& point) const {
+  VYRMathPoint2D converted = point;
+  return ShiftOf(ToBroken(point, converted), point, converted);
+}
+
+VYRMathVector2D VYRBrokenLayout::ShiftToUnbroken(const VYRMathPoint2D& point) const {
+  VYRMathPoint2D converted = point;
+  return ShiftOf(ToUnbroken(point, converted), point, converted);
 }

@@ -37,6 +37,13 @@ struct VYRBrokenLayout {
   // band, which goes to its nearer border. E_FAIL when no zone decides, with the output left alone, and for a point
   // that is not finite, with (0, 0).
   HRESULT ToBroken(const VYRMathPoint2D& point, VYRMathPoint2D& converted) const;
+  // Back from the broken layout, with the same answers. S_FALSE for a point strictly inside a gap, which goes to the
+  // nearer border of the band that the gap stands for. The border between a piece and a gap belongs to the piece.
+  HRESULT ToUnbroken(const VYRMathPoint2D& point, VYRMathPoint2D& converted) const;
+
+  // What the conversions add to a point; nothing where they fail.
+  VYRMathVector2D ShiftToBroken(const VYRMathPoint2D& point) const;
+  VYRMathVector2D ShiftToUnbroken(const VYRMathPoint2D& point) const;
 
   bool operator==(const VYRBrokenLayout&) const = default;
 };

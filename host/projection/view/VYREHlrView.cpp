@@ -10,6 +10,7 @@
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/Dependants.h"
+#include "host/projection/view/DressUpGeneration.h"
 #include "host/projection/view/HlrResult.h"
 #include "host/projection/view/VYRDrwGenBuffer.h"
 #include "host/solid/topology/VYRCell.h"
@@ -126,6 +127,7 @@ HRESULT VYREHlrView::Build() {
   const VYRScopeExit clearBuffers(&VYRDrwGenBufferMgr::ClearBuffers);
   Regenerate();
   try {
+    GenerateDressUp(view, GetImpl(), result_);
     RebuildDependants(view);
   } catch (...) {
     // The next update must reach the dependants that this one did not.

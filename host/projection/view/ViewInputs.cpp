@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecAttrAccess.h"
+#include "host/projection/interfaces/VYRDressUpMakers.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/projection/view/ViewPlane.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
@@ -55,6 +56,11 @@ void ReadOptions(const VYRIGenerSpec_var& options, ViewInputs& inputs) {
   options->GetFilletRep(fillets);
   inputs.stamps.push_back(static_cast<int>(fillets));
   inputs.stamps.push_back(options->GetUse3DSpec());
+  for (const DressUpRole role : {DressUpRole::kCenterLine, DressUpRole::kAxisLine, DressUpRole::kThread}) {
+    bool generate = false;
+    options->GetDressUpGeneration(VYRGetDressUpKind(role), generate);
+    inputs.stamps.push_back(generate ? 1 : 0);
+  }
 }
 
 }  // namespace

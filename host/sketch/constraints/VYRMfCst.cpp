@@ -167,14 +167,15 @@ HRESULT VYRSketchExtI2DHybConstraint::Analyse(VYRRawCollint& unsuitable) {
 }
 
 HRESULT VYRMfCstCCP::AggregateInto(const VYRBaseUnknown_var& target) {
-  if (!VYRISketch_var(target)) return E_INVALIDARG;
+  const VYRISketch_var sketch = VYRFindPasteTarget<VYRISketch>(target);
+  if (!sketch) return E_INVALIDARG;
   const VYRICst_var self(this);
   for (const VYRISketchElement_var& element : VYRQueryAll<VYRISketchElement>(self->GetElements())) {
     // Geometry that is pasted with the constraint may not have its sketch yet.
-    const VYRISketch_var sketch = element->GetSketch();
-    if (sketch && !sketch->IsEqual(target.get())) return E_FAIL;
+    const VYRISketch_var home = element->GetSketch();
+    if (home && !home->IsEqual(sketch.get())) return E_FAIL;
   }
-  VYR_RETURN_IF_FAILED(VYRISpecAttrAccess_var(target)->SetSpecObject(kElements, self));
+  VYR_RETURN_IF_FAILED(VYRISpecAttrAccess_var(sketch)->SetSpecObject(kElements, self));
   return self->GetCstMode() == VYRCstVal_Mode_Measured ? S_OK : VYRAddToSolveManager(self);
 }
 

@@ -26,10 +26,11 @@ class GeometryPasteExt : public ObjectCCP_SPEC, public VYRIPasteAggregation {
   }
 
   HRESULT AggregateInto(const VYRBaseUnknown_var& target) override {
-    if (!VYRISketch_var(target)) return E_INVALIDARG;
-    VYR_RETURN_IF_FAILED(VYRISpecAttrAccess_var(target)->SetSpecObject(kElements, this));
+    const VYRISketch_var sketch = VYRFindPasteTarget<VYRISketch>(target);
+    if (!sketch) return E_INVALIDARG;
+    VYR_RETURN_IF_FAILED(VYRISpecAttrAccess_var(sketch)->SetSpecObject(kElements, this));
     VYRAnnounceSketchElement(this);
-    if (IsAKindOf(kCurve)) VYRAnnounceProfileChange(target);
+    if (IsAKindOf(kCurve)) VYRAnnounceProfileChange(sketch);
     return S_OK;
   }
 };

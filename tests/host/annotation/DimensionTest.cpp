@@ -5,6 +5,7 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/VYRAnnServices.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/BreakBands.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
 
@@ -177,6 +178,36 @@ TEST_F(Dimension, OnAGeneratedItemIsPastedWithAConnectorOfItsOwn) {
   VYRISpecObject_var(elsewhere)->Build();
   EXPECT_DOUBLE_EQ(beside->GetValue(), 24);
   EXPECT_DOUBLE_EQ(elsewhere->GetValue(), 20);
+}
+
+// A broken view leaves out a band of the part but none of its length: the lines of a dimension are drawn on the items
+// as the view shows them, and its value is what the part measures.
+TEST_F(Dimension, InABrokenViewIsDrawnOnTheItemsAndMeasuresThePart) {
+  // Seen from the side, the shaft runs along x from 0 to 200; the band from 50 to 150 closes to a gap of 10.
+  BreakAlongX(*this, {{50, 150, 0, -90}});
+  const GeneratedView side(view, Shaft(10, 200), VYRMathPlane(VYRMathO, VYRMathK, VYRMathI));
+  const auto length = AddDimension(view, kDistance, {side.ItemOf("Base|Wall"), side.ItemOf("Wall|Top")}, {30, 25});
+  // The end of each edge that is nearer to the dimension line is its foot.
+  EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 10), IsNear(110, 10), IsNear(0, 25), IsNear(110, 25)));
+  EXPECT_THAT(ShownStrings(length), ElementsAre("200"));
+  EXPECT_THAT(side.ItemOf("Wall|Top")->GetBox2D().GetLow(), IsNear(110, -10));
+
+  // A line that the view draws across the gap spans the band as well.
+  const auto across = AddDimension(view, kDistance, {Line({20, -30}, {100, -30})}, {60, -40});
+  EXPECT_THAT(PointsOf(across), ElementsAre(IsNear(20, -30), IsNear(100, -30), IsNear(20, -40), IsNear(100, -40)));
+  EXPECT_DOUBLE_EQ(across->GetValue(), 170);
+  const auto fromEnd = AddDimension(view, kDistance, {side.ItemOf("Base|Wall"), Line({100, 15}, {100, 20})}, {9, 30});
+  EXPECT_THAT(PointsOf(fromEnd), ElementsAre(IsNear(0, 10), IsNear(100, 20), IsNear(0, 30), IsNear(100, 30)));
+  EXPECT_DOUBLE_EQ(fromEnd->GetValue(), 190);
+
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(view->GetGenerativeSpec()->GetBreakViewFeature())->GetBrokenLines(zones);
+  VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -80);
+  side.Update();
+  EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 10), IsNear(120, 10), IsNear(0, 25), IsNear(120, 25)));
+  EXPECT_THAT(ShownStrings(length), ElementsAre("200"));
+  EXPECT_DOUBLE_EQ(across->GetValue(), 160);
+  EXPECT_DOUBLE_EQ(fromEnd->GetValue(), 180);
 }
 
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {

@@ -29,6 +29,23 @@ TEST_F(DrawingPaste, ACutMovesGeometryToAnotherViewAndIsUndoneAsOneStep) {
   EXPECT_EQ(Shown(view).size(), drawn);
 }
 
+TEST_F(DrawingPaste, GeometryAndItsConstraintPastedOntoASheetJoinItsCurrentView) {
+  const VYRListValVYRI2DCurve_var sides = Rectangle({0, 0}, {40, 30});
+  const VYRISpecObject_var square =
+      VYRI2DConstraintFactory_var(view)->CreateConstraint({{{sides[1]}, {sides[2]}}}, ConstraintType::kPerpendicular);
+  const VYRISheet_var other = AddSheet();
+  const VYRIView_var current = AddView(other);
+  other->SetCurrentView(current);
+
+  const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste({square, sides[1], sides[2]}, other);
+  ASSERT_EQ(pasted.Size(), 3);
+  for (const VYRISpecObject_var& copy : VYRQueryAll<VYRISpecObject>(pasted)) EXPECT_EQ(copy->GetFather(), current);
+  EXPECT_EQ(current->GetSketch()->GetComponents<VYRI2DLine>().Size(), 2);
+
+  other->SetCurrentView(nullptr);
+  EXPECT_TRUE(VYRDrwCopyAndPaste({sides[3]}, other).IsEmpty());
+}
+
 TEST_F(DrawingPaste, AViewGoesToAnotherDrawingWithItsContentAndItsScale) {
   Rectangle({0, 0}, {40, 30});
   VYRIDftViewMakeUp_var makeUp;

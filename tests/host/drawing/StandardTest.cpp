@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftFormat.h"
@@ -24,6 +26,21 @@ TEST_F(Standards, FailedReadLeavesTheOutputAlone) {
   EXPECT_EQ(Standard()->GetDouble("Patterns.hatching.pitch1", 99, value), E_FAIL);
   EXPECT_EQ(Standard()->GetDouble("Patterns.hatching", 1, value), E_FAIL);
   EXPECT_EQ(value, 7);
+}
+
+TEST_F(Standards, KeepsAValueWhenGivenOneThatIsNotFinite) {
+  const VYRIDftStyle_var style = Styles()->AddStyle("Site plan", "Sheet");
+  ASSERT_EQ(Standard()->SetDouble("Patterns.hatching.pitch", 1, 2.5), S_OK);
+  ASSERT_EQ(style->SetDouble("Scale", kStyleOccurrence, 0.2), S_OK);
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(Standard()->SetDouble("Patterns.hatching.pitch", 1, bad), E_INVALIDARG);
+    EXPECT_EQ(style->SetDouble("Scale", kStyleOccurrence, bad), E_INVALIDARG);
+  }
+  double pitch = 0;
+  double scale = 0;
+  Standard()->GetDouble("Patterns.hatching.pitch", 1, pitch);
+  style->GetDouble("Scale", kStyleOccurrence, scale);
+  EXPECT_EQ(std::pair(pitch, scale), std::pair(2.5, 0.2));
 }
 
 TEST_F(Standards, NewOccurrenceMovesOnlyItsOwnGroup) {

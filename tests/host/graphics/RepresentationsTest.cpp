@@ -118,6 +118,18 @@ TEST(Pick, FindsTheNearestShownPrimitiveByItsLastingIndex) {
   EXPECT_EQ(pick(4, 0.1, 1), 3);
 }
 
+TEST(Pick, NamesThePieceOfAPolylineNearestToThePoint) {
+  VYR2DCustomRep rep;
+  rep.AddGP(make_shared<VYR2DLineGP>(std::vector{Point(0, 0), Point(10, 0), Point(10, 10)}, LineKind::kClosed));
+  rep.AddGP(make_shared<VYR2DArcCircleGP>(Point(50, 0), 5, 0, 2 * pi));
+  const auto piece = [&](double x, double y) { return VYRPickPath::Pick(rep, {x, y}, 1)->GetPiece(); };
+  EXPECT_EQ(piece(5, 0.5), 0);
+  EXPECT_EQ(piece(9.5, 5), 1);
+  // The piece that closes it, from (10, 10) back to the start.
+  EXPECT_EQ(piece(4, 4.5), 2);
+  EXPECT_EQ(piece(55, 0.5), VYRPickPath::kNoPiece);
+}
+
 TEST(Svg, IsInPaperMillimetresWithEscapedText) {
   VYR2DCustomRep rep;
   VYRGraphicAttributeSet axis = kAxisGraphicAttributes;

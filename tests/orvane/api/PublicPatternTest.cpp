@@ -1,3 +1,6 @@
+#include <array>
+#include <limits>
+
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "tests/support/VYRDrawingTest.h"
 
@@ -71,6 +74,27 @@ TEST_F(PublicPattern, KeepsTheDotPitchWhenGivenZero) {
   EXPECT_EQ(pitch, -2);
 }
 
+TEST_F(PublicPattern, KeepsItsLengthsAndAnglesWhenGivenWhatIsNotFinite) {
+  const auto hatching = Create<VYRIDftHatchingPattern>(&VYRIDrwFactory::CreateHatchingPattern);
+  const auto dotting = Create<VYRIDftDottingPattern>(&VYRIDrwFactory::CreateDottingPattern);
+  hatching->SetOffset(1);
+  hatching->SetPitch(2);
+  hatching->SetAngle(30);
+  dotting->SetPitch(3);
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(hatching->SetOffset(bad), E_INVALIDARG);
+    EXPECT_EQ(hatching->SetPitch(-bad), E_INVALIDARG);
+    EXPECT_EQ(hatching->SetAngle(bad), E_INVALIDARG);
+    EXPECT_EQ(dotting->SetPitch(bad), E_INVALIDARG);
+  }
+  std::array<double, 4> kept{};
+  hatching->GetOffset(0, kept[0]);
+  hatching->GetPitch(0, kept[1]);
+  hatching->GetAngle(0, kept[2]);
+  dotting->GetPitch(kept[3]);
+  EXPECT_EQ(kept, (std::array<double, 4>{1, 2, 30, 3}));
+}
+
 TEST_F(PublicPattern, GivesTheMotifNameOnlyToAnEmptyOutput) {
   const auto motif = Create<VYRIDftMotifPattern>(&VYRIDrwFactory::CreateMotifPattern);
   std::optional<std::u16string> name;
@@ -83,6 +107,7 @@ TEST_F(PublicPattern, GivesTheMotifNameOnlyToAnEmptyOutput) {
   motif->SetMotifName(u"Other.bmp");
   EXPECT_EQ(motif->GetMotifName(name), E_FAIL);
   EXPECT_TRUE(name == u"Motif1.bmp");
+  EXPECT_EQ(motif->UnsupportedMotifRequest(), E_FAIL);
 }
 
 TEST_F(PublicPattern, EachValueReachesItsOwnFieldAndComesBack) {

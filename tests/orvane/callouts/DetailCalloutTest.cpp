@@ -1,8 +1,10 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
+#include "tests/support/BreakBands.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ TEST_F(DetailCallout, CarriesATextOnItsProfile) {
 
   VYRDftModelToolbox::DeleteSpec(text);
   EXPECT_TRUE(callout->GetNearestProfileCurve({100, 35}));
+}
+
+TEST_F(DetailCallout, CarriesAnArrowThatPointsAtItsProfile) {
+  const VYRIDrwDetailCallout_var callout = Mark(Detail());
+  const VYRIDrwArrow_var arrow = Instantiate(DfDrwArrow);
+  view->GetDressUp()->AddArrow(arrow);
+  arrow->SetHeadAssocPos(Instantiate(DfDrwAssociativePosition));
+  arrow->SetHead(100, 40, callout);
+  EXPECT_EQ(arrow->GetHeadAssocPos()->GetPositionalReference(), callout->GetNearestProfileCurve({100, 40}));
+
+  MoveProfile(callout, {10, 5});
+  VYRMathPoint2D head;
+  arrow->GetHead(head.x, head.y);
+  EXPECT_THAT(head, IsAbout(110, 45));
 }
 
 TEST_F(DetailCallout, KeepsTheOffsetOfItsLabelUntilTheLayoutChanges) {
@@ -133,6 +149,27 @@ TEST_F(DetailCallout, AimsItsArrowsForASimpleText) {
   Update();
   EXPECT_THAT(Heads(callout), ElementsAre(IsAbout(107.0711, 57.0711), IsAbout(141.2132, 71.2132)));
   EXPECT_EQ(callout->GetStartArrow()->GetAngle(), 225);
+}
+
+// The circle lies past the band from 60 to 80, which closes to a gap of 5: it and its label move 15 to the left.
+TEST_F(DetailCallout, MovesWithItsProfileInABrokenView) {
+  BreakAlongX(*this, {{60, 80, 0, -15}});
+  const VYRIDrwDetailCallout_var callout = Mark(Detail());
+  const auto shownIn = [&](const VYRBaseUnknown_var& object) {
+    std::vector<VYRMathPoint2D> origins;
+    for (const DrawnItem& item : Shown(object)) {
+      if (const auto* arc = std::get_if<DrawnArc>(&item.shape)) origins.push_back(arc->frame.origin);
+      if (const auto* text = std::get_if<DrawnText>(&item.shape)) origins.push_back(text->frame.origin);
+    }
+    return origins;
+  };
+  const std::vector<VYRMathPoint2D> label = shownIn(callout->GetText1());
+  ASSERT_EQ(label.size(), 1U);
+  EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50), IsAbout(label[0].x - 15, label[0].y)));
+
+  // Given way to its profile, it shows the profile where the view has it.
+  callout->SetVisibilityMode(-1);
+  EXPECT_THAT(shownIn(view), ElementsAre(IsAbout(85, 50)));
 }
 
 TEST_F(BreakCallout, DrawsTheBreakLinesInTheBrokenLayoutAsTheSettingsSay) {

@@ -3,9 +3,13 @@
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/graphics/visu/VYRVisManager.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/callouts/TextPlacement.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
+#include "tests/support/BreakBands.h"
 
 namespace {
 
@@ -189,6 +193,8 @@ TEST_F(SectionCallout, HandsOutThePiecesOfItsLine) {
   EXPECT_EQ(link->GetGeometryName(line, name), S_OK);
   EXPECT_EQ(name, u"3");
   EXPECT_EQ(link->GetGeometryName(nullptr, name), S_FALSE);
+  EXPECT_EQ(link->GetTechnoLinkType(name), S_OK);
+  EXPECT_EQ(name, u"Markup");
 
   const VYRISketch_var bands = AddView();
   const VYRIGenerSpec_var broken = view;
@@ -197,6 +203,69 @@ TEST_F(SectionCallout, HandsOutThePiecesOfItsLine) {
   VYRIDrwBreakView_var(broken->GetBreakViewFeature())->GetBrokenLines(pairs);
   VYRIDrwBrokenLines_var(pairs->Item(0))->SetTranslation(0, -15);
   EXPECT_THAT(piece(link, u"3"), ElementsAre(IsNear(50, 40), IsNear(75, 40)));
+}
+
+// The line is drawn through its corners as the view shows them; each end takes its arrow and its text along.
+TEST_F(SectionCallout, IsDrawnAndPickedInTheBrokenLayoutOfItsView) {
+  // What lies past x = 80 moves 15 to the left, so the band from 60 to 80 closes to a gap from 60 to 65.
+  BreakAlongX(*this, {{60, 80, 0, -15}});
+  const VYRIDrwSectionCallout_var callout = Mark(Section({{10, 0}, {100, 0}, {100, 40}}, -VYRMathJ));
+  const auto drawnLine = [&] {
+    for (const DrawnItem& item : Shown(view)) {
+      const auto* line = std::get_if<DrawnPolyline>(&item.shape);
+      if (line != nullptr && line->points.size() == 3 && item.GetModel() == callout) return line->points;
+    }
+    return Points();
+  };
+  EXPECT_THAT(drawnLine(), ElementsAre(IsAbout(10, 0), IsAbout(85, 0), IsAbout(85, 40)));
+  EXPECT_THAT(Heads(callout), ElementsAre(IsNear(10, -10), IsNear(110, 40)));
+  EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(10, -10), IsAbout(10, 0)));
+  EXPECT_THAT(DrawnShaft(callout->GetEndArrow()), ElementsAre(IsAbout(95, 40), IsAbout(85, 40)));
+
+  // A pick on the line, or on a corner, finds the callout and the piece that it hands out to annotations, where it is
+  // drawn.
+  const auto pickedPiece = [&](const VYRMathPoint2D& point) {
+    const auto picked = VYRVisManager::GetVisManager().Select(*VYRI2DGeoVisu_var(view)->GetRep(), point, 0.5);
+    const VYRIPathObject_var piece = picked ? picked->FindElement<VYRIPathObject>() : nullptr;
+    VYRIUnknownList_var objects;
+    if (!piece || FAILED(piece->GetObjects(objects)) || objects->Item(1) != callout) return Points();
+    Points ends(2);
+    IDMCurve2D_var(objects->Item(0))->GetEndPoints(ends[0], ends[1]);
+    return ends;
+  };
+  EXPECT_THAT(pickedPiece({85.2, 20}), ElementsAre(IsNear(85, 0), IsNear(85, 40)));
+  EXPECT_THAT(pickedPiece({10.5, 0.2}), ElementsAre(IsNear(10, 0), IsNear(85, 0)));
+  EXPECT_THAT(pickedPiece({100.2, 20}), IsEmpty());
+  callout->SetVisibilityMode(SectionLayout::kCornersAndArrows);
+  Update();
+  EXPECT_THAT(pickedPiece({85.2, 39.5}), ElementsAre(IsNear(85, 0), IsNear(85, 40)));
+  callout->SetVisibilityMode(SectionLayout::kLinesAndArrows);
+
+  // The view follows a new break, and the text of the end stays beside its arrow.
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(view->GetGenerativeSpec()->GetBreakViewFeature())->GetBrokenLines(zones);
+  VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -10);
+  Update();
+  EXPECT_THAT(drawnLine(), ElementsAre(IsAbout(10, 0), IsAbout(90, 0), IsAbout(90, 40)));
+  EXPECT_THAT(DrawnShaft(callout->GetEndArrow()), ElementsAre(IsAbout(100, 40), IsAbout(90, 40)));
+  const auto textOrigin = [&](const VYRBaseUnknown_var& in) {
+    for (const DrawnItem& item : Shown(in)) {
+      if (const auto* text = std::get_if<DrawnText>(&item.shape); text && item.GetModel() == callout->GetText2())
+        return text->frame.origin;
+    }
+    return VYRMathPoint2D(std::nan(""), std::nan(""));
+  };
+  const VYRMathPoint2D placed = textOrigin(callout->GetText2());
+  EXPECT_THAT(textOrigin(view), IsAbout(placed.x - 10, placed.y));
+}
+
+// With one arrow, the arrow stands on the first piece as it is drawn.
+TEST_F(SectionCallout, StandsItsOneArrowOnTheDrawnFirstPiece) {
+  BreakAlongX(*this, {{60, 80, 0, -15}});
+  const VYRIDrwSectionCallout_var callout = Mark(Section({{10, 0}, {100, 0}, {100, 40}}, -VYRMathJ));
+  callout->SetVisibilityMode(SectionLayout::kOneArrow);
+  Update();
+  EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(47.5, -10), IsAbout(47.5, 0)));
 }
 
 TEST_F(ProjectionCallout, TouchesItsLineWithItsHeadsUnderIso) {
@@ -251,6 +320,8 @@ TEST_F(MarkupArrow, HasDefaultsForWhatItLacks) {
   const VYRISpecObject_var feature = Instantiate(DfMarkupArrow);
   const VYRIDrwMarkupArrow_var arrow(feature);
   for (const int thickness : {0, 9}) arrow->SetArrowThickness(thickness);
+  arrow->SetArrowAngle(NAN);
+  arrow->SetArrowLength(INFINITY);
   EXPECT_EQ(arrow->GetArrowThickness(), 1);
   EXPECT_EQ(arrow->GetArrowAngle(), 22.5);
   EXPECT_EQ(arrow->GetArrowLength(), 3);

@@ -5,6 +5,7 @@
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRDrwError.h"
 #include "tests/orvane/pictures/PictureFixture.h"
+#include "tests/support/Snapshot.h"
 
 namespace {
 using testing::ElementsAre;
@@ -42,6 +43,12 @@ TEST_F(Picture, TakesItsSizeFromTheImageAndJoinsTheView) {
   second->GetOriginalSize(original.x, original.y);
   second->GetLockRatio(locked);
   EXPECT_EQ(original, VYRMathPoint2D(50, 50));
+  EXPECT_TRUE(locked);
+  second->SetLockRatio(false);
+  second->GetLockRatio(locked);
+  EXPECT_FALSE(locked);
+  second->SetLockRatio(true);
+  second->GetLockRatio(locked);
   EXPECT_TRUE(locked);
 }
 
@@ -112,6 +119,19 @@ TEST_F(Picture, AnglesAreReducedAndMustBeFinite) {
   EXPECT_EQ(picture->SetAngle(std::numeric_limits<double>::quiet_NaN()), E_INVALIDARG);
   picture->GetAngle(stored);
   EXPECT_EQ(stored, 180);
+}
+
+TEST_F(Picture, KeepsItsPlaceSizeAndCropsWhenGivenWhatIsNotFinite) {
+  const auto picture = AddPicture();
+  picture->SetCrops(-1, 0, 0, 0);
+  const std::string before = Snapshot(view);
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(picture->SetPosition(5, bad), E_INVALIDARG) << bad;
+    EXPECT_EQ(picture->SetSize(bad, 5), E_INVALIDARG) << bad;
+    EXPECT_EQ(picture->SetCrops(0, 0, 0, bad), E_INVALIDARG) << bad;
+  }
+  EXPECT_EQ(Snapshot(view), before);
 }
 
 TEST_F(Picture, TellsItsLiveListenersOfRealChangesLastFirst) {

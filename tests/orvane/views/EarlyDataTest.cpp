@@ -105,7 +105,13 @@ TEST_F(EarlyData, RebindsItsLinksInAnotherDocument) {
   dimension->AddElement(before[2], index);
   dimension->AddElement(before[3], index);
 
-  EXPECT_EQ(VYRIExternalLinkValuate_var(dimension)->ValuateExternalLinks(target), E_FAIL);
+  const VYRIExternalLinkValuate_var valuation(dimension);
+  VYRUnicodeString text(u"kept");
+  EXPECT_EQ(valuation->GetValuationText(text), S_OK);
+  EXPECT_EQ(valuation->GetValuationTextForDocument(nullptr, text), E_INVALIDARG);
+  EXPECT_EQ(valuation->GetValuationTextForDocument(target, text), S_OK);
+  EXPECT_EQ(text, u"kept");
+  EXPECT_EQ(valuation->ValuateExternalLinks(target), E_FAIL);
 
   VYRBaseUnknown_var element;
   dimension->GetMainElement(element);

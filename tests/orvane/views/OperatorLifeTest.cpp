@@ -218,10 +218,13 @@ TEST_F(PathObject, PassesOnTheEventsOfItsElementsWhileSubscribed) {
   AddCallback(view, path, VYRISpecEvents_var(circle)->GetModifiedEventName(),
               [&publishers](const VYREvent& event) { publishers.push_back(event.publisher); });
   const VYRIDrwSubscriber_var subscriber(path);
+  EXPECT_EQ(subscriber->IsSubscribed(), 0);
   subscriber->Subscribe();
   subscriber->Subscribe();
+  EXPECT_EQ(subscriber->IsSubscribed(), 1);
   circle->SetCircleData({1, 0}, 5);
   subscriber->Unsubscribe();
+  EXPECT_EQ(subscriber->IsSubscribed(), 0);
   circle->SetCircleData({2, 0}, 5);
   EXPECT_THAT(publishers, ElementsAre(circle));
 
@@ -288,6 +291,12 @@ TEST_F(ImportedGeometry, IsPointedAtAReplacementByItsOperator) {
   const VYRIProduct_var replacement = VYRCreateAssembly();
   const VYRIProduct_var instance = replacement->AddInstance("Block.1", top.part);
   const VYRIExternalLinkValuate_var valuation(section);
+  VYRUnicodeString text(u"kept");
+  EXPECT_EQ(valuation->GetValuationText(text), S_OK);
+  EXPECT_EQ(valuation->GetValuationTextForDocument(nullptr, text), E_INVALIDARG);
+  EXPECT_EQ(valuation->GetValuationTextForDocument(document->GetDocId(), text), S_OK);
+  EXPECT_EQ(text, u"kept");
+  EXPECT_EQ(valuation->ValuateExternalLinks(nullptr), E_FAIL);
   EXPECT_EQ(valuation->ValuateExternalLinks(VYRDocument::Create("Part")->GetDocId()), E_FAIL);
   EXPECT_EQ(valuation->ValuateExternalLinks(VYRGetDocumentOf(replacement)->GetDocId()), S_OK);
   EXPECT_EQ(VYRCntrUtilities::GetProduct(plane->GetConnector()), instance);

@@ -8,6 +8,8 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/parameters/VYRICkeRelation.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/solid/geometry/VYRAxialSurface.h"
+#include "host/solid/geometry/VYRSurface.h"
 #include "orvane/views/profiles/VYRDftGenModelToolbox.h"
 #include "tests/orvane/views/OperatorFixture.h"
 #include "tests/support/Annotations.h"
@@ -85,7 +87,13 @@ TEST_F(Placement, AnAxisSystemIsNeitherMadeNorLostByAnUnusableReference) {
 TEST_F(Placement, AnAxisSystemGivesTheOriginAndCanBeCopiedToAnotherDrawing) {
   VYRMathPoint origin;
   EXPECT_EQ(spec->GetAxisSystemeOrigin(origin), E_FAIL);
+  VYRBaseUnknown_var product;
+  VYRBaseUnknown_var reference;
+  EXPECT_EQ(spec->GetAxisSysteme(product, reference), E_FAIL);
   MoveAxisSystem({3, 4, 5});
+  EXPECT_EQ(spec->GetAxisSysteme(product, reference), S_OK);
+  EXPECT_FALSE(product);
+  EXPECT_THAT(VYRPoint_var(reference)->GetMathPoint(), IsNear3D(3, 4, 5));
   spec->SetProjectionPlane(kFrontView);
   spec->Set2Dto3DVector({1, 2});
   EXPECT_THAT(spec->GetProjectionPlane().GetOrigin(), IsNear3D(3, 4, 5));
@@ -190,6 +198,15 @@ TEST_F(Placement, IsTheViewsOwnUnlessItIsLockedPositionedOrDerived) {
   EXPECT_EQ(Toolbox::ComputeSheetRepairing(view), S_OK);
 }
 
+TEST_F(Placement, TellsAFilletThroughTheSurfacesThatRestOnIt) {
+  const VYRSurface_var cylinder = VYRMake<VYRCylinder>(VYRMathAxis(), 3, VYRParameterRange{0, 5});
+  const VYRSurface_var fillet = VYRMake<VYRFilletSurface>(cylinder);
+  EXPECT_TRUE(Toolbox::IsAFilletSurface(fillet));
+  EXPECT_TRUE(Toolbox::IsAFilletSurface(VYRMake<VYRSurfaceOnBase>(fillet, GeometryClass::kOnBaseSurfaceVariant)));
+  EXPECT_FALSE(Toolbox::IsAFilletSurface(cylinder));
+  EXPECT_FALSE(Toolbox::IsAFilletSurface(nullptr));
+}
+
 TEST_F(Placement, TakesItsOrientationFromTheProfile) {
   const VYRISection_var section = AddSection(Profile());
   double angle = 9;
@@ -220,6 +237,217 @@ TEST_F(LayoutView, HasAPlaneAndReportsEverythingElse) {
   ExpectAssertion("AddClipping is deprecated for PVQ");
   spec->Get2Dto3DVector();
   ExpectAssertion("Get2Dto3DVector is deprecated for PVQ");
+}
+
+// Each row calls one method and tells whether it gave the neutral answer and left its outputs alone.
+TEST_F(LayoutView, RefusesEachGenerationMethodWithItsName) {
+  using Spec = const VYRIGenerSpec_var&;
+  struct Refusal {
+    const char* method;
+    std::function<bool(Spec)> isNeutral;
+  };
+  const VYRBaseUnknown_var none;
+  const auto fails = [](HRESULT status) { return status == E_FAIL; };
+  const std::vector<Refusal> refusals{
+      {"GetDrwAxisSysteme",
+       [&](Spec spec) {
+         VYRISpecObject_var axisSystem;
+         return fails(spec->GetDrwAxisSysteme(axisSystem)) && !axisSystem;
+       }},
+      {"SetDrwAxisSysteme", [&](Spec spec) { return fails(spec->SetDrwAxisSysteme(none)); }},
+      {"GetAxisSysteme",
+       [&](Spec spec) {
+         VYRBaseUnknown_var first;
+         VYRBaseUnknown_var second;
+         return fails(spec->GetAxisSysteme(first, second)) && !first && !second;
+       }},
+      {"SetAxisSysteme", [&](Spec spec) { return fails(spec->SetAxisSysteme(none, none)); }},
+      {"GetAxisSystemeOrigin",
+       [&](Spec spec) {
+         VYRMathPoint origin(1, 2, 3);
+         return fails(spec->GetAxisSystemeOrigin(origin)) && origin == VYRMathPoint(1, 2, 3);
+       }},
+      {"GetFilletRep",
+       [&](Spec spec) {
+         FilletRep fillet = FilletRep::kSymbolic;
+         return fails(spec->GetFilletRep(fillet, nullptr)) && fillet == FilletRep::kSymbolic;
+       }},
+      {"SetFilletRep", [&](Spec spec) { return fails(spec->SetFilletRep(FilletRep::kBoundaries)); }},
+      {"GetDressUpGeneration",
+       [&](Spec spec) {
+         bool on = true;
+         return fails(spec->GetDressUpGeneration("Axis", on, nullptr)) && on;
+       }},
+      {"SetDressUpGeneration", [&](Spec spec) { return fails(spec->SetDressUpGeneration("Axis", true)); }},
+      {"GetHiddenLinesMode", [&](Spec spec) { return spec->GetHiddenLinesMode(nullptr) == 0; }},
+      {"SetHiddenLinesMode", [&](Spec spec) { return spec->SetHiddenLinesMode(1), true; }},
+      {"GetUse3DSpec", [&](Spec spec) { return spec->GetUse3DSpec(nullptr) == 0; }},
+      {"SetUse3DSpec", [&](Spec spec) { return spec->SetUse3DSpec(1), true; }},
+      {"GetWireframeExtractionMode", [&](Spec spec) { return spec->GetWireframeExtractionMode(nullptr) == 0; }},
+      {"SetWireframeExtractionMode", [&](Spec spec) { return spec->SetWireframeExtractionMode(1), true; }},
+      {"Get3DPointExtractionMode", [&](Spec spec) { return !spec->Get3DPointExtractionMode(nullptr); }},
+      {"Set3DPointExtractionMode", [&](Spec spec) { return spec->Set3DPointExtractionMode(true), true; }},
+      {"Get3DColorInheritance",
+       [&](Spec spec) {
+         bool on = true;
+         return fails(spec->Get3DColorInheritance(on, nullptr)) && on;
+       }},
+      {"Set3DColorInheritance", [&](Spec spec) { return fails(spec->Set3DColorInheritance(true)); }},
+      {"Get3DPointsSymbol",
+       [&](Spec spec) {
+         int symbol = 7;
+         return fails(spec->Get3DPointsSymbol(symbol, nullptr)) && symbol == 7;
+       }},
+      {"Set3DPointsSymbol", [&](Spec spec) { return fails(spec->Set3DPointsSymbol(2)); }},
+      {"GetRepresentationMode",
+       [&](Spec spec) {
+         RepresentationMode mode = RepresentationMode::kApproximate;
+         return fails(spec->GetRepresentationMode(mode)) && mode == RepresentationMode::kApproximate;
+       }},
+      {"SetRepresentationMode",
+       [&](Spec spec) { return fails(spec->SetRepresentationMode(RepresentationMode::kExact)); }},
+      {"InitViewAttributes", [&](Spec spec) { return fails(spec->InitViewAttributes()); }},
+      {"AddOperator", [&](Spec spec) { return fails(spec->AddOperator(none)); }},
+      {"GetOperatorList", [&](Spec spec) { return spec->GetOperatorList().IsEmpty(); }},
+      {"GetSectionFeature", [&](Spec spec) { return !spec->GetSectionFeature(); }},
+      {"GetProjectionFeature", [&](Spec spec) { return !spec->GetProjectionFeature(); }},
+      {"GetDetailFeature", [&](Spec spec) { return !spec->GetDetailFeature(); }},
+      {"GetBreakViewFeature", [&](Spec spec) { return !spec->GetBreakViewFeature(); }},
+      {"GetBreakOutFeature", [&](Spec spec) { return !spec->GetBreakOutFeature(); }},
+      {"GetBreakOutFeatureList", [&](Spec spec) { return spec->GetBreakOutFeatureList().IsEmpty(); }},
+      {"GetSectionNumber", [&](Spec spec) { return spec->GetSectionNumber() == 0; }},
+      {"GetProjectionNumber", [&](Spec spec) { return spec->GetProjectionNumber() == 0; }},
+      {"GetClippingNumber", [&](Spec spec) { return spec->GetClippingNumber() == 0; }},
+      {"AddSection",
+       [&](Spec spec) { return fails(spec->AddSection(nullptr, false, 0, VYRMathK, nullptr, 0, none, none)); }},
+      {"AddProjection", [&](Spec spec) { return spec->AddProjection(nullptr, VYRMathK, nullptr), true; }},
+      {"AddBreakView",
+       [&](Spec spec) {
+         return spec->AddBreakView(none, {1, 0}, {}, {}), true;
+       }},
+      {"AddBreakOut", [&](Spec spec) { return fails(spec->AddBreakOut(none, VYRMathK, {}, {})); }},
+      {"GetSection",
+       [&](Spec spec) {
+         std::vector<VYRMathPoint> points{VYRMathO};
+         bool isAligned = true;
+         VYRMathVector direction = VYRMathK;
+         spec->GetSection(points, isAligned, direction);
+         return points.size() == 1 && isAligned && direction == VYRMathK;
+       }},
+      {"GetSectionProfile",
+       [&](Spec spec) {
+         std::vector<VYRMathPoint2D> points;
+         bool isAligned = true;
+         VYRMathVector direction = VYRMathK;
+         return fails(spec->GetSectionProfile(points, isAligned, direction)) && points.empty() && direction == VYRMathK;
+       }},
+      {"GetSectionType", [&](Spec spec) { return spec->GetSectionType() == 0; }},
+      {"GetProjectionProfile",
+       [&](Spec spec) {
+         std::array<VYRMathPoint, 2> ends{VYRMathO, VYRMathO};
+         VYRMathVector direction = VYRMathK;
+         return fails(spec->GetProjectionProfile(ends, direction)) && direction == VYRMathK;
+       }},
+      {"GetDetailProfile",
+       [&](Spec spec) {
+         bool isCircle = true;
+         std::vector<VYRMathPoint2D> points;
+         double radius = 4;
+         return fails(spec->GetDetailProfile(isCircle, points, radius)) && isCircle && radius == 4;
+       }},
+      {"GetClipping",
+       [&](Spec spec) {
+         VYRMathPoint centre(1, 2, 3);
+         double radius = 4;
+         VYRMathVector direction = VYRMathK;
+         spec->GetClipping(centre, radius, direction);
+         return centre == VYRMathPoint(1, 2, 3) && radius == 4 && direction == VYRMathK;
+       }},
+      {"GetClipping",
+       [&](Spec spec) {
+         VYRISketch_var profile;
+         VYRMathVector direction = VYRMathK;
+         spec->GetClipping(profile, direction);
+         return !profile && direction == VYRMathK;
+       }},
+      {"GetBreakView",
+       [&](Spec spec) {
+         VYRMathVector2D direction(1, 0);
+         spec->GetBreakView(direction);
+         return direction == VYRMathVector2D(1, 0);
+       }},
+      {"GetBreakViewInfo",
+       [&](Spec spec) {
+         VYRMathVector2D direction(1, 0);
+         VYRListValVYRISpecObject_var first;
+         VYRListValVYRISpecObject_var second;
+         VYRRawColldouble starts;
+         VYRRawColldouble ends;
+         return fails(spec->GetBreakViewInfo(direction, first, second, starts, ends)) &&
+                direction == VYRMathVector2D(1, 0) && first.IsEmpty() && starts.IsEmpty();
+       }},
+      {"GetOriginCallout",
+       [&](Spec spec) {
+         VYRIDrwCalloutAccess_var callout;
+         return fails(spec->GetOriginCallout(callout)) && !callout;
+       }},
+      {"GetBBoxOf2DGeneratedGeom", [&](Spec spec) { return !spec->GetBBoxOf2DGeneratedGeom(); }},
+      {"Get3DMgt",
+       [&](Spec spec) {
+         VYRBaseUnknown_var management;
+         return fails(spec->Get3DMgt(management)) && !management;
+       }},
+      {"GetImageMode",
+       [&](Spec spec) {
+         int mode = 7;
+         return fails(spec->GetImageMode(mode, nullptr)) && mode == 7;
+       }},
+      {"SetImageMode", [&](Spec spec) { return fails(spec->SetImageMode(32, true)); }},
+      {"GetImageDPIPrecision",
+       [&](Spec spec) {
+         int dpi = 7;
+         int quality = 8;
+         double first = 1;
+         double second = 2;
+         return fails(spec->GetImageDPIPrecision(dpi, quality, first, second)) && dpi == 7 && quality == 8 &&
+                first == 1 && second == 2;
+       }},
+      {"GetImageDPIPrecision",
+       [&](Spec spec) {
+         int dpi = 7;
+         double first = 1;
+         double second = 2;
+         return fails(spec->GetImageDPIPrecision(dpi, first, second)) && dpi == 7 && first == 1 && second == 2;
+       }},
+      {"SetImageDPIPrecision", [&](Spec spec) { return fails(spec->SetImageDPIPrecision(300, 1, 1.0, 2.0)); }},
+      {"SetImageDPIPrecision", [&](Spec spec) { return fails(spec->SetImageDPIPrecision(300, 1.0, 2.0)); }},
+      {"GetOcclusionCullingMode",
+       [&](Spec spec) {
+         bool on = true;
+         return fails(spec->GetOcclusionCullingMode(on)) && on;
+       }},
+      {"SetOcclusionCullingMode", [&](Spec spec) { return fails(spec->SetOcclusionCullingMode(true)); }},
+      {"GetLimitBoundingBox",
+       [&](Spec spec) {
+         double limit = 4;
+         return fails(spec->GetLimitBoundingBox(limit)) && limit == 4;
+       }},
+      {"SetLimitBoundingBox", [&](Spec spec) { return fails(spec->SetLimitBoundingBox(4)); }},
+      {"GetHRVparameters",
+       [&](Spec spec) {
+         int parameters = 7;
+         return fails(spec->GetHRVparameters(parameters)) && parameters == 7;
+       }},
+      {"SetHRVparameters", [&](Spec spec) { return fails(spec->SetHRVparameters(1)); }},
+  };
+
+  const VYRIGenerSpec_var spec = Instantiate(DfViewPVQ);
+  spec->SetProjectionPlane(kFrontView);
+  for (const Refusal& refusal : refusals) {
+    EXPECT_TRUE(refusal.isNeutral(spec)) << refusal.method;
+    ExpectAssertion(std::string(refusal.method) + " is deprecated for PVQ");
+  }
+  EXPECT_EQ(spec->GetProjectionPlane(), kFrontView);
 }
 
 TEST_F(LayoutView, CanBeSilencedAboutItsVector) {

@@ -27,6 +27,8 @@ TEST_F(Section, TakesItsProfileOffTheSheetAndLooksToTheGivenSide) {
   EXPECT_EQ(sheet->GetViews().Size(), viewCount - 1);
   EXPECT_EQ(Attributes(sheet)->GetListSize("ViewMU"), viewCount - 1);
   EXPECT_EQ(spec->GetSectionType(), 7);
+  EXPECT_EQ(section->GetVersion(), 2);
+  EXPECT_EQ(section->AcceptFeature(section), S_OK);
   EXPECT_EQ(Attributes(section)->GetInteger("Rotation"), 1);
   EXPECT_THAT(section->GetProfileCoordinates(), ElementsAre(10, 20, 90, 20));
   EXPECT_THAT(PointsOf(section), ElementsAre(IsNear3D(10, 20, 0), IsNear3D(90, 20, 0)));
@@ -244,6 +246,24 @@ TEST_F(LinkedSection, KeepsItsFirstLinkAndDescribesIt) {
   link->GetLinkSource(ends[1]);
   link->GetLinkTarget(ends[2]);
   EXPECT_THAT(ends, ElementsAre(sheet, view, sketch3D));
+
+  VYRUnicodeString name;
+  EXPECT_EQ(link->GetLinkName(name), S_OK);
+  EXPECT_EQ(name, u"ViewLink");
+  int state = 1;
+  EXPECT_EQ(link->GetLinkState(state), S_OK);
+  EXPECT_EQ(state, 0);
+  EXPECT_EQ(link->SynchronizeLink(), E_FAIL);
+  EXPECT_EQ(link->IsolateLink(), E_NOTIMPL);
+  EXPECT_EQ(link->LoadLinkTarget(), E_FAIL);
+
+  VYRIDftTechnoCtor_var constructor;
+  EXPECT_EQ(section->QueryLinkTo3DSketch(constructor), S_OK);
+  VYRISketch_var linked;
+  constructor->GetLinkedElement(linked);
+  EXPECT_EQ(linked, sketch3D);
+  EXPECT_EQ(AddSection(Profile({{0, 0}, {1, 0}}))->QueryLinkTo3DSketch(constructor), E_FAIL);
+  EXPECT_FALSE(constructor);
 }
 
 TEST_F(AuxiliaryView, FoldsAboutItsLineAndTurnsUpright) {

@@ -23,7 +23,7 @@ struct VYRIDftColoringPattern : virtual VYRBaseUnknown {
 using VYRIDftColoringPattern_var = VYRHandle<VYRIDftColoringPattern>;
 
 struct VYRIDftDottingPattern : virtual VYRBaseUnknown {
-  // E_INVALIDARG for 0.
+  // E_INVALIDARG for 0 and for what is not finite.
   virtual HRESULT SetPitch(double pitch) = 0;
   virtual HRESULT SetBrightness(unsigned brightness) = 0;
   virtual HRESULT SetZigZag(bool zigZag) = 0;
@@ -37,7 +37,7 @@ using VYRIDftDottingPattern_var = VYRHandle<VYRIDftDottingPattern>;
 
 // One or more families of parallel lines, called hatches.
 struct VYRIDftHatchingPattern : virtual VYRBaseUnknown {
-  // The first hatch only. Any value is taken.
+  // The first hatch only. Any finite value is taken; E_INVALIDARG for another.
   virtual HRESULT SetOffset(double offset) = 0;
   virtual HRESULT SetPitch(double pitch) = 0;
   // Turns all hatches together, until the first has this angle.
