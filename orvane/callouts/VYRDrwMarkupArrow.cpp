@@ -1,4 +1,7 @@
 // The arrows of callouts. Their geometry lies in four parameters, and the look of their head in plain attributes.
+
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/VYRISpecAttrAccess.h"
@@ -40,9 +43,14 @@ class VYRDrwMarkupArrow final : public VYRIDrwMarkupArrow {
   // Unlike the setters below, it adds no attribute.
   void SetArrowStyle(int style) override { Attributes()->SetInteger(kArrowStyle, style); }
   double GetArrowLength() override { return ReadReal(kArrowLength, kDefaultHeadLength); }
-  void SetArrowLength(double length) override { Attributes()->SetDouble(Add(kArrowLength, TCKind::kReal), length); }
+  // The head is drawn from both, so a value that is not finite is not taken, as a thickness out of range is not.
+  void SetArrowLength(double length) override {
+    if (std::isfinite(length)) Attributes()->SetDouble(Add(kArrowLength, TCKind::kReal), length);
+  }
   double GetArrowAngle() override { return ReadReal(kArrowAngle, kDefaultHeadAngle); }
-  void SetArrowAngle(double angle) override { Attributes()->SetDouble(Add(kArrowAngle, TCKind::kReal), angle); }
+  void SetArrowAngle(double angle) override {
+    if (std::isfinite(angle)) Attributes()->SetDouble(Add(kArrowAngle, TCKind::kReal), angle);
+  }
 
   int GetArrowThickness() override {
     return Attributes()->IsValuated(kArrowThickness) ? Attributes()->GetInteger(kArrowThickness) : kThinnest;

@@ -1,5 +1,7 @@
 // A free arrow. Each of its two ends may be driven by an associative position, of which the arrow is the father.
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -37,7 +39,7 @@ class ArrowEnd {
   void MoveTo(VYRMathPoint2D point, const VYRBaseUnknown_var& reference) const {
     if (!point.IsFinite() || GetPoint().DistanceTo(point) < LengthTolerance()) return;
     if (const VYRIDrwAssociativePosition_var position = GetPosition()) {
-      Tie(*position, ChooseReference(*position, reference));
+      Tie(*position, ChooseReference(*position, reference), point);
       position->SetViewPoint(point, /*updateShift=*/false);
       position->GetViewPoint(point);
     }
@@ -68,9 +70,11 @@ class ArrowEnd {
     return given.Answers<VYRIDrawItem>() ? nullptr : given;
   }
 
-  static void Tie(VYRIDrwAssociativePosition& position, const VYRISpecObject_var& reference) {
+  // The end is the pick: a detail callout gives the curve of its profile nearest to it.
+  static void Tie(VYRIDrwAssociativePosition& position, const VYRISpecObject_var& reference,
+                  const VYRMathPoint2D& end) {
     if (reference) {
-      position.SetPositionReference(reference, /*secondary=*/nullptr, /*pickPoint=*/nullptr);
+      position.SetPositionReference(reference, /*secondary=*/nullptr, &end);
       return;
     }
     if (const VYRIDrwSubscriber_var subscriber(&position); subscriber) subscriber->Unsubscribe();
@@ -124,7 +128,10 @@ class VYREDrwArrow final : public VYRIDrwArrow {
   int GetArrowStyle() override { return Attributes()->GetInteger(Keys::GetKeyDrwArrowArrowStyle()); }
   void SetArrowStyle(int style) override { Attributes()->SetInteger(Keys::GetKeyDrwArrowArrowStyle(), style); }
   double GetArrowLength() override { return Attributes()->GetDouble(Keys::GetKeyDrwArrowArrowLength()); }
-  void SetArrowLength(double length) override { Attributes()->SetDouble(Keys::GetKeyDrwArrowArrowLength(), length); }
+  // The head is drawn from the length, so one that is not finite is not taken.
+  void SetArrowLength(double length) override {
+    if (std::isfinite(length)) Attributes()->SetDouble(Keys::GetKeyDrwArrowArrowLength(), length);
+  }
 
  private:
   VYRISpecAttrAccess_var Attributes() const { return this; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/system/VYRError.h"
 #include "host/system/VYRFaultPoint.h"

@@ -49,7 +49,7 @@ bool IsSelectable(const VYRBaseUnknown_var& feature) {
          feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
          feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
          feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
-         feature->Answers<VYRIOleInsertedObject>();
+         feature->Answers<VYRIDrwArrow>() || feature->Answers<VYRIOleInsertedObject>();
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {

@@ -104,6 +104,32 @@ class Soak {
 
   // The edits of axis lines, associative annotations, patterns, components, arrows and constraints
   // (SoakDressUp.cpp).
+  void DrawAxisLine();
+  void DrawCenterLineOrThread();
+  void SetOverruns();
+  void MirrorOrScaleLine();
+  void AttachAnnotation();
+  void ChangeAttachment();
+  void MakeComponent();
+  void PlaceAnyDitto();
+  void MoveDitto();
+  void Rename();
+  void GiveDittoALeader();
+  void ExplodeDitto();
+  void DrawArrow();
+  void RestyleArrow();
+  void LendConstructionLines();
+  void Constrain();
+  // What the dress-up edits pick from, beyond ListElements.
+  std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
+  std::vector<VYRBaseUnknown_var> ListComponents() const;
+  std::vector<VYRBaseUnknown_var> ListDittos() const;
+  std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
+  std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
+  double OddOr(double value);
+  // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
+  void ExpectReported(const char* text);
 
   // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
   // (SoakInterfaces.cpp).

@@ -1,7 +1,515 @@
-// The soak's edits of axis lines, associative annotations, patterns, components, arrows and constraints.
+// The soak's edits of axis lines, associative annotations, patterns, components, arrows and constraints. Each also
+// passes, now and then, what a caller should not: null, NaN, an infinity, a value out of range, an element of the
+// wrong kind. The store is checked after each edit as after any other, so what is refused must leave nothing behind.
 
+#include <cmath>
+#include <limits>
+
+#include "host/annotation/VYRDrwTextFactory.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/components/VYRDfsDetailServices.h"
+#include "host/drawing/construction/VYRDrwConstructionLines.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecObject.h"
+#include "host/features/store/VYRFeature.h"
+#include "host/projection/VYRAnnServices.h"
+#include "host/projection/interfaces/VYRIDrwConnector.h"
+#include "host/sketch/constraints/VYRICst.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "tests/system/Soak.h"
 
-void Soak::AddDressUpScene() {}
+namespace {
 
-std::vector<Soak::Edit> Soak::DressUpEdits() { return {}; }
+using Map = VYRMathTransformation2D;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Far beyond the sheet, yet still a length that geometry can square.
+constexpr double kFarOff = 1e6;
+
+constexpr std::size_t kMostComponents = 8;
+
+// What the line factories report of a reference that is missing or lies in another view.
+constexpr const char* kLineFactoryRefusal = "[File: VYRDrwAxlCtrlThdFactoryAdapt.cpp";
+// What an orientation reports of a kind of reference that it does not take.
+constexpr const char* kNotOrientable = "Feature type not yet";
+// What a ditto reports when it looks for its leaders where there are none.
+constexpr const char* kNotALeader = "NULL handler [File: VYRDrwDittoWithLeader.cpp";
+
+// In the order of the document, which repeats.
+template <class Interface>
+std::vector<VYRBaseUnknown_var> FeaturesAnswering(const VYRDocument_var& document) {
+  std::vector<VYRBaseUnknown_var> found;
+  for (const VYRIContainer_var& container : document->ListContainers()) {
+    for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) {
+      if (feature->Answers<Interface>() && !feature->IsStartUp()) found.emplace_back(feature);
+    }
+  }
+  return found;
+}
+
+VYRIView_var ViewOf(const VYRBaseUnknown_var& element) {
+  const VYRIDrwEltInView_var inView(element);
+  return inView ? inView->GetElementView() : nullptr;
+}
+
+}  // namespace
+
+// A line between two sides of the plate, a thread on its bore, an ellipse with its center line, an arrow onto the rim,
+// a text on the axis and a constraint between the circles.
+void Soak::AddDressUpScene() {
+  const VYRIView_var& plate = drawing_.view;
+  const VYRIDrwAnnotationFactory_var factory(plate);
+  const VYRListValVYRI2DCurve_var sides = drawing_.Rectangle({-50, -30}, {50, 30});
+  const VYRIDrwAxisLine_var axis = factory->CreateAxisLine(sides[2], sides[4]);
+  const auto circles = plate->GetSketch()->GetComponents<VYRI2DCircle>();
+  factory->CreateThread(circles[2], nullptr, ThreadType::kInside, 1);
+  const VYRBaseUnknown_var ellipse =
+      VYRI2DWFFactory_var(plate)->CreateCurve(VYRCurve2D::Ellipse({-30, 20}, {8, 2}, 0.5));
+  factory->CreateCenterLine(ellipse, nullptr);
+
+  const VYRIDrwArrow_var arrow = drawing_.Instantiate(DfDrwArrow);
+  plate->GetDressUp()->AddArrow(arrow);
+  arrow->SetHeadAssocPos(drawing_.Instantiate(DfDrwAssociativePosition));
+  arrow->SetBottom(55, 45, nullptr);
+  arrow->SetHead(40, 0, circles[1]);
+
+  const VYRIDrwAnnotation_var text = VYRIDrwAnnotation_var(factory->CreateText(0, 5, "Axis"));
+  if (axis && text) text->AttachPosition(axis);
+  VYRI2DConstraintFactory_var(plate)->CreateConstraint(
+      {{{VYRBaseUnknown_var(circles[1])}, {VYRBaseUnknown_var(circles[2])}}}, ConstraintType::kConcentric);
+  MakeComponent();
+}
+
+std::vector<Soak::Edit> Soak::DressUpEdits() {
+  return {
+      {"draw an axis line", &Soak::DrawAxisLine, 3},
+      {"draw a center line or a thread", &Soak::DrawCenterLineOrThread, 3},
+      {"set overruns", &Soak::SetOverruns, 2},
+      {"mirror or scale a line", &Soak::MirrorOrScaleLine, 2},
+      {"attach an annotation", &Soak::AttachAnnotation, 4},
+      {"change an attachment", &Soak::ChangeAttachment, 2},
+      {"make a component", &Soak::MakeComponent, 1},
+      {"place a ditto anywhere", &Soak::PlaceAnyDitto, 2},
+      {"move a ditto", &Soak::MoveDitto, 2},
+      {"rename", &Soak::Rename, 1},
+      {"give a ditto a leader", &Soak::GiveDittoALeader, 2},
+      {"explode a ditto", &Soak::ExplodeDitto, 1},
+      {"draw an arrow", &Soak::DrawArrow, 2},
+      {"restyle an arrow", &Soak::RestyleArrow, 2},
+      {"lend construction lines", &Soak::LendConstructionLines, 1},
+      {"constrain", &Soak::Constrain, 2},
+  };
+}
+
+// The edits.
+
+void Soak::DrawAxisLine() {
+  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  // Now and then one of the wrong kind, or of another view, which the factory reports.
+  const bool mixed = Below(6) == 0;
+  if (mixed) {
+    for (const VYRBaseUnknown_var& element : ListElements()) references.push_back(element);
+  }
+  const VYRBaseUnknown_var first = Pick(references).value_or(nullptr);
+  const VYRBaseUnknown_var second = Below(5) == 0 ? nullptr : Pick(references).value_or(nullptr);
+  if (!VYRIDrwAnnotationFactory_var(view)->CreateAxisLine(first, second)) Refused(E_FAIL);
+  if (mixed || !first) ExpectReported(kLineFactoryRefusal);
+}
+
+void Soak::DrawCenterLineOrThread() {
+  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  if (view == drawing_.view && Below(4) == 0) {
+    const VYRMathPoint2D center = PointInPlate();
+    const VYRMathVector2D major{Between(-20, 20), Between(-20, 20)};
+    VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Ellipse(center, major, Between(0.1, 1)));
+  }
+  std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  const bool mixed = Below(6) == 0;
+  if (mixed) {
+    for (const VYRBaseUnknown_var& element : ListElements()) references.push_back(element);
+  }
+  const VYRBaseUnknown_var circle = Below(12) == 0 ? nullptr : Pick(references).value_or(nullptr);
+  const VYRBaseUnknown_var direction = Below(2) == 0 ? nullptr : Pick(references).value_or(nullptr);
+  const VYRIDrwAnnotationFactory_var factory(view);
+  // The quadrant runs from 0 to 3; the others must be refused or brought into range.
+  const int quadrant = Below(6) - 1;
+  const ThreadType type = Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside;
+  const bool made = Below(2) == 0 ? bool(factory->CreateCenterLine(circle, direction))
+                                  : bool(factory->CreateThread(circle, direction, type, quadrant));
+  if (!made) Refused(E_FAIL);
+  if (mixed || !circle) ExpectReported(kLineFactoryRefusal);
+}
+
+void Soak::SetOverruns() {
+  const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
+  if (!line) return;
+  if (const VYRIDrwAxisLine_var axis = *line) {
+    const double start = OddOr(Between(0, 10));
+    axis->SetAxisLineOverruns(start, OddOr(Between(0, 10)));
+    return;
+  }
+  // One value for all ends, or one for each of four; any other count is refused.
+  VYRRawColldouble overruns;
+  const int count = std::array{0, 1, 4, 4, 1, 3}[Below(6)];
+  for (int end = 0; end < count; ++end) overruns.Append(OddOr(Between(0, 10)));
+  VYRIDrwCenterLine_var(*line)->SetOverrunList(overruns);
+  if (count != 0 && count != 1 && count != 4) ExpectReported("Overrun list size invalid");
+}
+
+void Soak::MirrorOrScaleLine() {
+  std::vector<VYRBaseUnknown_var> movable;
+  for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+    if (line->Answers<VYRIMove2D>()) movable.push_back(line);
+  }
+  const std::optional<VYRBaseUnknown_var> line = Pick(movable);
+  if (!line) return;
+  const VYRMathPoint2D center = PointInPlate();
+  const Map map = Below(2) == 0 ? Map::Symmetry(VYRMathLine2D(center, VYRMathVector2D{Between(-1, 1), 1}))
+                                : Map::Scaling(OddOr(Between(0.5, 2)), center);
+  const VYRIMove2D_var move(*line);
+  if (const HRESULT begun = move->BeginMove(); FAILED(begun)) return Refused(begun);
+  move->Transform(map);
+  Refused(move->EndMove());
+}
+
+// A text, or a dimension that is there already, on a reference of any kind that an annotation can rest on.
+void Soak::AttachAnnotation() {
+  const VYRIView_var view = *Pick(Views());
+  std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
+  const VYRBaseUnknown_var reference = Below(15) == 0 ? nullptr : Pick(references).value_or(nullptr);
+
+  VYRIDrwAnnotation_var annotation;
+  std::vector<VYRBaseUnknown_var> dimensions;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIDrwDimDimension>() && ViewOf(element) == view) dimensions.push_back(element);
+  }
+  if (Below(3) == 0 && !dimensions.empty()) {
+    annotation = *Pick(dimensions);
+  } else {
+    const VYRMathPoint2D at = PointInPlate();
+    annotation = VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(view)->CreateText(at.x, at.y, "Tied"));
+  }
+  if (!annotation) return Refused(E_FAIL);
+
+  if (Below(3) == 0) {
+    const auto mode = static_cast<VYRAssProjectingMode>(Below(11));
+    Refused(annotation->AttachOrientation(reference, mode));
+    return ExpectReported(kNotOrientable);
+  }
+  VYRAnnAttachment attachment;
+  attachment.mode = static_cast<VYRAssProjectingMode>(Below(11));
+  attachment.behavior = Below(2) == 0 ? VYRAssPositioningBehavior::kProportional : VYRAssPositioningBehavior::kAbsolute;
+  attachment.keepOffset = Below(2) == 0;
+  if (Below(4) == 0) attachment.secondary = Pick(references).value_or(nullptr);
+  attachment.direction = {OddOr(Between(-1, 1)), Between(-1, 1)};
+  Refused(annotation->AttachPosition(reference, attachment));
+  ExpectReported(kNotOrientable);
+  // A secondary reference must be markupable, and the position reports one that is not.
+  if (attachment.secondary) ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
+}
+
+void Soak::ChangeAttachment() {
+  std::vector<VYRIDrwAssociativePosition_var> positions;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var annotation = element) {
+      if (const VYRIDrwAssociativePosition_var position = annotation->GetAssociativePosition()) {
+        positions.push_back(position);
+      }
+    }
+  }
+  const std::optional<VYRIDrwAssociativePosition_var> position = Pick(positions);
+  if (!position) return;
+  const VYRIDrwAssociativePosition_var& changed = *position;
+  switch (Below(6)) {
+    case 0: Refused(changed->SetProjectingMode(static_cast<VYRAssProjectingMode>(Below(12)))); break;
+    case 1: Refused(changed->SetPositioningBehavior(static_cast<VYRAssPositioningBehavior>(Below(3)))); break;
+    case 2: {
+      // There are three modes, and the position reports any other.
+      const int mode = Below(4);
+      Refused(changed->SetPositioningMode(static_cast<VYRAssPositioningMode>(mode)));
+      if (mode > 2) ExpectReported("[File: VYRDrwAssociativePosition.cpp");
+      break;
+    }
+    case 3: Refused(changed->SetRelativeShift(OddOr(Between(-10, 10)))); break;
+    case 4: {
+      const VYRMathPoint2D point = PointInPlate();
+      Refused(changed->SetViewPoint({OddOr(point.x), point.y}, Below(2) == 0));
+      break;
+    }
+    default: {
+      const VYRIView_var view = ViewOf(VYRISpecObject_var(changed)->GetFather());
+      const VYRBaseUnknown_var reference = view ? Pick(ListAttachable(view)).value_or(nullptr) : nullptr;
+      const VYRMathPoint2D pick = PointInPlate();
+      const bool picked = Below(2) == 0;
+      Refused(changed->SetPositionReference(reference, nullptr, picked ? &pick : nullptr));
+      // A detail callout hands over the curve of its profile nearest to the pick, and reports a missing pick, as the
+      // position reports a missing reference.
+      if (!picked) ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
+      if (!reference) ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
+    }
+  }
+  Refused(changed->ComputePosition());
+}
+
+// A component of a few elements, a ditto of another inside it now and then, and its own view on the sheet. Beyond a
+// few, one goes instead, with its dittos, so that a long run keeps its size.
+void Soak::MakeComponent() {
+  if (const std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+    return Refused(VYRDeleteFeature(*Pick(components)));
+  }
+  VYRISpecObject_var component;
+  if (const HRESULT made = drawing_.factory->Create2DComponent(component, 0); FAILED(made)) return Refused(made);
+  VYRIAlias_var(component)->SetAlias("Part " + std::to_string(step_));
+  const VYRMathPoint2D corner{Between(-5, 5), Between(-5, 5)};
+  drawing_.Rectangle(corner, corner + VYRMathVector2D{Between(2, 12), Between(2, 6)}, component);
+  if (Below(2) == 0) drawing_.Circle(corner, Between(1, 4), component);
+  drawing_.sheet->AddView(component);
+  if (const std::optional<VYRBaseUnknown_var> inner = Pick(ListComponents()); inner && Below(3) == 0) {
+    VYRI2DDitto_var ditto;
+    Refused(VYRI2DDetail_var(*inner)->PlaceDitto(component, Map::Translation({Between(0, 10), 0}), ditto));
+  }
+}
+
+// Into a view or another component; one that the component shows, and a placement that is not finite or singular,
+// are refused.
+void Soak::PlaceAnyDitto() {
+  const std::vector<VYRBaseUnknown_var> components = ListComponents();
+  const std::optional<VYRBaseUnknown_var> component = Pick(components);
+  if (!component) return;
+  VYRBaseUnknown_var target = *Pick(Views());
+  if (Below(3) == 0) target = *Pick(components);
+  const VYRMathPoint2D at = PointInPlate();
+  Map placement = Map::Translation(at.AsVector()) * Map::Rotation(Between(0, 6));
+  if (Below(8) == 0) placement = Below(2) == 0 ? Map::Scaling(0) : Map::Translation({kNaN, 0});
+  VYRI2DDitto_var ditto;
+  Refused(VYRI2DDetail_var(*component)->PlaceDitto(target, placement, ditto));
+}
+
+void Soak::MoveDitto() {
+  const std::optional<VYRBaseUnknown_var> ditto = Pick(ListDittos());
+  if (!ditto) return;
+  const VYRI2DDitto_var moved(*ditto);
+  Map placement = Map::Translation({Between(-10, 10), Between(-10, 10)}) * moved->GetPlacement();
+  if (Below(3) == 0) placement = Map::Rotation(Between(-3, 3), PointInPlate()) * moved->GetPlacement();
+  if (Below(6) == 0) placement = Map::Scaling(OddOr(0)) * moved->GetPlacement();
+  Refused(moved->SetPlacement(placement));
+}
+
+void Soak::Rename() {
+  std::vector<VYRBaseUnknown_var> named = ListComponents();
+  for (const VYRBaseUnknown_var& ditto : ListDittos()) named.push_back(ditto);
+  const std::optional<VYRBaseUnknown_var> element = Pick(named);
+  if (!element) return;
+  const VYRIAlias_var alias(*element);
+  if (!alias) return Refused(E_NOINTERFACE);
+  alias->SetAlias(Below(5) == 0 ? VYRUnicodeString() : VYRUnicodeString("Name " + std::to_string(step_)));
+}
+
+// Adds a leader to a ditto, or takes one off by handle or by index.
+void Soak::GiveDittoALeader() {
+  const std::optional<VYRBaseUnknown_var> ditto = Pick(ListDittos());
+  if (!ditto) return;
+  const VYRIDrwEltWithLeader_var withLeader(*ditto);
+  if (!withLeader) return Refused(E_NOINTERFACE);
+  // A ditto inside a component lies in no dress-up, so it has no leader, and says so.
+  if (!VYRIView_var(VYRISpecObject_var(*ditto)->GetFather())) {
+    if (withLeader->GetLeaderCount() != 0) Expect(false, "a ditto inside a component has a leader");
+    ExpectReported(kNotALeader);
+    return Refused(E_FAIL);
+  }
+  const int count = withLeader->GetLeaderCount();
+  // The leaders share their list with the free arrows, each of which the count reports as no leader.
+  ExpectReported(kNotALeader);
+  if (count > 0 && Below(3) == 0) {
+    const VYRIDrwLeader_var leader = withLeader->GetLeader(1 + Below(count + 1));
+    ExpectReported(kNotALeader);
+    if (!leader) return Refused(E_INVALIDARG);
+    return withLeader->RemoveLeader(leader);
+  }
+  const VYRMathPoint2D tip = PointInPlate();
+  const VYRIDrwLeader_var leader = VYRDrwGeneralTextFactory(drawing_.container)
+                                       .CreateLeader(1 + Below(10), OddOr(tip.x), tip.y, HeadSymbol::kFilled);
+  if (!leader) return Refused(E_INVALIDARG);
+  withLeader->AddLeader(leader);
+}
+
+// Now and then of what is no ditto, which is refused.
+void Soak::ExplodeDitto() {
+  std::vector<VYRBaseUnknown_var> dittos = ListDittos();
+  if (Below(8) == 0) dittos = ListElements();
+  const std::optional<VYRBaseUnknown_var> ditto = Pick(dittos);
+  if (!ditto) return;
+  VYRListValVYRBaseUnknown_var copies;
+  Refused(VYRDfsDittoServices::Explode(*ditto, copies));
+}
+
+// A free arrow whose ends may rest on elements of its view.
+void Soak::DrawArrow() {
+  const VYRIView_var view = *Pick(Views());
+  const VYRIDrwArrow_var arrow = drawing_.Instantiate(DfDrwArrow);
+  if (FAILED(view->GetDressUp()->AddArrow(arrow))) return Refused(E_FAIL);
+  const std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
+  if (Below(2) == 0) arrow->SetHeadAssocPos(drawing_.Instantiate(DfDrwAssociativePosition));
+  if (Below(3) == 0) arrow->SetBottomAssocPos(drawing_.Instantiate(DfDrwAssociativePosition));
+  const VYRMathPoint2D bottom = PointInPlate();
+  const VYRMathPoint2D head = PointInPlate();
+  arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
+  arrow->SetHead(OddOr(head.x), head.y, Pick(references).value_or(nullptr));
+}
+
+// The free arrows of the views and the markup arrows of their callouts.
+void Soak::RestyleArrow() {
+  std::vector<VYRBaseUnknown_var> arrows;
+  for (const VYRIView_var& view : Views()) {
+    for (const VYRISpecObject_var& arrow : view->GetDressUp()->GetArrows()) {
+      if (arrow->Answers<VYRIDrwArrow>()) arrows.emplace_back(arrow);
+    }
+    for (const VYRIDrwArrowCallout_var callout : view->GetCallouts()) {
+      if (!callout) continue;
+      for (const VYRIDrwMarkupArrow_var& arrow : {callout->GetStartArrow(), callout->GetEndArrow()}) {
+        if (arrow) arrows.emplace_back(arrow);
+      }
+    }
+  }
+  const std::optional<VYRBaseUnknown_var> picked = Pick(arrows);
+  if (!picked) return;
+  const int style = Below(30) - 2;
+  const double length = OddOr(Between(1, 8));
+  if (const VYRIDrwArrow_var arrow = *picked) {
+    arrow->SetArrowStyle(style);
+    arrow->SetArrowLength(length);
+  } else {
+    const VYRIDrwMarkupArrow_var markup(*picked);
+    markup->SetArrowStyle(style);
+    markup->SetArrowLength(length);
+    markup->SetArrowAngle(OddOr(Between(5, 60)));
+    markup->SetArrowThickness(Below(10) - 1);
+  }
+  VYRISpecObject_var(*picked)->Build();
+}
+
+// Aids of the editor, which no undo takes back: the lines that one view lends another.
+void Soak::LendConstructionLines() {
+  const VYRIView_var active = *Pick(Views());
+  const VYRIView_var lender = *Pick(Views());
+  const VYRDrwActivViewCstrLineEarlyExt_var lines = VYRDrwConstructionLineServices::GetConstructionLines(active);
+  if (!lines) return Refused(E_FAIL);
+  switch (Below(4)) {
+    case 0: lines->RemoveAuxView(lender); break;
+    case 1: lines->SetShown(!lines->IsShown()); break;
+    default: {
+      std::vector<VYRMathPoint2D> points;
+      for (int point = Below(4); point > 0; --point) points.push_back(PointInPlate());
+      lines->AddAuxView(lender, OddOr(Between(-90, 90)), points);
+    }
+  }
+}
+
+// Through the constraint factories of a view, on its own elements and now and then on another view's.
+void Soak::Constrain() {
+  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(view);
+  if (Below(5) == 0) {
+    for (const VYRBaseUnknown_var& element : ListElements()) elements.push_back(element);
+  }
+  const auto pickOne = [&]() -> VYRPickedElement {
+    if (Below(6) == 0) return {};
+    const VYRMathPoint2D point = PointInPlate();
+    return {Pick(elements).value_or(nullptr), Below(2) == 0 ? std::optional(point) : std::nullopt};
+  };
+  const VYRPickedElement first = pickOne();
+  const VYRPickedElement second = pickOne();
+  const VYRPickedElement third = Below(3) == 0 ? pickOne() : VYRPickedElement{};
+  const VYRCstElements standard{first.element, second.element, third.element};
+  const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
+  const auto type = static_cast<ConstraintType>(Below(13));
+  VYRISpecObject_var constraint;
+  switch (Below(5)) {
+    case 0:
+      constraint = VYRICstFactory_var(view)->CreateStdConstraint(static_cast<CstType>(Below(11)), standard,
+                                                                 OddOr(Between(0, 50)), mode);
+      break;
+    case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
+    case 2: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintEx({{first, second, third}}, type); break;
+    default: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type);
+  }
+  if (!constraint) Refused(E_FAIL);
+}
+
+// What the edits pick from.
+
+// Every kind of reference that an annotation of the view can rest on: its 2D geometry or generated items, its
+// dimensions, callouts, annotations and lines, and now and then a connector to a generated item, which it takes as a
+// bag of items.
+std::vector<VYRBaseUnknown_var> Soak::ListAttachable(const VYRIView_var& view) {
+  std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (ViewOf(element) == view || Below(20) == 0) references.push_back(element);
+  }
+  for (const VYRISpecObject_var& callout : view->GetCallouts()) references.emplace_back(callout);
+  if (view == top_->view && Below(4) == 0) {
+    if (const std::optional<VYRIDrawItem_var> item = Pick(top_->hlr->GetItems().Items())) {
+      VYRIDrwConnector_var connector;
+      if (SUCCEEDED(VYRAnnServices::CreateCntrFromGenItem(*item, drawing_.container, connector))) {
+        references.emplace_back(connector);
+      }
+    }
+  }
+  return references;
+}
+
+std::vector<VYRBaseUnknown_var> Soak::ListComponents() const {
+  std::vector<VYRBaseUnknown_var> components;
+  for (const VYRBaseUnknown_var& detail : FeaturesAnswering<VYRI2DDetail>(drawing_.document)) {
+    if (VYRISpecObject_var(detail)->GetFather()) components.push_back(detail);
+  }
+  return components;
+}
+
+std::vector<VYRBaseUnknown_var> Soak::ListDittos() const {
+  std::vector<VYRBaseUnknown_var> dittos;
+  for (const VYRBaseUnknown_var& ditto : FeaturesAnswering<VYRI2DDitto>(drawing_.document)) {
+    if (VYRISpecObject_var(ditto)->GetFather()) dittos.push_back(ditto);
+  }
+  return dittos;
+}
+
+std::vector<VYRBaseUnknown_var> Soak::ListDressUpLines() const {
+  std::vector<VYRBaseUnknown_var> lines;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIDrwAxisLine>() || element->Answers<VYRIDrwCenterLine>()) lines.push_back(element);
+  }
+  return lines;
+}
+
+// The drawn curves of the view, and the items that its generation made.
+std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) const {
+  std::vector<VYRBaseUnknown_var> curves;
+  for (const VYRI2DCurve_var& curve : view->GetSketch()->GetComponents<VYRI2DCurve>()) curves.emplace_back(curve);
+  for (const GeneratedView* generated : {&*top_, &*section_, &*detail_}) {
+    if (generated->view != view) continue;
+    for (const VYRIDrawItem_var& item : generated->hlr->GetItems()) curves.emplace_back(item);
+  }
+  return curves;
+}
+
+double Soak::OddOr(double value) {
+  if (Below(10) != 0) return value;
+  return std::array{kNaN, kInfinity, -kInfinity, kFarOff, -value}[Below(5)];
+}
+
+void Soak::ExpectReported(const char* text) {
+  std::vector<VYRLogEntry>& entries = log_.Entries();
+  std::erase_if(entries, [text](const VYRLogEntry& entry) { return entry.text.find(text) != std::string::npos; });
+}

@@ -3,9 +3,11 @@
 
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
@@ -91,11 +93,43 @@ TEST_F(GeneratedDressUp, HidesTheElementOfAFaceThatIsGoneUntilItReturns) {
   EXPECT_EQ(CountLines(), 1);
   EXPECT_TRUE(IsMarked(center));
   EXPECT_EQ(Rep(center)->GetGPSize(), 0);
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_OK);
 
   top.Rebuild(Plate(3, 70, 30));
   EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
   EXPECT_FALSE(IsMarked(center));
   EXPECT_THAT(Drawn(center), Are(FirstAxis(70, 30, 3)));
+  EXPECT_EQ(VYRISearch_var(center)->GetHiddenState(), S_FALSE);
+}
+
+TEST_F(GeneratedDressUp, AnIsolatedElementIsTheUsersAndAHiddenOneGoes) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  Ask(top.view, {kCenterLines});
+  Ask(front.view, {kAxisLines});
+  top.Update();
+  front.Update();
+  const VYRIDrwCenterLine_var center = Lines<VYRIDrwCenterLine>(top.view)[1];
+  const VYRIDrwAxisLine_var axis = Lines<VYRIDrwAxisLine>(front.view)[1];
+
+  // Taken over, the center line keeps its place when its hole goes, and stays when the option is switched off.
+  ASSERT_EQ(VYRIIsolate_var(center)->Isolate(), S_OK);
+  EXPECT_FALSE(IsGenerated(center));
+  top.Rebuild(PlainPlate());
+  front.Update();
+  EXPECT_FALSE(IsMarked(center));
+  EXPECT_THAT(Drawn(center), Are(FirstAxis(20, 30, 4.25)));
+  Ask(top.view, {kCenterLines}, false);
+  top.Update();
+  EXPECT_EQ(Lines<VYRIDrwCenterLine>(top.view), VYRList<VYRIDrwCenterLine_var>{center});
+
+  // The axis of the vanished hole is hidden, and isolating it deletes it for good.
+  EXPECT_TRUE(IsMarked(axis));
+  ASSERT_EQ(VYRIIsolate_var(axis)->Isolate(), S_OK);
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
+  top.Rebuild(Plate(4.25));
+  front.Update();
+  EXPECT_TRUE(Lines<VYRIDrwAxisLine>(front.view).IsEmpty());
 }
 
 TEST_F(GeneratedDressUp, KeepsTheUsersDeletionUntilItIsUndone) {
@@ -196,6 +230,19 @@ TEST_F(GeneratedDressUp, LeavesOutFacesWithoutACircleOrAxisOfTheirOwn) {
   EXPECT_TRUE(Lines<VYRIDrwAxisLine>(top.view).IsEmpty());
 }
 
+TEST_F(GeneratedDressUp, MarksATurnedSurfaceButNoConeThatPointsAtTheViewer) {
+  // From below, the tip's apex points at the viewer; the dome and the groove are a sphere and a torus.
+  const GeneratedView bottom(view, VYRBodyBuilder::Revolve(Knob()), kBottomView);
+  const GeneratedView side(AddView(), bottom.part, kFrontView);
+  Ask(bottom.view, {kCenterLines});
+  Ask(side.view, {kAxisLines});
+  bottom.Update();
+  side.Update();
+  EXPECT_THAT(Radii(bottom.view), Are({10}));
+  // The band and the tip have each an axis.
+  EXPECT_EQ(Lines<VYRIDrwAxisLine>(side.view).Size(), 2);
+}
+
 TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
   const GeneratedView top(view, Flange(), kTopView);
   const GeneratedView front(AddView(), top.part, kFrontView);
@@ -229,6 +276,20 @@ TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Ask(view, {kCenterLines, kAxisLines, kThreads});
   EXPECT_EQ(VYRISpecObject_var(view)->Update(), S_OK);
   EXPECT_EQ(CountLines(), 0);
+}
+
+using GeneratedDressUpSettings = VYRDraftingOptionsTest;
+
+// The drafting options choose what a new view generates.
+TEST_F(GeneratedDressUpSettings, ChooseWhatANewViewGenerates) {
+  Choose({{"GenCenterCreate", 1}, {"GenThreadCreate", 1}});
+  const GeneratedView top(AddView(), Plate(4.25), kTopView);
+  top.Tool()->AddHoleResult({"Hole"}, 10);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.Update();
+  EXPECT_EQ(VYRQueryAll<VYRIDrwThread>(top.view->GetDressUp()->GetCenterAxisLines()).Size(), 1);
+  EXPECT_EQ(top.view->GetDressUp()->GetCenterAxisLines().Size(), 2);
+  EXPECT_TRUE(front.view->GetDressUp()->GetCenterAxisLines().IsEmpty());
 }
 
 }  // namespace

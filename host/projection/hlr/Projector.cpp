@@ -144,9 +144,7 @@ void DropBand(Outlines& outlines, const VYRBreakZone& zone) {
 }
 
 VYRMathVector2D BreakShiftOf(const SpaceCurve& curve, const VYRBrokenLayout& layout) {
-  const VYRMathPoint2D middle = Flat(curve.At(curve.Range().Middle()));
-  VYRMathPoint2D moved = middle;
-  return SUCCEEDED(layout.ToBroken(middle, moved)) ? moved - middle : VYRMathVector2D();
+  return layout.ShiftToBroken(Flat(curve.At(curve.Range().Middle())));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ double VYRDrwAssociativePosition::GetRelativeShift() {
 }
 
 HRESULT VYRDrwAssociativePosition::SetRelativeShift(double shift) {
+  if (!std::isfinite(shift)) return E_INVALIDARG;
   return Attributes().SetDouble(Keys::GetKeyDrwAssociativePositionRelativeShift(), shift);
 }
 

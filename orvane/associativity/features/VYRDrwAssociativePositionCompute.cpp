@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "orvane/associativity/features/CurveCrossing.h"
@@ -108,6 +109,8 @@ void VYRDrwAssociativePosition::Reanchor(const ReferenceData<Point>& data) {
 
 // A point that the adapter refuses is no failure, since callers drop the references on one.
 HRESULT VYRDrwAssociativePosition::SetViewPoint(const VYRMathPoint2D& point, bool updateShift) {
+  // The anchor is drawn from the point, so one that is not finite would leave the annotation nowhere.
+  if (!VYRAreFinite(std::array{point.x, point.y})) return E_INVALIDARG;
   const VYRISpecObject_var reference = GetPrimaryReference();
   if (!reference || HasTwoReferences()) {
     StoreViewPoint(point);
@@ -128,6 +131,7 @@ HRESULT VYRDrwAssociativePosition::SetViewPoint(const VYRMathPoint2D& point, boo
 }
 
 HRESULT VYRDrwAssociativePosition::Set3DViewPoint(const VYRMathPoint& point, bool updateShift) {
+  if (!VYRAreFinite(std::array{point.x, point.y, point.z})) return E_INVALIDARG;
   if (!GetPrimaryReference()) {
     StoreViewPoint(point);
     return E_FAIL;

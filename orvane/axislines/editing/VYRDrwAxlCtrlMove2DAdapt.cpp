@@ -4,6 +4,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/math/VYRMathTransformation2D.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/axislines/features/VYRDrwAxisCenterExt.h"
@@ -33,7 +34,10 @@ class VYRDrwAxlCtrlMove2DAdapt : public VYRIMove2D {
 
     VYRRawColldouble values;
     model->GetGeometryData(values);
-    model->SetGeometryData(TransformGeometry(values, transformation));
+    const VYRRawColldouble moved = TransformGeometry(values, transformation);
+    // A map that is not finite, or takes the line beyond the reals, would leave it nowhere.
+    if (!VYRAreFinite(moved) || !VYRAreFinite(overruns)) return;
+    model->SetGeometryData(moved);
     if (areStored || areReordered) model->SetOverrunValues(overruns);
     VYRHandle<VYRDrwAxisCenterExt>(this)->DropCachedGeometry();
     VYRDfsVisuEventsToolbox::DispatchModify(this);

@@ -5,6 +5,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/axislines/model/StoredLine.h"
 #include "orvane/axislines/model/VYRIDrwAxisCenterModel.h"
@@ -46,6 +47,8 @@ class VYRDrwAxlCtrlModelAdapt : public VYRIDrwAxisCenterModel {
   HRESULT StoreOverruns(VYRAttrKey key, const VYRRawColldouble& overruns, bool isValidSize) {
     if (overruns.IsEmpty()) return HasDefaultOverruns() ? Attributes().Unset(key) : S_OK;
     VYR_REQUIRE_PLAIN(isValidSize, "Overrun list size invalid", E_FAIL);
+    // Every end is drawn from these, so one that is not finite would leave the line nowhere.
+    if (!VYRAreFinite(overruns)) return E_INVALIDARG;
     return Attributes().SetDoubles(key, overruns);
   }
 

@@ -206,6 +206,8 @@ TEST_F(Dimension, InABrokenViewIsDrawnOnTheItemsAndMeasuresThePart) {
   side.Update();
   EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 10), IsNear(120, 10), IsNear(0, 25), IsNear(120, 25)));
   EXPECT_THAT(ShownStrings(length), ElementsAre("200"));
+  EXPECT_DOUBLE_EQ(across->GetValue(), 160);
+  EXPECT_DOUBLE_EQ(fromEnd->GetValue(), 180);
 }
 
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {

@@ -193,8 +193,13 @@ TEST_F(AssociativePosition, PacksModeBehaviourAndVersionInOneWord) {
 
   attributes->SetInteger(key, 0x10301);
   EXPECT_EQ(position->SetPositioningBehavior(static_cast<Behavior>(2)), E_FAIL);
+  int version = 0;
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 3);
   position->SetModelVersion();
   EXPECT_EQ(attributes->GetInteger(key), 0x10F01);
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 15);
 }
 
 TEST_F(AssociativePosition, TakesItsConfigurationFromItsVersion) {
@@ -244,6 +249,16 @@ TEST_F(AssociativePosition, IgnoresChangesThatAreNotOfGeometry) {
   EXPECT_THAT(text->GetPosition(), IsNear(25, 10));
   VYRIModelEvents_var(line)->Dispatch(VYRModify(line));
   EXPECT_THAT(text->GetPosition(), IsNear(25, 20));
+}
+
+TEST_F(AssociativePosition, RefusesAPointOrAShiftThatIsNotFinite) {
+  const auto text = TextOn(line, {25, 10});
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  const std::string before = Snapshot(view);
+  EXPECT_EQ(position->SetRelativeShift(NAN), E_INVALIDARG);
+  EXPECT_EQ(position->SetViewPoint({INFINITY, 0}, /*updateShift=*/true), E_INVALIDARG);
+  EXPECT_EQ(position->Set3DViewPoint({0, NAN, 0}, /*updateShift=*/true), E_INVALIDARG);
+  EXPECT_EQ(Snapshot(view), before);
 }
 
 TEST_F(AssociativePosition, RunsDownAChainOnceAndEndsInARing) {
@@ -300,6 +315,13 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   const auto leader = AddLeader(AddText(view, {60, 40}), {50, 0});
   EXPECT_EQ(leader->TieToFree(axis), S_OK);
   EXPECT_THAT(text->GetPosition(), IsNear(7, 0));
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  IDMCurve2D_var(axis)->GetEndPoints(start, end);
+  Points hotPoints;
+  EXPECT_EQ(VYRIDrwMarkupable_var(axis)->ComputeHotPoints(15, hotPoints), S_OK);
+  EXPECT_THAT(hotPoints, testing::ElementsAre(start, IsNear((start.x + end.x) / 2, 0), end));
+  EXPECT_EQ(start.y, 0);
   InTransaction([&] { MoveLine(upper, {0, 10}); });
   EXPECT_THAT(text->GetPosition(), IsNear(7, 5));
   Undo();

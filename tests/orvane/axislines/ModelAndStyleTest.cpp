@@ -45,6 +45,10 @@ TEST_F(LineModel, OverrunsComeAndGoByVersion) {
   const Model line = Center(Circle({0, 0}, 10));
   EXPECT_EQ(line->SetOverrunValues({1, 2}), E_FAIL);
   ExpectAssertion("Overrun list size invalid");
+  line->SetOverrunValues({4});
+  EXPECT_EQ(line->SetOverrunValues({1, NAN, 1, 1}), E_INVALIDARG);
+  EXPECT_EQ(line->SetOverrunValues({INFINITY}), E_INVALIDARG);
+  EXPECT_THAT(Overruns(line), Are({4, 4, 4, 4}));
   VYRISpecAttrAccess_var(line)->SetDoubles("OverRunList", {1, 2, 3});
   EXPECT_THAT(Overruns(line), Are({0, 0, 0, 0}));
   line->SetOverrunValues({2});

@@ -193,6 +193,8 @@ TEST_F(SectionCallout, HandsOutThePiecesOfItsLine) {
   EXPECT_EQ(link->GetGeometryName(line, name), S_OK);
   EXPECT_EQ(name, u"3");
   EXPECT_EQ(link->GetGeometryName(nullptr, name), S_FALSE);
+  EXPECT_EQ(link->GetTechnoLinkType(name), S_OK);
+  EXPECT_EQ(name, u"Markup");
 
   const VYRISketch_var bands = AddView();
   const VYRIGenerSpec_var broken = view;
@@ -318,6 +320,8 @@ TEST_F(MarkupArrow, HasDefaultsForWhatItLacks) {
   const VYRISpecObject_var feature = Instantiate(DfMarkupArrow);
   const VYRIDrwMarkupArrow_var arrow(feature);
   for (const int thickness : {0, 9}) arrow->SetArrowThickness(thickness);
+  arrow->SetArrowAngle(NAN);
+  arrow->SetArrowLength(INFINITY);
   EXPECT_EQ(arrow->GetArrowThickness(), 1);
   EXPECT_EQ(arrow->GetArrowAngle(), 22.5);
   EXPECT_EQ(arrow->GetArrowLength(), 3);

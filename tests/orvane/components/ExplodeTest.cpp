@@ -117,7 +117,7 @@ TEST_F(Explode, LeavesTheViewAsTheDittoShowedItAndUndoBringsTheDittoBack) {
   EXPECT_EQ(Snapshot(view), after);
 }
 
-// A plate with a bolt, a picture and a hatched ring, shown twice as large, turned and red.
+// A plate with a bolt, a picture and a hatched ring, shown twice as large, turned, red, dashed and thick.
 TEST_F(Explode, HandsEachCopyTheDittosPlacementAndTheLookThatItImposes) {
   const auto plate = AddComponent("Plate");
   Place(bolt, At(20, 0), plate);
@@ -132,7 +132,10 @@ TEST_F(Explode, HandsEachCopyTheDittosPlacementAndTheLookThatItImposes) {
   const auto ditto = Place(plate, placement);
   VYRVisPropertiesValues red;
   red.SetColor(255, 0, 0);
-  red.SetInheritance(VisPropertyType::kColor, true);
+  red.SetLineType(LineType::kDashed);
+  red.SetWidth(3);
+  for (const VisPropertyType property : {VisPropertyType::kColor, VisPropertyType::kLineType, VisPropertyType::kWidth})
+    red.SetInheritance(property, true);
   VYRIVisProperties_var(ditto)->SetPropertiesAtt(red, VisPropertyType::kAll, VisGeometryType::kDitto);
   VYRIVisProperties_var(ditto)->SetPropertiesAtt(red, VisPropertyType::kInheritance, VisGeometryType::kDitto);
   const std::vector<std::string> shown = Drawing();
@@ -153,7 +156,10 @@ TEST_F(Explode, HandsEachCopyTheDittosPlacementAndTheLookThatItImposes) {
   EXPECT_DOUBLE_EQ(copiedHeight, 2 * height);
   const auto fills = VYRQueryAll<VYRIDrwAreaFill>(copies);
   ASSERT_EQ(fills.Size(), 1);
-  EXPECT_EQ(VYRIDrwHatchingPattern_var(fills[1]->GetPattern())->GetColor(), 0xFF0000FFU);
+  const VYRIDrwHatchingPattern_var hatching(fills[1]->GetPattern());
+  EXPECT_EQ(hatching->GetColor(), 0xFF0000FFU);
+  EXPECT_EQ(hatching->GetLineType(), 2);
+  EXPECT_EQ(hatching->GetThickness(), 3);
   unsigned r = 0;
   unsigned g = 0;
   unsigned b = 0;

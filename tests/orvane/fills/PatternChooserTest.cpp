@@ -220,6 +220,9 @@ class PatternChooser : public WithBuiltInTable {
 
 TEST_F(PatternChooser, MovesAndClearsTheChoiceByClicks) {
   Open(&table);
+  EXPECT_EQ(chooser->GetResourceFilename(0), "VYRPatternFrameChooser");
+  EXPECT_EQ(chooser->GetResourceFilename(1), "VYRFrmDialog");
+  EXPECT_EQ(chooser->GetResourceFilename(2), "");
   EXPECT_EQ(viewer->GetWindow(), VYR2DBoundingBox(-150, 150, -100, 100));
   EXPECT_EQ(BoxOf(VYRRender::Record(*viewer->GetBags()[0])[0].shape), VYR2DBoundingBox(-125, -75, 25, 75));
 

@@ -24,6 +24,28 @@ TEST_F(EmbeddedObject, StaysLevelOnTheSheet) {
   EXPECT_THAT(DrawnCorners(view), AreAt(Corners(site)));
 }
 
+// It is only the rendering that it was given: a level pixel image without crops, lock or size of its own.
+TEST_F(EmbeddedObject, AnswersAsAPixelImageThatCannotBeCropped) {
+  const VYRIDrwImageBase_var image(site);
+  double width = 7;
+  double height = 7;
+  EXPECT_EQ(image->GetOriginalSize(width, height), E_NOTIMPL);
+  EXPECT_EQ(std::pair(width, height), std::pair(7.0, 7.0));
+  bool locked = true;
+  EXPECT_EQ(image->GetLockRatio(locked), S_OK);
+  EXPECT_FALSE(locked);
+  EXPECT_EQ(image->SetCrops(1, 1, 1, 1), E_NOTIMPL);
+  double top = 7;
+  double bottom = 7;
+  EXPECT_EQ(image->GetCrops(top, bottom, width, height), E_NOTIMPL);
+  EXPECT_EQ(std::tuple(top, bottom, width, height), std::tuple(0.0, 0.0, 0.0, 0.0));
+  PictureType type = PictureType::kVector;
+  EXPECT_EQ(image->GetPictureType(type), S_OK);
+  EXPECT_EQ(type, PictureType::kPixel);
+  EXPECT_FALSE(image->IsCurrentModelVersion());
+  EXPECT_THAT(Corners(site), AreAt({{5, 5}, {35, 5}, {35, 25}, {5, 25}}));
+}
+
 TEST_F(EmbeddedObject, ShowsItsRenderingOrItsIconUnderAnyPossibleZoom) {
   const VYRISpecAttrAccess_var attributes(site);
   for (const double factor : {0.0, 1.0, -2.0, 1e5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {

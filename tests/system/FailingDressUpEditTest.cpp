@@ -1,0 +1,181 @@
+// The edits of axis lines, attached annotations, components, arrows and constraints, each failing at every change
+// that it makes.
+
+#include <memory>
+
+#include "host/annotation/VYRDrwTextFactory.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/components/VYRDfsDetailServices.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "tests/support/Annotations.h"
+#include "tests/system/FailingEdit.h"
+
+namespace {
+
+using Map = VYRMathTransformation2D;
+
+// An edit on a scene that it makes first, and whether the edit did what it should. The state that both share lives
+// in the scene's own lambdas.
+struct Case {
+  const char* name;
+  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
+};
+
+VYRISpecObject_var AddComponent(VYRTestDrawing& drawing) {
+  VYRISpecObject_var component;
+  drawing.factory->Create2DComponent(component, 0);
+  drawing.Rectangle({0, 0}, {10, 4}, component);
+  drawing.sheet->AddView(component);
+  return component;
+}
+
+VYRI2DDitto_var AddDitto(VYRTestDrawing& drawing) {
+  VYRI2DDitto_var ditto;
+  VYRI2DDetail_var(AddComponent(drawing))->PlaceDitto(drawing.view, Map::Translation({30, 0}), ditto);
+  return ditto;
+}
+
+VYRIDrwAnnotationFactory_var Pen(VYRTestDrawing& drawing) { return drawing.view; }
+
+const Case kCases[] = {
+    {"DrawingAnAxisLineBetweenTwoLines",
+     [](VYRTestDrawing& drawing) {
+       const auto first = drawing.Line({0, 0}, {50, 0});
+       const auto second = drawing.Line({0, 20}, {50, 20});
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateAxisLine(first, second); },
+                        [=] { return *line && line->get()->IsGeometryComputed() == S_OK; }};
+     }},
+    {"DrawingAThreadOnACircle",
+     [](VYRTestDrawing& drawing) {
+       const auto circle = drawing.Circle({30, 40}, 10);
+       const auto thread = std::make_shared<VYRIDrwThread_var>();
+       return std::pair{
+           [=, &drawing] { *thread = Pen(drawing)->CreateThread(circle, nullptr, ThreadType::kOutside, 2); },
+           [=] { return *thread && !thread->get()->GetCenterLineEnds().ends.empty(); }};
+     }},
+    {"DrawingACenterLineOnAnEllipse",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var ellipse =
+           VYRI2DWFFactory_var(drawing.view)->CreateCurve(VYRCurve2D::Ellipse({20, 20}, {10, 0}, 0.5));
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(ellipse, nullptr); },
+                        [=] { return *line != nullptr; }};
+     }},
+    {"SettingTheOverrunsOfAnAxisLine",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwAxisLine_var line =
+           Pen(drawing)->CreateAxisLine(drawing.Line({0, 0}, {50, 0}), drawing.Line({0, 20}, {50, 20}));
+       return std::pair{[=] { line->SetAxisLineOverruns(3, 4); },
+                        [=] {
+                          VYRRawColldouble starts;
+                          VYRRawColldouble ends;
+                          line->GetAxisLineOverruns(starts, ends);
+                          return starts == VYRRawColldouble{3} && ends == VYRRawColldouble{4};
+                        }};
+     }},
+    {"MirroringAFreeCenterLine",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwCenterLine_var line = Pen(drawing)->CreateCenterLine(drawing.Circle({10, 0}, 5), nullptr);
+       VYRIIsolate_var(line)->Isolate();
+       return std::pair{[=] {
+                          VYRIMove2D_var(line)->Transform(Map::Symmetry({VYRMathO2D, VYRMathJ2D}));
+                        },
+                        [=] { return line->GetCenterLineEnds().center.x == -10; }};
+     }},
+    {"AttachingATextToADimension",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddDimension(drawing.view, DimensionType::kRadius, {drawing.Circle({0, 0}, 10)}, {20, 5});
+       const auto text = AddText(drawing.view, {30, 15}, "On the value");
+       return std::pair{[=] { text->AttachPosition(dimension, {.mode = VYRAssProjectingMode::kValueBox}); },
+                        [=] { return text->GetAssociativePosition() != nullptr; }};
+     }},
+    {"TurningATextWithALine",
+     [](VYRTestDrawing& drawing) {
+       const auto line = drawing.Line({0, 0}, {30, 30});
+       const auto text = AddText(drawing.view, {10, 5}, "Along");
+       return std::pair{[=] { text->AttachOrientation(line); },
+                        [=] { return text->GetAssociativeOrientation() != nullptr; }};
+     }},
+    {"MakingAComponent",
+     [](VYRTestDrawing& drawing) {
+       const auto component = std::make_shared<VYRISpecObject_var>();
+       return std::pair{[=, &drawing] { *component = AddComponent(drawing); },
+                        [=] { return *component && component->get()->GetFather(); }};
+     }},
+    {"MovingADitto",
+     [](VYRTestDrawing& drawing) {
+       const VYRI2DDitto_var ditto = AddDitto(drawing);
+       return std::pair{[=] {
+                          ditto->SetPlacement(Map::Translation({5, 5}));
+                        },
+                        [=] { return ditto->GetPlacement() * VYRMathO2D == VYRMathPoint2D(5, 5); }};
+     }},
+    {"RenamingAComponent",
+     [](VYRTestDrawing& drawing) {
+       const VYRIAlias_var component = AddComponent(drawing);
+       return std::pair{[=] { component->SetAlias("Washer"); },
+                        [=] { return component->GetAlias() == VYRUnicodeString("Washer"); }};
+     }},
+    {"GivingADittoALeader",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwEltWithLeader_var ditto = AddDitto(drawing);
+       return std::pair{
+           [=, &drawing] {
+             ditto->AddLeader(VYRDrwGeneralTextFactory(drawing.container).CreateLeader(4, 10, 10, HeadSymbol::kFilled));
+           },
+           [=] { return ditto->GetLeaderCount() == 1; }};
+     }},
+    {"ExplodingADittoWithALeader",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwEltWithLeader_var ditto = AddDitto(drawing);
+       ditto->AddLeader(VYRDrwGeneralTextFactory(drawing.container).CreateLeader(4, 10, 10, HeadSymbol::kFilled));
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { VYRDfsDittoServices::Explode(ditto, *copies); },
+                        // The four sides of the component and their four corners.
+                        [=] { return copies->Size() == 8 && VYRISpecObject_var(ditto)->IsNull(); }};
+     }},
+    {"DrawingAnArrowOntoACircle",
+     [](VYRTestDrawing& drawing) {
+       const auto circle = drawing.Circle({0, 0}, 10);
+       const auto arrow = std::make_shared<VYRIDrwArrow_var>();
+       return std::pair{[=, &drawing] {
+                          *arrow = drawing.Instantiate(DfDrwArrow);
+                          drawing.view->GetDressUp()->AddArrow(*arrow);
+                          arrow->get()->SetHeadAssocPos(drawing.Instantiate(DfDrwAssociativePosition));
+                          arrow->get()->SetBottom(30, 30, nullptr);
+                          arrow->get()->SetHead(10, 0, circle);
+                        },
+                        [=] { return *arrow && arrow->get()->GetHeadAssocPos()->GetPositionalReference(); }};
+     }},
+    {"ConstrainingTwoCircles",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var first = drawing.Circle({0, 0}, 10);
+       const VYRBaseUnknown_var second = drawing.Circle({1, 1}, 5);
+       const auto constraint = std::make_shared<VYRISpecObject_var>();
+       return std::pair{[=, &drawing] {
+                          *constraint = VYRI2DConstraintFactory_var(drawing.view)
+                                            ->CreateConstraint({{{first}, {second}}}, ConstraintType::kConcentric);
+                        },
+                        [=] { return *constraint != nullptr; }};
+     }},
+};
+
+class FailingDressUpEdit : public FailingEdit, public testing::WithParamInterface<int> {};
+
+TEST_P(FailingDressUpEdit, LeavesNothingHalfMade) {
+  const auto [edit, made] = kCases[GetParam()].make(*this);
+  ExpectEachFailureUndone(edit, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailingDressUpEdit, testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const testing::TestParamInfo<int>& info) { return kCases[info.param].name; });
+
+}  // namespace
