@@ -33,6 +33,8 @@ using Map = VYRMathTransformation2D;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Far beyond the sheet, yet still a length that geometry can square.
+constexpr double kFarOff = 1e6;
 
 constexpr std::size_t kMostComponents = 8;
 
@@ -249,7 +251,12 @@ void Soak::ChangeAttachment() {
       const VYRIView_var view = ViewOf(VYRISpecObject_var(changed)->GetFather());
       const VYRBaseUnknown_var reference = view ? Pick(ListAttachable(view)).value_or(nullptr) : nullptr;
       const VYRMathPoint2D pick = PointInPlate();
-      Refused(changed->SetPositionReference(reference, nullptr, Below(2) == 0 ? &pick : nullptr));
+      const bool picked = Below(2) == 0;
+      Refused(changed->SetPositionReference(reference, nullptr, picked ? &pick : nullptr));
+      // A detail callout hands over the curve of its profile nearest to the pick, and reports a missing pick, as the
+      // position reports a missing reference.
+      if (!picked) ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
+      if (!reference) ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
     }
   }
   Refused(changed->ComputePosition());
@@ -424,14 +431,20 @@ void Soak::Constrain() {
   const VYRPickedElement first = pickOne();
   const VYRPickedElement second = pickOne();
   const VYRPickedElement third = Below(3) == 0 ? pickOne() : VYRPickedElement{};
-  if (Below(3) == 0) {
-    const auto type = static_cast<CstType>(Below(11));
-    const VYRCstElements standard{first.element, second.element, third.element};
-    if (!VYRICstFactory_var(view)->CreateStdConstraint(type, standard, OddOr(Between(0, 50)), "")) Refused(E_FAIL);
-    return;
-  }
+  const VYRCstElements standard{first.element, second.element, third.element};
+  const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
   const auto type = static_cast<ConstraintType>(Below(13));
-  if (!VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type)) Refused(E_FAIL);
+  VYRISpecObject_var constraint;
+  switch (Below(5)) {
+    case 0:
+      constraint = VYRICstFactory_var(view)->CreateStdConstraint(static_cast<CstType>(Below(11)), standard,
+                                                                 OddOr(Between(0, 50)), mode);
+      break;
+    case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
+    case 2: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintEx({{first, second, third}}, type); break;
+    default: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type);
+  }
+  if (!constraint) Refused(E_FAIL);
 }
 
 // What the edits pick from.
@@ -493,7 +506,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) con
 
 double Soak::OddOr(double value) {
   if (Below(10) != 0) return value;
-  return std::array{kNaN, kInfinity, -kInfinity, 1e300, -value}[Below(5)];
+  return std::array{kNaN, kInfinity, -kInfinity, kFarOff, -value}[Below(5)];
 }
 
 void Soak::ExpectReported(const char* text) {
