@@ -9,6 +9,7 @@
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
@@ -48,7 +49,7 @@ bool IsSelectable(const VYRBaseUnknown_var& feature) {
          feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
          feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
          feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
-         feature->Answers<VYRIDrwArrow>();
+         feature->Answers<VYRIDrwArrow>() || feature->Answers<VYRIOleInsertedObject>();
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
