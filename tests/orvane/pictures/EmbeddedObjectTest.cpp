@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "orvane/pictures/VYRDrwOleSiteController.h"
 #include "tests/orvane/pictures/PictureFixture.h"
+#include "tests/support/Snapshot.h"
 
 namespace {
 class EmbeddedObject : public PictureFixture {
@@ -84,6 +85,14 @@ TEST_F(EmbeddedObject, IsRedrawnOnceForEachChangeWhileItIsSubscribed) {
   VYRDrwOleSiteController::GetOleSiteController()->UnsubscribeOleSite(site);
   change();
   EXPECT_EQ(modifications, 1);
+}
+
+TEST_F(EmbeddedObject, KeepsItsPlaceAndSizeWhenGivenWhatIsNotFinite) {
+  const VYRIDrwImageBase_var image(site);
+  const std::string before = Snapshot(view);
+  EXPECT_EQ(image->SetPosition(std::numeric_limits<double>::quiet_NaN(), 5), E_INVALIDARG);
+  EXPECT_EQ(image->SetSize(30, std::numeric_limits<double>::infinity()), E_INVALIDARG);
+  EXPECT_EQ(Snapshot(view), before);
 }
 
 TEST_F(EmbeddedObject, TakesTheScaleOfAnExplodedDitto) {
