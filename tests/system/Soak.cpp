@@ -424,13 +424,12 @@ void Soak::ExpectSoundStore() {
     for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
       const bool isLink = attribute.HoldsLinks();
       if (!isLink && attribute.ValueKind() != TCKind::kReal) continue;
+      // The fault is described only once it is found, since the walk runs after every step.
       for (int position = 1; position <= feature->GetListSize(attribute.key); ++position) {
-        if (isLink) {
-          Expect(!Dangles(feature->GetObject(attribute.key, position)),
-                 Describe(*feature, attribute, position) + " dangles");
-        } else {
-          Expect(std::isfinite(feature->GetDouble(attribute.key, position)),
-                 Describe(*feature, attribute, position) + " is not finite");
+        if (isLink && Dangles(feature->GetObject(attribute.key, position))) {
+          Expect(false, Describe(*feature, attribute, position) + " dangles");
+        } else if (!isLink && !std::isfinite(feature->GetDouble(attribute.key, position))) {
+          Expect(false, Describe(*feature, attribute, position) + " is not finite");
         }
       }
     }
