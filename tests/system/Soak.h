@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -125,7 +126,7 @@ class Soak {
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
-  // A bad argument, or none, once in a few draws: NaN, an infinity, a huge or a negative value.
+  // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
   void ExpectReported(const char* text);
@@ -137,6 +138,8 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void EmbedObject();
+  void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
   void EditView();
   void ValuateParameter();
@@ -144,12 +147,17 @@ class Soak {
   void LinkVault();
   void PasteAcross();
   void EditStandard();
+  void ReadPublic();
+  void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
+  void SaveIntoVault();
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
   // For bad input whose answer is stated: the status, and the messages that the call logs.
   void ExpectStatus(HRESULT status, HRESULT stated, const char* call,
                     std::initializer_list<std::string_view> messages = {});
+  // Takes what a call said from the log, which should have it.
+  void TakeMessage(const char* call, std::string_view message);
   std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;

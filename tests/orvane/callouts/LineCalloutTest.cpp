@@ -193,6 +193,8 @@ TEST_F(SectionCallout, HandsOutThePiecesOfItsLine) {
   EXPECT_EQ(link->GetGeometryName(line, name), S_OK);
   EXPECT_EQ(name, u"3");
   EXPECT_EQ(link->GetGeometryName(nullptr, name), S_FALSE);
+  EXPECT_EQ(link->GetTechnoLinkType(name), S_OK);
+  EXPECT_EQ(name, u"Markup");
 
   const VYRISketch_var bands = AddView();
   const VYRIGenerSpec_var broken = view;
