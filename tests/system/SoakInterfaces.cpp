@@ -47,6 +47,7 @@
 #include "orvane/fills/patterns/VYRIDrwMaterial.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/fills/patterns/VYRPatternVisu.h"
+#include "orvane/pictures/VYRDrwPictureFactory.h"
 #include "orvane/pictures/VYRIDrwPictureModel.h"
 #include "orvane/vault/VYRDftGenZRKToolbox.h"
 #include "orvane/vault/VYRDrwPDMDocumentIntegrationAdpt.h"
@@ -120,6 +121,8 @@ void Soak::AddInterfaceScene() {
   exploded_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kExplode), kTopView);
   blackBox_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kBlackBox), kFrontView);
   material_ = drawing_.Instantiate(DfDrwFeatureMaterial);
+  // Every ditto of the component shows its picture, and takes it along when exploded.
+  VYRDrwPictureFactory(component_).CreatePictureFromPixelImage(MakeSampleImage(4, 2), 2, 1, /*setInContext=*/true);
   drawing_.factory->CreatePatternMappingTable(mappingTable_);
 }
 
@@ -624,6 +627,9 @@ void Soak::ReadPublic() {
   // Knowledge sees sheets, views, generated items and elements alike.
   std::vector<VYRBaseUnknown_var> instances{sheet, view};
   for (const VYRIDrawItem_var& item : exploded_->hlr->GetItems()) instances.emplace_back(item);
+  for (const VYRIView_var& each : Views()) {
+    for (const VYRISpecObject_var& callout : each->GetCallouts()) instances.emplace_back(callout);
+  }
   for (const VYRBaseUnknown_var& element : ListElements()) instances.push_back(element);
   if (const VYRIInstance_var instance = *Pick(instances)) {
     instance->Type();
@@ -710,8 +716,23 @@ void Soak::SaveIntoVault() {
 
 // Copy and paste.
 
-// A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them.
+// A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them; now
+// and then a whole plain view, which only a sheet takes.
 void Soak::PasteAcross() {
+  if (Below(10) == 0) {
+    std::vector<VYRIView_var> plain;
+    for (const VYRIView_var& view : ListAllViews()) {
+      if (view->GetViewType() == ViewType::kPlain && !VYRGetHlrView(view)) plain.push_back(view);
+    }
+    const std::optional<VYRIView_var> view = Pick(plain);
+    if (!view) return;
+    if (Below(4) == 0) {
+      return ExpectStatus(VYRDrwCopyAndPaste({*view}, *Pick(Views())).Size() == 0 ? E_FAIL : S_OK, E_FAIL,
+                          "a paste of a view into a view");
+    }
+    if (VYRDrwCopyAndPaste({*view}, *Pick(ListSheets())).Size() == 0) Refused(E_FAIL);
+    return;
+  }
   const std::vector<VYRBaseUnknown_var> elements = ListElements();
   VYRListValVYRBaseUnknown_var selection;
   for (int count = 1 + Below(3); count > 0; --count) {
