@@ -10,6 +10,7 @@
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
@@ -51,7 +52,7 @@ bool IsSelectable(const VYRBaseUnknown_var& feature) {
          feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
          feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
          feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
-         feature->Answers<VYRIDrwArrow>();
+         feature->Answers<VYRIDrwArrow>() || feature->Answers<VYRIOleInsertedObject>();
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
@@ -458,13 +459,12 @@ void Soak::ExpectSoundStore() {
     for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
       const bool isLink = attribute.HoldsLinks();
       if (!isLink && attribute.ValueKind() != TCKind::kReal) continue;
+      // The fault is described only once it is found, since the walk runs after every step.
       for (int position = 1; position <= feature->GetListSize(attribute.key); ++position) {
-        if (isLink) {
-          Expect(!Dangles(feature->GetObject(attribute.key, position)),
-                 Describe(*feature, attribute, position) + " dangles");
-        } else {
-          Expect(std::isfinite(feature->GetDouble(attribute.key, position)),
-                 Describe(*feature, attribute, position) + " is not finite");
+        if (isLink && Dangles(feature->GetObject(attribute.key, position))) {
+          Expect(false, Describe(*feature, attribute, position) + " dangles");
+        } else if (!isLink && !std::isfinite(feature->GetDouble(attribute.key, position))) {
+          Expect(false, Describe(*feature, attribute, position) + " is not finite");
         }
       }
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
@@ -166,6 +167,8 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void EmbedObject();
+  void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
   void EditView();
   void ValuateParameter();
@@ -173,12 +176,17 @@ class Soak {
   void LinkVault();
   void PasteAcross();
   void EditStandard();
+  void ReadPublic();
+  void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
+  void SaveIntoVault();
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
   // For bad input whose answer is stated: the status, and the messages that the call logs.
   void ExpectStatus(HRESULT status, HRESULT stated, const char* call,
                     std::initializer_list<std::string_view> messages = {});
+  // Takes what a call said from the log, which should have it.
+  void TakeMessage(const char* call, std::string_view message);
   std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;

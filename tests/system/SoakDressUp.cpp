@@ -265,7 +265,9 @@ void Soak::ChangeAttachment() {
 // A component of a few elements, a ditto of another inside it now and then, and its own view on the sheet. Beyond a
 // few, one goes instead, with its dittos, so that a long run keeps its size.
 void Soak::MakeComponent() {
-  if (const std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+  if (std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+    // The one that the drawn edits place stays.
+    std::erase_if(components, [&](const VYRBaseUnknown_var& component) { return component == component_; });
     return Refused(VYRDeleteFeature(*Pick(components)));
   }
   VYRISpecObject_var component;
@@ -419,10 +421,18 @@ void Soak::LendConstructionLines() {
 // Through the constraint factories of a view, on its own elements and now and then on another view's.
 void Soak::Constrain() {
   const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  // A constraint of generated geometry ties it to drawn geometry of its view.
+  if (view == top_->view && view->GetSketch()->GetComponents<VYRI2DCurve>().Size() == 0) {
+    drawing_.Circle({25, 30}, Between(4, 12), view->GetSketch());
+  }
   std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(view);
   if (Below(5) == 0) {
     for (const VYRBaseUnknown_var& element : ListElements()) elements.push_back(element);
   }
+  // Half of them concentric circles, which both factories take, drawn or generated.
+  const bool concentric = Below(2) == 0;
+  if (concentric)
+    std::erase_if(elements, [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); });
   const auto pickOne = [&]() -> VYRPickedElement {
     if (Below(6) == 0) return {};
     const VYRMathPoint2D point = PointInPlate();
@@ -430,10 +440,10 @@ void Soak::Constrain() {
   };
   const VYRPickedElement first = pickOne();
   const VYRPickedElement second = pickOne();
-  const VYRPickedElement third = Below(3) == 0 ? pickOne() : VYRPickedElement{};
+  const VYRPickedElement third = Below(3) == 0 && !concentric ? pickOne() : VYRPickedElement{};
   const VYRCstElements standard{first.element, second.element, third.element};
   const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
-  const auto type = static_cast<ConstraintType>(Below(13));
+  const auto type = concentric ? ConstraintType::kConcentric : static_cast<ConstraintType>(Below(13));
   VYRISpecObject_var constraint;
   switch (Below(5)) {
     case 0:

@@ -249,6 +249,10 @@ TEST_F(LayoutView, RefusesEachGenerationMethodWithItsName) {
   const VYRBaseUnknown_var none;
   const auto fails = [](HRESULT status) { return status == E_FAIL; };
   const std::vector<Refusal> refusals{
+      {"Set2Dto3DVector",
+       [&](Spec spec) {
+         return spec->Set2Dto3DVector({1, 2}), true;
+       }},
       {"GetDrwAxisSysteme",
        [&](Spec spec) {
          VYRISpecObject_var axisSystem;
