@@ -426,4 +426,30 @@ TEST_F(AssociativePosition, TakesUpItsReferenceAgainForAnExport) {
   EXPECT_THAT(copy->GetPosition(), IsNear(25, 15));
 }
 
+// A copy that rests on what it cannot take up again, a line of another view or a sheet, lets go of it.
+TEST_F(AssociativePosition, AnExportDropsAReferenceThatCannotServe) {
+  const auto original = TextOn(line, {25, 10});
+  original->AttachOrientation(line);
+  const auto copy = TextOn(line, {1, 1});
+  copy->AttachOrientation(line);
+  const auto elsewhere = Line({0, 0}, {10, 0}, AddView());
+  copy->GetAssociativePosition()->SetPositionReferences(elsewhere, nullptr);
+  copy->GetAssociativeOrientation()->SetReference(sheet);
+  VYRBaseUnknown_Associations pairs(container);
+  pairs.AddAssociation(original->GetAssociativePosition(), copy->GetAssociativePosition());
+  pairs.AddAssociation(original->GetAssociativeOrientation(), copy->GetAssociativeOrientation());
+
+  for (const VYRBaseUnknown_var& feature : pairs.ListCopies()) {
+    EXPECT_EQ(VYRIPVQPDFExportData_var(feature)->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kExported)),
+              S_OK);
+  }
+  ExpectAssertion("Feature type not yet supported");
+  ExpectAssertion("Impossible to refresh the Associative orientation");
+  VYRISpecObject_var positional;
+  VYRISpecObject_var secondary;
+  copy->GetAssociativePosition()->GetPositionReferences(positional, secondary);
+  EXPECT_FALSE(positional);
+  EXPECT_FALSE(copy->GetAssociativeOrientation()->GetReference());
+}
+
 }  // namespace
