@@ -133,11 +133,16 @@ TEST_F(AssociativeOrientation, LetsGoOfADeletedReferenceAndHoldsOnAfterTheUndo) 
 }
 
 TEST_F(AssociativeOrientation, DeletesTheConnectorThatItLetsGoOf) {
+  VYRBaseUnknown_var object;
+  EXPECT_EQ(orientation->GetReferenceObject(object), S_OK);
+  EXPECT_EQ(object, line);
   EXPECT_EQ(text->AttachOrientation(Select(line)), S_OK);
   EXPECT_EQ(CountConnectors(), 1);
   EXPECT_EQ(orientation->SetReference(nullptr), S_OK);
   EXPECT_EQ(CountConnectors(), 0);
   EXPECT_TRUE(orientation->IsInvalid());
+  EXPECT_EQ(orientation->GetReferenceObject(object), E_FAIL);
+  EXPECT_FALSE(object);
 }
 
 TEST_F(AssociativeOrientation, FollowsAReferenceThatIsSetDirectly) {

@@ -281,6 +281,24 @@ TEST_F(PatternChooser, HighlightsTheCellUnderThePointerWithItsName) {
   EXPECT_THAT(Texts(), ElementsAre("Dotting"));
 }
 
+// A pattern without name is named by its kind.
+TEST_F(PatternChooser, NamesAnUnnamedPatternByItsKind) {
+  const VYRPatternTable empty;
+  Open(&empty);
+  const VYRHatchingPattern hatching(5, {{0, 45, 2, 1, 1, 0xFF}});
+  const VYRMotifPattern motif(7);
+  std::vector<VYRHandle<VYRPatternCell>> cells;
+  for (const auto& [pattern, x] : {std::pair<const VYRPatternVisu*, float>{&hatching, 0}, {&motif, 50}}) {
+    cells.push_back(
+        VYRMake<VYRPatternCell>(chooser, viewer, pattern, VYRMathPoint2Df(x, 0), VYRMathPoint2Df(x + 40, 40)));
+    viewer->AddRep(cells.back()->GetBag());
+  }
+  viewer->MovePointer({20, 20});
+  EXPECT_THAT(Texts(), ElementsAre("Hatching"));
+  viewer->MovePointer({70, 20});
+  EXPECT_THAT(Texts(), ElementsAre("Type None"));
+}
+
 TEST_F(PatternChooser, OnlyShowsWhenItIsNotSelectable) {
   Open(&table, {.showsName = true});
   EXPECT_EQ(Click({0, 50}), -1);

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "orvane/pictures/VYRDrwOleSiteController.h"
@@ -93,6 +94,26 @@ TEST_F(EmbeddedObject, KeepsItsPlaceAndSizeWhenGivenWhatIsNotFinite) {
   EXPECT_EQ(image->SetPosition(std::numeric_limits<double>::quiet_NaN(), 5), E_INVALIDARG);
   EXPECT_EQ(image->SetSize(30, std::numeric_limits<double>::infinity()), E_INVALIDARG);
   EXPECT_EQ(Snapshot(view), before);
+}
+
+TEST_F(EmbeddedObject, IsPastedIntoTheViewThatTakesThePasteOrNowhere) {
+  const VYRISheet_var other = AddSheet();
+  const VYRIView_var target = AddView(other);
+  other->SetCurrentView(target);
+  const auto sitesOf = [](const VYRIView_var& owner) {
+    return VYRISpecAttrAccess_var(owner)->GetSpecObjects(Keys::GetKeyViewOLESiteList()).Size();
+  };
+  for (const VYRBaseUnknown_var& into : {VYRBaseUnknown_var(target), VYRBaseUnknown_var(other)}) {
+    const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste({site}, into);
+    ASSERT_EQ(pasted.Size(), 1);
+    EXPECT_EQ(VYRISpecObject_var(pasted[1])->GetFather(), target);
+  }
+  EXPECT_EQ(sitesOf(target), 2);
+  EXPECT_EQ(Shown(target).size(), 2U);
+
+  const int features = CountFeatures(view);
+  EXPECT_TRUE(VYRDrwCopyAndPaste({site}, drawing).IsEmpty());
+  EXPECT_EQ(CountFeatures(view), features);
 }
 
 TEST_F(EmbeddedObject, TakesTheScaleOfAnExplodedDitto) {
