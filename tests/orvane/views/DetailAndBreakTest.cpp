@@ -130,6 +130,18 @@ TEST_F(BrokenView, SortsAndOrientsItsBrokenLines) {
   EXPECT_THAT(broken, IsNear(64, 3));
 }
 
+TEST_F(BrokenView, KeepsItsShiftsAgainstARealThatIsNotFinite) {
+  const VYRIDrwBrokenLines_var brokenLine = AddBreak(10, 20, -2, -5);
+  for (const auto& [before, after] : {std::pair{NAN, 0.0}, {0.0, INFINITY}, {-INFINITY, 1.0}}) {
+    EXPECT_EQ(brokenLine->SetTranslation(before, after), E_INVALIDARG);
+  }
+  double before = 0;
+  double after = 0;
+  EXPECT_EQ(brokenLine->GetTranslation(before, after), S_OK);
+  EXPECT_EQ(before, -2);
+  EXPECT_EQ(after, -5);
+}
+
 TEST_F(BrokenView, ExchangesEqualPositionsAcrossAnEarlierOne) {
   const VYRIDrwBrokenLines_var older = AddBreak(5, 6, 0, 0);
   const VYRIDrwBrokenLines_var newer = AddBreak(5, 7, 0, 0);
