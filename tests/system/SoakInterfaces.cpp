@@ -368,9 +368,12 @@ void Soak::EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded) {
       return Refused(image->SetSize(width, RealOr(1, 40)));
     }
     case 2: return ExpectStatus(image->SetCrops(1, 1, 1, 1), E_NOTIMPL, "SetCrops of an embedded object");
-    default:
-      return Refused(embedded->SetBmpRendering(Below(4) == 0 ? std::vector<std::uint8_t>{'B', 'M'}
-                                                             : MakeSampleImage(3, 2)->WriteMemBMP()));
+    default: {
+      // A rendering that cannot be read is refused only where the object is drawn, which says so then; the tests of
+      // embedded objects show that.
+      const int width = 1 + Below(8);
+      return Refused(embedded->SetBmpRendering(MakeSampleImage(width, 2)->WriteMemBMP()));
+    }
   }
 }
 
