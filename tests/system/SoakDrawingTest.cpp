@@ -1,7 +1,7 @@
 // The same seed must draw the same whatever the compiler. Each build leaves the drawing of a short soak in
 // build/soak-drawings, named after itself, and compares its own with those that the other builds left there from the
-// same sources: those written after the newest source file. With VYR_SOAK_DRAWING_OF naming another build (release),
-// that build's drawing must be there, as in a check that runs after its tests.
+// same sources: those written after the newest source file of this program. With VYR_SOAK_DRAWING_OF naming another
+// build (release), that build's drawing must be there, as in a check that runs after its tests.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSteps = 150;
 constexpr std::uint32_t kSeed = 17;
-constexpr const char* kFolders[] = {"host", "orvane", "tests", "workbench"};
+// What this program is made of.
+constexpr const char* kFolders[] = {"host", "orvane", "workbench", "tests/system", "tests/support"};
 
 // The program lies in build/<build>/bin, its libraries in build/<build>/lib.
 struct Builds {
