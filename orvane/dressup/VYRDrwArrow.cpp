@@ -39,7 +39,7 @@ class ArrowEnd {
   void MoveTo(VYRMathPoint2D point, const VYRBaseUnknown_var& reference) const {
     if (!point.IsFinite() || GetPoint().DistanceTo(point) < LengthTolerance()) return;
     if (const VYRIDrwAssociativePosition_var position = GetPosition()) {
-      Tie(*position, ChooseReference(*position, reference));
+      Tie(*position, ChooseReference(*position, reference), point);
       position->SetViewPoint(point, /*updateShift=*/false);
       position->GetViewPoint(point);
     }
@@ -70,9 +70,11 @@ class ArrowEnd {
     return given.Answers<VYRIDrawItem>() ? nullptr : given;
   }
 
-  static void Tie(VYRIDrwAssociativePosition& position, const VYRISpecObject_var& reference) {
+  // The end is the pick: a detail callout gives the curve of its profile nearest to it.
+  static void Tie(VYRIDrwAssociativePosition& position, const VYRISpecObject_var& reference,
+                  const VYRMathPoint2D& end) {
     if (reference) {
-      position.SetPositionReference(reference, /*secondary=*/nullptr, /*pickPoint=*/nullptr);
+      position.SetPositionReference(reference, /*secondary=*/nullptr, &end);
       return;
     }
     if (const VYRIDrwSubscriber_var subscriber(&position); subscriber) subscriber->Unsubscribe();

@@ -26,8 +26,8 @@ RealPair Position() { return {Keys::GetKeyDrwPictureXPos(), Keys::GetKeyDrwPictu
 RealPair Size() { return {Keys::GetKeyDrwPictureWidth(), Keys::GetKeyDrwPictureHeight()}; }
 RealPair OriginalSize() { return {Keys::GetKeyDrwPictureOriginalWidth(), Keys::GetKeyDrwPictureOriginalHeight()}; }
 
-// Any finite value is stored as given and judged where the corners are worked out; one that is not would spread
-// into every corner and pixel.
+// Any finite crop is stored as given and judged where the corners are worked out; one that is not would spread into
+// every corner and pixel.
 bool AreFinite(std::initializer_list<double> values) {
   return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
 }
@@ -81,7 +81,6 @@ const VYRRegistration<VYRDrwPictureAlias, VYRIAlias> aliasRegistration{VYRClassK
 HRESULT VYRDrwPicture::GetPosition(double& x, double& y) { return Position().Read(this, x, y); }
 
 HRESULT VYRDrwPicture::SetPosition(double x, double y) {
-  if (!AreFinite({x, y})) return E_INVALIDARG;
   const HRESULT status = Position().Write(this, x, y);
   if (status == S_OK) return Notify(this, &VYRIDduPictureModelObservable::NotifyPositionModified);
   return FAILED(status) ? status : S_OK;
@@ -90,7 +89,6 @@ HRESULT VYRDrwPicture::SetPosition(double x, double y) {
 HRESULT VYRDrwPicture::GetSize(double& width, double& height) { return Size().Read(this, width, height); }
 
 HRESULT VYRDrwPicture::SetSize(double width, double height) {
-  if (!AreFinite({width, height})) return E_INVALIDARG;
   const HRESULT status = Size().Write(this, width, height);
   return FAILED(status) ? status : S_OK;
 }

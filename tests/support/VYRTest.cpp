@@ -30,10 +30,18 @@ void SetVariable(const std::string& name, const char* value) {
   }
 }
 
+#ifdef VYR_COVERAGE
+extern "C" void __gcov_dump();
+#endif
+
 // GoogleTest prints nothing in a child process, but the parent shows the child's error stream.
 [[noreturn]] void ExitWithTestResult() {
   const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
   for (int part = 0; part < result.total_part_count(); ++part) std::cerr << result.GetTestPartResult(part);
+#ifdef VYR_COVERAGE
+  // A child that ends at once would take what it ran along; a coverage report should see it.
+  __gcov_dump();
+#endif
   std::_Exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 }  // namespace

@@ -10,11 +10,16 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Solids.h"
 #include "tests/system/FailingEdit.h"
 
 namespace {
@@ -154,6 +159,30 @@ const Case kCases[] = {
                           arrow->get()->SetHead(10, 0, circle);
                         },
                         [=] { return *arrow && arrow->get()->GetHeadAssocPos()->GetPositionalReference(); }};
+     }},
+    {"RestylingTheArrowOfASectionCallout",
+     [](VYRTestDrawing& drawing) {
+       // The top view of the block, cut along y = 30, as the soak's scene has it.
+       const auto top = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kTopView);
+       const auto section = std::make_shared<GeneratedView>(drawing.AddView(), top->part, kTopView);
+       const VYRIView_var profile = drawing.AddView();
+       profile->GetGenerativeSpec()->SetProjectionPlane(top->view->GetGenerativeSpec()->GetProjectionPlane());
+       VYRI2DWFFactory_var(profile)->CreateLine({-10, 30}, {110, 30});
+       const VYRIGenerSpec_var spec(section->view);
+       spec->AddSection(profile, /*unfold=*/false, /*type=*/0, VYRMathJ, top->view, /*sectionMode=*/0, nullptr,
+                        nullptr);
+       spec->SetProjectionPlane(VYRIDrwProjectionDriver_var(spec->GetSectionFeature())->ComputeViewPlane());
+       section->Update();
+       VYRIDrwCallout_var callout;
+       drawing.factory->CreateCalloutForView(spec->GetSectionFeature(), /*visibilityFlags=*/0, callout);
+       top->view->AddCallout(callout);
+       const VYRIDrwMarkupArrow_var arrow = VYRIDrwArrowCallout_var(callout)->GetStartArrow();
+       // A build of the callout takes the length of the head from its style again, so the edit builds nothing.
+       return std::pair{[=] {
+                          arrow->SetArrowLength(6);
+                          arrow->SetArrowAngle(30);
+                        },
+                        [=] { return section && arrow->GetArrowLength() == 6 && arrow->GetArrowAngle() == 30; }};
      }},
     {"ConstrainingTwoCircles",
      [](VYRTestDrawing& drawing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -36,7 +39,11 @@ class Soak {
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
   void ForgetHistory();
 
+  // The store and the render record of every sheet, drawn afresh.
   std::string Snapshot() const;
+  // The same, as the sheets show it now.
+  std::string SnapshotAsShown() const;
+  std::string RenderRecord() const;
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
@@ -98,8 +105,31 @@ class Soak {
   void StoreDefault();
   void Undo();
   void Redo();
+  // Updates the generated views and runs the idle work, as a step of its own.
+  void Settle();
 
   // The edits of generated views, their operators and callouts (SoakViews.cpp).
+  void ShapeView();
+  void ChangeViewOptions();
+  void PlaceView();
+  void RemoveOperator();
+  void BreakView();
+  void UpdateEveryView();
+  void MarkOperator();
+  void MoveCalloutArrow();
+  void MoveCalloutText();
+  void ChangeCalloutLook();
+  void ApplyCalloutStyle();
+  // The generated views of the sheet, those that the edits made, and the callouts of all.
+  std::vector<VYRIView_var> GeneratedViews() const;
+  std::vector<VYRIView_var> ShapedViews() const;
+  std::vector<VYRIDrwCallout_var> ListCallouts() const;
+  // Whether this call gets a bad argument, and which real.
+  bool IsBad();
+  double BadReal();
+  void TryBad(const std::function<HRESULT()>& call);
+  VYRMathPoint2D PointIn(const VYRIView_var& view);
+  VYRI2DWFFactory_var StartProfileOn(const VYRIView_var& parent);
 
   // The edits of axis lines, associative annotations, patterns, components, arrows and constraints
   // (SoakDressUp.cpp).
@@ -125,7 +155,7 @@ class Soak {
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
-  // A bad argument, or none, once in a few draws: NaN, an infinity, a huge or a negative value.
+  // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
   void ExpectReported(const char* text);
@@ -137,6 +167,8 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void EmbedObject();
+  void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
   void EditView();
   void ValuateParameter();
@@ -144,12 +176,17 @@ class Soak {
   void LinkVault();
   void PasteAcross();
   void EditStandard();
+  void ReadPublic();
+  void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
+  void SaveIntoVault();
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
   // For bad input whose answer is stated: the status, and the messages that the call logs.
   void ExpectStatus(HRESULT status, HRESULT stated, const char* call,
                     std::initializer_list<std::string_view> messages = {});
+  // Takes what a call said from the log, which should have it.
+  void TakeMessage(const char* call, std::string_view message);
   std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;
@@ -169,6 +206,7 @@ class Soak {
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
+  void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
   std::string Where() const;
 
   int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
@@ -199,6 +237,9 @@ class Soak {
   VYRISpecObject_var component_;
 
   // The state of the groups of edits, in the order of the groups.
+  // An auxiliary view of the top view, and the part from the front, broken.
+  std::optional<GeneratedView> auxiliary_;
+  std::optional<GeneratedView> front_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;

@@ -33,6 +33,8 @@ using Map = VYRMathTransformation2D;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Far beyond the sheet, yet still a length that geometry can square.
+constexpr double kFarOff = 1e6;
 
 constexpr std::size_t kMostComponents = 8;
 
@@ -249,7 +251,12 @@ void Soak::ChangeAttachment() {
       const VYRIView_var view = ViewOf(VYRISpecObject_var(changed)->GetFather());
       const VYRBaseUnknown_var reference = view ? Pick(ListAttachable(view)).value_or(nullptr) : nullptr;
       const VYRMathPoint2D pick = PointInPlate();
-      Refused(changed->SetPositionReference(reference, nullptr, Below(2) == 0 ? &pick : nullptr));
+      const bool picked = Below(2) == 0;
+      Refused(changed->SetPositionReference(reference, nullptr, picked ? &pick : nullptr));
+      // A detail callout hands over the curve of its profile nearest to the pick, and reports a missing pick, as the
+      // position reports a missing reference.
+      if (!picked) ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
+      if (!reference) ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
     }
   }
   Refused(changed->ComputePosition());
@@ -258,7 +265,9 @@ void Soak::ChangeAttachment() {
 // A component of a few elements, a ditto of another inside it now and then, and its own view on the sheet. Beyond a
 // few, one goes instead, with its dittos, so that a long run keeps its size.
 void Soak::MakeComponent() {
-  if (const std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+  if (std::vector<VYRBaseUnknown_var> components = ListComponents(); components.size() >= kMostComponents) {
+    // The one that the drawn edits place stays.
+    std::erase_if(components, [&](const VYRBaseUnknown_var& component) { return component == component_; });
     return Refused(VYRDeleteFeature(*Pick(components)));
   }
   VYRISpecObject_var component;
@@ -412,10 +421,18 @@ void Soak::LendConstructionLines() {
 // Through the constraint factories of a view, on its own elements and now and then on another view's.
 void Soak::Constrain() {
   const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  // A constraint of generated geometry ties it to drawn geometry of its view.
+  if (view == top_->view && view->GetSketch()->GetComponents<VYRI2DCurve>().Size() == 0) {
+    drawing_.Circle({25, 30}, Between(4, 12), view->GetSketch());
+  }
   std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(view);
   if (Below(5) == 0) {
     for (const VYRBaseUnknown_var& element : ListElements()) elements.push_back(element);
   }
+  // Half of them concentric circles, which both factories take, drawn or generated.
+  const bool concentric = Below(2) == 0;
+  if (concentric)
+    std::erase_if(elements, [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); });
   const auto pickOne = [&]() -> VYRPickedElement {
     if (Below(6) == 0) return {};
     const VYRMathPoint2D point = PointInPlate();
@@ -423,15 +440,21 @@ void Soak::Constrain() {
   };
   const VYRPickedElement first = pickOne();
   const VYRPickedElement second = pickOne();
-  const VYRPickedElement third = Below(3) == 0 ? pickOne() : VYRPickedElement{};
-  if (Below(3) == 0) {
-    const auto type = static_cast<CstType>(Below(11));
-    const VYRCstElements standard{first.element, second.element, third.element};
-    if (!VYRICstFactory_var(view)->CreateStdConstraint(type, standard, OddOr(Between(0, 50)), "")) Refused(E_FAIL);
-    return;
+  const VYRPickedElement third = Below(3) == 0 && !concentric ? pickOne() : VYRPickedElement{};
+  const VYRCstElements standard{first.element, second.element, third.element};
+  const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
+  const auto type = concentric ? ConstraintType::kConcentric : static_cast<ConstraintType>(Below(13));
+  VYRISpecObject_var constraint;
+  switch (Below(5)) {
+    case 0:
+      constraint = VYRICstFactory_var(view)->CreateStdConstraint(static_cast<CstType>(Below(11)), standard,
+                                                                 OddOr(Between(0, 50)), mode);
+      break;
+    case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
+    case 2: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintEx({{first, second, third}}, type); break;
+    default: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type);
   }
-  const auto type = static_cast<ConstraintType>(Below(13));
-  if (!VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type)) Refused(E_FAIL);
+  if (!constraint) Refused(E_FAIL);
 }
 
 // What the edits pick from.
@@ -493,7 +516,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) con
 
 double Soak::OddOr(double value) {
   if (Below(10) != 0) return value;
-  return std::array{kNaN, kInfinity, -kInfinity, 1e300, -value}[Below(5)];
+  return std::array{kNaN, kInfinity, -kInfinity, kFarOff, -value}[Below(5)];
 }
 
 void Soak::ExpectReported(const char* text) {

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/document/VYRDrawingDocument.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
@@ -16,10 +18,12 @@
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -27,8 +31,11 @@
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/solid/VYRSolidDocuments.h"
+#include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/solid/vault/VYRVault.h"
 #include "host/system/VYRIUnknownList.h"
+#include "host/system/VYRRegistration.h"
+#include "host/ui/VYRICmdAvailabilityMng.h"
 #include "host/ui/dialog/VYR2DViewer.h"
 #include "host/ui/dialog/VYRDialog.h"
 #include "host/ui/dialog/VYRDlgControls.h"
@@ -40,8 +47,11 @@
 #include "orvane/fills/patterns/VYRIDrwMaterial.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/fills/patterns/VYRPatternVisu.h"
+#include "orvane/pictures/VYRDrwPictureFactory.h"
 #include "orvane/pictures/VYRIDrwPictureModel.h"
 #include "orvane/vault/VYRDftGenZRKToolbox.h"
+#include "orvane/vault/VYRDrwPDMDocumentIntegrationAdpt.h"
+#include "tests/support/SampleImages.h"
 #include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
@@ -67,6 +77,21 @@ VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
   return assembly;
 }
 
+// What the application derives from the library's adapter to save a drawing into the vault. It points to no other
+// document of its own.
+class DrawingIntegration : public VYRDrwPDMDocumentIntegrationAdpt {
+ public:
+  HRESULT GetARPath(int index, VYRUnicodeString& linkType, VYRIPDMARPath_var& path) override {
+    return GetARPathAtPos(index, linkType, path);
+  }
+  HRESULT GetPointedDocId(int index, VYRUnicodeString& linkType, VYRIDocId_var& document) override {
+    return GetPointedDocIdAtPos(index, linkType, document);
+  }
+};
+
+const VYRRegistration<DrawingIntegration, VYRIPDMDocumentIntegration1> integration{VYRClassKind::kDataExtension,
+                                                                                   kDrawingDocumentType};
+
 }  // namespace
 
 std::vector<Soak::Edit> Soak::InterfaceEdits() {
@@ -76,6 +101,7 @@ std::vector<Soak::Edit> Soak::InterfaceEdits() {
       {"set a material", &Soak::SetMaterial, 1},
       {"map the patterns", &Soak::MapPatterns, 1},
       {"edit a picture", &Soak::EditPicture, 3},
+      {"embed an object", &Soak::EmbedObject, 1},
       {"edit a sheet", &Soak::EditSheet, 2},
       {"edit a view", &Soak::EditView, 3},
       {"valuate a parameter", &Soak::ValuateParameter, 2},
@@ -83,6 +109,8 @@ std::vector<Soak::Edit> Soak::InterfaceEdits() {
       {"link the vault", &Soak::LinkVault, 1},
       {"paste across", &Soak::PasteAcross, 3},
       {"edit the standard", &Soak::EditStandard, 2},
+      {"read through the interfaces", &Soak::ReadPublic, 2},
+      {"save into the vault", &Soak::SaveIntoVault, 1},
   };
 }
 
@@ -93,6 +121,8 @@ void Soak::AddInterfaceScene() {
   exploded_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kExplode), kTopView);
   blackBox_.emplace(drawing_.AddView(otherSheet_), VaultAssembly(VYRPersistency::kBlackBox), kFrontView);
   material_ = drawing_.Instantiate(DfDrwFeatureMaterial);
+  // Every ditto of the component shows its picture, and takes it along when exploded.
+  VYRDrwPictureFactory(component_).CreatePictureFromPixelImage(MakeSampleImage(4, 2), 2, 1, /*setInContext=*/true);
   drawing_.factory->CreatePatternMappingTable(mappingTable_);
 }
 
@@ -105,13 +135,15 @@ void Soak::ExpectStatus(HRESULT status, HRESULT stated, const char* call,
   Refused(status);
   Expect(status == stated,
          std::string(call) + " answered " + std::to_string(status) + " instead of " + std::to_string(stated));
+  for (const std::string_view message : messages) TakeMessage(call, message);
+}
+
+void Soak::TakeMessage(const char* call, std::string_view message) {
   std::vector<VYRLogEntry>& entries = log_.Entries();
-  for (const std::string_view message : messages) {
-    const auto said = std::ranges::find_if(
-        entries, [message](const VYRLogEntry& entry) { return entry.text.find(message) != std::string::npos; });
-    Expect(said != entries.end(), std::string(call) + " did not say \"" + std::string(message) + "\"");
-    if (said != entries.end()) entries.erase(said);
-  }
+  const auto said = std::ranges::find_if(
+      entries, [message](const VYRLogEntry& entry) { return entry.text.find(message) != std::string::npos; });
+  Expect(said != entries.end(), std::string(call) + " did not say \"" + std::string(message) + "\"");
+  if (said != entries.end()) entries.erase(said);
 }
 
 std::vector<VYRBaseUnknown_var> Soak::ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const {
@@ -205,7 +237,8 @@ void Soak::ChoosePattern() {
   const VYRHandle<VYRDlgPushButton> next = dialog->Find("Next");
   for (int pages = Below(4); pages > 0 && next->IsSensitive(); --pages) next->Press();
   const VYR2DViewer_var viewer = dialog->Find("Viewer2D");
-  viewer->Click(VYRMathPoint2Df(static_cast<float>(Between(-150, 150)), static_cast<float>(Between(-100, 100))));
+  const auto x = static_cast<float>(Between(-150, 150));
+  viewer->Click(VYRMathPoint2Df(x, static_cast<float>(Between(-100, 100))));
   const VYRPatternVisu* chosen = table.GetPattern(chooser->GetCurrentNumpat());
   chooser->RequestDelayedDestruction();
   if (chosen == nullptr) return Refused(E_FAIL);
@@ -265,10 +298,27 @@ void Soak::MapPatterns() {
 
 // Pictures.
 
+// The object of another application, of which only its rendering is known, inserted into any view; or a view that
+// is none.
+void Soak::EmbedObject() {
+  const VYRMathPoint2D at = PointInPlate();
+  const int width = 2 + Below(6);
+  const std::vector<std::uint8_t> rendering = MakeSampleImage(width, 2 + Below(6))->WriteMemBMP();
+  if (Below(6) == 0) {
+    const VYRBaseUnknown_var notAView = *Pick(ListSheets());
+    return ExpectStatus(VYRInsertObject(notAView, rendering, at, 20, 10) ? S_OK : E_FAIL, E_FAIL,
+                        "VYRInsertObject into a sheet");
+  }
+  const VYRIView_var view = *Pick(Views());
+  const double side = Between(5, 30);
+  if (!VYRInsertObject(view, rendering, at, side, Between(5, 30))) Refused(E_FAIL);
+}
+
 void Soak::EditPicture() {
   const std::optional<VYRBaseUnknown_var> element =
-      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwPicture>(); }));
+      Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwImageBase>(); }));
   if (!element) return;
+  if (const VYRIOleInsertedObject_var embedded = *element) return EditEmbeddedObject(embedded);
   const VYRIDrwPicture_var picture(*element);
   const VYRIDibPicture_var turned(*element);
   switch (Below(7)) {
@@ -302,6 +352,31 @@ void Soak::EditPicture() {
   }
 }
 
+// An embedded object is placed and sized like a picture, has no crops, and takes a new rendering.
+void Soak::EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded) {
+  const VYRIDrwImageBase_var image(embedded);
+  switch (Below(4)) {
+    case 0: {
+      const double x = RealOr(-60, 60);
+      const double y = RealOr(-40, 40);
+      const HRESULT status = image->SetPosition(x, y);
+      if (!std::isfinite(x) || !std::isfinite(y)) return ExpectStatus(status, E_INVALIDARG, "SetPosition of an object");
+      return Refused(status);
+    }
+    case 1: {
+      const double width = RealOr(1, 40);
+      return Refused(image->SetSize(width, RealOr(1, 40)));
+    }
+    case 2: return ExpectStatus(image->SetCrops(1, 1, 1, 1), E_NOTIMPL, "SetCrops of an embedded object");
+    default: {
+      // A rendering that cannot be read is refused only where the object is drawn, which says so then; the tests of
+      // embedded objects show that.
+      const int width = 1 + Below(8);
+      return Refused(embedded->SetBmpRendering(MakeSampleImage(width, 2)->WriteMemBMP()));
+    }
+  }
+}
+
 // Sheets and views through the public interface.
 
 // The sheets that the soak added; the two of the scene stay.
@@ -319,11 +394,14 @@ void Soak::EditSheet() {
   switch (Below(7)) {
     case 0: {
       VYRIDftSheet_var added;
-      return Refused(drawing->AddSheet(added, Below(2) == 0 ? nullptr : u"Detail sheet", Below(2) == 0));
+      const char16_t* const name = Below(2) == 0 ? nullptr : u"Detail sheet";
+      return Refused(drawing->AddSheet(added, name, Below(2) == 0));
     }
     case 1: {
       const std::optional<VYRISheet_var> removed = Pick(ListAddedSheets());
       if (!removed) return ExpectStatus(drawing->RemoveSheet(nullptr), E_FAIL, "RemoveSheet of null");
+      // As a user would, only when the command is offered.
+      if (!VYRICmdAvailabilityMng_var(drawing_.drawing)->IsCommandAvailable(*removed, "Delete")) return Refused(E_FAIL);
       return Refused(drawing->RemoveSheet(*removed));
     }
     case 2: return Refused(sheet->RunSheetAction());
@@ -342,9 +420,20 @@ void Soak::EditSheet() {
       return ExpectStatus(sheet->SetPrintArea(area.data()), E_INVALIDARG, "SetPrintArea of a bad value",
                           {"Bad argument value"});
     }
-    case 4: return Refused(sheet->SetPrintAreaActivation(Below(2) == 0));
-    case 5: return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
-    default: return Refused(sheet->SetGenViewsPosMode(Below(3)));
+    case 4: Refused(sheet->SetPrintAreaActivation(Below(2) == 0)); return Refused(sheet->SetGenViewsPosMode(Below(3)));
+    case 5: Refused(sheet->SetSheetInteger(Below(2))); return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
+    default: {
+      // Options that are only stored, and the background view built again.
+      Refused(sheet->ForwardSheetRequest(Below(3)));
+      Refused(sheet->ForwardSheetRequestC(Below(2)));
+      Refused(sheet->ForwardSheetRequestD(Below(6)));
+      const int grid = Below(20);
+      ExpectStatus(sheet->UnsupportedSheetRequest(grid, Below(2) == 0), E_NOTIMPL, "UnsupportedSheetRequest");
+      Refused(drawing->ForwardDrawingRequestA(Below(4)));
+      Refused(drawing->ForwardDrawingRequestB(Below(4)));
+      ExpectStatus(drawing->UnsupportedDrawingRequest(), E_NOTIMPL, "UnsupportedDrawingRequest");
+      return Refused(sheet->RunSheetObjectAction());
+    }
   }
 }
 
@@ -373,7 +462,12 @@ void Soak::EditView() {
       if (const std::optional<VYRIView_var> removed = Pick(removable)) Refused(VYRDeleteFeature(*removed));
       return;
     }
-    case 2: return Refused(view->Activate());
+    case 2: {
+      if (Below(2) == 0) return Refused(view->Activate());
+      // Through its sheet, which only takes its own views.
+      const VYRIDftSheet_var sheet(*Pick(ListSheets()));
+      return Refused(sheet->ForwardViewRequestB(view));
+    }
     case 3: return Refused(view->SetViewName(Below(3) == 0 ? nullptr : (Below(2) == 0 ? u"A" : u"Coupe B-B")));
     case 4: {
       VYRISpecObject_var behaviour;
@@ -421,7 +515,9 @@ void Soak::NameOwner() {
   constexpr std::array<const char16_t*, 3> kOwners{nullptr, u"GenDrw", u"Checker"};
   Refused(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]));
   std::u16string name;
+  VYRUnicodeString asString;
   Refused(owner->GetOwnerName(name));
+  Refused(owner->GetOwnerName(asString));
 }
 
 // The vault links of a view of an assembly: the paths of its instances when the assembly is exploded, its documents
@@ -439,6 +535,15 @@ void Soak::LinkVault() {
   if (Below(2) == 0) {
     VYRIUnknownList_var failures;
     return Refused(VYRDftGenZRKToolbox::StoreAssemblyLinks(view.hlr, failures));
+  }
+  if (Below(3) == 0) {
+    // The stamp that the update compares, as of a few versions of the drawing's model.
+    constexpr std::array kVersions{5015000, 5018002, 5020004, 52100};
+    const int stampKind = Below(2);
+    const int version = kVersions[Below(4)];
+    VYRDftGenZRKToolbox::GetProductTimeStamp(view.product, stampKind, version, Below(2) == 0);
+    VYRIProductInSession_var alternate;
+    return Refused(VYRDftGenZRKToolbox::RetrieveAlternateProductFromBlackBoxLeaf(view.product, alternate));
   }
   Refused(VYRDftGenZRKToolbox::StoreDocLinks(view.hlr));
 }
@@ -504,10 +609,156 @@ void Soak::EditStandard() {
   }
 }
 
+// What a client program reads, which must change nothing: the drawing's sheets and views, each one's values, the
+// knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
+void Soak::ReadPublic() {
+  const VYRIDftDrawing_var drawing(drawing_.drawing);
+  VYRIUnknownList_var list;
+  VYRIDftSheet_var activeSheet;
+  VYRIDftView_var activeView;
+  drawing->GetSheets(list);
+  drawing->GetViews(list);
+  Refused(drawing->GetActiveSheet(activeSheet));
+  Refused(drawing->GetActiveView(activeView));
+
+  const VYRISheet_var sheet = *Pick(ListSheets());
+  const VYRIDftSheet_var publicSheet(sheet);
+  VYRIDftDrawing_var owner;
+  VYRIDftView_var fixed;
+  double scale = 0;
+  int number = 0;
+  publicSheet->GetDrawing(owner);
+  publicSheet->GetSheetReal(scale);
+  publicSheet->GetSheetInteger(number);
+  publicSheet->GetSheetViewA(fixed);
+  publicSheet->GetSheetViewB(fixed);
+  publicSheet->GetActiveView(fixed);
+  publicSheet->GetViewMakeUps(list);
+  Refused(publicSheet->GetGenViewsPosMode(number));
+  VYRICmdAvailabilityMng_var(drawing_.drawing)->IsCommandAvailable(sheet, Below(2) == 0 ? "Delete" : "Cut");
+
+  const VYRIDftView_var view(*Pick(ListAllViews()));
+  std::u16string name;
+  VYRBaseUnknown_var parameter;
+  VYRIGenerSpec_var spec;
+  VYRISpecObject_var behaviour;
+  bool isActive = false;
+  view->GetViewType(number);
+  view->GetViewName(name);
+  view->GetViewNameParameter(parameter);
+  view->IsActive(isActive);
+  Refused(view->GetGenerativeSpec(spec));
+  Refused(view->GetGenerativeBehavior(behaviour));
+
+  // Knowledge sees sheets, views, generated items and elements alike.
+  std::vector<VYRBaseUnknown_var> instances{sheet, view};
+  for (const VYRIDrawItem_var& item : exploded_->hlr->GetItems()) instances.emplace_back(item);
+  for (const VYRIView_var& each : Views()) {
+    for (const VYRISpecObject_var& callout : each->GetCallouts()) instances.emplace_back(callout);
+  }
+  for (const VYRBaseUnknown_var& element : ListElements()) instances.push_back(element);
+  if (const VYRIInstance_var instance = *Pick(instances)) {
+    instance->Type();
+    instance->GetValue(Below(2) == 0 ? "InstanceNameGenItem" : "ViewName");
+  }
+
+  if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) ReadPatternAndPicture(*element);
+}
+
+void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {
+  if (const VYRIDrwAreaFill_var fill = element) {
+    const VYRISpecObject_var pattern = fill->GetPattern();
+    std::uint32_t color = 0;
+    double real = 0;
+    unsigned brightness = 0;
+    bool zigZag = false;
+    int count = 0;
+    if (const VYRIDftHatchingPattern_var hatching = pattern) {
+      hatching->GetHatchCount(count);
+      const int hatch = Below(count + 1);
+      hatching->GetOffset(hatch, real);
+      hatching->GetPitch(hatch, real);
+      hatching->GetLinetype(hatch, count);
+      hatching->GetThickness(hatch, count);
+      hatching->GetColor(hatch, color);
+    }
+    if (const VYRIDftDottingPattern_var dotting = pattern) {
+      dotting->GetPitch(real);
+      dotting->GetBrightness(brightness);
+      dotting->GetZigZag(zigZag);
+      dotting->GetColor(color);
+    }
+    if (const VYRIDftColoringPattern_var coloring = pattern) coloring->GetColor(color);
+    if (const VYRIDftMotifPattern_var motif = pattern) {
+      std::optional<std::u16string> name;
+      motif->GetMotifName(name);
+      ExpectStatus(motif->UnsupportedMotifRequest(), E_FAIL, "UnsupportedMotifRequest");
+    }
+  }
+  if (const VYRIDrwImageBase_var picture = element) {
+    double width = 0;
+    double height = 0;
+    bool locked = false;
+    VYRMathPoint2D corners[4];
+    picture->GetOriginalSize(width, height);
+    picture->GetLockRatio(locked);
+    picture->IsCurrentModelVersion();
+    // Crops are stored as given; the corners refuse those that leave nothing, or that are negative.
+    double top = 0;
+    double bottom = 0;
+    double left = 0;
+    double right = 0;
+    picture->GetSize(width, height);
+    picture->GetCrops(top, bottom, left, right);
+    const bool isFramed = width > 0 && height > 0 && std::min({top, bottom, left, right}) >= 0 &&
+                          width > left + right && height > top + bottom;
+    const HRESULT found = picture->GetPictureCorners(corners[0], corners[1], corners[2], corners[3]);
+    if (!isFramed) return ExpectStatus(found, E_UNEXPECTED, "GetPictureCorners of a bad frame", {"PictureFrame.cpp"});
+    Refused(found);
+  }
+}
+
+// As the vault asks before it saves the drawing: whether the views of exploded assemblies agree on their products,
+// then the context of the save, then what the drawing and its texts point to.
+void Soak::SaveIntoVault() {
+  const VYRIPDMDocumentIntegration1_var integration(drawing_.document);
+  if (const HRESULT accepted = integration->AcceptPersistencyIntoPDM(""); FAILED(accepted)) return Refused(accepted);
+  Refused(integration->InitDataBeforeSaveOperation());
+  VYRUnicodeString linkType;
+  VYRIPDMARPath_var path;
+  ExpectStatus(integration->GetARPath(Below(3) - 1, linkType, path), E_FAIL, "GetARPath after the save");
+  std::vector<VYRBaseUnknown_var> texts;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIDrwText>()) texts.push_back(element);
+  }
+  if (const std::optional<VYRBaseUnknown_var> text = Pick(texts)) {
+    const VYRIPDMDocumentIntegration1_var pointing(*text);
+    int count = 0;
+    VYRTime time;
+    Refused(pointing->GetPointedDocumentCount(count));
+    if (count > 0) Refused(pointing->GetPointedDocTimeStamp(Below(count + 1), time));
+  }
+}
+
 // Copy and paste.
 
-// A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them.
+// A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them; now
+// and then a whole plain view, which only a sheet takes.
 void Soak::PasteAcross() {
+  if (Below(10) == 0) {
+    std::vector<VYRIView_var> plain;
+    for (const VYRIView_var& view : ListAllViews()) {
+      if (view->GetViewType() == ViewType::kPlain && !VYRGetHlrView(view)) plain.push_back(view);
+    }
+    const std::optional<VYRIView_var> view = Pick(plain);
+    if (!view) return;
+    if (Below(4) == 0) {
+      return ExpectStatus(VYRDrwCopyAndPaste({*view}, *Pick(Views())).Size() == 0 ? E_FAIL : S_OK, E_FAIL,
+                          "a paste of a view into a view");
+    }
+    if (VYRDrwCopyAndPaste({*view}, *Pick(ListSheets())).Size() == 0) Refused(E_FAIL);
+    return;
+  }
   const std::vector<VYRBaseUnknown_var> elements = ListElements();
   VYRListValVYRBaseUnknown_var selection;
   for (int count = 1 + Below(3); count > 0; --count) {
@@ -520,5 +771,14 @@ void Soak::PasteAcross() {
   } else {
     target = *Pick(ListAllViews());
   }
-  if (VYRDrwCopyAndPaste(selection, target).Size() == 0) Refused(E_FAIL);
+  const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste(selection, target);
+  // A sheet whose current view went has nowhere to put what is no view; a picture says so.
+  if (!VYRGetPasteView(target)) {
+    for (const VYRBaseUnknown_var& element : selection) {
+      if (element->Answers<VYRIDrwPicture>())
+        TakeMessage("a paste onto a sheet without current view", "No view to paste");
+    }
+    return ExpectStatus(pasted.Size() == 0 ? E_FAIL : S_OK, E_FAIL, "a paste onto a sheet without current view");
+  }
+  if (pasted.Size() == 0) Refused(E_FAIL);
 }

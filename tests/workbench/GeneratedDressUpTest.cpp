@@ -7,6 +7,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
+#include "tests/support/DraftingOptions.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ VYRBodyBuilder Plate(double holeRadius, double x = 20, double y = 30) {
   return VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}).Drill({"Hole", "Top", {x, y, 10}, holeRadius});
 }
 VYRBodyBuilder PlainPlate() { return VYRBodyBuilder::Block(VYRMathO, {100, 60, 10}); }
+
+// The items that an axis is relimited on are exact to the projector's sag.
+auto AreNear(const std::vector<double>& values) { return testing::Pointwise(testing::DoubleNear(1e-3), values); }
 
 // A half axis of a center line runs past its circle by three tenths of the radius.
 std::vector<double> FirstAxis(double x, double y, double radius) { return {x + 1.3 * radius, y, x - 1.3 * radius, y}; }
@@ -40,6 +44,11 @@ class GeneratedDressUp : public LineTest {
     bool marked = false;
     EXPECT_EQ(VYRIGenDrwDelete_var(line)->GetGenDeleted(marked), S_OK);
     return marked;
+  }
+  // The drawn ends of a vertical axis, the lower first.
+  static std::vector<double> Upright(const VYRBaseUnknown_var& axis) {
+    const std::vector<double> ends = Drawn(axis);
+    return ends[1] <= ends[3] ? ends : std::vector{ends[2], ends[3], ends[0], ends[1]};
   }
   static std::vector<double> Radii(const VYRIView_var& in) {
     std::vector<double> radii;
@@ -66,6 +75,8 @@ TEST_F(GeneratedDressUp, MakesOneElementForEachFaceAndKeepsIt) {
   ASSERT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
   const VYRIDrwAxisLine_var axis = Lines<VYRIDrwAxisLine>(front.view)[1];
   EXPECT_TRUE(IsGenerated(axis));
+  // Past each face by a tenth of its length.
+  EXPECT_THAT(Upright(axis), AreNear({20, -1, 20, 11}));
   EXPECT_TRUE(Lines<VYRIDrwCenterLine>(front.view).IsEmpty());
 
   VYRISpecObject_var(top.hlr)->Build();
@@ -76,9 +87,7 @@ TEST_F(GeneratedDressUp, MakesOneElementForEachFaceAndKeepsIt) {
   // After the change of the part, each is on its hole again.
   EXPECT_THAT(Stored(center), Are({50, 20, 10, 0, 0, 0}));
   front.Update();
-  const std::vector<double> drawn = Drawn(axis);
-  EXPECT_NEAR(drawn[0], 50, 1e-9);
-  EXPECT_NEAR(drawn[2], 50, 1e-9);
+  EXPECT_THAT(Upright(axis), AreNear({50, -1, 50, 11}));
 }
 
 TEST_F(GeneratedDressUp, HidesTheElementOfAFaceThatIsGoneUntilItReturns) {
@@ -229,6 +238,19 @@ TEST_F(GeneratedDressUp, LeavesOutFacesWithoutACircleOrAxisOfTheirOwn) {
   EXPECT_TRUE(Lines<VYRIDrwAxisLine>(top.view).IsEmpty());
 }
 
+TEST_F(GeneratedDressUp, MarksATurnedSurfaceButNoConeThatPointsAtTheViewer) {
+  // From below, the tip's apex points at the viewer; the dome and the groove are a sphere and a torus.
+  const GeneratedView bottom(view, VYRBodyBuilder::Revolve(Knob()), kBottomView);
+  const GeneratedView side(AddView(), bottom.part, kFrontView);
+  Ask(bottom.view, {kCenterLines});
+  Ask(side.view, {kAxisLines});
+  bottom.Update();
+  side.Update();
+  EXPECT_THAT(Radii(bottom.view), Are({10}));
+  // The band and the tip have each an axis.
+  EXPECT_EQ(Lines<VYRIDrwAxisLine>(side.view).Size(), 2);
+}
+
 TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
   const GeneratedView top(view, Flange(), kTopView);
   const GeneratedView front(AddView(), top.part, kFrontView);
@@ -247,9 +269,7 @@ TEST_F(GeneratedDressUp, MakesNothingOutsideTheClippingOfADetail) {
 
   EXPECT_THAT(Radii(top.view), Are({5}));
   ASSERT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
-  const std::vector<double> drawn = Drawn(Lines<VYRIDrwAxisLine>(front.view)[1]);
-  EXPECT_NEAR(drawn[0], 45, 1e-9);
-  EXPECT_NEAR(drawn[2], 45, 1e-9);
+  EXPECT_THAT(Upright(Lines<VYRIDrwAxisLine>(front.view)[1]), AreNear({45, -1.2, 45, 13.2}));
 }
 
 TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
@@ -262,6 +282,20 @@ TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Ask(view, {kCenterLines, kAxisLines, kThreads});
   EXPECT_EQ(VYRISpecObject_var(view)->Update(), S_OK);
   EXPECT_EQ(CountLines(), 0);
+}
+
+using GeneratedDressUpSettings = VYRDraftingOptionsTest;
+
+// The drafting options choose what a new view generates.
+TEST_F(GeneratedDressUpSettings, ChooseWhatANewViewGenerates) {
+  Choose({{"GenCenterCreate", 1}, {"GenThreadCreate", 1}});
+  const GeneratedView top(AddView(), Plate(4.25), kTopView);
+  top.Tool()->AddHoleResult({"Hole"}, 10);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.Update();
+  EXPECT_EQ(VYRQueryAll<VYRIDrwThread>(top.view->GetDressUp()->GetCenterAxisLines()).Size(), 1);
+  EXPECT_EQ(top.view->GetDressUp()->GetCenterAxisLines().Size(), 2);
+  EXPECT_TRUE(front.view->GetDressUp()->GetCenterAxisLines().IsEmpty());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "host/annotation/core/AssociativeTies.h"
 
+#include <array>
+
 #include "host/annotation/AnnotationCatalog.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/features/VYRCatalog.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/math/VYRTolerances.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/VYRRegistration.h"
@@ -58,6 +61,9 @@ const VYRRegistration<AssociativeReference, VYRIDrwAssociativeReference> registr
 HRESULT AssociativeTies::AttachPosition(const VYRBaseUnknown_var& reference, const VYRMathPoint2D& anchor,
                                         const VYRAnnAttachment& attachment) {
   if (!reference) return E_INVALIDARG;
+  // The direction becomes the anchor's local point.
+  const bool isAlong = attachment.mode == VYRAssProjectingMode::kAlongDirection;
+  if (isAlong && !VYRAreFinite(std::array{attachment.direction.x, attachment.direction.y})) return E_INVALIDARG;
   const bool isNew = !GetPosition();
   const VYRIDrwAssociativePosition_var position = Obtain(positionKey_, DfDrwAssociativePosition);
   if (!position) {

@@ -99,6 +99,11 @@ std::optional<MeasuredShape> ShapeOf(const VYRAnn2DGeometry& geometry, MeasuredP
   return MeasuredShape{curve->PointAt(curve->Range().Middle()), curve};
 }
 
+// A length is taken between the two ends of its curve.
+bool IsLength(DimensionType type, Shapes shapes) {
+  return type == DimensionType::kDistance && shapes.size() == 1 && shapes[0].curve;
+}
+
 MeasuredShape Moved(const MeasuredShape& shape, const VYRMathVector2D& shift) {
   MeasuredShape moved = shape;
   moved.point = shape.point + shift;
@@ -108,7 +113,13 @@ MeasuredShape Moved(const MeasuredShape& shape, const VYRMathVector2D& shift) {
 
 }  // namespace
 
-std::vector<MeasuredShape> IntoBrokenLayout(Shapes shapes, const VYRBrokenLayout& layout) {
+std::vector<MeasuredShape> IntoBrokenLayout(DimensionType type, Shapes shapes, const VYRBrokenLayout& layout) {
+  if (IsLength(type, shapes) && shapes[0].isUnbroken) {
+    const VYRMathPoint2D start = shapes[0].curve->StartPoint();
+    const VYRMathPoint2D end = shapes[0].curve->EndPoint();
+    const VYRCurve2D drawn = VYRCurve2D::Line(start + layout.ShiftToBroken(start), end + layout.ShiftToBroken(end));
+    return {MeasuredShape{drawn.PointAt(drawn.Range().Middle()), drawn, shapes[0].reversed, true}};
+  }
   std::vector<MeasuredShape> moved;
   for (const MeasuredShape& shape : shapes) {
     moved.push_back(shape.isUnbroken ? Moved(shape, layout.ShiftToBroken(shape.point)) : shape);
@@ -117,7 +128,7 @@ std::vector<MeasuredShape> IntoBrokenLayout(Shapes shapes, const VYRBrokenLayout
 }
 
 std::vector<MeasuredShape> IntoUnbrokenLayout(DimensionType type, Shapes shapes, const VYRBrokenLayout& layout) {
-  if (type == DimensionType::kDistance && shapes.size() == 1 && shapes[0].curve) {
+  if (IsLength(type, shapes)) {
     const MeasuredShape& length = shapes[0];
     const std::array ends{MeasuredShape{length.curve->StartPoint(), std::nullopt, false, length.isUnbroken},
                           MeasuredShape{length.curve->EndPoint(), std::nullopt, false, length.isUnbroken}};
@@ -133,7 +144,7 @@ std::vector<MeasuredShape> IntoUnbrokenLayout(DimensionType type, Shapes shapes,
 MeasuredShapes MeasuredShapes::Arrange(DimensionType type, Shapes shapes,
                                        const std::optional<VYRBrokenLayout>& layout) {
   if (!layout) return {{shapes.begin(), shapes.end()}};
-  return {IntoBrokenLayout(shapes, *layout), IntoUnbrokenLayout(type, shapes, *layout)};
+  return {IntoBrokenLayout(type, shapes, *layout), IntoUnbrokenLayout(type, shapes, *layout)};
 }
 
 std::optional<MeasuredShape> MeasuredShape::Of(const VYRBaseUnknown_var& element, MeasuredPart part) {

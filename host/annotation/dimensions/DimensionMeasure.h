@@ -26,8 +26,10 @@ struct MeasuredShape {
 };
 
 // A broken view draws a shape moved as a whole with its point. The two ends of a length may lie on either side of a
-// gap, and so move on their own when it is taken into the unbroken layout, where distances are true.
-std::vector<MeasuredShape> IntoBrokenLayout(std::span<const MeasuredShape> shapes, const VYRBrokenLayout& layout);
+// band, and so move on their own both ways: where the view draws them, and into the unbroken layout, where distances
+// are true.
+std::vector<MeasuredShape> IntoBrokenLayout(DimensionType type, std::span<const MeasuredShape> shapes,
+                                            const VYRBrokenLayout& layout);
 std::vector<MeasuredShape> IntoUnbrokenLayout(DimensionType type, std::span<const MeasuredShape> shapes,
                                               const VYRBrokenLayout& layout);
 

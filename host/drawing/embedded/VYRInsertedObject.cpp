@@ -1,8 +1,10 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRISpecAttrAccess.h"
+#include "host/features/paste/VYRICutAndPastable.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 
@@ -39,15 +41,34 @@ class VYRInsertedObject : public VYRIOleInsertedObject, public VYRIInsertedObjec
   int observations_ = 0;
 };
 
+// Puts an object into a view's list and announces it; E_INVALIDARG for what is no view.
+HRESULT PlaceInView(const VYRISpecObject_var& site, const VYRBaseUnknown_var& view) {
+  const VYRAttrKey list = VYRKeySetDraftCatalog::GetKeyViewOLESiteList();
+  const VYRISpecAttrAccess_var owner(view);
+  if (!owner || !owner->HasAttribute(list)) return E_INVALIDARG;
+  VYR_RETURN_IF_FAILED(owner->SetSpecObject(list, site));
+  VYRDfsVisuEventsToolbox::Connect(view, site);
+  VYRDfsVisuEventsToolbox::DispatchCreate(site, view);
+  return S_OK;
+}
+
+// A pasted object joins the view that takes the paste, or goes.
+class InsertedObjectPaste final : public VYRIPasteAggregation {
+ public:
+  HRESULT AggregateInto(const VYRBaseUnknown_var& target) override {
+    return PlaceInView(this, VYRGetPasteView(target));
+  }
+};
+
 const VYRRegistration<VYRInsertedObject, VYRIOleInsertedObject, VYRIInsertedObject, VYRIContentObjectEvents>
     registration{VYRClassKind::kDataExtension, DfOleSite};
+const VYRRegistration<InsertedObjectPaste, VYRIPasteAggregation> paste{VYRClassKind::kCodeExtension, DfOleSite};
 }  // namespace
 
 VYRIOleInsertedObject_var VYRInsertObject(const VYRBaseUnknown_var& view, Bytes bmpRendering,
                                           const VYRMathPoint2D& position, double width, double height) {
-  const VYRAttrKey list = VYRKeySetDraftCatalog::GetKeyViewOLESiteList();
   const VYRISpecAttrAccess_var owner(view);
-  if (!owner || !owner->HasAttribute(list)) return nullptr;
+  if (!owner || !owner->HasAttribute(VYRKeySetDraftCatalog::GetKeyViewOLESiteList())) return nullptr;
   const VYRISpecAttrAccess_var site = VYRCatalog::Instantiate(VYRISpecObject_var(view)->GetFeatContainer(), DfOleSite);
   if (!site) return nullptr;
   site->SetDouble("XPos", position.x);
@@ -55,8 +76,6 @@ VYRIOleInsertedObject_var VYRInsertObject(const VYRBaseUnknown_var& view, Bytes 
   site->SetDouble("Width", width);
   site->SetDouble("Height", height);
   VYRIOleInsertedObject_var(site)->SetBmpRendering(std::move(bmpRendering));
-  owner->SetSpecObject(list, site);
-  VYRDfsVisuEventsToolbox::Connect(view, site);
-  VYRDfsVisuEventsToolbox::DispatchCreate(site, view);
+  PlaceInView(site, view);
   return site;
 }

@@ -32,12 +32,14 @@ struct PlacedFace {
   VYRMathVector axisDirection;
 };
 
-// Holes and turned faces: cylinders and cones. A fillet, a sphere or a plane gives no circle or axis of its own.
+// Holes and turned faces: cylinders, cones and surfaces of revolution. A fillet, a sphere or a plane gives no circle or
+// axis of its own.
 const VYRAxialSurface* TurnedSurfaceOf(const VYRFace& face) {
-  const VYRSurface_var& surface = face.GetSurface();
-  if (!surface || !(surface->IsATypeOf(GeometryClass::kCylinder) || surface->IsATypeOf(GeometryClass::kCone)))
-    return nullptr;
-  return dynamic_cast<const VYRAxialSurface*>(surface.get());
+  const VYRSurface* surface = face.GetSurface().get();
+  const bool isTurned =
+      surface != nullptr && (surface->IsATypeOf(GeometryClass::kCylinder) || surface->IsATypeOf(GeometryClass::kCone) ||
+                             dynamic_cast<const VYRRevolutionSurface*>(surface) != nullptr);
+  return isTurned ? dynamic_cast<const VYRAxialSurface*>(surface) : nullptr;
 }
 
 Seen SeenAs(const PlacedFace& placed) {

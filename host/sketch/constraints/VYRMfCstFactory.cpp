@@ -1,5 +1,7 @@
 #include "host/sketch/constraints/VYRMfCstFactory.h"
 
+#include <cmath>
+
 #include "host/features/VYRCatalog.h"
 #include "host/sketch/constraints/ConstraintRules.h"
 #include "host/sketch/constraints/VYRMfCst.h"
@@ -66,6 +68,8 @@ VYRICst_var VYRMfCstFactory::Create(const ConstraintRule* rule, const VYRCstElem
                                     std::optional<double> real, const VYRUnicodeString& mode) {
   const VYRICkeParmFactory_var parameters(GetConstraintContainer());
   if (!parameters || rule == nullptr || !rule->Accepts(elements)) return nullptr;
+  // The parameter would hold it, and the solver read it.
+  if (real && rule->hasValue && !std::isfinite(*real)) return nullptr;
   VYRICst_var constraint;
   InstanciateConstraintFeature(constraint, elements, mode);
   if (!constraint) return nullptr;

@@ -210,6 +210,24 @@ TEST_F(Dimension, InABrokenViewIsDrawnOnTheItemsAndMeasuresThePart) {
   EXPECT_DOUBLE_EQ(fromEnd->GetValue(), 180);
 }
 
+// The edge is one line of the part, which the view draws in two pieces: a length on it reaches from the one drawn end
+// to the other.
+TEST_F(Dimension, ALengthAcrossABreakStandsOnTheEndsOfItsEdgeAsTheyAreDrawn) {
+  // Seen from above, the front edge of the block runs along x from 0 to 200; the band from 50 to 150 closes to 10.
+  BreakAlongX(*this, {{50, 150, 0, -90}});
+  const GeneratedView top(view, BlockWithHoles(200), kTopView);
+  const auto length = AddDimension(view, kDistance, {top.ItemOf("Front|Top")}, {100, -20});
+  EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 0), IsNear(110, 0), IsNear(0, -20), IsNear(110, -20)));
+  EXPECT_DOUBLE_EQ(length->GetValue(), 200);
+
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(view->GetGenerativeSpec()->GetBreakViewFeature())->GetBrokenLines(zones);
+  VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, -80);
+  top.Update();
+  EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 0), IsNear(120, 0), IsNear(0, -20), IsNear(120, -20)));
+  EXPECT_DOUBLE_EQ(length->GetValue(), 200);
+}
+
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {
   const auto line = Line({0, 0}, {10, 0});
   const auto parallel = Line({0, 5}, {10, 5});

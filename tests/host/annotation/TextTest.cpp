@@ -180,8 +180,11 @@ TEST_F(Text, BadInputLeavesAFiniteBoxOrNothing) {
   EXPECT_EQ(annotations->CreateTable(nullptr, nullptr), E_NOTIMPL);
   EXPECT_EQ(Snapshot(view), before);
 
+  const auto line = Line({0, 0}, {10, 0});
   const int features = CountFeatures(view);
   EXPECT_TRUE(FAILED(VYRIDrwAnnotation_var(empty)->AttachPosition(sheet)));
+  const VYRAnnAttachment nowhere{.mode = VYRAssProjectingMode::kAlongDirection, .direction = {NAN, 1}};
+  EXPECT_EQ(VYRIDrwAnnotation_var(empty)->AttachPosition(line, nowhere), E_INVALIDARG);
   EXPECT_TRUE(FAILED(AddLeader(empty, {5, 5})->TieTo(sheet)));
   EXPECT_EQ(CountFeatures(view), features + 1);
 }

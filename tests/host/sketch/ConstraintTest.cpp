@@ -2,6 +2,7 @@
 #include "host/sketch/constraints/VYRMfCst.h"
 #include "host/solid/geometry/VYRI2DEquivalentGeometry.h"
 #include "tests/host/sketch/SketchFixture.h"
+#include "tests/support/Snapshot.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ TEST_F(Constraint, TheMechanicalFactoryKeepsValueModeAndUserType) {
   const VYRICst_var radius = factory->CreateStdConstraint(CstType::kRadius, {circle}, 3, VYRCstVal_Mode_Measured);
   EXPECT_EQ(radius->GetValue()->AsReal(), 3);
   EXPECT_EQ(CountManaged(), 0);
+  const int features = CountFeatures(sketch);
+  EXPECT_FALSE(factory->CreateStdConstraint(CstType::kRadius, {circle}, NAN, VYRCstVal_Mode_Measured));
+  EXPECT_FALSE(factory->CreateStdConstraint(CstType::kDistance, {circle, sides[1]}, INFINITY, ""));
+  EXPECT_EQ(CountFeatures(sketch), features);
   radius->SetElement(1, sides[1]);
   EXPECT_EQ(radius->GetCstStatus(), CstStatus::kBroken);
 

@@ -265,6 +265,10 @@ TEST_F(PublicInterface, OfALayoutRefusesWhatOnlyDrawingsHave) {
   added = VYRCatalog::Instantiate(layoutContainer, DfSheetPVQ);
   EXPECT_EQ(added->SetGenViewsPosMode(1), E_FAIL);
   ExpectAssertion("SetGenViewsPosMode is PVQ deprecated");
+  int mode = 5;
+  EXPECT_EQ(added->GetGenViewsPosMode(mode), E_FAIL);
+  EXPECT_EQ(mode, 5);
+  ExpectAssertion("GetGenViewsPosMode is PVQ deprecated");
 
   DRW_SET_STANDARD(added, "ANSI");
   EXPECT_EQ(VYRIDrawingServices_var(layoutContainer)->GetStandardName(), "ANSI");
@@ -322,8 +326,36 @@ TEST_F(PublicInterface, FailsForTheFixedViewsOfASheetThatHasNone) {
   VYRIDftView_var fixed;
   EXPECT_EQ(empty->GetSheetViewA(fixed), E_FAIL);
   EXPECT_EQ(empty->GetSheetViewB(fixed), E_FAIL);
+  EXPECT_EQ(empty->RunSheetObjectAction(), S_OK);
+  EXPECT_EQ(publicSheet->RunSheetObjectAction(), S_OK);
   EXPECT_EQ(publicSheet->GetSheetViewB(fixed), S_OK);
   EXPECT_EQ(fixed, sheet->GetBackgroundView());
+}
+
+TEST_F(PublicInterface, TellsTheTypeOfEachKindOfView) {
+  VYRIDftView_var component;
+  factory->Create2DComponent(component, 0);
+  const std::pair<VYRIDftView_var, ViewType> cases[] = {{sheet->GetMainView(), ViewType::kMain},
+                                                        {sheet->GetBackgroundView(), ViewType::kBackground},
+                                                        {publicView, ViewType::kPlain},
+                                                        {component, ViewType::kComponent}};
+  for (const auto& [shown, expected] : cases) {
+    int type = -1;
+    EXPECT_EQ(shown->GetViewType(type), S_OK);
+    EXPECT_EQ(type, static_cast<int>(expected));
+  }
+}
+
+// A component has no specification, and is none itself.
+TEST_F(PublicInterface, GivesTheGenerativeSpecificationOfAViewOrTheViewItself) {
+  VYRIGenerSpec_var spec;
+  EXPECT_EQ(publicView->GetGenerativeSpec(spec), S_OK);
+  EXPECT_EQ(spec, view->GetGenerativeSpec());
+
+  VYRIDftView_var component;
+  factory->Create2DComponent(component, 0);
+  EXPECT_EQ(component->GetGenerativeSpec(spec), E_NOINTERFACE);
+  EXPECT_FALSE(spec);
 }
 
 TEST_F(PublicInterface, ListsTheShapesOfAGeneratedView) {

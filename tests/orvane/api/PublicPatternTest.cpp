@@ -107,6 +107,7 @@ TEST_F(PublicPattern, GivesTheMotifNameOnlyToAnEmptyOutput) {
   motif->SetMotifName(u"Other.bmp");
   EXPECT_EQ(motif->GetMotifName(name), E_FAIL);
   EXPECT_TRUE(name == u"Motif1.bmp");
+  EXPECT_EQ(motif->UnsupportedMotifRequest(), E_FAIL);
 }
 
 TEST_F(PublicPattern, EachValueReachesItsOwnFieldAndComesBack) {

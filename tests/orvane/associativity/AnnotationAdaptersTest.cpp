@@ -1,3 +1,5 @@
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "orvane/associativity/markup/VYRAnnHotPointsStrategy.h"
 #include "tests/orvane/associativity/AssociativityTest.h"
 
@@ -79,6 +81,39 @@ TEST_F(OnText, ATurnedBoxOrientsOnTheSideThatIsFaced) {
     EXPECT_THAT(bearing.points, ElementsAre(IsNear(foot.x, foot.y))) << degrees;
     EXPECT_THAT(bearing.directions, ElementsAre(IsNear(along.x, along.y)));
   }
+}
+
+// The middles of its sides, then two points a quarter of its height above and below its centre.
+TEST_F(OnText, ADatumTargetOffersTheMiddlesOfItsSidesAndOfItsCentre) {
+  const VYRIDrwAnnotationComponent_var target =
+      VYRIDrwAnnotationFactory_var(view)->CreateDatumTarget(0, 0, 20, 20, u"6", u"A1", false);
+  const auto [c1, c2, c3, c4] = target->GetBoxCorners();
+  const auto middle = [](const VYRMathPoint2D& a, const VYRMathPoint2D& b) { return a + (b - a) / 2; };
+  const VYRMathPoint2D centre = middle(c1, c4);
+  const VYRMathVector2D quarter = (c3 - c1) / 4;
+  Points hotPoints;
+  EXPECT_EQ(VYRIDrwMarkupable_var(target)->ComputeHotPoints(15, hotPoints), S_OK);
+  EXPECT_EQ(hotPoints, (Points{middle(c1, c3), middle(c3, c4), middle(c2, c4), middle(c1, c2), centre + quarter,
+                               centre - quarter}));
+}
+
+// It holds no anchor in place and gives no direction.
+TEST_F(OnText, ADetailCalloutTakesAnAnchorAsItIs) {
+  const VYRISpecObject_var callout = Instantiate(DfDrwDetailCallout);
+  const RoundTrip trip = Hang(callout, {3, 4});
+  EXPECT_EQ(trip.status, S_OK);
+  EXPECT_THAT(trip.local, IsNear(3, 4));
+  EXPECT_THAT(trip.back, IsNear(3, 4));
+  Points points;
+  EXPECT_EQ(VYRIDrwMarkupable_var(callout)->ComputeHotPoints(15, points), E_FAIL);
+
+  const VYRIDrwOrientable_var orientable(callout);
+  std::vector<VYRMathDirection2D> directions;
+  EXPECT_EQ(Aim(orientable, {3, 4}, 0).code, VYRIDrwOrientable::kNotFound);
+  EXPECT_EQ(orientable->ComputeDirectionAtAngle(30, points, directions), VYRIDrwOrientable::kNotFound);
+  EXPECT_EQ(orientable->ComputeDirectionThroughPoint({3, 4}, 30, points, directions), VYRIDrwOrientable::kNotFound);
+  EXPECT_THAT(points, testing::IsEmpty());
+  EXPECT_THAT(directions, testing::IsEmpty());
 }
 
 // Stored anchors hold a rank in these lists.

@@ -90,6 +90,9 @@ TEST_F(OnDimension, AnchorsComeBackFromTheirReferenceData) {
   EXPECT_THAT(Hang(dimension, {-30, 2}, Mode::kValueLine, 15, Behavior::kAbsolute).back, IsNear(-30, 2));
   EXPECT_THAT(Hang(angle, {9, 20}, Mode::kValueLine).back, IsNear(9, 20));
   EXPECT_EQ(Hang(dimension, {0, 0}, Mode::kHotPoint).status, E_FAIL);
+  Points hotPoints;
+  EXPECT_EQ(VYRIDrwMarkupable_var(dimension)->ComputeHotPoints(15, hotPoints), E_FAIL);
+  EXPECT_THAT(hotPoints, testing::IsEmpty());
 }
 
 TEST_F(OnDimension, ATextStaysWhenItsFunnelLegGoes) {

@@ -280,6 +280,14 @@ TEST_F(BagOfItems, PrefersLinesAndCurvesThatThePointFallsOn) {
   EXPECT_EQ(project({upper, line}, false), std::pair(S_OK, line));
   EXPECT_EQ(project({line, lower}), std::pair(S_OK, lower));
 
+  // The upper half of a circle of radius 10 about (-7.2, -2.4) also misses (0, -12) by 2, but its end (2.8, -2.4) is
+  // 10 away, nearer than (10, 0): of two curves that miss the point alike, the one that ends nearer is taken.
+  const GeneratedView shifted(AddView(), Shaft(10, 20, {-7.2, -2.4, 0}, /*isSplit=*/true), kTopView);
+  const VYRIDrawItem_var nearerEnd = shifted.ItemOf("Wall|Top.1");
+  EXPECT_EQ(project({upper, nearerEnd}), std::pair(S_FALSE, nearerEnd));
+  EXPECT_EQ(project({nearerEnd, upper}), std::pair(S_FALSE, nearerEnd));
+  EXPECT_EQ(project({upper, nearerEnd}, false), std::pair(S_FALSE, nearerEnd));
+
   // Just below the start of the upper half, the nearer end is that start.
   VYRMathPoint2D foot;
   VYRMathVector2D normal;
@@ -290,6 +298,11 @@ TEST_F(BagOfItems, PrefersLinesAndCurvesThatThePointFallsOn) {
   const Bearing bearing = Aim(BagOf({upper}), {0, 12}, 0);
   EXPECT_THAT(bearing.points, ElementsAre(IsNear(0, 10), IsNear(10, 0), IsNear(-10, 0)));
   EXPECT_THAT(bearing.directions, ElementsAre(IsNear(1, 0)));
+
+  const VYRIDrwBagOfItems_var emptied = BagOf({upper, lower});
+  emptied->EmptyBag();
+  EXPECT_EQ(emptied->GetNumberOfItems(), 0);
+  EXPECT_FALSE(emptied->GetReferenceView());
 }
 
 TEST_F(BagOfItems, EveryAnchorOnEveryCurveOfAnObliqueViewComesBack) {

@@ -145,6 +145,77 @@ TEST_F(GeometryAdapters, AProjectedCurveReportsAPointThatItCannotProject) {
   ExpectAssertion("Not yet implemented");
 }
 
+TEST_F(GeometryAdapters, AProjectedCurveOrLineAnswersNoOtherQuery) {
+  using Query = std::function<HRESULT(const IDMCurve2D_var&)>;
+  const std::vector<std::pair<const char*, Query>> queries{
+      {"GetCurveType",
+       [](const IDMCurve2D_var& curve) {
+         IID type = kIid<IDMCurve2D>;
+         return curve->GetCurveType(type);
+       }},
+      {"GetBox",
+       [](const IDMCurve2D_var& curve) {
+         VYRMathPoint2D low;
+         VYRMathPoint2D high;
+         return curve->GetBox(low, high);
+       }},
+      {"EvaluateDerivatives",
+       [](const IDMCurve2D_var& curve) {
+         const std::array parameters{0.5};
+         std::array<VYRMathVector2D, 1> first;
+         return curve->EvaluateDerivatives(parameters, first, {}, {});
+       }},
+      {"GetParameterAtDistance",
+       [](const IDMCurve2D_var& curve) {
+         double parameter = 0;
+         return curve->GetParameterAtDistance(0, 1, parameter);
+       }},
+      {"GetLength",
+       [](const IDMCurve2D_var& curve) {
+         double length = 0;
+         return curve->GetLength(0, 1, length);
+       }},
+      {"GetContinuity",
+       [](const IDMCurve2D_var& curve) {
+         int continuity = 0;
+         return curve->GetContinuity(continuity);
+       }},
+      {"GetPeriod",
+       [](const IDMCurve2D_var& curve) {
+         double start = 0;
+         double period = 0;
+         bool isPeriodic = false;
+         return curve->GetPeriod(start, period, isPeriodic);
+       }},
+      {"GetSegmentCount",
+       [](const IDMCurve2D_var& curve) {
+         int count = 0;
+         return curve->GetSegmentCount(count);
+       }},
+  };
+  for (const IDMCurve2D_var& curve :
+       {IDMCurve2D_var(ProjectedFrom(Circle({0, 0}, 4))), IDMCurve2D_var(ProjectedFrom(Line({0, 0}, {100, 0})))}) {
+    for (const auto& [name, query] : queries) {
+      EXPECT_EQ(query(curve), E_NOTIMPL) << name;
+      ExpectAssertion("Not yet implemented");
+    }
+  }
+}
+
+TEST_F(GeometryAdapters, AProjectedLineGivesTheDistancesOfThePointsThatItProjects) {
+  const IDMCurve2D_var line = ProjectedFrom(Line({0, 0}, {100, 0}));
+  const Points points{{25, 3}, {150, -4}};
+  std::array parameters{7.0, 7.0};
+  std::array distances{7.0, 7.0};
+  std::array flags{7, 7};
+  EXPECT_EQ(line->ProjectPoints(points, {}, distances, parameters, flags), S_OK);
+  EXPECT_THAT(parameters,
+              ElementsAre(testing::DoubleNear(0.25, kNearTolerance), testing::DoubleNear(1.5, kNearTolerance)));
+  EXPECT_THAT(distances, ElementsAre(testing::DoubleNear(3, kNearTolerance), testing::DoubleNear(4, kNearTolerance)));
+  EXPECT_THAT(flags, ElementsAre(0, 0));
+  EXPECT_EQ(line->ProjectPoints(points, {}, {}, parameters, std::span(flags).first(1)), E_FAIL);
+}
+
 TEST_F(GeometryAdapters, ProjectedGeometryOfNoSizeStillGivesItsDirections) {
   const double tolerance = LengthTolerance();
   const IDMCurve2D_var dot = Projected(VYRCurve2D::Line({0, 0}, {tolerance, 0}));
@@ -180,6 +251,18 @@ TEST_F(GeometryAdapters, OnlyGeometryCanBeSelected) {
   VYRI2DAssocSelection_var selection;
   EXPECT_EQ(VYR2DAssocSelectionFactory::Create2DAssocSelection(sheet, nullptr, selection), E_INVALIDARG);
   ExpectAssertion("Feature type not yet supported");
+  EXPECT_FALSE(selection);
+
+  const auto line = Line({0, 0}, {40, 0});
+  VYRBaseUnknown_var element;
+  VYRBaseUnknown_var context;
+  ASSERT_EQ(VYR2DAssocSelectionFactory::Create2DAssocSelection(line, view, selection), S_OK);
+  EXPECT_EQ(selection->GetSelectedElement(element), S_OK);
+  EXPECT_EQ(element, line);
+  EXPECT_EQ(selection->GetContext(context), S_OK);
+  EXPECT_EQ(context, view);
+  EXPECT_EQ(Select(line)->GetContext(context), E_FAIL);
+  EXPECT_FALSE(context);
 }
 
 using PickedPath = AssociativityTest;

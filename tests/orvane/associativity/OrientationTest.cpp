@@ -133,11 +133,16 @@ TEST_F(AssociativeOrientation, LetsGoOfADeletedReferenceAndHoldsOnAfterTheUndo) 
 }
 
 TEST_F(AssociativeOrientation, DeletesTheConnectorThatItLetsGoOf) {
+  VYRBaseUnknown_var object;
+  EXPECT_EQ(orientation->GetReferenceObject(object), S_OK);
+  EXPECT_EQ(object, line);
   EXPECT_EQ(text->AttachOrientation(Select(line)), S_OK);
   EXPECT_EQ(CountConnectors(), 1);
   EXPECT_EQ(orientation->SetReference(nullptr), S_OK);
   EXPECT_EQ(CountConnectors(), 0);
   EXPECT_TRUE(orientation->IsInvalid());
+  EXPECT_EQ(orientation->GetReferenceObject(object), E_FAIL);
+  EXPECT_FALSE(object);
 }
 
 TEST_F(AssociativeOrientation, FollowsAReferenceThatIsSetDirectly) {
@@ -180,6 +185,56 @@ TEST_F(AssociativeOrientation, OnlyStoresTheOtherCriteria) {
   ExpectPoints({5, 5, 5, 0, 0, 0, 10, 0});
 }
 
+// Code in bits 0 to 7, model version in 8 to 15, flag in 16 to 19; each setter keeps the rest of the word.
+TEST_F(AssociativeOrientation, DecodesAndEditsEachFieldOfItsCriteria) {
+  struct Edit {
+    HRESULT (VYRIDrwAssociativeOrientation::*setter)();
+    int criteria;
+  };
+  const VYRAttrKey criteriaKey = Keys::GetKeyDrwAssociativeOrientationCriteria();
+  Attributes()->SetInteger(criteriaKey, 0x2BC10F01);
+  int version = 0;
+  EXPECT_EQ(orientation->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 15);
+  EXPECT_TRUE(orientation->GetCriteriaFlag());
+
+  for (const Edit& edit : {Edit{&VYRIDrwAssociativeOrientation::SetCriteria2, 0x2BC10F02},
+                           Edit{&VYRIDrwAssociativeOrientation::SetCriteria3, 0x2BC10F03},
+                           Edit{&VYRIDrwAssociativeOrientation::SetCriteria4, 0x2BC10F04},
+                           Edit{&VYRIDrwAssociativeOrientation::SetCriteria5, 0x2BC10F05},
+                           Edit{&VYRIDrwAssociativeOrientation::ClearCriteriaFlag, 0x2BC00F05},
+                           Edit{&VYRIDrwAssociativeOrientation::SetCriteriaFlag, 0x2BC10F05}}) {
+    EXPECT_EQ(((*orientation).*edit.setter)(), S_OK);
+    EXPECT_EQ(Attributes()->GetInteger(criteriaKey), edit.criteria);
+  }
+  orientation->ClearCriteriaFlag();
+  EXPECT_FALSE(orientation->GetCriteriaFlag());
+
+  Attributes()->SetInteger(criteriaKey, 0x001);
+  EXPECT_EQ(orientation->SetModelVersion(), S_OK);
+  EXPECT_EQ(Attributes()->GetInteger(criteriaKey), 0xF01);
+}
+
+TEST_F(AssociativeOrientation, StoresAProjectingDeltaThatNothingReads) {
+  EXPECT_EQ(orientation->SetProjectingDelta(2.5), S_OK);
+  EXPECT_EQ(orientation->GetProjectingDelta(), 2.5);
+  line->GetEndPoint()->SetPointData({8, 6});
+  ExpectPoints({5, 5, 5.6, 4.2, 0, 0, 8, 6});
+}
+
+// The subscriptions drive the rebuilds; an update only builds a feature that hears nothing.
+TEST_F(AssociativeOrientation, IsUpdatedOnlyWhileItHearsNothing) {
+  const VYRISpecObject_var feature(orientation);
+  Attributes()->SetDoubles(pointsKey, {5, 8});
+  EXPECT_EQ(feature->Update(), S_OK);
+  ExpectPoints({5, 8});
+
+  VYRIDrwSubscriber_var(orientation)->Unsubscribe();
+  EXPECT_EQ(StateOf(orientation), 0);
+  feature->Update();
+  ExpectPoints({5, 8, 5, 0, 0, 0, 10, 0});
+}
+
 TEST_F(AssociativeOrientation, WorksInSpace) {
   const auto segment = VYRCreateAnnSegment3D(container, {0, 0, 1}, {10, 0, 1});
   const VYRMathPoint origin(4, 2, 3);
@@ -187,9 +242,15 @@ TEST_F(AssociativeOrientation, WorksInSpace) {
   // A line of the view has no direction in space.
   EXPECT_EQ(orientation->SetOrientationReference(line, 0, &origin), E_FAIL);
   ExpectPoints({4, 2, 3, 4, 2, 3});
+  VYRMathPoint start;
+  VYRMathPoint end;
+  EXPECT_EQ(orientation->GetResultSegment3D(start, end), E_FAIL);
 
   EXPECT_EQ(orientation->SetOrientationReference(segment, 0, &origin), S_OK);
   ExpectPoints({4, 2, 3, 4, 0, 1, 0, 0, 1, 10, 0, 1});
+  EXPECT_EQ(orientation->GetResultSegment3D(start, end), S_OK);
+  EXPECT_THAT(start, IsNear3D(0, 0, 1));
+  EXPECT_THAT(end, IsNear3D(10, 0, 1));
   std::vector<VYRMathPoint> points;
   std::vector<VYRMathVector> directions;
   EXPECT_EQ(orientation->PreviewDirections3D(points, directions), S_OK);

@@ -193,8 +193,13 @@ TEST_F(AssociativePosition, PacksModeBehaviourAndVersionInOneWord) {
 
   attributes->SetInteger(key, 0x10301);
   EXPECT_EQ(position->SetPositioningBehavior(static_cast<Behavior>(2)), E_FAIL);
+  int version = 0;
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 3);
   position->SetModelVersion();
   EXPECT_EQ(attributes->GetInteger(key), 0x10F01);
+  EXPECT_EQ(position->GetModelVersion(version), S_OK);
+  EXPECT_EQ(version, 15);
 }
 
 TEST_F(AssociativePosition, TakesItsConfigurationFromItsVersion) {
@@ -310,6 +315,13 @@ TEST_F(AssociativePosition, LandsOnAnAxisLineAndFollowsIt) {
   const auto leader = AddLeader(AddText(view, {60, 40}), {50, 0});
   EXPECT_EQ(leader->TieToFree(axis), S_OK);
   EXPECT_THAT(text->GetPosition(), IsNear(7, 0));
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  IDMCurve2D_var(axis)->GetEndPoints(start, end);
+  Points hotPoints;
+  EXPECT_EQ(VYRIDrwMarkupable_var(axis)->ComputeHotPoints(15, hotPoints), S_OK);
+  EXPECT_THAT(hotPoints, testing::ElementsAre(start, IsNear((start.x + end.x) / 2, 0), end));
+  EXPECT_EQ(start.y, 0);
   InTransaction([&] { MoveLine(upper, {0, 10}); });
   EXPECT_THAT(text->GetPosition(), IsNear(7, 5));
   Undo();
@@ -364,6 +376,26 @@ TEST_F(AssociativePosition, GoesOutOfDateWithThePlaneOfItsView) {
   EXPECT_FALSE(position->IsUpToDate());
 }
 
+// The subscriptions drive the rebuilds; an update only builds a position that hears nothing. A plain reference is
+// itself the object referenced.
+TEST_F(AssociativePosition, IsUpdatedOnlyWhileItHearsNothingAndNamesItsReference) {
+  const auto text = TextOn(line, {25, 10});
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  VYRBaseUnknown_var positional;
+  VYRBaseUnknown_var secondary;
+  EXPECT_EQ(position->GetReferencedObjects(positional, secondary), S_OK);
+  EXPECT_EQ(positional, line);
+  EXPECT_FALSE(secondary);
+
+  const VYRISpecObject_var feature(position);
+  feature->SetUpToDate(false);
+  EXPECT_EQ(feature->Update(), S_OK);
+  EXPECT_FALSE(feature->IsUpToDate());
+  VYRIDrwSubscriber_var(position)->Unsubscribe();
+  feature->Update();
+  EXPECT_TRUE(feature->IsUpToDate());
+}
+
 TEST_F(AssociativePosition, FollowsASegmentInSpace) {
   const auto segment = VYRCreateAnnSegment3D(container, {0, 0, 0}, {10, 0, 0});
   const auto position = TextOn(segment, {5, 2})->GetAssociativePosition();
@@ -377,6 +409,13 @@ TEST_F(AssociativePosition, FollowsASegmentInSpace) {
   EXPECT_EQ(position->Update3DReferenceData({4, 9, 1}), S_OK);
   position->Get3DViewPoint(anchor);
   EXPECT_THAT(anchor, IsNear3D(4, 2, 1));
+
+  // Without a reference the point is only stored.
+  const VYRIDrwAssociativePosition_var loose = Instantiate(DfDrwAssociativePosition);
+  VYRISpecAttrAccess_var(loose)->SetBoolean(Keys::GetKeyDrwAssociativePositionType3D(), true);
+  EXPECT_EQ(loose->Set3DViewPoint({1, 2, 3}, true), E_FAIL);
+  loose->Get3DViewPoint(anchor);
+  EXPECT_THAT(anchor, IsNear3D(1, 2, 3));
 }
 
 class Export final : public VYRIPVQPDFExportContext {
@@ -412,6 +451,32 @@ TEST_F(AssociativePosition, TakesUpItsReferenceAgainForAnExport) {
   }
   MoveLine(line, {0, 5});
   EXPECT_THAT(copy->GetPosition(), IsNear(25, 15));
+}
+
+// A copy that rests on what it cannot take up again, a line of another view or a sheet, lets go of it.
+TEST_F(AssociativePosition, AnExportDropsAReferenceThatCannotServe) {
+  const auto original = TextOn(line, {25, 10});
+  original->AttachOrientation(line);
+  const auto copy = TextOn(line, {1, 1});
+  copy->AttachOrientation(line);
+  const auto elsewhere = Line({0, 0}, {10, 0}, AddView());
+  copy->GetAssociativePosition()->SetPositionReferences(elsewhere, nullptr);
+  copy->GetAssociativeOrientation()->SetReference(sheet);
+  VYRBaseUnknown_Associations pairs(container);
+  pairs.AddAssociation(original->GetAssociativePosition(), copy->GetAssociativePosition());
+  pairs.AddAssociation(original->GetAssociativeOrientation(), copy->GetAssociativeOrientation());
+
+  for (const VYRBaseUnknown_var& feature : pairs.ListCopies()) {
+    EXPECT_EQ(VYRIPVQPDFExportData_var(feature)->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kExported)),
+              S_OK);
+  }
+  ExpectAssertion("Feature type not yet supported");
+  ExpectAssertion("Impossible to refresh the Associative orientation");
+  VYRISpecObject_var positional;
+  VYRISpecObject_var secondary;
+  copy->GetAssociativePosition()->GetPositionReferences(positional, secondary);
+  EXPECT_FALSE(positional);
+  EXPECT_FALSE(copy->GetAssociativeOrientation()->GetReference());
 }
 
 }  // namespace

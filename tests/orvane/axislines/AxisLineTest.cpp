@@ -40,7 +40,11 @@ TEST_F(AxisLine, ReachesAcrossTwoCirclesAndMovesOnceIsolated) {
   EXPECT_THAT(Drawn(axis), Are({-6.48, -8.64, 35.28, 47.04}));
 
   VYRIIsolate_var(axis)->Isolate();
-  VYRIMove2D_var(axis)->Transform(doubling);
+  const VYRIMove2D_var move(axis);
+  EXPECT_EQ(move->BeginMove(), S_OK);
+  move->Transform(doubling);
+  EXPECT_EQ(move->EndMove(), S_OK);
+  EXPECT_TRUE(move->GetMovedElements().IsEmpty());
   circle->SetCircleData({9, 9}, 1);
   EXPECT_THAT(Stored(axis), Are({0, 0, 0.6, 0.8, -10, 106}));
   EXPECT_THAT(Overruns(axis), Are({11.6, 11.6}));
@@ -134,6 +138,24 @@ TEST_F(AxisLine, IsACurveFromEndToEnd) {
   curve->EvaluateNormal(0, normal);
   EXPECT_THAT(normal, IsNear(0, -1));
 
+  // What a straight curve answers, whatever it holds.
+  IID type = kIid<IDMCurve2D>;
+  double start = 5;
+  double end = 5;
+  int continuity = 0;
+  bool isPeriodic = true;
+  int segments = 0;
+  EXPECT_EQ(curve->GetCurveType(type), S_OK);
+  EXPECT_EQ(type, kIid<IDMLine2D>);
+  EXPECT_EQ(curve->GetParameterRange(start, end), S_OK);
+  EXPECT_EQ(std::pair(start, end), std::pair(0.0, 1.0));
+  EXPECT_EQ(curve->GetContinuity(continuity), S_OK);
+  EXPECT_EQ(continuity, 2);
+  EXPECT_EQ(curve->GetPeriod(start, end, isPeriodic), S_OK);
+  EXPECT_EQ(std::tuple(start, end, isPeriodic), std::tuple(0.0, 0.0, false));
+  EXPECT_EQ(curve->GetSegmentCount(segments), S_OK);
+  EXPECT_EQ(segments, 1);
+
   VYRIDrwAxisLine_var(curve)->SetAxisLineOverruns(-5, -5);
   EXPECT_EQ(curve->EvaluatePoint(7, low), S_OK);
   EXPECT_THAT(low, IsNear(5, 0));
@@ -166,6 +188,9 @@ TEST_F(AxisLine, IsRebuiltOnlyWhenItsReferenceChangesAndGoesOnlyWithIt) {
   VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModifyBoundingElement(first));
   // What is told of a deletion that is no loss of a connector comes again as the feature's own deletion event.
   VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRDelete(first));
+  VYRISpecAttrAccess_var(axis)->SetDoubles("CoordVectList", {1, 1, 1, 0, 0, 1});
+  EXPECT_EQ(VYRISpecObject_var(axis)->Update(), S_OK);
+  EXPECT_THAT(Stored(axis), Are({1, 1, 1, 0, 0, 1}));
   EXPECT_EQ(rebuilt, 0);
   EXPECT_EQ(CountLines(), 1);
   VYRDfsVisuEventsToolbox::DispatchNotification(first, VYRModify(first));

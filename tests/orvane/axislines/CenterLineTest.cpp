@@ -112,6 +112,9 @@ TEST_F(CenterLine, TakesItsSizeFromAnEllipseOrKeepsItOnAPoint) {
   const VYRMathPoint2D below(3, -7);
   EXPECT_EQ(Services::SetDirectionRef(line, &below), S_OK);
   EXPECT_THAT(Stored(line), Are({3, 3, 0, 4, 10, 0}));
+  const VYRMathDirection2D diagonalUp(1, 1);
+  EXPECT_EQ(Services::SetDirectionRef(line, &diagonalUp), S_OK);
+  EXPECT_THAT(Stored(line), Are({3, 3, 2 * std::sqrt(2), 2 * std::sqrt(2), 0, 0}));
   EXPECT_FALSE(Center(Circle({0, 0}, 0.001)));
 }
 
@@ -287,6 +290,22 @@ TEST_F(ThreadOnCircle, OffersNoCircleOnACoveredAxisSinceVersionTwo) {
   SetVersion(thread, 1);
   ASSERT_TRUE(Piece(thread, u"ThreadCircle"));
   EXPECT_TRUE(Piece(thread, u"FirstAxis"));
+  VYRIPathObject_var path;
+  EXPECT_EQ(VYRDrwThreadServices::GetPathObject(u"ThreadCircle", thread, path), S_OK);
+  EXPECT_TRUE(path);
+  EXPECT_EQ(VYRDrwThreadServices::GetPathObject(u"Thread", thread, path), E_FAIL);
+  ExpectAssertion("BOOL IS FALSE");
+}
+
+TEST_F(CenterLine, OffersItsPiecesAsMarkupByName) {
+  const VYRITechnoLink_var link = Center(Circle({0, 0}, 10));
+  std::u16string text;
+  EXPECT_EQ(link->GetTechnoLinkType(text), S_OK);
+  EXPECT_EQ(text, u"Markup");
+  VYRBaseUnknown_var piece;
+  ASSERT_EQ(link->BuildMarkupGeometry(u"SecondAxis", piece), S_OK);
+  EXPECT_EQ(link->GetGeometryName(piece, text), S_OK);
+  EXPECT_EQ(text, u"SecondAxis");
 }
 
 TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {

@@ -50,6 +50,10 @@ TEST_F(LinesOnSolids, ACenterLineFindsAPlacedInstanceAndAnObliqueEdge) {
   const auto line = Center(top.ItemOf("Hole"));
   EXPECT_FALSE(IsFree(line));
   EXPECT_THAT(Stored(line), Are({120, 30, 5, 0, 0, 0}));
+  VYRIProduct_var product;
+  EXPECT_EQ(line->QueryReferenceProduct(product), S_OK);
+  EXPECT_EQ(product, top.product);
+  EXPECT_EQ(line->QueryReferenceProduct(product), E_FAIL);
 
   const GeneratedView oblique(AddView(), Shaft(10, 30), kIsometricView);
   const auto elliptical = Center(VYRQueryAll<IDMEllipse2D>(oblique.ItemsOf("Top"))[1]);
@@ -371,6 +375,15 @@ TEST_F(LinesOnSolids, AGeneratedLineDoesNotOutliveItsRequest) {
   ASSERT_EQ(CreateDrwCenterLine(view, side.product, request, {3, 4}, 5, center), S_OK);
   side.Rebuild(Shaft(10, 70));
   EXPECT_EQ(onProduct->IsGeometryComputed(), S_OK);
+  VYRISpecObject_var found;
+  EXPECT_EQ(onCell->QueryGenerationRequest(found), S_OK);
+  EXPECT_EQ(found, request);
+  EXPECT_EQ(onCell->QueryGenerationRequest(found), E_INVALIDARG);
+  VYRIProduct_var product;
+  EXPECT_EQ(onCell->QueryReferenceProduct(product), S_OK);
+  EXPECT_EQ(product, side.product);
+  found = nullptr;
+  EXPECT_EQ(Axis(Point(0, 0), Point(5, 5))->QueryGenerationRequest(found), E_FAIL);
 
   VYRDeleteFeature(request);
   side.Rebuild(Shaft(10, 80));
@@ -399,6 +412,14 @@ TEST_F(LinesOnSolids, AGeneratedThreadTakesItsRadiusFromEitherKindOfSupport) {
   EXPECT_TRUE(isPointing);
   listed->IsPointingTo(top.Face("Top"), isPointing);
   EXPECT_FALSE(isPointing);
+
+  // Set up as a center line, it finds its thread radius in its support.
+  const VYRIDrwCenterLine_var asCenterLine = Thread(Point(0, 0));
+  asCenterLine->SetReferenceFromFace({top.Face("Hole"), top.Body(), top.product}, VYRMathPoint2D(20, 30), 4.25, list);
+  EXPECT_THAT(Stored(asCenterLine), Are({20, 30, 4.25, 0, 0, 5}));
+  asCenterLine->SetReferenceFromFace({top.Face("Hole"), top.Body(), top.product}, VYRMathO2D, 1, nullptr);
+  ExpectAssertion("NULL handler");
+  EXPECT_THAT(Stored(asCenterLine), Are({20, 30, 4.25, 0, 0, 5}));
 
   const auto tapped = create(top.Tool()->AddHoleResult({"Hole"}, 12));
   EXPECT_THAT(Stored(tapped), Are({20, 30, 4.25, 0, 0, 6}));
@@ -464,7 +485,12 @@ TEST_F(LinesOnSolids, ValuationMovesAnAxisLineToTheFaceOfAnotherPart) {
   const auto axis = Axis(front.ItemOf("Hole"));
   const VYRIPrtPart_var other = VYRCreatePart(Plate(4, 70).Build());
   const VYRIDocId_var replacement = VYRCntrUtilities::GetRefDocIdFromPrdInstance(other->GetProduct());
-  EXPECT_EQ(VYRIExternalLinkValuate_var(axis)->ValuateExternalLinks(replacement), S_OK);
+  const VYRIExternalLinkValuate_var valuation(axis);
+  VYRUnicodeString text(u"kept");
+  EXPECT_EQ(valuation->GetValuationText(text), S_OK);
+  EXPECT_EQ(valuation->GetValuationTextForDocument(replacement, text), S_OK);
+  EXPECT_EQ(text, u"kept");
+  EXPECT_EQ(valuation->ValuateExternalLinks(replacement), S_OK);
   EXPECT_EQ(VYRCntrUtilities::GetProduct(ListReferencesOf(axis)[1]), other->GetProduct());
 }
 

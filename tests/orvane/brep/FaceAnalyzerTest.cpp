@@ -369,7 +369,7 @@ TEST_F(FaceWireframe, FailsSoftlyOnAFaceThatTheViewDoesNotShow) {
   EXPECT_EQ(wire.GetCircle2D(circle, true), E_FAIL);
   EXPECT_EQ(wire.GetAxisLine2D(line, kUntested, false), E_FAIL);
   EXPECT_EQ(VYRAnnWRevol2D(kTopView, &foreign).GetOrientation(), VYRAnnViewing::kNoAxis);
-  EXPECT_EQ(VYRAnnWSphere2D(kTopView, nullptr).GetAxisLine2D(line), S_FALSE);
+  EXPECT_EQ(VYRAnnWSphere2D(kTopView, nullptr).GetAxisLine2D(line, kUntested, false), S_FALSE);
 
   VYRMathTransformation unfolding;
   EXPECT_EQ(GetDepliTransfo(VYRISpecObject_var(sheet), unfolding), E_FAIL);

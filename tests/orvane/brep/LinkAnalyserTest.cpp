@@ -48,6 +48,7 @@ TEST_F(LinkAnalyser, WithoutADocumentEveryAnswerIsEmpty) {
   VYRDrw3DLinkAnalizer nothing = Of(nullptr);
   EXPECT_TRUE(nothing.IsTerminal());
   EXPECT_EQ(nothing.GetDocumentType(), VYRDrw3DLinkType::kNone);
+  EXPECT_FALSE(nothing.GetRootContainer() || nothing.GetDocument() || nothing.GetLinkable());
   EXPECT_FALSE(nothing.GetVisu(true) || nothing.GetRootProduct() || nothing.GetMainBody());
   EXPECT_TRUE(nothing.Get3DEncumbrancy(false, false).IsEmpty());
   EXPECT_EQ(nothing.Get3DTimeStamp(stamp), TimeStampResult::kNothingLinked);
@@ -63,6 +64,8 @@ TEST_F(LinkAnalyser, WithoutADocumentEveryAnswerIsEmpty) {
 TEST_F(LinkAnalyser, AShapeDocumentIsAPartOnlyWhenAskedDirectly) {
   const VYRIPrtPart_var shape = VYRCreatePart(Block(10), kShapeDocument);
   EXPECT_EQ(Of(shape).GetDocumentType(), VYRDrw3DLinkType::kPart);
+  EXPECT_EQ(Of(shape).GetDocument(), VYRGetDocumentOf(shape));
+  EXPECT_EQ(Of(shape).GetRootContainer(), VYRGetDocumentOf(shape)->GetRootContainer());
   EXPECT_EQ(VYRDrw3DLinkAnalizer(GeneratedView(view, shape, kTopView).links).GetDocumentType(),
             VYRDrw3DLinkType::kNone);
 }

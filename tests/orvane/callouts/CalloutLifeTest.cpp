@@ -94,6 +94,11 @@ TEST_F(Callout, FollowsTheScaleOfItsViewOnlyForASection) {
   SetScale(2);
   EXPECT_NE(section->GetUpdateStamp(), sectionStamp);
   EXPECT_EQ(VYRISpecObject_var(detail)->GetUpdateStamp(), detailStamp);
+
+  const int scaledStamp = section->GetUpdateStamp();
+  VYRIDftViewPositioning_var(view)->SetPosition(10, 20);
+  VYRIDftViewPositioning_var(view)->SetAngle(0.5);
+  EXPECT_EQ(section->GetUpdateStamp(), scaledStamp);
 }
 
 TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
@@ -148,6 +153,19 @@ TEST_F(PastedCallout, KeepsNoOperatorOfAnotherDrawing) {
 
   const VYRIView_var copiedView = VYRDrwCopyAndPaste({view}, other.sheet)[1];
   EXPECT_FALSE(VYRIDrwCallout_var(copiedView->GetCallouts()[1])->GetFeatureDef());
+}
+
+TEST_F(PastedCallout, PointsTheCopyAtNothingAndIgnoresWhatItIsToldToPointAt) {
+  const VYRISpecObject_var section = Section();
+  const VYRIDrwElement_var callout = Mark(section);
+  VYRListValVYRBaseUnknown_var positional{view};
+  VYRListValVYRBaseUnknown_var directional{section};
+  EXPECT_EQ(callout->GetPointedElements(positional, directional), S_OK);
+  EXPECT_TRUE(positional.IsEmpty());
+  EXPECT_TRUE(directional.IsEmpty());
+
+  EXPECT_EQ(callout->SetPointedElements({view}, {view}), S_OK);
+  EXPECT_EQ(VYRIDrwCallout_var(callout)->GetFeatureDef(), section);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/session/VYRSettingRepository.h"
@@ -30,6 +31,20 @@ TEST_F(DetailCallout, CarriesATextOnItsProfile) {
 
   VYRDftModelToolbox::DeleteSpec(text);
   EXPECT_TRUE(callout->GetNearestProfileCurve({100, 35}));
+}
+
+TEST_F(DetailCallout, CarriesAnArrowThatPointsAtItsProfile) {
+  const VYRIDrwDetailCallout_var callout = Mark(Detail());
+  const VYRIDrwArrow_var arrow = Instantiate(DfDrwArrow);
+  view->GetDressUp()->AddArrow(arrow);
+  arrow->SetHeadAssocPos(Instantiate(DfDrwAssociativePosition));
+  arrow->SetHead(100, 40, callout);
+  EXPECT_EQ(arrow->GetHeadAssocPos()->GetPositionalReference(), callout->GetNearestProfileCurve({100, 40}));
+
+  MoveProfile(callout, {10, 5});
+  VYRMathPoint2D head;
+  arrow->GetHead(head.x, head.y);
+  EXPECT_THAT(head, IsAbout(110, 45));
 }
 
 TEST_F(DetailCallout, KeepsTheOffsetOfItsLabelUntilTheLayoutChanges) {

@@ -264,4 +264,41 @@ TEST_F(ComponentAsView, IsCurrentOnItsSheetOrWhenNoViewIs) {
   EXPECT_FALSE(VYRIView_var(Place(bolt))->IsCurrent());
 }
 
+TEST_F(ComponentAsView, HasNoNameSpecificationSourceOrCalloutsAndTakesNone) {
+  const VYRIView_var component(bolt);
+  const VYRISpecObject_var callout = Instantiate(DfDrwSectionCallout);
+  const std::string before = Snapshot(bolt);
+  component->SetDressUp(view->GetDressUp());
+  component->SetViewType(ViewType::kMain);
+  component->SetViewName(view->GetViewName());
+  component->AddCallout(callout);
+  EXPECT_EQ(Snapshot(bolt), before);
+
+  EXPECT_EQ(component->GetName(), "") << "whatever its alias";
+  EXPECT_FALSE(component->GetGenerativeSpec());
+  EXPECT_FALSE(component->GetLinkedObject());
+  EXPECT_FALSE(component->Get3DContainer());
+  EXPECT_FALSE(component->GetViewName());
+  EXPECT_FALSE(component->GetViewNameParameter());
+  EXPECT_TRUE(component->GetCallouts().IsEmpty());
+  EXPECT_EQ(component->GetViewType(), ViewType::kComponent);
+  EXPECT_EQ(component->GetDressUp(), bolt);
+  EXPECT_EQ(component->GetSheet(), sheet);
+}
+
+TEST_F(ComponentAsView, ListsItsEmbeddedObjectsAndUpdatesAsAComponent) {
+  const VYRIView_var component(bolt);
+  EXPECT_TRUE(component->GetOleSites().IsEmpty());
+  const VYRISpecObject_var sites[] = {Instantiate(DfDrwText), Instantiate(DfDrwText)};
+  for (const VYRISpecObject_var& site : sites) VYRISpecAttrAccess_var(bolt)->SetSpecObject("OLESiteList", site);
+  EXPECT_EQ(component->GetOleSites(), (VYRListValVYRISpecObject_var{sites[0], sites[1]}));
+
+  const VYRISpecObject_var text = AddText(bolt, {0, 6});
+  text->SetUpToDate(false);
+  EXPECT_EQ(component->Update(nullptr), S_OK);
+  EXPECT_TRUE(text->IsUpToDate());
+  AddProbe(bolt)->buildStatus = E_FAIL;
+  EXPECT_EQ(component->Update(nullptr), S_FALSE);
+}
+
 }  // namespace

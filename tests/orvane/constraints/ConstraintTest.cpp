@@ -89,6 +89,9 @@ TEST_F(ConstraintFactory, MakesAHybridConstraintOfAGeneratedEdge) {
 
 TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
   EXPECT_TRUE(Constrain({{{circle}, {Circle({0, 0}, 1)}}})->IsAKindOf("ConstraintDYS"));
+  EXPECT_TRUE(VYRI2DConstraintFactory_var(view)
+                  ->CreateConstraintEx({{{circle}, {Circle({0, 0}, 2)}}}, ConstraintType::kConcentric)
+                  ->IsAKindOf("ConstraintDYS"));
 
   const auto axis = Line({47.5, 0}, {47.5, 60});
   const VYRICst_var symmetry = Constrain({{{Hole()}, {Hole("Top|Blind")}, {axis}}}, ConstraintType::kSymmetric);
@@ -244,6 +247,11 @@ TEST_F(HybridConstraint, UpdatesOnlyItsFirstConnector) {
 
   EXPECT_TRUE(first->IsUpToDate());
   EXPECT_FALSE(second->IsUpToDate());
+
+  VYRICst_var(constraint)->SetElement(2, Line({0, 0}, {0, 10}));
+  VYRICst_var(constraint)->SetElement(3, Line({10, 0}, {10, 10}));
+  EXPECT_EQ(constraint->Update(), S_OK);
+  EXPECT_FALSE(second->IsUpToDate()) << "it is no element any more";
 }
 
 TEST_F(HybridConstraint, IsIsolableOnlyWhenItsListedConnectorsHave2DGeometry) {
@@ -278,6 +286,21 @@ TEST_F(MeasuredConstraint, TakesAConnectorAlongOnlyAsItsLastUser) {
   VYRDeleteFeature(second);
   EXPECT_TRUE(connector->IsNull());
   EXPECT_FALSE(circle->IsNull() || Hole("Top|Blind")->IsNull());
+}
+
+TEST_F(MeasuredConstraint, IsMadeWithAValueParameterToo) {
+  const VYRICkeParm_var value = VYRICkeParmFactory_var(container)->CreateReal("Gap", 12);
+  const VYRICstFactory_var constraints(view);
+  const VYRISpecObject_var measured = constraints->CreateConstraint(
+      CstType::kDistance, {circle, Line({40, 0}, {40, 9})}, value, VYRCstVal_Mode_Measured);
+  ASSERT_TRUE(measured);
+  EXPECT_TRUE(measured->IsAKindOf(DfDrwCst));
+  EXPECT_EQ(VYRIMechanicalFeature_var(measured)->GetSupport(), view);
+  EXPECT_THAT(Listed(view, "_FtrList"), testing::Contains(measured));
+  EXPECT_THAT(Managed(), IsEmpty());
+
+  EXPECT_FALSE(constraints->CreateConstraint(CstType::kDistance, {circle, Circle({0, 0}, 1)}, value,
+                                             VYRCstVal_Mode_Constrained));
 }
 
 TEST_F(MeasuredConstraint, SurvivesTheClosingOfItsDocumentWithASharedConnector) {

@@ -62,6 +62,32 @@ TEST_F(Arrow, AnnouncesAMoveAndABuildButNoSetter) {
   EXPECT_EQ(changes->modelEvents, 2);
 }
 
+TEST_F(Arrow, KeepsItsStyleAndLengthAsGivenAndTiesItsBottomLikeItsHead) {
+  arrow->SetArrowStyle(3);
+  arrow->SetArrowLength(7.5);
+  EXPECT_EQ(arrow->GetArrowStyle(), 3);
+  EXPECT_EQ(arrow->GetArrowLength(), 7.5);
+
+  const VYRIDrwAssociativePosition_var position = Instantiate(DfDrwAssociativePosition);
+  arrow->SetBottomAssocPos(position);
+  EXPECT_EQ(arrow->GetBottomAssocPos(), position);
+  const auto point = VYRI2DWFFactory_var(view)->CreatePoint({-10, 5});
+  arrow->SetBottom(-10, 5, point);
+  point->SetPointData({-12, 6});
+  EXPECT_THAT(Bottom(), IsNear(-12, 6));
+  EXPECT_THAT(Head(), IsNear(30, 40));
+}
+
+TEST_F(Arrow, TakesNothingAlongWhenItIsMoved) {
+  const VYRIMove2D_var move(arrow);
+  EXPECT_EQ(move->BeginMove(), S_OK);
+  move->Transform(VYRMathTransformation2D::Translation({1, 2}));
+  EXPECT_EQ(move->EndMove(), S_OK);
+  EXPECT_TRUE(move->GetMovedElements().IsEmpty());
+  EXPECT_THAT(Head(), IsNear(31, 42));
+  EXPECT_THAT(Bottom(), IsNear(1, 2));
+}
+
 TEST_F(Arrow, FollowsItsReferenceAlsoAfterAnUndo) {
   const auto point = TieHeadToPoint();
   VYRTransaction move(view);
@@ -148,6 +174,7 @@ TEST_F(ArrowRep, OpensItsHeadBackwardsAlongTheShaft) {
     EXPECT_LT(std::get<DrawnPolyline>(strokes[i].shape).points.back().DistanceTo(ends[i]), 1e-3) << i;
   }
   EXPECT_EQ(rep.GetBoundingElement(), VYR2DBoundingBox(0, 10, -5, 5));
+  EXPECT_EQ(rep.GetClassId(), "VYR2DArrowRep");
 }
 
 TEST_F(ArrowRep, IsModifiedApartFromItsCopiesAndTellsItsBag) {

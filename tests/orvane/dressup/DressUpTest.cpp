@@ -91,6 +91,35 @@ TEST_F(DressUp, KeepsEachKindInItsOwnList) {
   EXPECT_EQ(dressUp->AddText(nullptr), E_FAIL);
 }
 
+TEST_F(DressUp, HandsOutEachKindAsAListOfItsOwnAndRemovesIt) {
+  using RawList = HRESULT (VYRIDrwDressUp::*)(VYRListValVYRBaseUnknown_var&);
+  const struct {
+    Adder add;
+    RawList list;
+    Adder remove;
+  } kinds[] = {
+      {&VYRIDrwDressUp::AddDimension, &VYRIDrwDressUp::GetDimensionList, &VYRIDrwDressUp::RemoveDimension},
+      {&VYRIDrwDressUp::AddArrow, &VYRIDrwDressUp::GetArrowList, &VYRIDrwDressUp::RemoveArrow},
+      {&VYRIDrwDressUp::AddText, &VYRIDrwDressUp::GetTextList, &VYRIDrwDressUp::RemoveText},
+      {&VYRIDrwDressUp::AddCenterAxisLine, &VYRIDrwDressUp::GetCenterAxisLineList,
+       &VYRIDrwDressUp::RemoveCenterAxisLine},
+      {&VYRIDrwDressUp::AddAreaFill, &VYRIDrwDressUp::GetAreaFillList, &VYRIDrwDressUp::RemoveAreaFill},
+      {&VYRIDrwDressUp::AddDimSystem, &VYRIDrwDressUp::GetDimSystemList, &VYRIDrwDressUp::RemoveDimSystem},
+  };
+  for (const auto& [add, list, remove] : kinds) {
+    const VYRISpecObject_var element = Add(add);
+    VYRListValVYRBaseUnknown_var listed;
+    EXPECT_EQ(std::invoke(list, *dressUp, listed), S_OK);
+    EXPECT_EQ(listed, VYRListValVYRBaseUnknown_var{element});
+
+    EXPECT_EQ(std::invoke(remove, *dressUp, element), S_OK);
+    EXPECT_TRUE(element->IsNull());
+    listed.RemoveAll();
+    std::invoke(list, *dressUp, listed);
+    EXPECT_TRUE(listed.IsEmpty());
+  }
+}
+
 TEST_F(DressUp, UnsubscribesAndErasesWhatItRemoves) {
   const VYRIDrwSubscriber_var text = Add(&VYRIDrwDressUp::AddText);
   const auto bag = Bag();

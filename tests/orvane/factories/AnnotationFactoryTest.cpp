@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "host/annotation/factory/VYRAnnFactoryExt.h"
 #include "host/annotation/interfaces/VYRIDftAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
@@ -132,6 +137,16 @@ TEST_F(AnnotationFactory, DrawsLinesOnTheGeometryOfItsOwnView) {
   ExpectAssertion("Reference element isn't in correct view");
 }
 
+// Nothing would remove a center line that cannot be built, so it is handed back as it is made.
+TEST_F(AnnotationFactory, HandsBackABareCenterLineInAViewWithoutDressUp) {
+  const auto circle = Circle({0, 0}, 20);
+  view->SetDressUp(nullptr);
+  const VYRIDrwCenterLine_var line = elements->CreateCenterLine(circle, nullptr);
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(VYRISpecObject_var(line)->GetFather());
+  EXPECT_EQ(container->ListMembers(kIid<VYRIDrwCenterLine>).Size(), 1);
+}
+
 TEST_F(AnnotationFactory, ServesComponentsAndLayoutViewsToo) {
   VYRIView_var component;
   ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);
@@ -148,26 +163,102 @@ TEST_F(AnnotationFactory, ServesComponentsAndLayoutViewsToo) {
   EXPECT_TRUE(Instantiate(DfViewPVQ).Answers<VYRIDftAnnotationFactory>());
 }
 
-// Keeps what the factories of a view hand to the modeler.
+// A value that one of the operations that the host does not carry out received, and the call that received them.
+using Argument = std::variant<VYRAnnArgument, int, double>;
+struct Call {
+  std::string operation;
+  std::vector<Argument> arguments;
+  friend bool operator==(const Call&, const Call&) = default;
+  friend void PrintTo(const Call& call, std::ostream* out) {
+    *out << call.operation << testing::PrintToString(call.arguments);
+  }
+};
+
+// Keeps what the factories of a view hand to the modeler, and answers a status that no host operation gives.
 class RecordingModeler : public VYRAnnFactoryExt {
  public:
+  static constexpr HRESULT kAnswer = 7;
+
   HRESULT CreateDimensionFromDefinition(const VYRDimensionDefinition& given, VYRIDrwDimDimension_var&) override {
     definition = given;
     return S_FALSE;
   }
 
-  HRESULT CreateRichBalloon(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
-    arguments = {a, b, c, d};
-    return S_FALSE;
+  HRESULT CreateDimensionSystem(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d,
+                                std::uint8_t e) override {
+    return Record("CreateDimensionSystem", {a, b, c, d, int{e}});
   }
-
+  HRESULT CreateDimensionInSystem(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
+    return Record("CreateDimensionInSystem", {a, b, c, d});
+  }
+  HRESULT CreateWelding(int a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d, VYRAnnArgument e,
+                        VYRAnnArgument f) override {
+    return Record("CreateWelding", {a, b, c, d, e, f});
+  }
+  HRESULT CreateCoordinateDimension(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, int d, int e,
+                                    VYRAnnArgument f, VYRAnnArgument g) override {
+    return Record("CreateCoordinateDimension", {a, b, c, d, e, f, g});
+  }
+  HRESULT CreateTable(VYRAnnArgument a, VYRAnnArgument b) override { return Record("CreateTable", {a, b}); }
+  HRESULT CreateTableFromTemplate(VYRAnnArgument a, VYRAnnArgument b) override {
+    return Record("CreateTableFromTemplate", {a, b});
+  }
+  HRESULT CreateArrow(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
+    return Record("CreateArrow", {a, b, c});
+  }
+  HRESULT CreateRichText(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
+    return Record("CreateRichText", {a, b, c});
+  }
+  HRESULT CreateRichTextWithLeader(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
+    return Record("CreateRichTextWithLeader", {a, b, c, d});
+  }
+  HRESULT CreateThreadDimension(int a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d,
+                                VYRAnnArgument e) override {
+    return Record("CreateThreadDimension", {a, b, c, d, e});
+  }
+  HRESULT CreateRichBalloon(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
+    return Record("CreateRichBalloon", {a, b, c, d});
+  }
+  HRESULT CreateWeldingOnElement(VYRAnnArgument a, int b, int c, VYRAnnArgument d, VYRAnnArgument e, VYRAnnArgument f,
+                                 VYRAnnArgument g, VYRAnnArgument h) override {
+    return Record("CreateWeldingOnElement", {a, b, c, d, e, f, g, h});
+  }
+  HRESULT CreateRoughnessOnElement(VYRAnnArgument a, int b, int c, VYRAnnArgument d, VYRAnnArgument e) override {
+    return Record("CreateRoughnessOnElement", {a, b, c, d, e});
+  }
+  HRESULT CreateTableWithCells(VYRAnnArgument a, int b, int c, double d, double e, VYRAnnArgument f,
+                               VYRAnnArgument g) override {
+    return Record("CreateTableWithCells", {a, b, c, d, e, f, g});
+  }
+  HRESULT CreateHoleTable(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, int d, VYRAnnArgument e,
+                          int f) override {
+    return Record("CreateHoleTable", {a, b, c, d, e, f});
+  }
+  HRESULT CreatePointTable(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, int d, VYRAnnArgument e,
+                           int f) override {
+    return Record("CreatePointTable", {a, b, c, d, e, f});
+  }
+  HRESULT CreateGDTOnElement(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
+    return Record("CreateGDTOnElement", {a, b, c});
+  }
+  HRESULT CreateDatumTargetOnElement(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c, VYRAnnArgument d) override {
+    return Record("CreateDatumTargetOnElement", {a, b, c, d});
+  }
   HRESULT CreateDatumFeatureOnElement(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
-    arguments = {a, b, c};
-    return S_FALSE;
+    return Record("CreateDatumFeatureOnElement", {a, b, c});
+  }
+  HRESULT CreateFlagNote(VYRAnnArgument a, VYRAnnArgument b, VYRAnnArgument c) override {
+    return Record("CreateFlagNote", {a, b, c});
   }
 
   VYRDimensionDefinition definition{DimensionType::kChamfer};
-  std::vector<VYRAnnArgument> arguments;
+  Call last;
+
+ private:
+  HRESULT Record(std::string operation, std::vector<Argument> arguments) {
+    last = {std::move(operation), std::move(arguments)};
+    return kAnswer;
+  }
 };
 
 const VYRTypeDeclaration kRecordingView{kDraftCatalog, "RecordingView", DfView};
@@ -228,12 +319,50 @@ TEST_F(Forwarding, CopiesTheValueOrientationOfTheOptions) {
 }
 
 TEST_F(Forwarding, PassesArgumentsAndStatusUnchangedButForTheThirdOfABalloon) {
-  const std::array<int, 5> given{};
-  const int* at = given.data();
-  EXPECT_EQ(elements->CreateDatumFeatureOnElement(at, at + 1, at + 2), S_FALSE);
-  EXPECT_THAT(modeler->arguments, ElementsAre(at, at + 1, at + 2));
-  EXPECT_EQ(VYRIDftAnnotationFactory_var(elements)->CreateRichBalloon(at, at + 1, at + 2, at + 3, at + 4), S_FALSE);
-  EXPECT_THAT(modeler->arguments, ElementsAre(at, at + 1, at + 3, at + 4));
+  const std::array<int, 8> given{};
+  const VYRAnnArgument a = &given[0], b = &given[1], c = &given[2], d = &given[3], e = &given[4], f = &given[5],
+                       g = &given[6], h = &given[7];
+  const VYRIDftAnnotationFactory_var published(elements);
+  const struct {
+    std::function<HRESULT()> call;
+    Call received;
+  } cases[] = {
+      {[&] { return elements->CreateDimensionSystem(a, b, c, d, 9); }, {"CreateDimensionSystem", {a, b, c, d, 9}}},
+      {[&] { return elements->CreateDimensionInSystem(a, b, c, d); }, {"CreateDimensionInSystem", {a, b, c, d}}},
+      {[&] { return elements->CreateDatumFeatureOnElement(a, b, c); }, {"CreateDatumFeatureOnElement", {a, b, c}}},
+      {[&] { return elements->CreateWelding(3, a, b, c, d, e); }, {"CreateWelding", {3, a, b, c, d, e}}},
+      {[&] { return elements->CreateCoordinateDimension(a, b, c, 4, 5, d, e); },
+       {"CreateCoordinateDimension", {a, b, c, 4, 5, d, e}}},
+      {[&] { return elements->CreateDatumTargetOnElement(a, b, c, d); }, {"CreateDatumTargetOnElement", {a, b, c, d}}},
+      {[&] { return elements->CreateThreadDimension(6, a, b, c, d); }, {"CreateThreadDimension", {6, a, b, c, d}}},
+      {[&] { return elements->CreateTable(a, b); }, {"CreateTable", {a, b}}},
+      {[&] { return elements->CreateTableFromTemplate(a, b); }, {"CreateTableFromTemplate", {a, b}}},
+      {[&] { return elements->CreateArrow(a, b, c); }, {"CreateArrow", {a, b, c}}},
+
+      {[&] { return published->CreateRichText(a, b, c); }, {"CreateRichText", {a, b, c}}},
+      {[&] { return published->CreateRichTextWithLeader(a, b, c, d); }, {"CreateRichTextWithLeader", {a, b, c, d}}},
+      {[&] { return published->CreateThreadDimension(6, a, b, c, d); }, {"CreateThreadDimension", {6, a, b, c, d}}},
+      {[&] { return published->CreateTable(a, b); }, {"CreateTable", {a, b}}},
+      {[&] { return published->CreateRichBalloon(a, b, c, d, e); }, {"CreateRichBalloon", {a, b, d, e}}},
+      {[&] { return published->CreateWeldingOnElement(a, 1, 2, b, c, d, e, f); },
+       {"CreateWeldingOnElement", {a, 1, 2, b, c, d, e, f}}},
+      {[&] { return published->CreateRoughnessOnElement(a, 1, 2, b, c); },
+       {"CreateRoughnessOnElement", {a, 1, 2, b, c}}},
+      {[&] { return published->CreateTableWithCells(a, 3, 4, 2.5, 7.5, b, c); },
+       {"CreateTableWithCells", {a, 3, 4, 2.5, 7.5, b, c}}},
+      {[&] { return published->CreateHoleTable(a, b, c, 5, d, 6); }, {"CreateHoleTable", {a, b, c, 5, d, 6}}},
+      {[&] { return published->CreatePointTable(a, b, c, 5, d, 6); }, {"CreatePointTable", {a, b, c, 5, d, 6}}},
+      {[&] { return published->CreateGDTOnElement(a, b, c); }, {"CreateGDTOnElement", {a, b, c}}},
+      {[&] { return published->CreateDatumTargetOnElement(e, f, g, h); }, {"CreateDatumTargetOnElement", {e, f, g, h}}},
+      {[&] { return published->CreateDatumFeatureOnElement(f, g, h); }, {"CreateDatumFeatureOnElement", {f, g, h}}},
+      {[&] { return published->CreateFlagNote(a, b, c); }, {"CreateFlagNote", {a, b, c}}},
+  };
+  for (const auto& [call, received] : cases) {
+    SCOPED_TRACE(received.operation);
+    modeler->last = {};
+    EXPECT_EQ(call(), RecordingModeler::kAnswer);
+    EXPECT_EQ(modeler->last, received);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
@@ -18,6 +20,7 @@
 #include "orvane/factories/drawing/VYRDrwFactoryImpl.h"
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
 #include "orvane/views/operators/VYRDrwOperatorCreators.h"
+#include "tests/support/Snapshot.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -34,6 +37,81 @@ std::vector<std::pair<VYRISpecObject_var, int>> ElementsOf(const VYRIDrwRelation
   for (const VYRRelationElement& entry : relation->GetElements())
     elements.emplace_back(entry.element, static_cast<int>(entry.role));
   return elements;
+}
+
+// An operation of the factory, with arguments that a refusal does not read, and whether the factory of a 2D layout
+// serves it too.
+struct Operation {
+  const char* name;
+  bool servedByLayouts;
+  std::function<HRESULT(VYRIDrwFactory&, VYRISpecObject_var&)> call;
+};
+
+// All of them, in the order of the interface. The relations take their elements from `elements`.
+std::vector<Operation> EveryOperation(const VYRViewRelationElements& elements) {
+  using Factory = VYRIDrwFactory;
+  using Out = VYRISpecObject_var;
+  const auto plain = [](Creator create) {
+    return [create](Factory& factory, Out& out) { return (factory.*create)(out); };
+  };
+  const auto ofOperator = [](HRESULT (Factory::*create)(const VYRISpecObject_var&, VYROutHandle)) {
+    return [create](Factory& factory, Out& out) { return (factory.*create)(nullptr, out); };
+  };
+  const auto ofCallout = [](HRESULT (Factory::*create)(const VYRISpecObject_var&, int, VYROutHandle)) {
+    return [create](Factory& factory, Out& out) { return (factory.*create)(nullptr, 1, out); };
+  };
+  const auto ofDetail =
+      [](HRESULT (Factory::*create)(const VYRISpecObject_var&, const VYRISpecObject_var&, VYROutHandle)) {
+        return [create](Factory& factory, Out& out) { return (factory.*create)(nullptr, nullptr, out); };
+      };
+  const auto ofComponent = [](HRESULT (Factory::*create)(VYROutHandle, int)) {
+    return [create](Factory& factory, Out& out) { return (factory.*create)(out, 0); };
+  };
+  return {
+      {"CreateDrawing", false, [](Factory& factory, Out& out) { return factory.CreateDrawing(out, nullptr); }},
+      {"CreateSheet", false, plain(&Factory::CreateSheet)},
+      {"CreateView", false, plain(&Factory::CreateView)},
+      {"CreateViewName", true, plain(&Factory::CreateViewName)},
+      {"CreateDressUp", true, plain(&Factory::CreateDressUp)},
+      {"CreateViewRelation", true,
+       [elements](Factory& factory, Out& out) { return factory.CreateViewRelation(elements, {}, out); }},
+      {"CreateControlRelation", true,
+       [elements](Factory& factory, Out& out) {
+         return factory.CreateControlRelation({elements[0], elements[1], elements[2], elements[3]}, out);
+       }},
+      {"CreateFormat", true, plain(&Factory::CreateFormat)},
+      {"CreateGenerativeViewSpec", false, plain(&Factory::CreateGenerativeViewSpec)},
+      {"CreateCalloutForView", false, ofCallout(&Factory::CreateCalloutForView)},
+      {"CreateDetailCallout", false, ofCallout(&Factory::CreateDetailCallout)},
+      {"CreateProjectionCallout", false, ofCallout(&Factory::CreateProjectionCallout)},
+      {"CreateSectionCallout", false, ofCallout(&Factory::CreateSectionCallout)},
+      {"CreateBreakCallout", false, ofCallout(&Factory::CreateBreakCallout)},
+      {"CreateProjectionOperator", false, ofOperator(&Factory::CreateProjectionOperator)},
+      {"CreateSectionOperator", false, ofOperator(&Factory::CreateSectionOperator)},
+      {"CreateDetailOperator", false, ofDetail(&Factory::CreateDetailOperator)},
+      {"CreateQuickDetailOperator", false, ofDetail(&Factory::CreateQuickDetailOperator)},
+      {"CreateBreakView", false, ofOperator(&Factory::CreateBreakView)},
+      {"CreateBrokenLines", false, [](Factory& factory, Out& out) { return factory.CreateBrokenLines({}, {}, out); }},
+      {"CreateBreakOut", false, ofOperator(&Factory::CreateBreakOut)},
+      {"CreateProjectedAxis", false, plain(&Factory::CreateProjectedAxis)},
+      {"CreateProjectedPlane", false, plain(&Factory::CreateProjectedPlane)},
+      {"CreatePatternMappingTable", false, plain(&Factory::CreatePatternMappingTable)},
+      {"CreatePattern", true, plain(&Factory::CreatePattern)},
+      {"CreateHatchingPattern", true, plain(&Factory::CreateHatchingPattern)},
+      {"CreateDottingPattern", true, plain(&Factory::CreateDottingPattern)},
+      {"CreateColoringPattern", true, plain(&Factory::CreateColoringPattern)},
+      {"CreateMotifPattern", true, plain(&Factory::CreateMotifPattern)},
+      {"Create2DComponentWithMakeUp", true, ofComponent(&Factory::Create2DComponentWithMakeUp)},
+      {"CreateViewWithMakeUp", false, plain(&Factory::CreateViewWithMakeUp)},
+      {"Create2DComponent", true, ofComponent(&Factory::Create2DComponent)},
+      {"CreateViewMakeUp", true, plain(&Factory::CreateViewMakeUp)},
+      {"CreateGenViewLinks", false, plain(&Factory::CreateGenViewLinks)},
+      {"CreateBox3D", false, plain(&Factory::CreateBox3D)},
+      {"CreateAxisSystem", false, plain(&Factory::CreateAxisSystem)},
+      {"CreateGenDimInfo", false, plain(&Factory::CreateGenDimInfo)},
+      {"CreateTechnoCtor", false, plain(&Factory::CreateTechnoCtor)},
+      {"CreateGenRep", false, plain(&Factory::CreateGenRep)},
+  };
 }
 
 TEST_F(DraftingFactory, MakesEachSmallFeatureFromItsStartUp) {
@@ -67,6 +145,9 @@ TEST_F(DraftingFactory, MakesEachSmallFeatureFromItsStartUp) {
     EXPECT_EQ(IsOnLayerZero(feature), c.onLayerZero);
   }
   EXPECT_EQ(Create<VYRIDftFormat>(&VYRIDrwFactory::CreateFormat)->GetFormatName(), "Custom");
+  int version = 0;
+  Create<VYRIDftGenVersion>(&VYRIDrwFactory::CreateBox3D)->GetGenVersion(version);
+  EXPECT_EQ(version, kCurrentGenVersion);
 }
 
 TEST_F(DraftingFactory, MakesTheStartUpOfProjectedGeometryOnce) {
@@ -107,34 +188,29 @@ TEST_F(DraftingFactory, OfALayoutServesOnlyTheSharedCreators) {
 
 TEST_F(DraftingFactory, OfALayoutRefusesEachCreatorThatOnlyDrawingsServe) {
   const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
-  const std::pair<Creator, HRESULT> cases[] = {
-      {&VYRIDrwFactory::CreateDressUp, S_OK},
-      {&VYRIDrwFactory::CreatePattern, S_OK},
-      {&VYRIDrwFactory::CreateHatchingPattern, S_OK},
-      {&VYRIDrwFactory::CreateDottingPattern, S_OK},
-      {&VYRIDrwFactory::CreateColoringPattern, S_OK},
-      {&VYRIDrwFactory::CreateMotifPattern, S_OK},
-      {&VYRIDrwFactory::CreateViewMakeUp, S_OK},
-      {&VYRIDrwFactory::CreateView, E_NOTIMPL},
-      {&VYRIDrwFactory::CreateViewWithMakeUp, E_NOTIMPL},
-      {&VYRIDrwFactory::CreateGenerativeViewSpec, E_NOTIMPL},
-      {&VYRIDrwFactory::CreateProjectedAxis, E_NOTIMPL},
-      {&VYRIDrwFactory::CreatePatternMappingTable, E_NOTIMPL},
-      {&VYRIDrwFactory::CreateBox3D, E_NOTIMPL},
-      {&VYRIDrwFactory::CreateGenRep, E_NOTIMPL},
-  };
-  for (const auto& [create, status] : cases) {
+  VYRViewRelationElements elements;
+  for (VYRISpecObject_var& element : elements) element = VYRICkeParmFactory_var(layout)->CreateReal("element", 30);
+
+  for (const Operation& operation : EveryOperation(elements)) {
+    SCOPED_TRACE(operation.name);
     VYRISpecObject_var feature;
-    EXPECT_EQ(((*layout).*create)(feature), status);
-    EXPECT_EQ(static_cast<bool>(feature), status == S_OK);
-    if (status == E_NOTIMPL) ExpectAssertion("Method is PVQ deprecated");
+    EXPECT_EQ(operation.call(*layout, feature), operation.servedByLayouts ? S_OK : E_NOTIMPL);
+    EXPECT_EQ(static_cast<bool>(feature), operation.servedByLayouts);
+    if (!operation.servedByLayouts) ExpectAssertion("Method is PVQ deprecated");
   }
 }
 
-TEST_F(DraftingFactory, OfADrawingFeatureRefuses) {
-  VYRISpecObject_var feature;
-  EXPECT_EQ(VYRIDrwFactory_var(drawing)->CreateDressUp(feature), E_NOTIMPL);
-  ExpectAssertion("Not Implemented");
+TEST_F(DraftingFactory, OfADrawingFeatureRefusesEveryOperation) {
+  const VYRIDrwFactory_var ofDrawing(drawing);
+  const int features = CountFeatures(document);
+  for (const Operation& operation : EveryOperation({})) {
+    SCOPED_TRACE(operation.name);
+    VYRISpecObject_var feature = view;
+    EXPECT_EQ(operation.call(*ofDrawing, feature), E_NOTIMPL);
+    EXPECT_EQ(feature, view);
+    ExpectAssertion("Not Implemented");
+  }
+  EXPECT_EQ(CountFeatures(document), features);
 }
 
 TEST_F(DraftingFactory, IsNotReadyWhenTheEnvironmentSaysSoAndStillCreates) {
@@ -143,6 +219,14 @@ TEST_F(DraftingFactory, IsNotReadyWhenTheEnvironmentSaysSoAndStillCreates) {
     EXPECT_FALSE(Factory(container)->IsContainerReady());
     EXPECT_TRUE(AddView());
   });
+  EXPECT_TRUE(Factory(container)->IsContainerReady());
+}
+
+TEST_F(DraftingFactory, OfALayoutIsNeverReady) {
+  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  const auto* adapter = dynamic_cast<const VYRDrwFactoryImplAdapter*>(layout.get());
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_FALSE(adapter->IsContainerReady());
 }
 
 TEST_F(DraftingFactory, TellsWhatLiesDirectlyInASheet) {
@@ -199,6 +283,27 @@ TEST_F(DraftingFactory, MakesOperatorsThroughTheCreatorsOfTheViewsContainer) {
   EXPECT_EQ(section->GetSpecObject("CalloutViewDef"), other);
   EXPECT_EQ(projection->GetSpecObject("CalloutViewDef"), other);
   EXPECT_FALSE(projection->IsValuated("Version"));
+}
+
+TEST_F(DraftingFactory, StampsEveryOperatorWithTheCurrentGenerationVersion) {
+  using Make = std::function<HRESULT(VYRISpecObject_var&)>;
+  const std::pair<const char*, Make> operators[] = {
+      {"projection", [&](VYRISpecObject_var& out) { return factory->CreateProjectionOperator(view, out); }},
+      {"section", [&](VYRISpecObject_var& out) { return factory->CreateSectionOperator(view, out); }},
+      {"detail", [&](VYRISpecObject_var& out) { return factory->CreateDetailOperator(AddView(), view, out); }},
+      {"quick detail",
+       [&](VYRISpecObject_var& out) { return factory->CreateQuickDetailOperator(AddView(), view, out); }},
+      {"broken view", [&](VYRISpecObject_var& out) { return factory->CreateBreakView(AddView(), out); }},
+      {"break-out", [&](VYRISpecObject_var& out) { return factory->CreateBreakOut(AddView(), out); }},
+  };
+  for (const auto& [kind, make] : operators) {
+    SCOPED_TRACE(kind);
+    VYRISpecObject_var made;
+    ASSERT_EQ(make(made), S_OK);
+    int version = 0;
+    EXPECT_EQ(VYRIDftGenVersion_var(made)->GetGenVersion(version), S_OK);
+    EXPECT_EQ(version, kCurrentGenVersion);
+  }
 }
 
 TEST_F(DraftingFactory, MovesAProfileFromItsSheetIntoABreakOut) {

@@ -93,6 +93,12 @@ TEST_F(AreaFillCreation, WithoutASeedNeedsExactlyOneRegion) {
   EXPECT_EQ(compute.IsThereAClosedAreaFromElements(AFTolType::kFine, Draw(Sides(0, 0, 9, 9)), nullptr), S_OK);
   ASSERT_EQ(compute.CreateOrRerouteAreaFill(fill, false), S_OK);
   EXPECT_EQ(Stored()->GetDouble("tolerance"), 0.001);
+  AFTolType type = AFTolType::kCoarse;
+  EXPECT_EQ(VYRDrwAreaFillServices::GetToleranceType(fill, type), S_OK);
+  EXPECT_EQ(type, AFTolType::kFine);
+  EXPECT_EQ(VYRDrwAreaFillServices::GetToleranceType(nullptr, type), E_UNEXPECTED);
+  ExpectAssertion("ON POINTER");
+  EXPECT_EQ(type, AFTolType::kCoarse);
 }
 
 TEST_F(AreaFillCreation, MakesPointsOnRequestAndOfGeneratedCurves) {

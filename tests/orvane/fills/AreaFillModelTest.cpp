@@ -236,6 +236,15 @@ TEST_F(AreaFillStyle, NamesTheEqualStandardPatternAndNotTheComment) {
   EXPECT_EQ(NameInStyle(), "Crossed");
   EXPECT_EQ(CountStandardPatterns(), count);
   EXPECT_TRUE(NewFillGets(*crossed));
+
+  // The one style type of a fill is what its style is found by.
+  const VYRIDftElementWithStyle_var hooks(fill);
+  std::vector<VYRUnicodeString> types;
+  EXPECT_EQ(hooks->GetStyleObjectTypes(types), S_OK);
+  EXPECT_THAT(types, ElementsAre(VYRUnicodeString("AreaFill")));
+  VYRIDftStyle_var found;
+  EXPECT_EQ(hooks->GetStyle(found), S_OK);
+  EXPECT_EQ(found, style);
 }
 
 TEST_F(AreaFillStyle, AddsANewPatternToTheStandardUnderANameThatLeadsBackToIt) {

@@ -220,6 +220,9 @@ class PatternChooser : public WithBuiltInTable {
 
 TEST_F(PatternChooser, MovesAndClearsTheChoiceByClicks) {
   Open(&table);
+  EXPECT_EQ(chooser->GetResourceFilename(0), "VYRPatternFrameChooser");
+  EXPECT_EQ(chooser->GetResourceFilename(1), "VYRFrmDialog");
+  EXPECT_EQ(chooser->GetResourceFilename(2), "");
   EXPECT_EQ(viewer->GetWindow(), VYR2DBoundingBox(-150, 150, -100, 100));
   EXPECT_EQ(BoxOf(VYRRender::Record(*viewer->GetBags()[0])[0].shape), VYR2DBoundingBox(-125, -75, 25, 75));
 
@@ -276,6 +279,24 @@ TEST_F(PatternChooser, HighlightsTheCellUnderThePointerWithItsName) {
   combo->Select(2);
   viewer->MovePointer({0, 50});
   EXPECT_THAT(Texts(), ElementsAre("Dotting"));
+}
+
+// A pattern without name is named by its kind.
+TEST_F(PatternChooser, NamesAnUnnamedPatternByItsKind) {
+  const VYRPatternTable empty;
+  Open(&empty);
+  const VYRHatchingPattern hatching(5, {{0, 45, 2, 1, 1, 0xFF}});
+  const VYRMotifPattern motif(7);
+  std::vector<VYRHandle<VYRPatternCell>> cells;
+  for (const auto& [pattern, x] : {std::pair<const VYRPatternVisu*, float>{&hatching, 0}, {&motif, 50}}) {
+    cells.push_back(
+        VYRMake<VYRPatternCell>(chooser, viewer, pattern, VYRMathPoint2Df(x, 0), VYRMathPoint2Df(x + 40, 40)));
+    viewer->AddRep(cells.back()->GetBag());
+  }
+  viewer->MovePointer({20, 20});
+  EXPECT_THAT(Texts(), ElementsAre("Hatching"));
+  viewer->MovePointer({70, 20});
+  EXPECT_THAT(Texts(), ElementsAre("Type None"));
 }
 
 TEST_F(PatternChooser, OnlyShowsWhenItIsNotSelectable) {

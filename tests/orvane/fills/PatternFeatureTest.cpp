@@ -36,6 +36,11 @@ TEST_F(PatternValue, ACopyIsANewPatternAndAnAssignmentTakesEverything) {
   EXPECT_EQ(clone->name.GetText(), "Bricks");
   EXPECT_TRUE(clone->longName.IsEmpty());
   EXPECT_TRUE(VYRPatternVisu(source).name.IsEmpty());
+  const std::unique_ptr<VYRPatternVisu> typeOnly = VYRPatternVisu(source).Clone();
+  EXPECT_EQ(typeOnly->type, PatternType::kMotif);
+  EXPECT_TRUE(typeOnly->name.IsEmpty());
+  EXPECT_FALSE(VYRPatternAs<VYRMotifPattern>(typeOnly.get()));
+  EXPECT_EQ(VYRPatternAs<VYRMotifPattern>(clone.get()), clone.get());
 
   VYRMotifPattern target;
   target = source;
@@ -68,6 +73,11 @@ TEST_F(PatternValue, CutsItsNameAfterAWholeCharacter) {
   EXPECT_EQ(value.name.GetText(), "abcdefghijklmnop");
   value.name = u"abcdefghijklmn€";
   EXPECT_EQ(value.name.GetText(), "abcdefghijklmn");
+  const std::u16string fortySix(46, u'a');
+  value.longName = fortySix + u"é€";
+  EXPECT_EQ(value.longName.GetText(), fortySix + u"é");
+  value.longName = fortySix + u"€";
+  EXPECT_EQ(value.longName.GetText(), fortySix);
 }
 
 class PatternFeature : public VYRDrawingTest {
@@ -122,6 +132,13 @@ TEST_F(PatternFeature, IgnoresAValueOfAnotherKind) {
     feature->SetPatternDefinition(nullptr);
   }
   EXPECT_EQ(Snapshot(view), before);
+
+  // The feature of no pattern keeps a comment, but no value.
+  features[0]->SetComment(u"Plain");
+  EXPECT_EQ(features[0]->GetComment(), u"Plain");
+  EXPECT_EQ(features[0]->GetPatternDefinition()->type, PatternType::kNone);
+  VYRIDrwMotifPattern_var(features[3])->SetVectorImage(VYRMake<VYRVectorImage>(2, 2));
+  EXPECT_FALSE(VYRIDrwMotifPattern_var(features[3])->GetVectorImage());
 }
 
 TEST_F(PatternFeature, TurnsAndRestylesAllHatchesButSpacesOnlyTheFirst) {

@@ -1,11 +1,13 @@
 #include <limits>
 
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DSimpleReps.h"
 #include "host/graphics/images/VYRGraphicMaterial.h"
 #include "host/graphics/render/VYRSvgWriter.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/VYRRecord.h"
 #include "host/system/session/VYREnvironment.h"
 #include "tests/orvane/pictures/PictureFixture.h"
@@ -59,6 +61,18 @@ TEST_F(PictureDisplay, ATurnedPictureIsTexturedUntilTheTurnIsUndone) {
   document->GetJournal().Undo();
   EXPECT_TRUE(NewContent<VYR2DImagePixelRep>(picture));
   EXPECT_THAT(DrawnCorners(view), AreAt({{30, 25}, {80, 25}, {80, 60}, {30, 60}}));
+}
+
+// An image has no lines or points of its own to take properties, and neither has an embedded object.
+TEST_F(PictureDisplay, TakesVisualPropertiesOnlyAsAWhole) {
+  const VYRBaseUnknown_var embedded = VYRInsertObject(view, MakeSampleImage(6, 4)->WriteMemBMP(), {5, 5}, 30, 20);
+  for (const VYRIVisProperties_var& properties :
+       {VYRIVisProperties_var(AddPicture()), VYRIVisProperties_var(embedded)}) {
+    EXPECT_EQ(properties->AcceptsGeometryType(VisGeometryType::kWhole), S_OK);
+    for (const VisGeometryType part : {VisGeometryType::kLine, VisGeometryType::kPoint, VisGeometryType::kDitto}) {
+      EXPECT_EQ(properties->AcceptsGeometryType(part), E_FAIL);
+    }
+  }
 }
 
 TEST_F(PictureDisplay, AGreyPictureIsNeverTextured) {

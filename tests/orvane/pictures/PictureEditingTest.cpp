@@ -22,7 +22,10 @@ TEST_F(PictureEditing, IsShownWhereAMovePutsItsCorners) {
   const Points start = DrawnCorners(view);
   for (const auto& [transformation, corners] : moves) {
     VYRTransaction move(picture);
+    EXPECT_EQ(picture->BeginMove(), S_OK);
     picture->Transform(transformation);
+    EXPECT_EQ(picture->EndMove(), S_OK);
+    EXPECT_TRUE(picture->GetMovedElements().IsEmpty());
     move.Commit();
     EXPECT_THAT(Corners(picture), AreAt(corners));
     EXPECT_THAT(DrawnCorners(view), AreAt(corners));
@@ -60,7 +63,9 @@ TEST_F(PictureEditing, AMoveAndItsUndoTouchNoPixel) {
 TEST_F(PictureEditing, ExplodeIgnoresRotationAndTheFirstVersion) {
   const VYRIDftEquivMatrixForExplode_var picture = AddPicture();
   const Transformation placement = Transformation::Rotation(VYRPIBY2) * Transformation::Scaling(2);
+  EXPECT_EQ(picture->BeginExplode(), S_OK);
   picture->TransformForExplode(placement);
+  EXPECT_EQ(picture->EndExplode(), S_OK);
   const Points exploded{{-40, 20}, {160, 20}, {160, 120}, {-40, 120}};
   EXPECT_THAT(Corners(picture), AreAt(exploded));
   VYRISpecAttrAccess_var(picture)->SetInteger(Keys::GetKeyDrwPictureVersion(), kFirstPictureVersion);

@@ -44,6 +44,12 @@ TEST_F(Picture, TakesItsSizeFromTheImageAndJoinsTheView) {
   second->GetLockRatio(locked);
   EXPECT_EQ(original, VYRMathPoint2D(50, 50));
   EXPECT_TRUE(locked);
+  second->SetLockRatio(false);
+  second->GetLockRatio(locked);
+  EXPECT_FALSE(locked);
+  second->SetLockRatio(true);
+  second->GetLockRatio(locked);
+  EXPECT_TRUE(locked);
 }
 
 TEST_F(Picture, AVectorPictureTakesTheImageSizeAndIsMeasuredOnTheSheet) {

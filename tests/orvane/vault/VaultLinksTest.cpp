@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/document/VYRDrawingDocument.h"
 #include "host/features/VYRDocument.h"
@@ -304,6 +306,49 @@ TEST_F(VaultLinks, ATextPointsToTheOtherDocumentsThatItTakesParametersFrom) {
   EXPECT_EQ(time, kSaved);
   EXPECT_EQ(integration->GetPointedDocTimeStamp(1, time), E_INVALIDARG);
   EXPECT_EQ(integration->InitDataBeforeSaveOperation(), E_NOTIMPL);
+}
+
+TEST_F(VaultLinks, ADrawingOrATextAnswersNotImplementedToWhatItDoesNotServe) {
+  using Integration = VYRIPDMDocumentIntegration1;
+  using Question = std::function<HRESULT(Integration&)>;
+  int count = 0;
+  VYRUnicodeString type;
+  const Question arPathCount = [&](Integration& of) { return of.GetARPathCount(count); };
+  const Question arPath = [&](Integration& of) {
+    VYRIPDMARPath_var path;
+    return of.GetARPath(0, type, path);
+  };
+  const Question documentCount = [&](Integration& of) { return of.GetPointedDocumentCount(count); };
+  const Question document = [&](Integration& of) {
+    VYRDocument_var pointed;
+    return of.GetPointedDocument(0, type, pointed);
+  };
+  const Question documentId = [&](Integration& of) {
+    VYRIDocId_var id;
+    return of.GetPointedDocId(0, type, id);
+  };
+  const Question timeStamp = [&](Integration& of) {
+    VYRTime time;
+    return of.GetPointedDocTimeStamp(0, time);
+  };
+  const Question objectCount = [&](Integration& of) { return of.GetPointedNorvelObjectCount(count); };
+  const Question object = [&](Integration& of) {
+    VYRIPDMPointedObject_var pointed;
+    return of.GetPointedNorvelObject(0, type, pointed);
+  };
+  const Question accept = [](Integration& of) { return of.AcceptPersistencyIntoPDM(""); };
+  const Question prepare = [](Integration& of) { return of.InitDataBeforeSaveOperation(); };
+
+  const auto adapter = VYRMake<VYRDrwPDMDocumentIntegrationAdpt>();
+  for (const Question& question :
+       {arPathCount, arPath, documentCount, document, documentId, timeStamp, objectCount, object}) {
+    EXPECT_EQ(question(*adapter), E_NOTIMPL);
+  }
+  const VYRIPDMDocumentIntegration1_var text = AddText(view, {0, 0});
+  for (const Question& question : {accept, prepare, arPathCount, arPath, document, objectCount, object})
+    EXPECT_EQ(question(*text), E_NOTIMPL);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(type, "");
 }
 
 // What an application derives from the adapter.

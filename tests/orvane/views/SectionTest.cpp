@@ -266,6 +266,13 @@ TEST_F(LinkedSection, KeepsItsFirstLinkAndDescribesIt) {
   EXPECT_FALSE(constructor);
 }
 
+TEST_F(AuxiliaryView, IsTracedWhenItCannotBeMade) {
+  const VYRTraceCapture trace("DRWERROR");
+  spec->AddProjection(Profile({{0, 0}, {9, 0}}), VYRMathJ, nullptr);
+  EXPECT_EQ(spec->GetProjectionNumber(), 0);
+  EXPECT_THAT(trace.GetText(), testing::HasSubstr("AddProjection -----> Erreur creation de projection"));
+}
+
 TEST_F(AuxiliaryView, FoldsAboutItsLineAndTurnsUpright) {
   const VYRISketch_var profile = Profile();
   ImportLine(profile, {9, 0}, {0, 0});
