@@ -409,6 +409,8 @@ std::vector<VYRIView_var> Soak::Views() const {
   std::vector<VYRIView_var> views{drawing_.view,   top_->view,       section_->view, detail_->view,
                                   exploded_->view, auxiliary_->view, front_->view};
   for (const VYRIView_var& view : ShapedViews()) views.push_back(view);
+  // A view of the scene may have been removed, as the public interface can.
+  std::erase_if(views, [](const VYRIView_var& view) { return view->IsNull(); });
   return views;
 }
 

@@ -244,7 +244,8 @@ void Soak::ChangeAttachment() {
     case 3: Refused(changed->SetRelativeShift(OddOr(Between(-10, 10)))); break;
     case 4: {
       const VYRMathPoint2D point = PointInPlate();
-      Refused(changed->SetViewPoint({OddOr(point.x), point.y}, Below(2) == 0));
+      const double x = OddOr(point.x);
+      Refused(changed->SetViewPoint({x, point.y}, Below(2) == 0));
       break;
     }
     default: {
@@ -303,7 +304,11 @@ void Soak::MoveDitto() {
   if (!ditto) return;
   const VYRI2DDitto_var moved(*ditto);
   Map placement = Map::Translation({Between(-10, 10), Between(-10, 10)}) * moved->GetPlacement();
-  if (Below(3) == 0) placement = Map::Rotation(Between(-3, 3), PointInPlate()) * moved->GetPlacement();
+  if (Below(3) == 0) {
+    // The order in which the arguments of a call are worked out is the compiler's choice.
+    const double angle = Between(-3, 3);
+    placement = Map::Rotation(angle, PointInPlate()) * moved->GetPlacement();
+  }
   if (Below(6) == 0) placement = Map::Scaling(OddOr(0)) * moved->GetPlacement();
   Refused(moved->SetPlacement(placement));
 }
@@ -340,8 +345,9 @@ void Soak::GiveDittoALeader() {
     return withLeader->RemoveLeader(leader);
   }
   const VYRMathPoint2D tip = PointInPlate();
-  const VYRIDrwLeader_var leader = VYRDrwGeneralTextFactory(drawing_.container)
-                                       .CreateLeader(1 + Below(10), OddOr(tip.x), tip.y, HeadSymbol::kFilled);
+  const int anchor = 1 + Below(10);
+  const VYRIDrwLeader_var leader =
+      VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(anchor, OddOr(tip.x), tip.y, HeadSymbol::kFilled);
   if (!leader) return Refused(E_INVALIDARG);
   withLeader->AddLeader(leader);
 }
@@ -367,7 +373,8 @@ void Soak::DrawArrow() {
   const VYRMathPoint2D bottom = PointInPlate();
   const VYRMathPoint2D head = PointInPlate();
   arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
-  arrow->SetHead(OddOr(head.x), head.y, Pick(references).value_or(nullptr));
+  const double headX = OddOr(head.x);
+  arrow->SetHead(headX, head.y, Pick(references).value_or(nullptr));
 }
 
 // The free arrows of the views and the markup arrows of their callouts.
@@ -446,10 +453,11 @@ void Soak::Constrain() {
   const auto type = concentric ? ConstraintType::kConcentric : static_cast<ConstraintType>(Below(13));
   VYRISpecObject_var constraint;
   switch (Below(5)) {
-    case 0:
-      constraint = VYRICstFactory_var(view)->CreateStdConstraint(static_cast<CstType>(Below(11)), standard,
-                                                                 OddOr(Between(0, 50)), mode);
+    case 0: {
+      const auto standardType = static_cast<CstType>(Below(11));
+      constraint = VYRICstFactory_var(view)->CreateStdConstraint(standardType, standard, OddOr(Between(0, 50)), mode);
       break;
+    }
     case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
     case 2: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintEx({{first, second, third}}, type); break;
     default: constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{first, second, third}}, type);

@@ -181,12 +181,15 @@ void Soak::ShapeView() {
       } else {
         profile->CreateLine(from, to);
       }
-      TryBad([&] {
-        return spec->AddSection(Below(3) == 0 ? nullptr : VYRISketch_var(profile), /*unfold=*/Below(2) == 0,
-                                /*type=*/Below(2), isBad ? VYRMathVector(BadReal(), 0, 0) : side,
-                                isBad && Below(2) == 0 ? nullptr : parent, /*sectionMode=*/isBad ? 7 : Below(3),
-                                nullptr, nullptr);
-      });
+      {
+        const VYRISketch_var cut = Below(3) == 0 ? nullptr : VYRISketch_var(profile);
+        const bool unfold = Below(2) == 0;
+        const int type = Below(2);
+        const VYRMathVector looking = isBad ? VYRMathVector(BadReal(), 0, 0) : side;
+        const VYRIView_var calloutView = isBad && Below(2) == 0 ? nullptr : parent;
+        const int mode = isBad ? 7 : Below(3);
+        TryBad([&] { return spec->AddSection(cut, unfold, type, looking, calloutView, mode, nullptr, nullptr); });
+      }
       if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
         spec->SetProjectionPlane(driver->ComputeViewPlane());
       }
@@ -252,21 +255,28 @@ void Soak::ChangeViewOptions() {
   switch (Below(9)) {
     case 0: spec->SetHiddenLinesMode(isBad ? -3 : Below(2)); break;
     case 1: TryBad([&] { return spec->SetFilletRep(static_cast<FilletRep>(isBad ? 9 : Below(5))); }); break;
-    case 2:
-      TryBad(
-          [&] { return spec->SetDressUpGeneration(isBad ? "VYRIDrwText" : kDressUpKinds[Below(3)], Below(2) == 0); });
+    case 2: {
+      const char* const kind = isBad ? "VYRIDrwText" : kDressUpKinds[Below(3)];
+      const bool generate = Below(2) == 0;
+      TryBad([&] { return spec->SetDressUpGeneration(kind, generate); });
       break;
+    }
     case 3:
       TryBad([&] { return spec->SetRepresentationMode(static_cast<RepresentationMode>(isBad ? 3 : Below(3))); });
       break;
     case 4: {
       const std::array modes{0, 1, 3, 32};
-      TryBad([&] { return spec->SetImageMode(isBad ? 2 : modes[Below(4)], Below(2) == 0); });
+      const int mode = isBad ? 2 : modes[Below(4)];
+      const bool on = Below(2) == 0;
+      TryBad([&] { return spec->SetImageMode(mode, on); });
       break;
     }
     case 5: {
       const double screen = isBad ? BadReal() : Between(50, 300);
-      TryBad([&] { return spec->SetImageDPIPrecision(Below(3), Below(3), screen, Between(100, 600)); });
+      const int screenMode = Below(3);
+      const int printMode = Below(3);
+      const double print = Between(100, 600);
+      TryBad([&] { return spec->SetImageDPIPrecision(screenMode, printMode, screen, print); });
       break;
     }
     case 6: TryBad([&] { return spec->SetLimitBoundingBox(isBad ? BadReal() : Between(0, 5)); }); break;
@@ -286,7 +296,7 @@ void Soak::PlaceView() {
     spec->SetProjectionPlane(
         isBad ? VYRMathPlane(VYRMathPoint(kNaN, 0, 0), plane.GetFirstDirection(), plane.GetSecondDirection()) : plane);
   } else {
-    const VYRMathPoint origin(Between(-20, 20), Between(-20, 20), isBad ? BadReal() : Between(0, 20));
+    const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), isBad ? BadReal() : Between(0, 20)};
     TryBad([&] {
       return spec->SetAxisSysteme(
           nullptr, isBad && Below(2) == 0 ? VYRBaseUnknown_var(view) : VYRBaseUnknown_var(VYRMake<VYRPoint>(origin)));
@@ -342,10 +352,13 @@ void Soak::BreakView() {
       spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
       break;
     }
-    case 1:
+    case 1: {
       if (!brokenLine) return;
-      TryBad([&] { return (*brokenLine)->SetTranslation(Between(-10, 0), isBad ? BadReal() : Between(-30, 0)); });
+      const double before = Between(-10, 0);
+      const double after = isBad ? BadReal() : Between(-30, 0);
+      TryBad([&] { return (*brokenLine)->SetTranslation(before, after); });
       break;
+    }
     default: {
       if (!brokenLine) return;
       int remaining = 0;
@@ -409,7 +422,8 @@ void Soak::MoveCalloutArrow() {
       double x = 0;
       double y = 0;
       (*arrow)->GetHead(x, y);
-      (*arrow)->SetHead(x + Between(-10, 10), isBad ? BadReal() : y + Between(-10, 10));
+      const double headX = x + Between(-10, 10);
+      (*arrow)->SetHead(headX, isBad ? BadReal() : y + Between(-10, 10));
       break;
     }
     case 1: (*arrow)->SetAngle(isBad ? BadReal() : Between(0, 360)); break;
@@ -441,8 +455,9 @@ void Soak::ChangeCalloutLook() {
   const VYRIDrwLineCallout_var line = *callout;
   switch (Below(5)) {
     case 0: {
-      const int layout = 1 + Below(4) + (Below(2) == 0 ? CalloutMode::kSizedOnPaper : 0);
-      (*callout)->SetVisibilityMode(isBad ? std::numeric_limits<int>::min() + Below(3) : layout);
+      const int layout = 1 + Below(4);
+      const int sizing = Below(2) == 0 ? CalloutMode::kSizedOnPaper : 0;
+      (*callout)->SetVisibilityMode(isBad ? std::numeric_limits<int>::min() + Below(3) : layout + sizing);
       break;
     }
     case 1:

@@ -474,9 +474,16 @@ TEST_F(AssociativePosition, AnExportDropsAReferenceThatCannotServe) {
   ExpectAssertion("Impossible to refresh the Associative orientation");
   VYRISpecObject_var positional;
   VYRISpecObject_var secondary;
-  copy->GetAssociativePosition()->GetPositionReferences(positional, secondary);
+  EXPECT_EQ(copy->GetAssociativePosition()->GetPositionReferences(positional, secondary), E_FAIL);
   EXPECT_FALSE(positional);
   EXPECT_FALSE(copy->GetAssociativeOrientation()->GetReference());
+
+  // Without a reference there is nothing to take up, for either.
+  for (const VYRBaseUnknown_var& feature : pairs.ListCopies()) {
+    EXPECT_EQ(VYRIPVQPDFExportData_var(feature)->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kExported)),
+              S_OK);
+  }
+  EXPECT_EQ(copy->GetAssociativePosition()->GetPositionReferences(positional, secondary), E_FAIL);
 }
 
 }  // namespace
