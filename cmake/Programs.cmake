@@ -11,6 +11,10 @@ list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
 add_library(test_support STATIC ${sources})
 target_link_libraries(test_support PUBLIC VYRHost GTest::gmock GTest::gtest pugixml::pugixml PNG::PNG ${VYR_GEOS})
 vyr_precompile(test_support <gtest/gtest.h> <gmock/gmock.h>)
+# A child process of a test ends at once. In a coverage build it first writes out what it ran.
+if(CMAKE_EXE_LINKER_FLAGS MATCHES "--coverage")
+  set_source_files_properties(tests/support/VYRTest.cpp PROPERTIES COMPILE_DEFINITIONS VYR_COVERAGE)
+endif()
 
 # Optimising the tests themselves would take far longer than running them.
 add_library(test_main OBJECT tests/support/Main.cpp)

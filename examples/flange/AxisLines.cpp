@@ -74,8 +74,8 @@ void MarkGasket(const FlangeDrawing& flange) {
 void MarkTopView(const FlangeDrawing& flange) {
   const VYRIView_var& view = flange.topView;
   AskForDressUp(view, {kCenterLines, kThreads});
-  // The rim's center line crosses the hub and the bore too.
-  DeleteLines(view, {"Hub", "Bore"});
+  // The rim's center line crosses the hub and the bore too, and the tapped hole's thread draws its own cross.
+  DeleteLines(view, {"Hub", "Bore", "Tapped"});
   VYRIDrwCenterLine_var(FindLine(view, "Rim"))->SetOverrunList({kOverrun});
   for (int bolt = 1; bolt <= kBoltCount; ++bolt) {
     DeleteLines(view, {Bolt(bolt)});

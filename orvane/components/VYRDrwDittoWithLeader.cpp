@@ -1,5 +1,6 @@
 // The leaders of a ditto. They lie among the arrows of the view that holds it, and name it as their owner.
 
+#include <cmath>
 #include <optional>
 
 #include "host/annotation/leaders/VYREDftAnnEltWithLeaderExt.h"
@@ -45,7 +46,13 @@ std::vector<VYRMathPoint2D> GetDittoLeaderAnchors(const VYRI2DDitto_var& ditto) 
   const VYRMathPoint2D origin = ditto->GetPlacement() * VYRMathO2D;
   std::optional<VYR2DBoundingBox> box = MeasureDitto(ditto);
   if (!box) return {};
-  if (box->IsEmpty()) box->Add(VYRMathPoint2Df(origin));
+  // What reaches to infinity, as a construction line, gives no side to anchor to.
+  const bool isFinite = std::isfinite(box->GetXMin()) && std::isfinite(box->GetXMax()) &&
+                        std::isfinite(box->GetYMin()) && std::isfinite(box->GetYMax());
+  if (box->IsEmpty() || !isFinite) {
+    box = VYR2DBoundingBox();
+    box->Add(VYRMathPoint2Df(origin));
+  }
 
   const double left = box->GetXMin();
   const double right = box->GetXMax();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -28,6 +29,8 @@
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/render/VYRSvgWriter.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRError.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Annotations.h"
@@ -64,6 +67,22 @@ std::string Describe(const VYRFeature& feature, const VYRAttrInfo& attribute, in
   std::ostringstream out;
   out << feature.IsA().Text() << "#" << feature.GetId() << "." << attribute.key.Text() << "[" << position << "]";
   return out.str();
+}
+
+std::string Label(const VYRBaseUnknown_var& object) {
+  const VYRFeature* const feature = object ? VYRFeature::Of(object) : nullptr;
+  if (feature == nullptr) return "none";
+  return std::string(feature->IsA().Text()) + "#" + std::to_string(feature->GetId());
+}
+
+// The shape and its looks, as the SVG writer puts them, and its priority.
+std::string Describe(const DrawnItem& item) {
+  const VYRSvgOptions options{.window = VYR2DBoundingBox(0, 0, 0, 0)};
+  std::istringstream svg(VYRSvgWriter::ToSvg(std::span(&item, 1), options));
+  std::string line;
+  for (int skipped = 0; skipped < 4; ++skipped) std::getline(svg, line);
+  return line + " priority " + std::to_string(static_cast<int>(item.attributes.GetPriority())) + " pick " +
+         std::to_string(static_cast<int>(item.attributes.GetPickMode())) + " part " + std::to_string(item.subElement);
 }
 
 // A target that is gone reads null; one that answers must be alive and belong to an open document.
@@ -125,7 +144,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddViewScene();
   AddDressUpScene();
   AddInterfaceScene();
-  application_.RunIdle();
+  Settle();
   ExpectSoundStore();
 }
 
@@ -314,6 +333,19 @@ void Soak::UpdateViews() {
 
 void Soak::RunIdle() { application_.RunIdle(); }
 
+// Until the next update, a generated view and its callouts show their last, and until idle time a fill shows the
+// curves that it had; so displays are compared in states that neither waits for.
+void Soak::Settle() {
+  {
+    VYRTransaction transaction(drawing_.document);
+    for (const VYRIView_var& view : Views()) {
+      if (VYRGetHlrView(view)) VYRISpecObject_var(view)->Update();
+    }
+    transaction.Commit();
+  }
+  application_.RunIdle();
+}
+
 void Soak::Paste() {
   const std::optional<VYRBaseUnknown_var> element = Pick(ListElements());
   if (!element) return;
@@ -374,7 +406,12 @@ std::vector<VYRBaseUnknown_var> Soak::ListCircles(bool withGenerated) const {
 }
 
 std::vector<VYRIView_var> Soak::Views() const {
-  return {drawing_.view, top_->view, section_->view, detail_->view, exploded_->view};
+  std::vector<VYRIView_var> views{drawing_.view,   top_->view,       section_->view, detail_->view,
+                                  exploded_->view, auxiliary_->view, front_->view};
+  for (const VYRIView_var& view : ShapedViews()) views.push_back(view);
+  // A view of the scene may have been removed, as the public interface can.
+  std::erase_if(views, [](const VYRIView_var& view) { return view->IsNull(); });
+  return views;
 }
 
 // The run.
@@ -450,6 +487,7 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
   VYRJournal& journal = drawing_.document->GetJournal();
   // Idle work that followed an undo is taken back by the next undo or redo, so the history ends after the last redo.
   while (journal.CanRedo() && !broken_) Expect(journal.Redo() == S_OK, "a redo failed");
+  Settle();
   ExpectSoundStore();
   const std::string last = Snapshot();
   int undone = 0;
@@ -465,7 +503,10 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
 
 // Names the first line that differs, since a whole snapshot is long.
 void Soak::ExpectSame(const std::string& expected, const std::string& when) {
-  const std::string actual = Snapshot();
+  ExpectSame(expected, SnapshotAsShown(), when);
+}
+
+void Soak::ExpectSame(const std::string& expected, const std::string& actual, const std::string& when) {
   if (actual == expected) return;
   std::istringstream wanted(expected);
   std::istringstream found(actual);
@@ -479,12 +520,41 @@ void Soak::ExpectSame(const std::string& expected, const std::string& when) {
 
 // Without a history the journal records no idle work, so what waits for it is done first.
 void Soak::ForgetHistory() {
-  application_.RunIdle();
+  Settle();
   drawing_.document->GetJournal().ClearHistory();
   NoteLog();
 }
 
-std::string Soak::Snapshot() const { return ::Snapshot(drawing_.document); }
+// The store, then what each sheet shows when it is drawn afresh from it. After an undo or a redo, what the sheets show
+// without being drawn afresh must be the same: a display that neither follows has gone stale.
+std::string Soak::Snapshot() const {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+    if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
+  }
+  return SnapshotAsShown();
+}
+
+std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
+
+// What a view generated is left out: it is what the last update made of the part, which lies in a document of its own,
+// and an undo leaves it to the next update.
+std::string Soak::RenderRecord() const {
+  std::ostringstream out;
+  for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {
+    const std::shared_ptr<VYR2DRep> rep = VYRI2DGeoVisu_var(sheet)->GetRep();
+    if (!rep) continue;
+    std::vector<std::string> lines;
+    for (const DrawnItem& item : VYRRender::Record(*rep)) {
+      if (!item.GetModel().Answers<VYRIDrawItem>()) lines.push_back(Label(item.GetModel()) + " " + Describe(item));
+    }
+    // What an undo took away and a redo brings back is drawn in the order of a rebuild, where it was drawn last
+    // before; so within a priority, the order of drawing is left out.
+    std::ranges::sort(lines);
+    out << "Sheet " << Label(sheet) << " shows\n";
+    for (const std::string& line : lines) out << line << '\n';
+  }
+  return out.str();
+}
 
 int Soak::CountFeatures() const { return ::CountFeatures(drawing_.document); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -37,7 +39,11 @@ class Soak {
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
   void ForgetHistory();
 
+  // The store and the render record of every sheet, drawn afresh.
   std::string Snapshot() const;
+  // The same, as the sheets show it now.
+  std::string SnapshotAsShown() const;
+  std::string RenderRecord() const;
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
@@ -99,8 +105,31 @@ class Soak {
   void StoreDefault();
   void Undo();
   void Redo();
+  // Updates the generated views and runs the idle work, as a step of its own.
+  void Settle();
 
   // The edits of generated views, their operators and callouts (SoakViews.cpp).
+  void ShapeView();
+  void ChangeViewOptions();
+  void PlaceView();
+  void RemoveOperator();
+  void BreakView();
+  void UpdateEveryView();
+  void MarkOperator();
+  void MoveCalloutArrow();
+  void MoveCalloutText();
+  void ChangeCalloutLook();
+  void ApplyCalloutStyle();
+  // The generated views of the sheet, those that the edits made, and the callouts of all.
+  std::vector<VYRIView_var> GeneratedViews() const;
+  std::vector<VYRIView_var> ShapedViews() const;
+  std::vector<VYRIDrwCallout_var> ListCallouts() const;
+  // Whether this call gets a bad argument, and which real.
+  bool IsBad();
+  double BadReal();
+  void TryBad(const std::function<HRESULT()>& call);
+  VYRMathPoint2D PointIn(const VYRIView_var& view);
+  VYRI2DWFFactory_var StartProfileOn(const VYRIView_var& parent);
 
   // The edits of axis lines, associative annotations, patterns, components, arrows and constraints
   // (SoakDressUp.cpp).
@@ -178,6 +207,7 @@ class Soak {
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
+  void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
   std::string Where() const;
 
   int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
@@ -208,6 +238,9 @@ class Soak {
   VYRISpecObject_var component_;
 
   // The state of the groups of edits, in the order of the groups.
+  // An auxiliary view of the top view, and the part from the front, broken.
+  std::optional<GeneratedView> auxiliary_;
+  std::optional<GeneratedView> front_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;

@@ -247,8 +247,8 @@ void Soak::ChangeAttachment() {
     case 3: Refused(changed->SetRelativeShift(OddOr(Between(-10, 10)))); break;
     case 4: {
       const VYRMathPoint2D point = PointInPlate();
-      const VYRMathPoint2D moved{OddOr(point.x), point.y};
-      Refused(changed->SetViewPoint(moved, /*updateShift=*/Below(2) == 0));
+      const double x = OddOr(point.x);
+      Refused(changed->SetViewPoint({x, point.y}, Below(2) == 0));
       break;
     }
     default: {
@@ -308,6 +308,7 @@ void Soak::MoveDitto() {
   const VYRI2DDitto_var moved(*ditto);
   Map placement = Map::Translation({Between(-10, 10), Between(-10, 10)}) * moved->GetPlacement();
   if (Below(3) == 0) {
+    // The order in which the arguments of a call are worked out is the compiler's choice.
     const double angle = Between(-3, 3);
     placement = Map::Rotation(angle, PointInPlate()) * moved->GetPlacement();
   }
@@ -348,9 +349,8 @@ void Soak::GiveDittoALeader() {
   }
   const VYRMathPoint2D tip = PointInPlate();
   const int anchor = 1 + Below(10);
-  const double tipX = OddOr(tip.x);
   const VYRIDrwLeader_var leader =
-      VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(anchor, tipX, tip.y, HeadSymbol::kFilled);
+      VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(anchor, OddOr(tip.x), tip.y, HeadSymbol::kFilled);
   if (!leader) return Refused(E_INVALIDARG);
   withLeader->AddLeader(leader);
 }
@@ -376,8 +376,8 @@ void Soak::DrawArrow() {
   const VYRMathPoint2D bottom = PointInPlate();
   const VYRMathPoint2D head = PointInPlate();
   arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
-  const VYRMathPoint2D aimed{OddOr(head.x), head.y};
-  arrow->SetHead(aimed.x, aimed.y, Pick(references).value_or(nullptr));
+  const double headX = OddOr(head.x);
+  arrow->SetHead(headX, head.y, Pick(references).value_or(nullptr));
 }
 
 // The free arrows of the views and the markup arrows of their callouts.

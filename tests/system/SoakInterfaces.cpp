@@ -65,15 +65,18 @@ constexpr std::array kBadReals{kNan, kInfinity, -kInfinity, 0.0, -1.0, 1e300};
 
 VYRIProduct_var AddVaultPart(const VYRIProduct_var& assembly, const char* name, double x) {
   const VYRIPrtPart_var part = VYRCreatePart(Shaft(5, 10).Build());
-  VYRVault::Enter(part);
+  VYRVault::Enter(part, {.timeStamp = VYRTime{2009, 3, 7, 14, 5, 9}});
   return assembly->AddInstance(name, part, VYRMathTransformation(VYRMathVector(x, 0, 0)));
 }
 
+// Two shafts, and a box whose shaft is a black box that only the box's own path names.
 VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
   VYRIProduct_var assembly = VYRCreateAssembly();
   VYRVault::Enter(assembly, {.persistency = persistency});
   AddVaultPart(assembly, "Shaft.1", 0);
   AddVaultPart(assembly, "Shaft.2", 30);
+  const VYRIProduct_var box = assembly->AddInstance("Box");
+  VYRPDMLogServices::SetAllReferencesExposed(AddVaultPart(box, "Shaft.3", 60), true);
   return assembly;
 }
 
@@ -237,7 +240,8 @@ void Soak::ChoosePattern() {
   const VYRHandle<VYRDlgPushButton> next = dialog->Find("Next");
   for (int pages = Below(4); pages > 0 && next->IsSensitive(); --pages) next->Press();
   const VYR2DViewer_var viewer = dialog->Find("Viewer2D");
-  viewer->Click(VYRMathPoint2Df(static_cast<float>(Between(-150, 150)), static_cast<float>(Between(-100, 100))));
+  const auto x = static_cast<float>(Between(-150, 150));
+  viewer->Click(VYRMathPoint2Df(x, static_cast<float>(Between(-100, 100))));
   const VYRPatternVisu* chosen = table.GetPattern(chooser->GetCurrentNumpat());
   chooser->RequestDelayedDestruction();
   if (chosen == nullptr) return Refused(E_FAIL);
@@ -301,13 +305,16 @@ void Soak::MapPatterns() {
 // is none.
 void Soak::EmbedObject() {
   const VYRMathPoint2D at = PointInPlate();
-  const std::vector<std::uint8_t> rendering = MakeSampleImage(2 + Below(6), 2 + Below(6))->WriteMemBMP();
+  const int width = 2 + Below(6);
+  const std::vector<std::uint8_t> rendering = MakeSampleImage(width, 2 + Below(6))->WriteMemBMP();
   if (Below(6) == 0) {
     const VYRBaseUnknown_var notAView = *Pick(ListSheets());
     return ExpectStatus(VYRInsertObject(notAView, rendering, at, 20, 10) ? S_OK : E_FAIL, E_FAIL,
                         "VYRInsertObject into a sheet");
   }
-  if (!VYRInsertObject(*Pick(Views()), rendering, at, Between(5, 30), Between(5, 30))) Refused(E_FAIL);
+  const VYRIView_var view = *Pick(Views());
+  const double side = Between(5, 30);
+  if (!VYRInsertObject(view, rendering, at, side, Between(5, 30))) Refused(E_FAIL);
 }
 
 void Soak::EditPicture() {
@@ -364,9 +371,12 @@ void Soak::EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded) {
       return Refused(image->SetSize(width, RealOr(1, 40)));
     }
     case 2: return ExpectStatus(image->SetCrops(1, 1, 1, 1), E_NOTIMPL, "SetCrops of an embedded object");
-    default:
-      return Refused(embedded->SetBmpRendering(Below(4) == 0 ? std::vector<std::uint8_t>{'B', 'M'}
-                                                             : MakeSampleImage(3, 2)->WriteMemBMP()));
+    default: {
+      // A rendering that cannot be read is refused only where the object is drawn, which says so then; the tests of
+      // embedded objects show that.
+      const int width = 1 + Below(8);
+      return Refused(embedded->SetBmpRendering(MakeSampleImage(width, 2)->WriteMemBMP()));
+    }
   }
 }
 
@@ -387,7 +397,8 @@ void Soak::EditSheet() {
   switch (Below(7)) {
     case 0: {
       VYRIDftSheet_var added;
-      return Refused(drawing->AddSheet(added, Below(2) == 0 ? nullptr : u"Detail sheet", Below(2) == 0));
+      const char16_t* const name = Below(2) == 0 ? nullptr : u"Detail sheet";
+      return Refused(drawing->AddSheet(added, name, Below(2) == 0));
     }
     case 1: {
       const std::optional<VYRISheet_var> removed = Pick(ListAddedSheets());
@@ -412,9 +423,20 @@ void Soak::EditSheet() {
       return ExpectStatus(sheet->SetPrintArea(area.data()), E_INVALIDARG, "SetPrintArea of a bad value",
                           {"Bad argument value"});
     }
-    case 4: return Refused(sheet->SetPrintAreaActivation(Below(2) == 0));
-    case 5: return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
-    default: return Refused(sheet->SetGenViewsPosMode(Below(3)));
+    case 4: Refused(sheet->SetPrintAreaActivation(Below(2) == 0)); return Refused(sheet->SetGenViewsPosMode(Below(3)));
+    case 5: Refused(sheet->SetSheetInteger(Below(2))); return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
+    default: {
+      // Options that are only stored, and the background view built again.
+      Refused(sheet->ForwardSheetRequest(Below(3)));
+      Refused(sheet->ForwardSheetRequestC(Below(2)));
+      Refused(sheet->ForwardSheetRequestD(Below(6)));
+      const int grid = Below(20);
+      ExpectStatus(sheet->UnsupportedSheetRequest(grid, Below(2) == 0), E_NOTIMPL, "UnsupportedSheetRequest");
+      Refused(drawing->ForwardDrawingRequestA(Below(4)));
+      Refused(drawing->ForwardDrawingRequestB(Below(4)));
+      ExpectStatus(drawing->UnsupportedDrawingRequest(), E_NOTIMPL, "UnsupportedDrawingRequest");
+      return Refused(sheet->RunSheetObjectAction());
+    }
   }
 }
 
@@ -443,7 +465,12 @@ void Soak::EditView() {
       if (const std::optional<VYRIView_var> removed = Pick(removable)) Refused(VYRDeleteFeature(*removed));
       return;
     }
-    case 2: return Refused(view->Activate());
+    case 2: {
+      if (Below(2) == 0) return Refused(view->Activate());
+      // Through its sheet, which only takes its own views.
+      const VYRIDftSheet_var sheet(*Pick(ListSheets()));
+      return Refused(sheet->ForwardViewRequestB(view));
+    }
     case 3: return Refused(view->SetViewName(Below(3) == 0 ? nullptr : (Below(2) == 0 ? u"A" : u"Coupe B-B")));
     case 4: {
       VYRISpecObject_var behaviour;
@@ -515,7 +542,9 @@ void Soak::LinkVault() {
   if (Below(3) == 0) {
     // The stamp that the update compares, as of a few versions of the drawing's model.
     constexpr std::array kVersions{5015000, 5018002, 5020004, 52100};
-    VYRDftGenZRKToolbox::GetProductTimeStamp(view.product, Below(2), kVersions[Below(4)], Below(2) == 0);
+    const int stampKind = Below(2);
+    const int version = kVersions[Below(4)];
+    VYRDftGenZRKToolbox::GetProductTimeStamp(view.product, stampKind, version, Below(2) == 0);
     VYRIProductInSession_var alternate;
     return Refused(VYRDftGenZRKToolbox::RetrieveAlternateProductFromBlackBoxLeaf(view.product, alternate));
   }

@@ -1,7 +1,493 @@
-// The soak's edits of generated views, their operators and their callouts.
+// The soak's edits of generated views, their operators and their callouts. Each edit also tries, now and then, the
+// arguments that a careless caller passes: null, NaN, infinite, out of range, or an element of the wrong kind. A
+// refusal must leave the document as it was; an acceptance must leave it sound, which the walk after each step sees.
 
+#include <cmath>
+#include <limits>
+
+#include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDftStyle.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
+#include "host/solid/geometry/VYRGeometry.h"
+#include "host/system/VYRIUnknownList.h"
+#include "tests/support/Snapshot.h"
 #include "tests/system/Soak.h"
 
-void Soak::AddViewScene() {}
+namespace {
 
-std::vector<Soak::Edit> Soak::ViewEdits() { return {}; }
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Beyond it, the edit that shapes a view deletes the oldest that it made, so that each update stays cheap.
+constexpr int kMostShapedViews = 5;
+
+// One edit in this many passes a bad argument.
+constexpr int kBadOneIn = 4;
+
+// The planes from which a new view may look at the part.
+const std::array kPlanes{kTopView, kFrontView, kRightView, kIsometricView};
+
+// The style of each kind of callout that the scene adds to the standard, beside its default.
+constexpr const char* kOwnStyle = "Compact";
+
+// The interfaces that say which kind of dress-up a generated view makes.
+constexpr std::array kDressUpKinds{"VYRIDrwCenterLine", "VYRIDrwAxisLine", "VYRIDrwThread"};
+
+}  // namespace
+
+// An auxiliary view of the top view, seen across its lower edge, and the part from the front, broken once; each with
+// its callout, and a style of each kind of callout.
+void Soak::AddViewScene() {
+  auxiliary_.emplace(drawing_.AddView(), top_->part, kTopView);
+  const VYRIView_var auxiliaryProfile = drawing_.AddView();
+  auxiliaryProfile->GetGenerativeSpec()->SetProjectionPlane(kTopView);
+  VYRI2DWFFactory_var(auxiliaryProfile)->CreateLine({0, -5}, {100, -5});
+  const VYRIGenerSpec_var auxiliary = auxiliary_->view->GetGenerativeSpec();
+  auxiliary->AddProjection(auxiliaryProfile, -VYRMathJ, top_->view);
+  auxiliary->SetProjectionPlane(VYRIDrwProjectionDriver_var(auxiliary->GetProjectionFeature())->ComputeViewPlane());
+  auxiliary_->Update();
+
+  front_.emplace(drawing_.AddView(), top_->part, kFrontView);
+  const VYRIView_var breakProfile = drawing_.AddView();
+  breakProfile->GetGenerativeSpec()->SetProjectionPlane(kFrontView);
+  const VYRISpecObject_var first = drawing_.Line({35, -5}, {35, 25}, breakProfile);
+  const VYRISpecObject_var second = drawing_.Line({60, -5}, {60, 25}, breakProfile);
+  const VYRIGenerSpec_var front = front_->view->GetGenerativeSpec();
+  front->AddBreakView(breakProfile, VYRMathI2D, {first}, {second});
+  VYRIUnknownList_var brokenLines;
+  VYRIDrwBreakView_var(front->GetBreakViewFeature())->GetBrokenLines(brokenLines);
+  VYRIDrwBrokenLines_var(brokenLines->Item(0))->SetTranslation(0, -20);
+  front_->Update();
+
+  VYRIDrwCallout_var callout;
+  if (SUCCEEDED(drawing_.factory->CreateCalloutForView(auxiliary->GetProjectionFeature(), 0, callout))) {
+    top_->view->AddCallout(callout);
+  }
+  if (SUCCEEDED(drawing_.factory->CreateBreakCallout(front->GetBreakViewFeature(), 1, callout))) {
+    front_->view->AddCallout(callout);
+  }
+  for (const char* type : {kDetailCalloutStyle, kProjectionCalloutStyle, kSectionCalloutStyle}) {
+    const VYRIDftStyle_var style = drawing_.Styles()->AddStyle(kOwnStyle, type);
+    style->SetString("Type", kStyleOccurrence, type == kDetailCalloutStyle ? "Arrowed circle" : "Corners ans arrows");
+    style->SetDouble("Corners.Length", kStyleOccurrence, 3);
+    style->SetDouble("Arrows.Length", kStyleOccurrence, 6);
+    style->SetInteger("Profile.LineType", kStyleOccurrence, 4);
+  }
+  for (const GeneratedView* view : {&*auxiliary_, &*front_, &*top_}) view->Update();
+}
+
+std::vector<Soak::Edit> Soak::ViewEdits() {
+  return {
+      {"shape a view", &Soak::ShapeView, 3},
+      {"change a view's options", &Soak::ChangeViewOptions, 3},
+      {"place a view", &Soak::PlaceView, 2},
+      {"remove an operator", &Soak::RemoveOperator, 1},
+      {"break a view", &Soak::BreakView, 2},
+      {"update every view", &Soak::UpdateEveryView, 2},
+      {"mark an operator", &Soak::MarkOperator, 2},
+      {"move a callout's arrow", &Soak::MoveCalloutArrow, 2},
+      {"move a callout's text", &Soak::MoveCalloutText, 2},
+      {"change a callout's look", &Soak::ChangeCalloutLook, 3},
+      {"apply a callout style", &Soak::ApplyCalloutStyle, 2},
+  };
+}
+
+// What the edits of views pick from.
+
+std::vector<VYRIView_var> Soak::GeneratedViews() const {
+  std::vector<VYRIView_var> views;
+  for (const VYRIView_var view : drawing_.sheet->GetViews()) {
+    if (view && VYRGetHlrView(view)) views.push_back(view);
+  }
+  return views;
+}
+
+std::vector<VYRIView_var> Soak::ShapedViews() const {
+  std::vector<VYRIView_var> shaped;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    const bool isOfTheScene = view == top_->view || view == section_->view || view == detail_->view ||
+                              view == auxiliary_->view || view == front_->view;
+    if (!isOfTheScene) shaped.push_back(view);
+  }
+  return shaped;
+}
+
+std::vector<VYRIDrwCallout_var> Soak::ListCallouts() const {
+  std::vector<VYRIDrwCallout_var> callouts;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    for (const VYRIDrwCallout_var callout : view->GetCallouts()) {
+      if (callout) callouts.push_back(callout);
+    }
+  }
+  return callouts;
+}
+
+bool Soak::IsBad() { return Below(kBadOneIn) == 0; }
+
+double Soak::BadReal() {
+  const std::array values{kNaN, kInfinity, -kInfinity, -1e300};
+  return values[Below(static_cast<int>(values.size()))];
+}
+
+// A refusal must change nothing; what an accepted call did is left to the walk and to the undo.
+void Soak::TryBad(const std::function<HRESULT()>& call) {
+  const std::string before = ::Snapshot(drawing_.document);
+  const HRESULT status = call();
+  Refused(status);
+  if (FAILED(status)) ExpectSame(before, ::Snapshot(drawing_.document), "after a refusal");
+}
+
+// A point about what a generated view shows, in its coordinates.
+VYRMathPoint2D Soak::PointIn(const VYRIView_var& view) {
+  const std::optional<VYRMathBox2D> box = view->GetGenerativeSpec()->GetBBoxOf2DGeneratedGeom();
+  // A view that shows nothing, or that has lost its sense of size, gets a point of the plate.
+  if (!box || box->IsEmpty() || !(box->GetDiagonal() < 1000)) return PointInPlate();
+  const VYRMathPoint2D low = box->GetLow();
+  const VYRMathPoint2D high = box->GetHigh();
+  return {Between(std::floor(low.x) - 5, std::ceil(high.x) + 5), Between(std::floor(low.y) - 5, std::ceil(high.y) + 5)};
+}
+
+// A profile is drawn as a view that lies on its parent, and the operator takes it off the sheet.
+VYRI2DWFFactory_var Soak::StartProfileOn(const VYRIView_var& parent) {
+  const VYRIView_var profile = drawing_.AddView();
+  profile->GetGenerativeSpec()->SetProjectionPlane(parent->GetGenerativeSpec()->GetProjectionPlane());
+  return profile;
+}
+
+// The edits of views.
+
+void Soak::ShapeView() {
+  const std::vector<VYRIView_var> shaped = ShapedViews();
+  if (static_cast<int>(shaped.size()) >= kMostShapedViews) return Refused(VYRDeleteFeature(shaped.front()));
+  const VYRIView_var parent = *Pick(GeneratedViews());
+  const GeneratedView made(drawing_.AddView(), top_->part, parent->GetGenerativeSpec()->GetProjectionPlane());
+  const VYRIGenerSpec_var spec = made.view->GetGenerativeSpec();
+  const VYRI2DWFFactory_var profile = StartProfileOn(parent);
+  const bool isBad = IsBad();
+  const VYRMathPoint2D from = PointIn(parent);
+  const VYRMathPoint2D to = PointIn(parent);
+  const VYRMathVector side = Below(2) == 0 ? VYRMathJ : -VYRMathI;
+  switch (Below(6)) {
+    case 0:
+      // A section along a line, or along a circle, which no section can take.
+      if (isBad && Below(2) == 0) {
+        profile->CreateCircle(from, Between(2, 20));
+      } else {
+        profile->CreateLine(from, to);
+      }
+      {
+        const VYRISketch_var cut = Below(3) == 0 ? nullptr : VYRISketch_var(profile);
+        const bool unfold = Below(2) == 0;
+        const int type = Below(2);
+        const VYRMathVector looking = isBad ? VYRMathVector(BadReal(), 0, 0) : side;
+        const VYRIView_var calloutView = isBad && Below(2) == 0 ? nullptr : parent;
+        const int mode = isBad ? 7 : Below(3);
+        TryBad([&] { return spec->AddSection(cut, unfold, type, looking, calloutView, mode, nullptr, nullptr); });
+      }
+      if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
+        spec->SetProjectionPlane(driver->ComputeViewPlane());
+      }
+      break;
+    case 1:
+      profile->CreateLine(from, to);
+      spec->AddProjection(isBad && Below(2) == 0 ? nullptr : VYRISketch_var(profile),
+                          isBad ? VYRMathVector(0, kNaN, 0) : side, parent);
+      if (const VYRIDrwProjectionDriver_var driver = spec->GetProjectionFeature()) {
+        spec->SetProjectionPlane(driver->ComputeViewPlane());
+      }
+      break;
+    case 2:
+    case 3: {
+      // A detail, or a quick one, about a circle or inside a polygon; an open chain encloses nothing.
+      const double radius = Between(3, 20);
+      if (Below(2) == 0) {
+        profile->CreateCircle(from, radius);
+      } else {
+        const std::vector<VYRMathPoint2D> corners{from, from + VYRMathVector2D(radius, 0),
+                                                  from + VYRMathVector2D(0, radius)};
+        profile->CreateChain(corners, /*closed=*/!isBad);
+      }
+      const bool quick = Below(2) == 0;
+      TryBad([&] {
+        return spec->AddClipping(isBad && Below(2) == 0 ? VYRBaseUnknown_var(made.view) : VYRBaseUnknown_var(profile),
+                                 parent, quick);
+      });
+      break;
+    }
+    case 4: {
+      // Broken across the view, or with its two curves on one side only.
+      const VYRMathPoint2D low = PointIn(made.view);
+      const double width = Between(5, 30);
+      const VYRISpecObject_var first = profile->CreateLine({low.x, low.y - 50}, {low.x, low.y + 50});
+      const VYRISpecObject_var second = profile->CreateLine({low.x + width, low.y - 50}, {low.x + width, low.y + 50});
+      VYRListValVYRISpecObject_var afterBreak;
+      if (!isBad || Below(2) == 0) afterBreak.Append(second);
+      spec->AddBreakView(profile, isBad ? VYRMathVector2D(kNaN, 0) : VYRMathI2D, {first}, afterBreak);
+      break;
+    }
+    default: {
+      // Cut towards the viewer, between two planes square to the view.
+      profile->CreateCircle(from, Between(3, 15));
+      const VYRMathPlane plane = spec->GetProjectionPlane();
+      const VYRMathVector normal = plane.GetNormal();
+      const VYRMathPlane near(plane.GetOrigin() + normal * Between(-20, 20), plane.GetFirstDirection(),
+                              plane.GetSecondDirection());
+      const VYRMathPlane far(plane.GetOrigin() - normal * 100, plane.GetFirstDirection(), plane.GetSecondDirection());
+      TryBad([&] {
+        return spec->AddBreakOut(isBad && Below(2) == 0 ? nullptr : VYRBaseUnknown_var(profile),
+                                 isBad ? VYRMathVector(kInfinity, 0, 0) : normal, near, far);
+      });
+    }
+  }
+  Refused(VYRISpecObject_var(made.view)->Update());
+}
+
+void Soak::ChangeViewOptions() {
+  const VYRIView_var view = *Pick(GeneratedViews());
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const bool isBad = IsBad();
+  switch (Below(9)) {
+    case 0: spec->SetHiddenLinesMode(isBad ? -3 : Below(2)); break;
+    case 1: TryBad([&] { return spec->SetFilletRep(static_cast<FilletRep>(isBad ? 9 : Below(5))); }); break;
+    case 2: {
+      const char* const kind = isBad ? "VYRIDrwText" : kDressUpKinds[Below(3)];
+      const bool generate = Below(2) == 0;
+      TryBad([&] { return spec->SetDressUpGeneration(kind, generate); });
+      break;
+    }
+    case 3:
+      TryBad([&] { return spec->SetRepresentationMode(static_cast<RepresentationMode>(isBad ? 3 : Below(3))); });
+      break;
+    case 4: {
+      const std::array modes{0, 1, 3, 32};
+      const int mode = isBad ? 2 : modes[Below(4)];
+      const bool on = Below(2) == 0;
+      TryBad([&] { return spec->SetImageMode(mode, on); });
+      break;
+    }
+    case 5: {
+      const double screen = isBad ? BadReal() : Between(50, 300);
+      const int screenMode = Below(3);
+      const int printMode = Below(3);
+      const double print = Between(100, 600);
+      TryBad([&] { return spec->SetImageDPIPrecision(screenMode, printMode, screen, print); });
+      break;
+    }
+    case 6: TryBad([&] { return spec->SetLimitBoundingBox(isBad ? BadReal() : Between(0, 5)); }); break;
+    case 7: spec->SetWireframeExtractionMode(isBad ? 5 : Below(3)); break;
+    default: TryBad([&] { return spec->InitViewAttributes(); });
+  }
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+// A new plane, a new axis system, or both.
+void Soak::PlaceView() {
+  const VYRIView_var view = *Pick(GeneratedViews());
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const bool isBad = IsBad();
+  if (Below(2) == 0) {
+    const VYRMathPlane plane = kPlanes[Below(static_cast<int>(kPlanes.size()))];
+    spec->SetProjectionPlane(
+        isBad ? VYRMathPlane(VYRMathPoint(kNaN, 0, 0), plane.GetFirstDirection(), plane.GetSecondDirection()) : plane);
+  } else {
+    const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), isBad ? BadReal() : Between(0, 20)};
+    TryBad([&] {
+      return spec->SetAxisSysteme(
+          nullptr, isBad && Below(2) == 0 ? VYRBaseUnknown_var(view) : VYRBaseUnknown_var(VYRMake<VYRPoint>(origin)));
+    });
+  }
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+void Soak::RemoveOperator() {
+  std::vector<std::pair<VYRIView_var, VYRISpecObject_var>> operators;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
+      operators.emplace_back(view, viewOperator);
+    }
+  }
+  const auto chosen = Pick(operators);
+  if (!chosen) return;
+  const auto& [view, viewOperator] = *chosen;
+  const VYRIDetail_var detail = viewOperator;
+  if (detail && Below(2) == 0) {
+    TryBad([&] { return detail->IsClipping() == S_OK ? detail->RemoveClipping() : detail->SetClipping(); });
+  } else {
+    Refused(VYRDeleteFeature(viewOperator));
+  }
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+// Breaks a broken view once more, shifts a pair of its broken lines, or takes one away.
+void Soak::BreakView() {
+  std::vector<VYRIView_var> broken;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    if (view->GetGenerativeSpec()->GetBreakViewFeature()) broken.push_back(view);
+  }
+  const std::optional<VYRIView_var> view = Pick(broken);
+  if (!view) return;
+  const VYRIGenerSpec_var spec = (*view)->GetGenerativeSpec();
+  const VYRIDrwBreakView_var breakView = spec->GetBreakViewFeature();
+  VYRIUnknownList_var brokenLines;
+  Refused(breakView->GetBrokenLines(brokenLines));
+  const std::optional<VYRIDrwBrokenLines_var> brokenLine =
+      brokenLines && brokenLines->Count() > 0
+          ? std::optional(VYRIDrwBrokenLines_var(brokenLines->Item(Below(brokenLines->Count()))))
+          : std::nullopt;
+  const bool isBad = IsBad();
+  switch (Below(3)) {
+    case 0: {
+      const VYRISketch_var profile = breakView->GetSketchSupport();
+      if (!profile) return;
+      const VYRMathPoint2D at = PointIn(*view);
+      const double width = Between(2, 20);
+      const VYRISpecObject_var first = drawing_.Line({at.x, at.y - 50}, {at.x, at.y + 50}, profile);
+      const VYRISpecObject_var second = drawing_.Line({at.x + width, at.y - 50}, {at.x + width, at.y + 50}, profile);
+      spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
+      break;
+    }
+    case 1: {
+      if (!brokenLine) return;
+      const double before = Between(-10, 0);
+      const double after = isBad ? BadReal() : Between(-30, 0);
+      TryBad([&] { return (*brokenLine)->SetTranslation(before, after); });
+      break;
+    }
+    default: {
+      if (!brokenLine) return;
+      int remaining = 0;
+      TryBad([&] { return breakView->RemoveBrokenLine(isBad ? nullptr : *brokenLine, remaining); });
+    }
+  }
+  Refused(VYRISpecObject_var(*view)->Update());
+}
+
+void Soak::UpdateEveryView() {
+  for (const VYRIView_var& view : GeneratedViews()) Refused(VYRISpecObject_var(view)->Update());
+}
+
+// The edits of callouts.
+
+// A callout of an operator in the view that the operator names, or one of the wrong kind.
+void Soak::MarkOperator() {
+  std::vector<VYRISpecObject_var> operators;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
+      operators.push_back(viewOperator);
+    }
+  }
+  const std::optional<VYRISpecObject_var> viewOperator = Pick(operators);
+  if (!viewOperator) return;
+  VYRIView_var in = (*viewOperator)->GetFather();
+  if (const VYRISection_var section = *viewOperator) in = section->GetCalloutView();
+  if (const VYRIProjection_var projection = *viewOperator) in = projection->GetCalloutView();
+  if (const VYRIDetail_var detail = *viewOperator) in = detail->GetCalloutView();
+  if (!in) return;
+  const bool isBad = IsBad();
+  const int flags = Below(2) == 0 ? 0 : 1 + Below(3);
+  VYRISpecObject_var callout;
+  if (isBad) {
+    // What answers no operator, or a broken view to a creator of callouts of the other kinds.
+    const VYRISpecObject_var wrong = Below(2) == 0 ? VYRISpecObject_var(in) : nullptr;
+    TryBad([&] { return drawing_.factory->CreateCalloutForView(wrong, flags, callout); });
+  } else if ((*viewOperator)->Answers<VYRIDrwBreakView>()) {
+    Refused(drawing_.factory->CreateBreakCallout(*viewOperator, flags, callout));
+  } else {
+    Refused(drawing_.factory->CreateCalloutForView(*viewOperator, flags, callout));
+  }
+  if (!callout) return;
+  in->AddCallout(callout);
+  Refused(VYRISpecObject_var(in)->Update());
+}
+
+void Soak::MoveCalloutArrow() {
+  std::vector<VYRIDrwMarkupArrow_var> arrows;
+  for (const VYRIDrwArrowCallout_var callout : ListCallouts()) {
+    if (!callout) continue;
+    for (const VYRIDrwMarkupArrow_var& arrow : {callout->GetStartArrow(), callout->GetEndArrow()}) {
+      if (arrow) arrows.push_back(arrow);
+    }
+  }
+  const std::optional<VYRIDrwMarkupArrow_var> arrow = Pick(arrows);
+  if (!arrow) return;
+  const bool isBad = IsBad();
+  switch (Below(3)) {
+    case 0: {
+      double x = 0;
+      double y = 0;
+      (*arrow)->GetHead(x, y);
+      const double headX = x + Between(-10, 10);
+      (*arrow)->SetHead(headX, isBad ? BadReal() : y + Between(-10, 10));
+      break;
+    }
+    case 1: (*arrow)->SetAngle(isBad ? BadReal() : Between(0, 360)); break;
+    default: (*arrow)->SetLength(isBad ? BadReal() : Between(2, 20));
+  }
+  // The arrow only valuates its parameters; whoever moves it says so, and its display follows.
+  VYRDfsVisuEventsToolbox::DispatchModify(*arrow);
+}
+
+void Soak::MoveCalloutText() {
+  std::vector<VYRIDrwText_var> texts;
+  for (const VYRIDrwCallout_var& callout : ListCallouts()) {
+    for (const VYRIDrwText_var text : {callout->GetText1(), callout->GetText2()}) {
+      if (text) texts.push_back(text);
+    }
+  }
+  const std::optional<VYRIDrwText_var> text = Pick(texts);
+  if (!text) return;
+  const VYRMathPoint2D at = (*text)->GetPosition();
+  const VYRMathPoint2D to{at.x + Between(-10, 10), IsBad() ? BadReal() : at.y + Between(-10, 10)};
+  TryBad([&] { return (*text)->SetPosition(to); });
+}
+
+void Soak::ChangeCalloutLook() {
+  const std::optional<VYRIDrwCallout_var> callout = Pick(ListCallouts());
+  if (!callout) return;
+  const bool isBad = IsBad();
+  const VYRIDrwProfileCallout_var profile = *callout;
+  const VYRIDrwLineCallout_var line = *callout;
+  switch (Below(5)) {
+    case 0: {
+      const int layout = 1 + Below(4);
+      const int sizing = Below(2) == 0 ? CalloutMode::kSizedOnPaper : 0;
+      (*callout)->SetVisibilityMode(isBad ? std::numeric_limits<int>::min() + Below(3) : layout + sizing);
+      break;
+    }
+    case 1:
+      if (line) line->SetCornerLength(isBad ? BadReal() : Between(1, 10));
+      break;
+    case 2:
+      if (profile) profile->SetProfileLinetype(isBad ? -1 - Below(100) : 1 + Below(8));
+      break;
+    case 3:
+      if (line) line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8));
+      break;
+    default:
+      if (line) line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101));
+  }
+  const VYRISpecObject_var feature = *callout;
+  Refused(feature->Build());
+}
+
+// The default style of its kind, the scene's own, one that the standard lacks, or that of another kind.
+void Soak::ApplyCalloutStyle() {
+  const std::optional<VYRIDrwCallout_var> callout = Pick(ListCallouts());
+  if (!callout) return;
+  std::vector<VYRUnicodeString> types;
+  const VYRIDftElementWithStyle_var hook = *callout;
+  if (!hook || FAILED(hook->GetStyleObjectTypes(types)) || types.empty()) {
+    return TryBad([&] { return VYRDftStandardToolbox::ApplyStyle(*callout, kSectionCalloutStyle); });
+  }
+  const std::array names{VYRUnicodeString(), VYRUnicodeString(kOwnStyle), VYRUnicodeString("Missing")};
+  const VYRUnicodeString& name = names[Below(static_cast<int>(names.size()))];
+  const VYRUnicodeString type = IsBad() ? VYRUnicodeString(kDetailCalloutStyle) : types.front();
+  TryBad([&] { return VYRDftStandardToolbox::ApplyStyle(*callout, type, name); });
+  Refused(VYRISpecObject_var(*callout)->Build());
+}

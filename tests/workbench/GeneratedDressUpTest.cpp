@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
 #include "tests/support/DraftingOptions.h"
@@ -88,6 +89,45 @@ TEST_F(GeneratedDressUp, MakesOneElementForEachFaceAndKeepsIt) {
   EXPECT_THAT(Stored(center), Are({50, 20, 10, 0, 0, 0}));
   front.Update();
   EXPECT_THAT(Upright(axis), AreNear({50, -1, 50, 11}));
+}
+
+TEST_F(GeneratedDressUp, TellsThePlacementsOfAPartApartByTheirPathInTheProduct) {
+  // Two sub-assemblies, 200 apart, hold the same part under the same name.
+  const VYRIPrtPart_var part = VYRCreatePart(Plate(4.25).Build());
+  const VYRIProduct_var assembly = VYRCreateAssembly();
+  assembly->AddInstance("Left")->AddInstance("Plate.1", part);
+  assembly->AddInstance("Right", nullptr, VYRMathTransformation(VYRMathVector(200, 0, 0)))
+      ->AddInstance("Plate.1", part);
+  const GeneratedView top(view, assembly, kTopView);
+  Ask(top.view, {kCenterLines});
+  top.Update();
+  VYRISpecObject_var(top.hlr)->Build();
+
+  std::vector<std::vector<double>> stored;
+  for (const VYRIDrwCenterLine_var& line : Lines<VYRIDrwCenterLine>(top.view)) stored.push_back(Stored(line));
+  std::ranges::sort(stored);
+  ASSERT_EQ(stored.size(), 2);
+  EXPECT_THAT(stored[0], Are({20, 30, 4.25, 0, 0, 0}));
+  EXPECT_THAT(stored[1], Are({220, 30, 4.25, 0, 0, 0}));
+}
+
+TEST_F(GeneratedDressUp, GivesTheHalvesOfASplitFaceOneElement) {
+  VYRHoleDefinition hole{"Hole", "Top", {20, 30, 10}, 4.25};
+  hole.isSplit = true;
+  const GeneratedView top(view, PlainPlate().Drill(hole), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  const GeneratedView shaftEnd(AddView(), Shaft(10, 50, VYRMathO, /*isSplit=*/true), kTopView);
+  const GeneratedView shaftSide(AddView(), shaftEnd.part, kFrontView);
+  for (const GeneratedView* generated : {&top, &front, &shaftEnd, &shaftSide}) {
+    Ask(generated->view, {kCenterLines, kAxisLines});
+    generated->Update();
+  }
+
+  EXPECT_THAT(Radii(top.view), Are({4.25}));
+  EXPECT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
+  EXPECT_THAT(Radii(shaftEnd.view), Are({10}));
+  ASSERT_EQ(Lines<VYRIDrwAxisLine>(shaftSide.view).Size(), 1);
+  EXPECT_THAT(Upright(Lines<VYRIDrwAxisLine>(shaftSide.view)[1]), AreNear({0, -5, 0, 55}));
 }
 
 TEST_F(GeneratedDressUp, HidesTheElementOfAFaceThatIsGoneUntilItReturns) {

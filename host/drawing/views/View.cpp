@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/generative/VYRIDrwResult.h"
@@ -126,11 +127,25 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
 
     const VYRISpecObject_var hlrView = Attributes().GetSpecObject(Keys::GetKeyViewHlrViewattr());
     if (hlrView) VYR_RETURN_IF_FAILED(hlrView->Update(context));
-    for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) callout->Update(context);
+    for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) UpdateCallout(callout, context);
     return VYRSketchExtISpecObject::Update(context);
   }
 
  private:
+  // A callout draws the profile of its operator, as the generation of its view laid it out, and its arrows the scale of
+  // the view; none of them tells it of a change, so each update of the view draws it again, arrows first.
+  static void UpdateCallout(const VYRISpecObject_var& callout, const VYRBaseUnknown_var& context) {
+    callout->Update(context);
+    if (const VYRIDrwArrowCallout_var arrowed = callout) {
+      for (const VYRIDrwMarkupArrow_var& arrow : {arrowed->GetStartArrow(), arrowed->GetEndArrow()}) Redraw(arrow);
+    }
+    Redraw(callout);
+  }
+
+  static void Redraw(const VYRBaseUnknown_var& element) {
+    if (const VYRIModelDisplay_var display = element) display->ModifyRep(VYRModify(element));
+  }
+
   bool updatingContent_ = false;
 };
 

@@ -22,7 +22,7 @@ struct VYRICkeParm : VYRIValue {
   // Unique in the document and free of angle brackets, so that a text can name the parameter as "<link name>".
   virtual VYRUnicodeString GetLinkName() const = 0;
 
-  // E_INVALIDARG for a value of the other kind.
+  // E_INVALIDARG for a value of the other kind, and for a real that is not finite, which leave the value as it was.
   virtual HRESULT Valuate(double value) = 0;
   virtual HRESULT Valuate(const VYRUnicodeString& value) = 0;
 };

@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <variant>
 
 #include "host/features/VYRCatalog.h"
@@ -37,6 +38,7 @@ class VYRParameter final : public VYRICkeParm {
   }
 
   HRESULT Valuate(double value) override {
+    if (!std::isfinite(value)) return E_INVALIDARG;
     if (IsReal() && value == AsReal() && Feature()->IsValuated(ValueKey())) return S_OK;
     return Announce(Feature()->SetDouble(ValueKey(), value));
   }
@@ -93,7 +95,7 @@ class VYRVolatileParameter final : public VYRICkeParm {
   }
   VYRUnicodeString GetParameterName() const override { return name_; }
   VYRUnicodeString GetLinkName() const override { return {}; }
-  HRESULT Valuate(double value) override { return Store(value); }
+  HRESULT Valuate(double value) override { return std::isfinite(value) ? Store(value) : E_INVALIDARG; }
   HRESULT Valuate(const VYRUnicodeString& value) override { return Store(value); }
 
  private:

@@ -1,5 +1,8 @@
 #include "host/features/undo/VYRReplay.h"
 
+#include <set>
+#include <vector>
+
 #include "host/features/VYRDocument.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/store/VYRFeature.h"
@@ -16,6 +19,22 @@ class Mention final : public VYRChange {
 
 void DropRepresentation(const VYRFeature& feature) {
   if (const VYRIModelDisplay_var display(&feature); display) display->DropRep();
+}
+
+// A feature may draw what it links, as a text draws its parameter; and one that shows nothing of its own passes that
+// on, as an operator does from its profile to the callout that draws it. Each feature is dropped once.
+void DropRepresentationsOfLinkers(const VYRFeature& linked, std::set<const VYRFeature*>& dropped) {
+  std::vector<const VYRFeature*> pending{&linked};
+  while (!pending.empty()) {
+    const VYRFeature* const target = pending.back();
+    pending.pop_back();
+    for (const VYRLink* link : target->ListIncomingLinks()) {
+      const VYRFeature& source = link->GetSource();
+      if (!dropped.insert(&source).second) continue;
+      DropRepresentation(source);
+      if (!VYRIModelDisplay_var(&source)) pending.push_back(&source);
+    }
+  }
 }
 
 }  // namespace
@@ -71,11 +90,11 @@ void VYRReplay::AddFeaturesThatLinkToComersAndGoers() {
   }
 }
 
-// A feature may draw what it links, as a text draws its parameter.
 void VYRReplay::DropRepresentations() const {
+  std::set<const VYRFeature*> dropped;
   for (const auto& [serial, trace] : traces_) {
     DropRepresentation(*trace.feature);
-    for (const VYRLink* link : trace.feature->ListIncomingLinks()) DropRepresentation(link->GetSource());
+    DropRepresentationsOfLinkers(*trace.feature, dropped);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 
 #include "host/features/VYRIContainer.h"
 #include "host/projection/view/ViewInputs.h"
@@ -104,11 +105,21 @@ VYRISpecObject_var ThreadSupportOf(const PlacedFace& placed) {
   return feature.Answers<VYRIGenDrwThreadableList>() ? feature : nullptr;
 }
 
+// The names of the instance and of the sub-assemblies that hold it, below the root: two placements of one part in two
+// sub-assemblies may share the name of their instance.
+std::string PathOf(const VYRIProduct_var& instance) {
+  if (!instance) return {};
+  std::string path = instance->GetInstanceName().ConvertToChar();
+  for (VYRIProduct_var father = instance->GetFatherProduct(); father && father->GetFatherProduct();
+       father = father->GetFatherProduct()) {
+    path = father->GetInstanceName().ConvertToChar() + '/' + path;
+  }
+  return path;
+}
+
 std::string KeyOf(DressUpRole role, const PlacedFace& placed) {
-  const VYRIProduct_var& instance = placed.origin.instance;
-  const std::string name = instance ? instance->GetInstanceName().ConvertToChar() : std::string();
-  return std::to_string(static_cast<int>(role)) + '|' + name + '|' + placed.origin.body->GetId() + '|' +
-         placed.face->GetId();
+  return std::to_string(static_cast<int>(role)) + '|' + PathOf(placed.origin.instance) + '|' +
+         placed.origin.body->GetId() + '|' + placed.face->GetId();
 }
 
 // Whether some of the segment lies within the profile.
@@ -140,6 +151,8 @@ bool IsWithin(const std::vector<hlr::Clipping>& clippings, const VYRDressUpReque
 void AppendWanted(const HlrResult& result, const VYRIView_var& view, const ItemOrigin& origin,
                   const DressUpRoles& asked, const std::vector<hlr::Clipping>& clippings,
                   std::vector<WantedDressUp>& wanted) {
+  // The halves of a split face share its surface, and get one element, on the first half that is drawn.
+  std::unordered_set<const VYRAxialSurface*> taken;
   for (const VYRFace_var& face : origin.body->GetFaces()) {
     const VYRAxialSurface* surface = TurnedSurfaceOf(*face);
     if (surface == nullptr) continue;
@@ -148,7 +161,7 @@ void AppendWanted(const HlrResult& result, const VYRIView_var& view, const ItemO
     const Seen seen = SeenAs(placed);
     if (seen == Seen::kOblique) continue;
     const VYRListValVYRIDrawItem items = DrawnItems(result, placed);
-    if (items.IsEmpty()) continue;
+    if (items.IsEmpty() || !taken.insert(surface).second) continue;
 
     VYRDressUpRequest request{.view = view, .face = face, .body = origin.body, .product = origin.instance};
     const auto want = [&](DressUpRole role) {

@@ -14,7 +14,8 @@
 using DressUpRoles = std::array<bool, 3>;
 
 struct WantedDressUp {
-  // Names the role, the instance, the body and the face, and so outlives a change of the part.
+  // Names the role, the instance by its path in the product, the body and the face, and so outlives a change of the
+  // part.
   std::string key;
   VYRDressUpRequest request;
 };

@@ -1,6 +1,7 @@
 // The options that lie on the HLR view feature of a view: pixel image, resolutions, culling and limits.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -39,6 +40,9 @@ struct ResolutionFlags {
 
 constexpr ResolutionFlags kScreen{{0x2, 0x4, 0x8}};
 constexpr ResolutionFlags kPrinter{{0x10, 0x20, 0x40}};
+
+// Strictly positive, and finite, since the store keeps only finite reals.
+bool IsResolution(double dpi) { return dpi > 0 && std::isfinite(dpi); }
 
 // Null for a view without generative behaviour.
 VYRISpecAttrAccess_var OptionsOf(const VYRGenerSpec* view) { return VYRGetHlrView(view); }
@@ -102,7 +106,7 @@ HRESULT VYRGenerSpec::SetImageDPIPrecision(int screenMode, int printMode, double
 }
 
 HRESULT VYRGenerSpec::SetImageDPIPrecision(int automaticFlags, double screenDpi, double printDpi) {
-  if (!(screenDpi > 0 && printDpi > 0)) return E_INVALIDARG;
+  if (!IsResolution(screenDpi) || !IsResolution(printDpi)) return E_INVALIDARG;
   const VYRISpecAttrAccess_var options = OptionsOf(this);
   if (!options) return E_FAIL;
   const VYRAttrKey screenKey = Keys::GetKeyHlrViewFeatGenImageVisuDPI();
@@ -132,6 +136,8 @@ HRESULT VYRGenerSpec::GetLimitBoundingBox(double& smallestDimension) {
 }
 
 HRESULT VYRGenerSpec::SetLimitBoundingBox(double smallestDimension) {
+  // A limit that is not finite would be stored as such, and no part is smaller or larger than it.
+  if (!std::isfinite(smallestDimension)) return E_INVALIDARG;
   const VYRISpecAttrAccess_var options = OptionsOf(this);
   if (!options) return E_FAIL;
   return options->SetDouble(Keys::GetKeyHlrViewFeatGenSmallestDimForPart(), std::max(0.0, smallestDimension));

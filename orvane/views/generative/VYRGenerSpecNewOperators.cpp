@@ -41,6 +41,10 @@ void AddBrokenLines(VYRIDrwFactory& factory, VYRIDrwBreakView& breakView,
   breakView.AddBrokenLine(brokenLine);
 }
 
+bool IsFinite(const VYRMathPlane& plane) {
+  return plane.GetOrigin().IsFinite() && plane.GetFirstDirection().IsFinite() && plane.GetSecondDirection().IsFinite();
+}
+
 }  // namespace
 
 VYRIDrwFactory_var VYRGenerSpec::GetFactory() const { return VYRISpecObject_var(this)->GetFeatContainer(); }
@@ -119,6 +123,8 @@ void VYRGenerSpec::AddBreakView(const VYRBaseUnknown_var& profile, const VYRMath
 HRESULT VYRGenerSpec::AddBreakOut(const VYRBaseUnknown_var& profile, const VYRMathVector& direction,
                                   const VYRMathPlane& firstPlane, const VYRMathPlane& secondPlane) {
   if (!profile) return E_INVALIDARG;
+  // A breakout that could store neither would be half made.
+  if (!direction.IsFinite() || !IsFinite(firstPlane) || !IsFinite(secondPlane)) return E_INVALIDARG;
   const VYRIDrwFactory_var factory = GetFactory();
   VYRIDftGenBreakOut_var breakOut;
   if (!factory || FAILED(factory->CreateBreakOut(profile, breakOut))) {

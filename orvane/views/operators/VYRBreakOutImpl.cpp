@@ -60,6 +60,7 @@ class VYRBreakOutImpl : public VYRIDftGenBreakOut {
   }
 
   HRESULT SetDirection(const VYRMathVector& direction) override {
+    if (!direction.IsFinite()) return E_INVALIDARG;
     VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kDirectionX, direction.x));
     VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kDirectionY, direction.y));
     return Attributes()->SetDouble(kDirectionZ, direction.z);

@@ -68,7 +68,9 @@ void DeleteCurves(const VYRIDrwBrokenLines_var& brokenLine) {
 
 class VYRBrokenImpl : public VYRIDrwBreakView {
  public:
+  // A direction that is not finite would be stored as such: the view keeps the one that it has.
   void SetDirection(const VYRMathVector2D& direction) override {
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y)) return;
     if (SUCCEEDED(Attributes()->SetDouble(kHorizontal, direction.x))) Attributes()->SetDouble(kVertical, direction.y);
   }
 

@@ -1,5 +1,7 @@
 // One pair of break curves. The elements of both lie in one list, and a second list tells where each curve begins.
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/features/VYRISpecAttrAccess.h"
@@ -14,6 +16,7 @@ const VYRAttrKey kTranslation = "Translation";
 class VYRDrwBrokenLinesImpl : public VYRIDrwBrokenLines {
  public:
   HRESULT SetTranslation(double before, double after) override {
+    if (!std::isfinite(before) || !std::isfinite(after)) return E_INVALIDARG;
     return Attributes()->SetDoubles(kTranslation, {before, after});
   }
 

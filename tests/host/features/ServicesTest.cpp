@@ -106,6 +106,17 @@ TEST_F(Parameter, NotifiesOfAChangeAndIsFoundByItsLinkName) {
   EXPECT_EQ(VYRGetVolatileParmFactory()->CreateReal("Angle", 22.5)->AsString(), "22.5");
 }
 
+TEST_F(Parameter, KeepsItsValueAgainstARealThatIsNotFinite) {
+  const VYRICkeParm_var stored = VYRICkeParmFactory_var(container_)->CreateReal("Length", 10);
+  const VYRICkeParm_var volatileOne = VYRGetVolatileParmFactory()->CreateReal("Length", 10);
+  for (const VYRICkeParm_var& parameter : {stored, volatileOne}) {
+    for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_EQ(parameter->Valuate(value), E_INVALIDARG);
+    EXPECT_EQ(parameter->AsReal(), 10);
+    EXPECT_EQ(parameter->Valuate(12.5), S_OK);
+    EXPECT_EQ(parameter->AsReal(), 12.5);
+  }
+}
+
 TEST_F(LinkName, BindsTheSameNumberInAnotherDocumentAndRefusesDamagedOctets) {
   const VYRDocument_var revision = VYRDocument::Create("TestDocument");
   const VYRISpecObject_var revised = VYRCatalog::Instantiate(revision->AddContainer("Other"), "Node");

@@ -376,6 +376,26 @@ TEST_F(AssociativePosition, GoesOutOfDateWithThePlaneOfItsView) {
   EXPECT_FALSE(position->IsUpToDate());
 }
 
+// The subscriptions drive the rebuilds; an update only builds a position that hears nothing. A plain reference is
+// itself the object referenced.
+TEST_F(AssociativePosition, IsUpdatedOnlyWhileItHearsNothingAndNamesItsReference) {
+  const auto text = TextOn(line, {25, 10});
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  VYRBaseUnknown_var positional;
+  VYRBaseUnknown_var secondary;
+  EXPECT_EQ(position->GetReferencedObjects(positional, secondary), S_OK);
+  EXPECT_EQ(positional, line);
+  EXPECT_FALSE(secondary);
+
+  const VYRISpecObject_var feature(position);
+  feature->SetUpToDate(false);
+  EXPECT_EQ(feature->Update(), S_OK);
+  EXPECT_FALSE(feature->IsUpToDate());
+  VYRIDrwSubscriber_var(position)->Unsubscribe();
+  feature->Update();
+  EXPECT_TRUE(feature->IsUpToDate());
+}
+
 TEST_F(AssociativePosition, FollowsASegmentInSpace) {
   const auto segment = VYRCreateAnnSegment3D(container, {0, 0, 0}, {10, 0, 0});
   const auto position = TextOn(segment, {5, 2})->GetAssociativePosition();
@@ -389,6 +409,13 @@ TEST_F(AssociativePosition, FollowsASegmentInSpace) {
   EXPECT_EQ(position->Update3DReferenceData({4, 9, 1}), S_OK);
   position->Get3DViewPoint(anchor);
   EXPECT_THAT(anchor, IsNear3D(4, 2, 1));
+
+  // Without a reference the point is only stored.
+  const VYRIDrwAssociativePosition_var loose = Instantiate(DfDrwAssociativePosition);
+  VYRISpecAttrAccess_var(loose)->SetBoolean(Keys::GetKeyDrwAssociativePositionType3D(), true);
+  EXPECT_EQ(loose->Set3DViewPoint({1, 2, 3}, true), E_FAIL);
+  loose->Get3DViewPoint(anchor);
+  EXPECT_THAT(anchor, IsNear3D(1, 2, 3));
 }
 
 class Export final : public VYRIPVQPDFExportContext {
@@ -447,9 +474,16 @@ TEST_F(AssociativePosition, AnExportDropsAReferenceThatCannotServe) {
   ExpectAssertion("Impossible to refresh the Associative orientation");
   VYRISpecObject_var positional;
   VYRISpecObject_var secondary;
-  copy->GetAssociativePosition()->GetPositionReferences(positional, secondary);
+  EXPECT_EQ(copy->GetAssociativePosition()->GetPositionReferences(positional, secondary), E_FAIL);
   EXPECT_FALSE(positional);
   EXPECT_FALSE(copy->GetAssociativeOrientation()->GetReference());
+
+  // Without a reference there is nothing to take up, for either.
+  for (const VYRBaseUnknown_var& feature : pairs.ListCopies()) {
+    EXPECT_EQ(VYRIPVQPDFExportData_var(feature)->RefreshReferences(pairs, VYRMake<Export>(VYRExportState::kExported)),
+              S_OK);
+  }
+  EXPECT_EQ(copy->GetAssociativePosition()->GetPositionReferences(positional, secondary), E_FAIL);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(ThreadOnCircle, FollowsTheSizeAndTheLineTypeOfItsCircle) {
   EXPECT_THAT(Drawn(thread, 2), Are({0, 0, 5.875, 1.396263, 6.457718}));
   EXPECT_EQ(LineTypeOf(thread, 1), 4);
   EXPECT_EQ(LineTypeOf(thread, 2), 1);
-  EXPECT_EQ(LinkType(thread), 2U);
+  EXPECT_EQ(LinkType(thread), kThreadLinkGeometry2D);
 
   VYRVisPropertiesValues dotted;
   dotted.SetLineType(3);
@@ -244,6 +244,8 @@ TEST_F(ThreadOnCircle, FollowsTheSizeAndTheLineTypeOfItsCircle) {
   Undo();
   circle->SetCircleData({1, 1}, 6);
   EXPECT_THAT(Stored(thread), Are({1, 1, 6, 0, 0, 7}));
+  VYRIIsolate_var(thread)->Isolate();
+  EXPECT_EQ(LinkType(thread), kThreadLinkNone);
 }
 
 TEST_F(ThreadOnCircle, HasItsGapWhereQuadrantAndDirectionPutIt) {

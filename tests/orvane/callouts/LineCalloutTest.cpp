@@ -3,10 +3,12 @@
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRVisManager.h"
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/system/VYRIUnknownList.h"
+#include "host/system/events/VYRCallbacks.h"
 #include "orvane/callouts/TextPlacement.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 #include "tests/support/BreakBands.h"
@@ -123,6 +125,34 @@ TEST_F(SectionCallout, ComesBackWithItsDisplayAndItsSubscription) {
   EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A"));
   SetScale(2);
   EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(20, 35), IsAbout(20, 30)));
+}
+
+// An undo restores the attributes in silence, so the callout tells the display.
+TEST_F(SectionCallout, AnnouncesItselfAndItsPartsAfterAnUndo) {
+  const VYRIDrwSectionCallout_var callout = Mark(Section());
+  const std::vector<VYRBaseUnknown_var> parts{callout->GetStartArrow(), callout->GetEndArrow(), callout->GetText1(),
+                                              callout->GetText2()};
+  std::vector<VYRBaseUnknown_var> modified;
+  for (const VYRBaseUnknown_var& part : parts) {
+    AddCallback(view, part, VYRNotification::EventNameOf<VYRModify>(),
+                [&modified](const VYREvent& event) { modified.push_back(event.publisher); });
+  }
+  Journal().Begin();
+  callout->SetProfileThickness(3);
+  Journal().Commit();
+  modified.clear();
+  Journal().Undo();
+  EXPECT_EQ(modified, parts);
+
+  std::vector<VYRBaseUnknown_var> created;
+  AddCallback(view, view, VYRNotification::EventNameOf<VYRCreate>(), [&created](const VYREvent& event) {
+    created.push_back(event.notification.As<VYRCreate>()->GetObject());
+  });
+  Journal().Begin();
+  VYRDeleteFeature(callout);
+  Journal().Commit();
+  Journal().Undo();
+  EXPECT_THAT(created, testing::Contains(VYRBaseUnknown_var(callout)));
 }
 
 TEST_F(SectionCallout, BuildsWithoutAShapedViewAndSkipsAnEndWithoutArrow) {

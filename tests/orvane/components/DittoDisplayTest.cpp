@@ -179,6 +179,14 @@ TEST_F(DittoDisplay, LosesALeaderByHandleButNotByIndex) {
   ExpectAssertion("NULL handler");
 }
 
+TEST_F(DittoDisplay, HasNoLeaderOutsideAView) {
+  const VYRIDrwEltWithLeader_var loose = bolt->Instanciate({}, container);
+  EXPECT_EQ(loose->GetLeaderCount(), 0);
+  ExpectAssertion("NULL handler");
+  EXPECT_FALSE(loose->GetLeader(1));
+  ExpectAssertion("NULL handler");
+}
+
 TEST_F(DittoDisplay, LeavesTheLeaderOfAnotherDittoAlone) {
   const VYRIDrwEltWithLeader_var first = Place(bolt, At(0, 0));
   const VYRIDrwEltWithLeader_var second = Place(bolt, At(50, 0));

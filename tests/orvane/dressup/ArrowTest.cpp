@@ -174,6 +174,7 @@ TEST_F(ArrowRep, OpensItsHeadBackwardsAlongTheShaft) {
     EXPECT_LT(std::get<DrawnPolyline>(strokes[i].shape).points.back().DistanceTo(ends[i]), 1e-3) << i;
   }
   EXPECT_EQ(rep.GetBoundingElement(), VYR2DBoundingBox(0, 10, -5, 5));
+  EXPECT_EQ(rep.GetClassId(), "VYR2DArrowRep");
 }
 
 TEST_F(ArrowRep, IsModifiedApartFromItsCopiesAndTellsItsBag) {

@@ -137,6 +137,16 @@ TEST_F(AnnotationFactory, DrawsLinesOnTheGeometryOfItsOwnView) {
   ExpectAssertion("Reference element isn't in correct view");
 }
 
+// Nothing would remove a center line that cannot be built, so it is handed back as it is made.
+TEST_F(AnnotationFactory, HandsBackABareCenterLineInAViewWithoutDressUp) {
+  const auto circle = Circle({0, 0}, 20);
+  view->SetDressUp(nullptr);
+  const VYRIDrwCenterLine_var line = elements->CreateCenterLine(circle, nullptr);
+  ASSERT_TRUE(line);
+  EXPECT_FALSE(VYRISpecObject_var(line)->GetFather());
+  EXPECT_EQ(container->ListMembers(kIid<VYRIDrwCenterLine>).Size(), 1);
+}
+
 TEST_F(AnnotationFactory, ServesComponentsAndLayoutViewsToo) {
   VYRIView_var component;
   ASSERT_EQ(factory->Create2DComponent(component, 0), S_OK);

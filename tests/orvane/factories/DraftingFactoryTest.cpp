@@ -145,6 +145,9 @@ TEST_F(DraftingFactory, MakesEachSmallFeatureFromItsStartUp) {
     EXPECT_EQ(IsOnLayerZero(feature), c.onLayerZero);
   }
   EXPECT_EQ(Create<VYRIDftFormat>(&VYRIDrwFactory::CreateFormat)->GetFormatName(), "Custom");
+  int version = 0;
+  Create<VYRIDftGenVersion>(&VYRIDrwFactory::CreateBox3D)->GetGenVersion(version);
+  EXPECT_EQ(version, kCurrentGenVersion);
 }
 
 TEST_F(DraftingFactory, MakesTheStartUpOfProjectedGeometryOnce) {
@@ -280,6 +283,27 @@ TEST_F(DraftingFactory, MakesOperatorsThroughTheCreatorsOfTheViewsContainer) {
   EXPECT_EQ(section->GetSpecObject("CalloutViewDef"), other);
   EXPECT_EQ(projection->GetSpecObject("CalloutViewDef"), other);
   EXPECT_FALSE(projection->IsValuated("Version"));
+}
+
+TEST_F(DraftingFactory, StampsEveryOperatorWithTheCurrentGenerationVersion) {
+  using Make = std::function<HRESULT(VYRISpecObject_var&)>;
+  const std::pair<const char*, Make> operators[] = {
+      {"projection", [&](VYRISpecObject_var& out) { return factory->CreateProjectionOperator(view, out); }},
+      {"section", [&](VYRISpecObject_var& out) { return factory->CreateSectionOperator(view, out); }},
+      {"detail", [&](VYRISpecObject_var& out) { return factory->CreateDetailOperator(AddView(), view, out); }},
+      {"quick detail",
+       [&](VYRISpecObject_var& out) { return factory->CreateQuickDetailOperator(AddView(), view, out); }},
+      {"broken view", [&](VYRISpecObject_var& out) { return factory->CreateBreakView(AddView(), out); }},
+      {"break-out", [&](VYRISpecObject_var& out) { return factory->CreateBreakOut(AddView(), out); }},
+  };
+  for (const auto& [kind, make] : operators) {
+    SCOPED_TRACE(kind);
+    VYRISpecObject_var made;
+    ASSERT_EQ(make(made), S_OK);
+    int version = 0;
+    EXPECT_EQ(VYRIDftGenVersion_var(made)->GetGenVersion(version), S_OK);
+    EXPECT_EQ(version, kCurrentGenVersion);
+  }
 }
 
 TEST_F(DraftingFactory, MovesAProfileFromItsSheetIntoABreakOut) {

@@ -86,6 +86,20 @@ TEST_F(SheetCreation, NeverStylesTheFirstSheet) {
   EXPECT_EQ(NewSheet()->GetScale(), 1);
 }
 
+// Without a drawing to ask, the sheet is taken for one that is not the first.
+TEST_F(SheetCreation, StylesASheetOfAContainerWithoutDrawing) {
+  AskForSheetStyle();
+  const VYRIDrwFactory_var bare = VYRCreateDrawingDocument()->GetRootContainer();
+  SetScaleOfSheetStyle(bare, 4);
+  // A sheet in no drawing has no formats to choose from.
+  VYRDftStandardToolbox::FindStyle(bare, "Sheet")->RemoveValues("Format");
+  VYRISheet_var created;
+  EXPECT_EQ(bare->CreateSheet(created), S_OK);
+  ExpectAssertion("Search of drawing in the container failed");
+  ExpectAssertion("Failed to determine if this is the first");
+  EXPECT_EQ(created->GetScale(), 4);
+}
+
 TEST_F(SheetCreation, ReportsAMissingRepositoryAndGoesOn) {
   VYRSettingRepository::RemoveRepository(kDraftingOptions);
 

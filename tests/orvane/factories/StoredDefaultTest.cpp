@@ -16,6 +16,7 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRISketch.h"
+#include "host/system/VYRFaultPoint.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -146,6 +147,32 @@ TEST_F(StoredDefault, OfASheetCarriesItsFormatAndProjectionMethod) {
   const auto created = Create<VYRISheet>(&VYRIDrwFactory::CreateSheet);
   EXPECT_EQ(VYRIDftSheetFormat_var(created)->GetFormat()->GetFormatName(), "A2 ISO");
   EXPECT_EQ(created->GetProjectionMethod(), ProjectionMethod::kThirdAngle);
+}
+
+// A store that breaks off at any change of the document leaves the earlier default or none, never a part of the new.
+TEST_F(StoredDefault, OfASheetIsStoredWholeOrNotAtAll) {
+  const auto storeAfterChange = [this](int failing) {
+    sheet->SetScale(0.25);
+    VYRIDftSheetFormat_var(sheet)->SetFormat("A4 ISO");
+    Store(sheet);
+    sheet->SetScale(0.5);
+    VYRIDftSheetFormat_var(sheet)->SetFormat("A2 ISO");
+    VYRFaultPoint::Arm(failing);
+    Store(sheet);
+    return VYRFaultPoint::Disarm() >= failing;
+  };
+
+  int failing = 1;
+  for (; storeAfterChange(failing); ++failing) {
+    const VYRISpecAttrAccess_var stored = Find(DfSheet);
+    if (!stored) continue;
+    EXPECT_EQ(VYRISheet_var(stored)->GetScale(), 0.25) << failing;
+    EXPECT_EQ(VYRIDftSheetFormat_var(stored)->GetFormat()->GetFormatName(), "A4 ISO") << failing;
+  }
+  EXPECT_GT(failing, 2);
+  const VYRISpecAttrAccess_var stored = Find(DfSheet);
+  EXPECT_EQ(VYRISheet_var(stored)->GetScale(), 0.5);
+  EXPECT_EQ(VYRIDftSheetFormat_var(stored)->GetFormat()->GetFormatName(), "A2 ISO");
 }
 
 TEST_F(StoredDefault, OfAViewLosesItsContentAndLeavesTheOriginalWhole) {

@@ -130,6 +130,18 @@ TEST_F(BrokenView, SortsAndOrientsItsBrokenLines) {
   EXPECT_THAT(broken, IsNear(64, 3));
 }
 
+TEST_F(BrokenView, KeepsItsShiftsAgainstARealThatIsNotFinite) {
+  const VYRIDrwBrokenLines_var brokenLine = AddBreak(10, 20, -2, -5);
+  for (const auto& [before, after] : {std::pair{NAN, 0.0}, {0.0, INFINITY}, {-INFINITY, 1.0}}) {
+    EXPECT_EQ(brokenLine->SetTranslation(before, after), E_INVALIDARG);
+  }
+  double before = 0;
+  double after = 0;
+  EXPECT_EQ(brokenLine->GetTranslation(before, after), S_OK);
+  EXPECT_EQ(before, -2);
+  EXPECT_EQ(after, -5);
+}
+
 TEST_F(BrokenView, ExchangesEqualPositionsAcrossAnEarlierOne) {
   const VYRIDrwBrokenLines_var older = AddBreak(5, 6, 0, 0);
   const VYRIDrwBrokenLines_var newer = AddBreak(5, 7, 0, 0);
@@ -179,6 +191,10 @@ TEST_F(BrokenView, WithoutBrokenLinesListsNothingAndWithoutDirectionKeepsIt) {
   VYRIUnknownList_var lines;
   EXPECT_EQ(BreakView()->GetBrokenLines(lines), E_FAIL);
   EXPECT_EQ(lines, nullptr);
+
+  BreakView()->SetDirection({NAN, 1});
+  BreakView()->SetDirection({0, INFINITY});
+  EXPECT_THAT(BreakView()->GetDirection(), IsNear(1, 0));
 
   VYRISpecObject_var(BreakView())->RemoveAttribute("H_Direction");
   BreakView()->SetDirection({0, 1});
@@ -262,6 +278,20 @@ TEST_F(Breakout, PlacesItsFirstPlaneAtADepthFromAnAxis) {
   breakOut->SetDirection(VYRMathK);
   SetLink(breakOut, "ConnectFace", nullptr);
   EXPECT_THAT(FirstOrigin(breakOut), IsNear3D(1, 2, 3));
+}
+
+TEST_F(Breakout, RefusesADirectionOrAPlaneThatIsNotFinite) {
+  const VYRIDftGenBreakOut_var breakOut = AddBreakOut(VYRMathK);
+  EXPECT_EQ(breakOut->SetDirection({0, NAN, 1}), E_INVALIDARG);
+  VYRMathVector direction;
+  EXPECT_EQ(breakOut->GetDirection(direction), S_OK);
+  EXPECT_EQ(direction, VYRMathK);
+
+  const VYRMathPlane plane;
+  const VYRMathPlane lost({INFINITY, 0, 0}, VYRMathI, VYRMathJ);
+  EXPECT_EQ(spec->AddBreakOut(CircleProfile({0, 0}, 5), {0, 0, INFINITY}, plane, plane), E_INVALIDARG);
+  EXPECT_EQ(spec->AddBreakOut(CircleProfile({0, 0}, 5), VYRMathK, plane, lost), E_INVALIDARG);
+  EXPECT_EQ(spec->GetBreakOutFeatureList().Size(), 1);
 }
 
 TEST_F(Breakout, PlacesItsFirstPlaneOnAFaceThatIsSquareToIt) {

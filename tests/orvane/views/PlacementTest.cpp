@@ -522,11 +522,17 @@ TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {
     EXPECT_THAT(read, ElementsAre(screen, print, expectedFlags));
   }
   EXPECT_THAT(dpi, ElementsAre(150, 300));
+  int flags = 0;
   EXPECT_EQ(spec->SetImageDPIPrecision(0, 150, 0), E_INVALIDARG);
   EXPECT_EQ(spec->SetImageDPIPrecision(0, NAN, 300), E_INVALIDARG);
+  EXPECT_EQ(spec->SetImageDPIPrecision(0, 150, INFINITY), E_INVALIDARG);
+  EXPECT_EQ(spec->SetImageDPIPrecision(1, 1, INFINITY, 300), E_INVALIDARG);
+  spec->GetImageDPIPrecision(flags, dpi[0], dpi[1]);
+  EXPECT_THAT(dpi, ElementsAre(150, 300));
 
   double limit = 1;
   spec->SetLimitBoundingBox(-5);
+  for (const double bad : {NAN, INFINITY, -INFINITY}) EXPECT_EQ(spec->SetLimitBoundingBox(bad), E_INVALIDARG);
   EXPECT_EQ(spec->GetLimitBoundingBox(limit), S_OK);
   EXPECT_EQ(limit, 0);
 }

@@ -1,0 +1,253 @@
+// The edits of generated views, their operators and their callouts, each failing at every change that it makes.
+
+#include <memory>
+
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/solid/geometry/VYRGeometry.h"
+#include "host/system/VYRIUnknownList.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Solids.h"
+#include "tests/system/FailingEdit.h"
+
+namespace {
+
+// The drawing's view, generated from a block from above, and a second view of the same block that the edits shape.
+struct Scene {
+  explicit Scene(VYRTestDrawing& drawing)
+      : drawing(drawing),
+        top(drawing.view, BlockWithHoles(), kTopView),
+        shaped(drawing.AddView(), top.part, kTopView),
+        spec(shaped.view->GetGenerativeSpec()) {}
+
+  // Drawn on a view that lies on the top view, as a user draws a profile.
+  VYRI2DWFFactory_var Profile() const {
+    const VYRIView_var profile = drawing.AddView();
+    profile->GetGenerativeSpec()->SetProjectionPlane(kTopView);
+    return profile;
+  }
+
+  void CutAlong(double y) const {
+    const VYRI2DWFFactory_var profile = Profile();
+    profile->CreateLine({-10, y}, {110, y});
+    spec->AddSection(profile, /*unfold=*/false, /*type=*/0, VYRMathJ, top.view, /*sectionMode=*/0, nullptr, nullptr);
+    spec->SetProjectionPlane(VYRIDrwProjectionDriver_var(spec->GetSectionFeature())->ComputeViewPlane());
+    shaped.Update();
+  }
+
+  VYRIDrwCallout_var Mark() const {
+    VYRIDrwCallout_var callout;
+    drawing.factory->CreateCalloutForView(spec->GetSectionFeature(), 0, callout);
+    top.view->AddCallout(callout);
+    top.Update();
+    return callout;
+  }
+
+  int CountItems() const { return shaped.hlr->GetItems().Size(); }
+
+  VYRTestDrawing& drawing;
+  GeneratedView top;
+  GeneratedView shaped;
+  VYRIGenerSpec_var spec;
+};
+
+// An edit on a scene that it makes first, and whether the edit did what it should.
+struct Case {
+  const char* name;
+  std::function<std::pair<std::function<void()>, std::function<bool()>>(const std::shared_ptr<Scene>&)> make;
+};
+
+using Edit = std::pair<std::function<void()>, std::function<bool()>>;
+
+const Case kCases[] = {
+    {"CuttingASection",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] { scene->CutAlong(30); },
+                   [=] { return scene->spec->GetSectionFeature() && scene->CountItems(); }};
+     }},
+    {"ProjectingAnAuxiliaryView",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateLine({0, -5}, {100, -5});
+                     scene->spec->AddProjection(profile, -VYRMathJ, scene->top.view);
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->spec->GetProjectionFeature() != nullptr; }};
+     }},
+    {"DetailingAroundAHole",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateCircle({25, 30}, 12);
+                     scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
+                     scene->shaped.Update();
+                   },
+                   [=] { return VYRIDetail_var(scene->spec->GetDetailFeature())->IsClipping() == S_FALSE; }};
+     }},
+    {"DetailingQuicklyInsideATriangle",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     const std::vector<VYRMathPoint2D> corners{{10, 10}, {60, 10}, {10, 50}};
+                     profile->CreateChain(corners, /*closed=*/true);
+                     scene->spec->AddClipping(profile, scene->top.view, /*quick=*/true);
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->spec->GetDetailFeature()->IsAKindOf("QuickDetail"); }};
+     }},
+    {"BreakingAViewAndShiftingWhatFollows",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     const VYRISpecObject_var first = profile->CreateLine({35, -5}, {35, 65});
+                     const VYRISpecObject_var second = profile->CreateLine({60, -5}, {60, 65});
+                     scene->spec->AddBreakView(profile, VYRMathI2D, {first}, {second});
+                     VYRIUnknownList_var brokenLines;
+                     VYRIDrwBreakView_var(scene->spec->GetBreakViewFeature())->GetBrokenLines(brokenLines);
+                     VYRIDrwBrokenLines_var(brokenLines->Item(0))->SetTranslation(0, -20);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     VYRIUnknownList_var brokenLines;
+                     const VYRIDrwBreakView_var breakView = scene->spec->GetBreakViewFeature();
+                     return breakView && SUCCEEDED(breakView->GetBrokenLines(brokenLines)) && brokenLines->Count() == 1;
+                   }};
+     }},
+    {"BreakingOutAroundAHole",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateCircle({25, 30}, 10);
+                     const VYRMathPlane near({0, 0, 15}, VYRMathI, VYRMathJ);
+                     const VYRMathPlane far({0, 0, -100}, VYRMathI, VYRMathJ);
+                     scene->spec->AddBreakOut(profile, VYRMathK, near, far);
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->spec->GetBreakOutFeatureList().Size() == 1; }};
+     }},
+    {"ChangingTheOptionsOfAView",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     scene->spec->SetHiddenLinesMode(0);
+                     scene->spec->SetFilletRep(FilletRep::kSymbolic);
+                     scene->spec->SetDressUpGeneration("VYRIDrwCenterLine", false);
+                     scene->spec->SetImageDPIPrecision(1, 1, 150, 300);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     FilletRep fillets = FilletRep::kNone;
+                     return scene->spec->GetHiddenLinesMode() == 0 && SUCCEEDED(scene->spec->GetFilletRep(fillets)) &&
+                            fillets == FilletRep::kSymbolic;
+                   }};
+     }},
+    {"TurningAViewAndMovingItsAxisSystem",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     scene->spec->SetProjectionPlane(kFrontView);
+                     scene->spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(5, -3, 0)));
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     VYRMathPoint origin;
+                     return SUCCEEDED(scene->spec->GetAxisSystemeOrigin(origin)) && origin.x == 5;
+                   }};
+     }},
+    {"RemovingASectionThatACalloutMarks",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       scene->Mark();
+       return Edit{[=] {
+                     VYRDeleteFeature(scene->spec->GetSectionFeature());
+                     scene->shaped.Update();
+                     scene->top.Update();
+                   },
+                   [=] { return scene->spec->GetSectionFeature() == nullptr; }};
+     }},
+    {"MarkingASectionWithACallout",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       // Built and not updated: an update of a section callout drops, as it should, what its build raises.
+       return Edit{[=] {
+                     VYRISpecObject_var callout;
+                     scene->drawing.factory->CreateCalloutForView(scene->spec->GetSectionFeature(), 0, callout);
+                     scene->top.view->AddCallout(callout);
+                     callout->Build();
+                   },
+                   [=] { return scene->top.view->GetCallouts().Size() == 1; }};
+     }},
+    {"MarkingABreakWithACallout",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       scene->spec->AddBreakView(profile, VYRMathI2D, {profile->CreateLine({35, -5}, {35, 65})},
+                                 {profile->CreateLine({60, -5}, {60, 65})});
+       scene->shaped.Update();
+       return Edit{[=] {
+                     VYRISpecObject_var callout;
+                     scene->drawing.factory->CreateBreakCallout(scene->spec->GetBreakViewFeature(), 1, callout);
+                     scene->shaped.view->AddCallout(callout);
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->shaped.view->GetCallouts().Size() == 1; }};
+     }},
+    {"MovingTheArrowAndTheTextOfACallout",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwArrowCallout_var callout = scene->Mark();
+       return Edit{[=] {
+                     const VYRIDrwMarkupArrow_var arrow = callout->GetStartArrow();
+                     arrow->SetHead(-12, 34);
+                     arrow->SetAngle(60);
+                     VYRDfsVisuEventsToolbox::DispatchModify(arrow);
+                     VYRIDrwText_var(callout->GetText1())->SetPosition({-15, 40});
+                   },
+                   [=] {
+                     double x = 0;
+                     double y = 0;
+                     callout->GetStartArrow()->GetHead(x, y);
+                     return x == -12 && VYRIDrwText_var(callout->GetText1())->GetPosition().y == 40;
+                   }};
+     }},
+    {"ChangingTheLookOfACallout",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwSectionCallout_var callout = scene->Mark();
+       return Edit{[=] {
+                     callout->SetVisibilityMode(SectionLayout::kCornersAndArrows | CalloutMode::kSizedOnPaper);
+                     callout->SetCornerLength(7.5);
+                     callout->SetCornerLinetype(3);
+                     callout->SetProfileLinetype(5);
+                     VYRISpecObject_var(callout)->Build();
+                   },
+                   [=] { return callout->GetCornerLength() == 7.5 && callout->GetProfileLinetype() == 5; }};
+     }},
+    {"ApplyingACalloutStyle",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwSectionCallout_var callout = scene->Mark();
+       const VYRIDftStyle_var style = scene->drawing.Styles()->AddStyle("Compact", kSectionCalloutStyle);
+       style->SetDouble("Corners.Length", kStyleOccurrence, 3);
+       return Edit{[=] {
+                     VYRDftStandardToolbox::ApplyStyle(callout, kSectionCalloutStyle, "Compact");
+                     VYRISpecObject_var(callout)->Build();
+                   },
+                   [=] { return callout->GetCornerLength() == 3; }};
+     }},
+};
+
+class FailingViewEdit : public FailingEdit, public testing::WithParamInterface<int> {};
+
+TEST_P(FailingViewEdit, LeavesNothingHalfMade) {
+  const auto scene = std::make_shared<Scene>(*this);
+  const auto [edit, made] = kCases[GetParam()].make(scene);
+  ExpectEachFailureUndone(edit, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailingViewEdit, testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const testing::TestParamInfo<int>& info) { return kCases[info.param].name; });
+
+}  // namespace
