@@ -153,6 +153,7 @@ class Soak {
   void RestyleArrow();
   void LendConstructionLines();
   void Constrain();
+  void DimensionDressUpLine();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;

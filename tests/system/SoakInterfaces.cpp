@@ -65,15 +65,18 @@ constexpr std::array kBadReals{kNan, kInfinity, -kInfinity, 0.0, -1.0, 1e300};
 
 VYRIProduct_var AddVaultPart(const VYRIProduct_var& assembly, const char* name, double x) {
   const VYRIPrtPart_var part = VYRCreatePart(Shaft(5, 10).Build());
-  VYRVault::Enter(part);
+  VYRVault::Enter(part, {.timeStamp = VYRTime{2009, 3, 7, 14, 5, 9}});
   return assembly->AddInstance(name, part, VYRMathTransformation(VYRMathVector(x, 0, 0)));
 }
 
+// Two shafts, and a box whose shaft is a black box that only the box's own path names.
 VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
   VYRIProduct_var assembly = VYRCreateAssembly();
   VYRVault::Enter(assembly, {.persistency = persistency});
   AddVaultPart(assembly, "Shaft.1", 0);
   AddVaultPart(assembly, "Shaft.2", 30);
+  const VYRIProduct_var box = assembly->AddInstance("Box");
+  VYRPDMLogServices::SetAllReferencesExposed(AddVaultPart(box, "Shaft.3", 60), true);
   return assembly;
 }
 

@@ -101,6 +101,8 @@ void VYRDrwAnnotationExt::SetAngleRelativeToView(bool relative) {
   StoreInteger(Attributes(), Keys::kAngleOnSheet, relative ? 0 : 1);
 }
 
+bool VYRDrwAnnotationExt::IsMirrored() { return Attributes().GetBoolean(Keys::kMirrored); }
+
 void VYRDrwAnnotationExt::SetMirrored(bool mirrored) { StoreInteger(Attributes(), Keys::kMirrored, mirrored ? 1 : 0); }
 
 HRESULT VYRDrwAnnotationExt::SetSize(double width, double height) {
@@ -157,7 +159,7 @@ VYRMathVector2D VYRDrwAnnotationExt::LocateAnchor(const AnnotationBox& box) {
 AnnotationBox VYRDrwAnnotationExt::LayOutBox(double unit) {
   AnnotationBox box;
   const VYRMathVector2D reading = VYRMathVector2D::FromDegrees(GetAngle() - GetAngleBias());
-  box.right = Attributes().GetBoolean(Keys::kMirrored) ? -reading : reading;
+  box.right = IsMirrored() ? -reading : reading;
   box.up = reading.Perpendicular();
 
   box.textSize = MeasureLabel(unit);

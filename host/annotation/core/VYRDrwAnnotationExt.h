@@ -24,6 +24,7 @@ class VYRDrwAnnotationExt : public FollowingFeature,
   HRESULT SetAngle(double angle) override;
   bool IsAngleRelativeToView() override;
   void SetAngleRelativeToView(bool relative) override;
+  bool IsMirrored() override;
   void SetMirrored(bool mirrored) override;
   HRESULT SetSize(double width, double height) override;
   VYRIDrwFrame_var GetFrame() override { return this; }

@@ -50,9 +50,59 @@ void MoveGeometry(const VYRISketch_var& sketch, const Objects& copies, const VYR
   sketch->ResetGroup();
 }
 
-void TurnAnnotation(const VYRIDrwAnnotationComponent_var& annotation, const VYRMathTransformation2D& placement) {
-  annotation->SetPosition(placement * annotation->GetPosition());
-  annotation->SetAngle(VYRMathI2D.AngleTo(placement * VYRMathVector2D::FromDegrees(annotation->GetAngle())));
+// Where an annotation stood and how it read, and where its leaders ran, before anything moved: a dimension, and an
+// annotation or a leader tied to the geometry, follow the geometry as it moves, and must not be moved twice.
+struct LeaderPlace {
+  VYRIDrwLeader_var leader;
+  std::vector<VYRMathPoint2D> points;
+};
+
+struct AnnotationPlace {
+  VYRIDrwAnnotationComponent_var annotation;
+  VYRMathPoint2D position;
+  double angle = 0;
+  // Its children, which come with its copy.
+  std::vector<LeaderPlace> leaders;
+};
+
+LeaderPlace ReadLeaderPlace(const VYRIDrwLeader_var& leader) {
+  LeaderPlace place{leader, {}};
+  for (int index = 1; index <= leader->GetPointCount(); ++index) {
+    VYRMathPoint2D point;
+    leader->GetPoint(index, point);
+    place.points.push_back(point);
+  }
+  return place;
+}
+
+std::vector<AnnotationPlace> ReadPlaces(const Objects& elements) {
+  std::vector<AnnotationPlace> places;
+  for (const auto& annotation : VYRQueryAll<VYRIDrwAnnotationComponent>(elements)) {
+    AnnotationPlace& place =
+        places.emplace_back(AnnotationPlace{annotation, annotation->GetPosition(), annotation->GetAngle(), {}});
+    const VYRIDrwEltWithLeader_var leaders(annotation);
+    for (int index = 1; leaders && index <= leaders->GetLeaderCount(); ++index) {
+      place.leaders.push_back(ReadLeaderPlace(leaders->GetLeader(index)));
+    }
+  }
+  return places;
+}
+
+void MoveLeader(const LeaderPlace& place, const VYRMathTransformation2D& placement) {
+  for (int index = 1; index <= static_cast<int>(place.points.size()); ++index) {
+    place.leader->SetPoint(index, placement * place.points[index - 1]);
+  }
+}
+
+// A mirror turns the reading back and puts the box on the other side of its anchor, as the ditto showed it. The build
+// of the annotation also builds its leaders.
+void TurnAnnotation(const AnnotationPlace& place, const VYRMathTransformation2D& placement) {
+  const VYRIDrwAnnotationComponent_var& annotation = place.annotation;
+  annotation->SetPosition(placement * place.position);
+  const VYRMathVector2D reading = placement * VYRMathVector2D::FromDegrees(place.angle);
+  annotation->SetAngle(VYRMathI2D.AngleTo(placement.IsMirroring() ? -reading : reading));
+  if (placement.IsMirroring()) annotation->SetMirrored(!annotation->IsMirrored());
+  for (const LeaderPlace& leader : place.leaders) MoveLeader(leader, placement);
   VYRISpecObject_var(annotation)->Build();
 }
 
@@ -65,19 +115,18 @@ void PlaceCopies(const VYRISketch_var& sketch, const Objects& copies, const VYRM
     if (!copy.Answers<VYRIDftEquivMatrixForExplode>() && !copy.Answers<VYRI2DWFGeometry>()) others.Append(copy);
   }
   const auto moved = VYRQueryAll<VYRIMove2D>(others);
+  Objects placed;
+  for (const VYRBaseUnknown_var& other : others) {
+    if (!other.Answers<VYRIMove2D>()) placed.Append(other);
+  }
+  const std::vector<AnnotationPlace> annotations = ReadPlaces(placed);
   for (const auto& element : exploded) element->BeginExplode();
   for (const auto& element : moved) element->BeginMove();
   MoveGeometry(sketch, copies, placement);
   for (const auto& element : exploded) element->TransformForExplode(placement);
   for (const auto& element : moved) element->Transform(placement);
-  for (const VYRBaseUnknown_var& other : others) {
-    if (other.Answers<VYRIMove2D>()) continue;
-    if (const VYRI2DDitto_var ditto(other); ditto) {
-      ditto->SetPlacement(placement * ditto->GetPlacement());
-    } else if (const VYRIDrwAnnotationComponent_var annotation(other); annotation) {
-      TurnAnnotation(annotation, placement);
-    }
-  }
+  for (const auto& ditto : VYRQueryAll<VYRI2DDitto>(placed)) ditto->SetPlacement(placement * ditto->GetPlacement());
+  for (const AnnotationPlace& annotation : annotations) TurnAnnotation(annotation, placement);
   for (const auto& element : moved) element->EndMove();
   for (const auto& element : exploded) element->EndExplode();
 }

@@ -167,6 +167,25 @@ TEST_F(Explode, HandsEachCopyTheDittosPlacementAndTheLookThatItImposes) {
   EXPECT_THAT((std::array{r, g, b}), ElementsAre(255U, 0U, 0U));
 }
 
+// A dimension follows its copied line, and a leader's tip is free: neither may be moved twice, nor left behind.
+TEST_F(Explode, KeepsDimensionsLeadersAndTextsWhereATurnedOrMirroredDittoShowedThem) {
+  const Map mirror = Map::Symmetry({VYRMathO2D, VYRMathJ2D});
+  for (const Map& placement : {At(100, 50) * Map::Rotation(VYRPIBY2), At(100, 50) * mirror}) {
+    const auto plate = AddComponent("Plate");
+    const auto edge = Line({0, -10}, {20, -10}, plate);
+    AddDimension(plate, DimensionType::kDistance, {edge}, {10, -15});
+    ASSERT_EQ(AddText(plate, {15, -8}, "T")->AttachPosition(edge), S_OK);
+    AddLeader(AddText(plate, {40, 10}, "X"), {35, 2});
+    const auto ditto = Place(plate, placement);
+    const std::vector<std::string> shown = Drawing();
+
+    ASSERT_EQ(ExplodeIt(ditto), S_OK);
+    EXPECT_EQ(Drawing(), shown) << (placement.IsMirroring() ? "mirrored" : "turned");
+    ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+    VYRDeleteFeature(ditto);
+  }
+}
+
 TEST_F(Explode, OfADittoInAComponentFillsThatComponent) {
   const auto plate = AddComponent("Plate");
   const auto inner = Place(bolt, At(20, 0) * Map::Rotation(VYRPIBY2), plate);

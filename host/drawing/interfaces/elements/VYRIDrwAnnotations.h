@@ -55,6 +55,7 @@ struct VYRIDrwAnnotationComponent : virtual VYRBaseUnknown {
   virtual bool IsAngleRelativeToView() = 0;
   virtual void SetAngleRelativeToView(bool relative) = 0;
   // A mirrored box extends to the other side of its anchor; its characters stay readable.
+  virtual bool IsMirrored() = 0;
   virtual void SetMirrored(bool mirrored) = 0;
   // Fixes the size of the box, which otherwise fits the string. E_INVALIDARG unless both are positive.
   virtual HRESULT SetSize(double width, double height) = 0;
