@@ -119,6 +119,7 @@ class Soak {
   void RemoveOperator();
   void BreakView();
   void UpdateEveryView();
+  void DimensionGeneratedView();
   void MarkOperator();
   void MoveCalloutArrow();
   void MoveCalloutText();
