@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
@@ -169,6 +170,7 @@ class Soak {
   // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
   // (SoakInterfaces.cpp).
   void RestylePattern();
+  void GiveNewPattern(const VYRIDrwAreaFill_var& fill);
   void ChoosePattern();
   void SetMaterial();
   void MapPatterns();
