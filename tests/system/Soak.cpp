@@ -425,6 +425,13 @@ void Soak::Run(int steps) {
   }
 }
 
+void Soak::RunUnchecked(int steps) {
+  for (int step = 0; step < steps && !broken_; ++step) {
+    ++step_;
+    Apply(PickEdit());
+  }
+}
+
 const Soak::Edit& Soak::PickEdit() {
   int ticket = Below(weightSum_);
   if (ListElements().size() > kMostElements) return kDelete;

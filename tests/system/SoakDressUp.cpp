@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/annotation/VYRDrwTextFactory.h"
+#include "host/annotation/interfaces/VYRDimensionDefinition.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
@@ -25,6 +26,7 @@
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/system/Soak.h"
 
 namespace {
@@ -108,6 +110,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
       {"constrain", &Soak::Constrain, 2},
+      {"dimension a dress-up line", &Soak::DimensionDressUpLine, 2},
   };
 }
 
@@ -465,17 +468,46 @@ void Soak::Constrain() {
   if (!constraint) Refused(E_FAIL);
 }
 
+// A distance or an angle between a line of the dress-up and another element of its view, drawn or generated, or the
+// length of the line alone.
+void Soak::DimensionDressUpLine() {
+  const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
+  if (!line) return;
+  const VYRIView_var view = ViewOf(*line);
+  if (!view) return Refused(E_FAIL);
+  const auto type = std::array{DimensionType::kDistance, DimensionType::kAngle, DimensionType::kRadius}[Below(3)];
+  VYRDimensionDefinition definition(type);
+  definition.selections.push_back({view, *line});
+  if (Below(3) != 0) {
+    if (const std::optional<VYRBaseUnknown_var> other = Pick(ListAttachable(view))) {
+      definition.selections.push_back({view, *other});
+    }
+  }
+  definition.position = PointInPlate();
+  VYRIDrwDimDimension_var dimension;
+  Refused(VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, dimension));
+}
+
 // What the edits pick from.
 
 // Every kind of reference that an annotation of the view can rest on: its 2D geometry or generated items, its
-// dimensions, callouts, annotations and lines, and now and then a connector to a generated item, which it takes as a
-// bag of items.
+// dimensions, callouts, annotations and lines, and now and then a selection of a curve or a connector to a generated
+// item, which it takes as a bag of items.
 std::vector<VYRBaseUnknown_var> Soak::ListAttachable(const VYRIView_var& view) {
   std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
   for (const VYRBaseUnknown_var& element : ListElements()) {
     if (ViewOf(element) == view || Below(20) == 0) references.push_back(element);
   }
   for (const VYRISpecObject_var& callout : view->GetCallouts()) references.emplace_back(callout);
+  // A selection of a drawn curve, which the annotation follows through the geometry that it projects.
+  if (Below(4) == 0) {
+    if (const std::optional<VYRI2DCurve_var> curve = Pick(view->GetSketch()->GetComponents<VYRI2DCurve>().Items())) {
+      VYRI2DAssocSelection_var selection;
+      if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(*curve, nullptr, selection))) {
+        references.emplace_back(selection);
+      }
+    }
+  }
   if (view == top_->view && Below(4) == 0) {
     if (const std::optional<VYRIDrawItem_var> item = Pick(top_->hlr->GetItems().Items())) {
       VYRIDrwConnector_var connector;

@@ -12,6 +12,7 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/solid/geometry/VYRGeometry.h"
@@ -80,6 +81,16 @@ void Soak::AddViewScene() {
     style->SetInteger("Profile.LineType", kStyleOccurrence, 4);
   }
   for (const GeneratedView* view : {&*auxiliary_, &*front_, &*top_}) view->Update();
+}
+
+void Soak::AddFeaturesAside(int features) {
+  const VYRI2DWFFactory_var aside = drawing_.AddView();
+  VYRTransaction transaction(drawing_.document);
+  for (int count = CountFeatures(), point = 0; count < features; count = CountFeatures(), ++point) {
+    for (int batch = 0; batch < 100; ++batch) aside->CreatePoint({point % 200 + batch * 0.01, point / 200.0});
+  }
+  transaction.Commit();
+  drawing_.document->GetJournal().ClearHistory();
 }
 
 std::vector<Soak::Edit> Soak::ViewEdits() {
