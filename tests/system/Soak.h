@@ -142,6 +142,7 @@ class Soak {
   void DrawAxisLine();
   void DrawCenterLineOrThread();
   void SetOverruns();
+  void ChangeCenterLineOrThread();
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();
