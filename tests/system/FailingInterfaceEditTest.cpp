@@ -5,6 +5,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -158,6 +159,21 @@ std::pair<Action, Made> CroppingTurningResizingAndCompressingAPicture(FailingInt
           }};
 }
 
+std::pair<Action, Made> EmbeddingAnObjectAndGivingItANewRendering(FailingInterfaceEdit& test) {
+  auto embedded = std::make_shared<VYRIOleInsertedObject_var>();
+  return {[=, &test] {
+            *embedded = VYRInsertObject(test.view, MakeSampleImage(6, 4)->WriteMemBMP(), {5, 5}, 30, 20);
+            (*embedded)->SetBmpRendering(MakeSampleImage(9, 4)->WriteMemBMP());
+            VYRIDrwImageBase_var(*embedded)->SetSize(40, 20);
+          },
+          [=] {
+            double width = 0;
+            double height = 0;
+            VYRIDrwImageBase_var(*embedded)->GetSize(width, height);
+            return width == 40 && (*embedded)->GetBmpRendering() == MakeSampleImage(9, 4)->WriteMemBMP();
+          }};
+}
+
 std::pair<Action, Made> AddingARemovingAndActivatingSheets(FailingInterfaceEdit& test) {
   const VYRIDftDrawing_var drawing(test.drawing);
   const VYRISheet_var removed = test.AddSheet();
@@ -247,6 +263,7 @@ const InterfaceEdit kEdits[] = {
     {"SettingAMaterial", SettingAMaterial},
     {"MappingThePatterns", MappingThePatterns},
     {"CroppingTurningResizingAndCompressingAPicture", CroppingTurningResizingAndCompressingAPicture},
+    {"EmbeddingAnObjectAndGivingItANewRendering", EmbeddingAnObjectAndGivingItANewRendering},
     {"AddingARemovingAndActivatingSheets", AddingARemovingAndActivatingSheets},
     {"AddingRenamingAndActivatingAView", AddingRenamingAndActivatingAView},
     {"ValuatingTheNameOfAView", ValuatingTheNameOfAView},

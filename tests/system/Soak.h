@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
@@ -34,6 +35,10 @@ class Soak {
   Soak& operator=(const Soak&) = delete;
 
   void Run(int steps);
+  // Without the walk of the store after each step, for a benchmark.
+  void RunUnchecked(int steps);
+  // Points in a view of their own, which no edit picks, until the document holds that many features.
+  void AddFeaturesAside(int features);
   // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again.
   void ExpectToUndoAndRedoAll(const std::string& first);
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
@@ -115,6 +120,7 @@ class Soak {
   void RemoveOperator();
   void BreakView();
   void UpdateEveryView();
+  void DimensionGeneratedView();
   void MarkOperator();
   void MoveCalloutArrow();
   void MoveCalloutText();
@@ -137,6 +143,7 @@ class Soak {
   void DrawAxisLine();
   void DrawCenterLineOrThread();
   void SetOverruns();
+  void ChangeCenterLineOrThread();
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();
@@ -150,6 +157,7 @@ class Soak {
   void RestyleArrow();
   void LendConstructionLines();
   void Constrain();
+  void DimensionDressUpLine();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -164,6 +172,7 @@ class Soak {
   // The edits through the public interfaces, of pictures, and copy and paste across views and sheets
   // (SoakInterfaces.cpp).
   void RestylePattern();
+  void GiveNewPattern(const VYRIDrwAreaFill_var& fill);
   void ChoosePattern();
   void SetMaterial();
   void MapPatterns();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/annotation/VYRDrwTextFactory.h"
+#include "host/annotation/interfaces/VYRDimensionDefinition.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
@@ -25,6 +26,7 @@
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/system/Soak.h"
 
 namespace {
@@ -95,6 +97,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"draw an axis line", &Soak::DrawAxisLine, 3},
       {"draw a center line or a thread", &Soak::DrawCenterLineOrThread, 3},
       {"set overruns", &Soak::SetOverruns, 2},
+      {"change a center line or a thread", &Soak::ChangeCenterLineOrThread, 2},
       {"mirror or scale a line", &Soak::MirrorOrScaleLine, 2},
       {"attach an annotation", &Soak::AttachAnnotation, 4},
       {"change an attachment", &Soak::ChangeAttachment, 2},
@@ -108,6 +111,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
       {"constrain", &Soak::Constrain, 2},
+      {"dimension a dress-up line", &Soak::DimensionDressUpLine, 2},
   };
 }
 
@@ -165,6 +169,33 @@ void Soak::SetOverruns() {
   for (int end = 0; end < count; ++end) overruns.Append(OddOr(Between(0, 10)));
   VYRIDrwCenterLine_var(*line)->SetOverrunList(overruns);
   if (count != 0 && count != 1 && count != 4) ExpectReported("Overrun list size invalid");
+}
+
+// Points a center line at another direction, or at none, and turns a thread's gap or side; a quadrant out of range
+// and a direction of another view or of the wrong kind now and then.
+void Soak::ChangeCenterLineOrThread() {
+  std::vector<VYRBaseUnknown_var> lines;
+  for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+    if (line->Answers<VYRIDrwCenterLine>()) lines.push_back(line);
+  }
+  const std::optional<VYRBaseUnknown_var> line = Pick(lines);
+  if (!line) return;
+  if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
+    const int quadrant = Below(6) - 1;
+    return thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+  }
+  const VYRIView_var view = ViewOf(*line);
+  std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
+  if (Below(6) == 0) directions = ListElements();
+  VYRBaseUnknown_var direction = Below(4) == 0 ? nullptr : Pick(directions).value_or(nullptr);
+  // A line keeps a generated item through a connector of its own, as its factory gives it one: the item itself goes
+  // with the next generation.
+  if (const VYRIDrawItem_var item = direction) {
+    VYRIDrwConnector_var connector;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
+    direction = connector;
+  }
+  VYRIDrwCenterLine_var(*line)->SetDirectionReference(direction);
 }
 
 void Soak::MirrorOrScaleLine() {
@@ -465,17 +496,46 @@ void Soak::Constrain() {
   if (!constraint) Refused(E_FAIL);
 }
 
+// A distance or an angle between a line of the dress-up and another element of its view, drawn or generated, or the
+// length of the line alone.
+void Soak::DimensionDressUpLine() {
+  const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
+  if (!line) return;
+  const VYRIView_var view = ViewOf(*line);
+  if (!view) return Refused(E_FAIL);
+  const auto type = std::array{DimensionType::kDistance, DimensionType::kAngle, DimensionType::kRadius}[Below(3)];
+  VYRDimensionDefinition definition(type);
+  definition.selections.push_back({view, *line});
+  if (Below(3) != 0) {
+    if (const std::optional<VYRBaseUnknown_var> other = Pick(ListAttachable(view))) {
+      definition.selections.push_back({view, *other});
+    }
+  }
+  definition.position = PointInPlate();
+  VYRIDrwDimDimension_var dimension;
+  Refused(VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, dimension));
+}
+
 // What the edits pick from.
 
 // Every kind of reference that an annotation of the view can rest on: its 2D geometry or generated items, its
-// dimensions, callouts, annotations and lines, and now and then a connector to a generated item, which it takes as a
-// bag of items.
+// dimensions, callouts, annotations and lines, and now and then a selection of a curve or a connector to a generated
+// item, which it takes as a bag of items.
 std::vector<VYRBaseUnknown_var> Soak::ListAttachable(const VYRIView_var& view) {
   std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
   for (const VYRBaseUnknown_var& element : ListElements()) {
     if (ViewOf(element) == view || Below(20) == 0) references.push_back(element);
   }
   for (const VYRISpecObject_var& callout : view->GetCallouts()) references.emplace_back(callout);
+  // A selection of a drawn curve, which the annotation follows through the geometry that it projects.
+  if (Below(4) == 0) {
+    if (const std::optional<VYRI2DCurve_var> curve = Pick(view->GetSketch()->GetComponents<VYRI2DCurve>().Items())) {
+      VYRI2DAssocSelection_var selection;
+      if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(*curve, nullptr, selection))) {
+        references.emplace_back(selection);
+      }
+    }
+  }
   if (view == top_->view && Below(4) == 0) {
     if (const std::optional<VYRIDrawItem_var> item = Pick(top_->hlr->GetItems().Items())) {
       VYRIDrwConnector_var connector;

@@ -65,15 +65,18 @@ constexpr std::array kBadReals{kNan, kInfinity, -kInfinity, 0.0, -1.0, 1e300};
 
 VYRIProduct_var AddVaultPart(const VYRIProduct_var& assembly, const char* name, double x) {
   const VYRIPrtPart_var part = VYRCreatePart(Shaft(5, 10).Build());
-  VYRVault::Enter(part);
+  VYRVault::Enter(part, {.timeStamp = VYRTime{2009, 3, 7, 14, 5, 9}});
   return assembly->AddInstance(name, part, VYRMathTransformation(VYRMathVector(x, 0, 0)));
 }
 
+// Two shafts, and a box whose shaft is a black box that only the box's own path names.
 VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
   VYRIProduct_var assembly = VYRCreateAssembly();
   VYRVault::Enter(assembly, {.persistency = persistency});
   AddVaultPart(assembly, "Shaft.1", 0);
   AddVaultPart(assembly, "Shaft.2", 30);
+  const VYRIProduct_var box = assembly->AddInstance("Box");
+  VYRPDMLogServices::SetAllReferencesExposed(AddVaultPart(box, "Shaft.3", 60), true);
   return assembly;
 }
 
@@ -173,6 +176,7 @@ void Soak::RestylePattern() {
   const std::optional<VYRBaseUnknown_var> fill =
       Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwAreaFill>(); }));
   if (!fill) return;
+  if (Below(4) == 0) return GiveNewPattern(*fill);
   const VYRISpecObject_var pattern = VYRIDrwAreaFill_var(*fill)->GetPattern();
   DftPatternType type = DftPatternType::kNone;
   if (const VYRIDftPattern_var typed = pattern; !typed || FAILED(typed->GetPatternType(type))) return Refused(E_FAIL);
@@ -214,6 +218,32 @@ void Soak::RestylePattern() {
     ExpectStatus(motif->GetMotifName(name), E_FAIL, "GetMotifName into a filled output");
     return Refused(motif->SetMotifName(Below(2) == 0 ? nullptr : u"Missing.bmp"));
   }
+}
+
+// As a client program would: a pattern of any kind from the factory, given its values through its public interface.
+void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
+  using Creator = HRESULT (VYRIDrwFactory::*)(VYROutHandle);
+  constexpr std::array<Creator, 4> kCreators{
+      &VYRIDrwFactory::CreateHatchingPattern, &VYRIDrwFactory::CreateDottingPattern,
+      &VYRIDrwFactory::CreateColoringPattern, &VYRIDrwFactory::CreateMotifPattern};
+  VYRISpecObject_var pattern;
+  if (const HRESULT made = ((*drawing_.factory).*kCreators[Below(4)])(pattern); FAILED(made)) return Refused(made);
+  if (const VYRIDftHatchingPattern_var hatching = pattern) {
+    Refused(hatching->SetPitch(Between(1, 5)));
+    Refused(hatching->SetAngle(Between(0, 180)));
+    Refused(hatching->SetLinetype(1 + Below(4)));
+    Refused(hatching->SetThickness(1 + Below(3)));
+  }
+  if (const VYRIDftDottingPattern_var dotting = pattern) {
+    Refused(dotting->SetPitch(Between(1, 4)));
+    Refused(dotting->SetColor(static_cast<std::uint32_t>(random_())));
+  }
+  if (const VYRIDftColoringPattern_var coloring = pattern)
+    Refused(coloring->SetColor(static_cast<std::uint32_t>(random_())));
+  // A motif whose image is not found is drawn with the warning image.
+  if (const VYRIDftMotifPattern_var motif = pattern)
+    Refused(motif->SetMotifName(Below(2) == 0 ? u"Missing.bmp" : nullptr));
+  fill->SetPattern(pattern);
 }
 
 // As a user would: open the chooser on the patterns of the standard or the built-in ones, page, filter and click, then
@@ -336,7 +366,11 @@ void Soak::EditPicture() {
     }
     case 2: {
       const double width = RealOr(1, 40);
-      return Refused(picture->SetSize(width, RealOr(1, 40)));
+      const double height = RealOr(1, 40);
+      // A size of 0 is taken, and refused only where the picture is drawn, which says so then; the tests of pictures
+      // show that.
+      if (width == 0 || height == 0) return;
+      return Refused(picture->SetSize(width, height));
     }
     case 3: {
       const double x = RealOr(-60, 60);
@@ -365,7 +399,9 @@ void Soak::EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded) {
     }
     case 1: {
       const double width = RealOr(1, 40);
-      return Refused(image->SetSize(width, RealOr(1, 40)));
+      const double height = RealOr(1, 40);
+      if (width == 0 || height == 0) return;
+      return Refused(image->SetSize(width, height));
     }
     case 2: return ExpectStatus(image->SetCrops(1, 1, 1, 1), E_NOTIMPL, "SetCrops of an embedded object");
     default: {

@@ -2,7 +2,9 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/sketch/features/VYRSketchExt.h"
+#include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
+#include "tests/support/BreakBands.h"
 #include "tests/support/GeneratedView.h"
 
 namespace {
@@ -84,6 +86,41 @@ TEST_F(Callout, FollowsThe3DSketchOfALinkedSection) {
   section->Update();
   EXPECT_THAT(Heads(callout),
               ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
+}
+
+// The callout draws its operator's profile, which tells it nothing.
+TEST_F(Callout, DrawsNoLineOnceItsProfileLosesItAndItsViewIsUpdated) {
+  const VYRISpecObject_var callout = Mark(Projection());
+  const auto countDrawn = [&] {
+    return std::ranges::count_if(Shown(view), [&](const DrawnItem& item) { return item.GetModel() == callout; });
+  };
+  ASSERT_GT(countDrawn(), 0);
+  VYRDeleteFeature(ProfileOf(callout)->GetComponents<VYRI2DCurve>()[1]);
+  Update();
+  EXPECT_EQ(countDrawn(), 0);
+}
+
+TEST_F(Callout, OfABreakDrawsItsLinesAgainWhenAnUndoBringsOneBack) {
+  BreakAlongX(*this, {{30, 40, 0, -5}});
+  const VYRISpecObject_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
+  VYRISpecObject_var callout;
+  ASSERT_EQ(factory->CreateBreakCallout(breakView, 1, callout), S_OK);
+  view->AddCallout(callout);
+  const std::size_t drawn = Shown(view).size();
+
+  VYRIUnknownList_var pairs;
+  VYRIDrwBreakView_var(breakView)->GetBrokenLines(pairs);
+  VYRListValVYRISpecObject_var first;
+  VYRListValVYRISpecObject_var second;
+  VYRIDrwBrokenLines_var(pairs->Item(0))->GetElements(first, second);
+  VYRTransaction deleting(view);
+  VYRDeleteFeature(second[1]);
+  deleting.Commit();
+  Update();
+  EXPECT_LT(Shown(view).size(), drawn);
+
+  Journal().Undo();
+  EXPECT_EQ(Shown(view).size(), drawn);
 }
 
 TEST_F(Callout, FollowsTheScaleOfItsViewOnlyForASection) {

@@ -99,6 +99,30 @@ TEST_F(ClosedAreaSearch, AGeneratedEdgeKeepsAnOverlapFromAnEarlierDrawnLine) {
   }
 }
 
+// Two squares share a wall at x = 10. The right one is open at its upper right corner: its top ends at (20 - d, 10)
+// and its right side at (20, 10 - d), d√2 apart. A stray stroke, drawn first, starts midway between those ends, d/√2
+// from each, and runs off to a line that nothing else meets. Its start gathers both ends into one connection, so the
+// cells are found as if the corner were closed; but the seed's contour is walked from joint to joint, and the corner
+// holds only where the two ends lie within the tolerance (0.02) of each other. The left square closes whatever d.
+TEST_F(ClosedAreaSearch, ACornerWhoseEndsMeetOnlyThroughAThirdEndStaysOpen) {
+  const struct {
+    double d;
+    VYRMathPoint2D seed;
+    HRESULT expected;
+  } cases[] = {
+      {0.012, {15, 5}, S_OK},    // the ends 0.017 apart
+      {0.018, {15, 5}, E_FAIL},  // 0.0255 apart
+      {0.018, {5, 5}, S_OK},
+  };
+  for (const auto& [d, seed, expected] : cases) {
+    const auto squares =
+        Draw({Segment(20 - d / 2, 10 - d / 2, 25, 15), Segment(0, 0, 20, 0), Segment(0, 10, 0, 0),
+              Segment(20 - d, 10, 0, 10), Segment(20, 0, 20, 10 - d), Segment(10, 0, 10, 10), Segment(25, 0, 25, 20)});
+    EXPECT_EQ(Find(squares, seed), expected) << d << " at " << seed.x;
+    if (expected == E_FAIL) ExpectAssertions("No continuity on break elems");
+  }
+}
+
 TEST_F(ClosedAreaSearch, AnswersTheWorkbenchThroughTheExportedComputation) {
   const auto rectangle = Draw(Sides(0, 0, 100, 50));
   auto plate = rectangle;

@@ -281,7 +281,7 @@ TEST_F(PatternChooser, HighlightsTheCellUnderThePointerWithItsName) {
   EXPECT_THAT(Texts(), ElementsAre("Dotting"));
 }
 
-// A pattern without name is named by its kind.
+// A pattern without a name is named by its kind, and the chooser has no word for a motif.
 TEST_F(PatternChooser, NamesAnUnnamedPatternByItsKind) {
   const VYRPatternTable empty;
   Open(&empty);
