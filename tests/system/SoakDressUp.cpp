@@ -181,8 +181,10 @@ void Soak::ChangeCenterLineOrThread() {
   const std::optional<VYRBaseUnknown_var> line = Pick(lines);
   if (!line) return;
   if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
+    // The setter only stores, and the build draws it anew, as after the factory's own call.
     const int quadrant = Below(6) - 1;
-    return thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    return Refused(VYRISpecObject_var(thread)->Build());
   }
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
