@@ -26,8 +26,7 @@ void SoakStep(benchmark::State& state) {
 BENCHMARK(SoakStep)->Arg(1000)->Arg(20000)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 
 const VYRBenchRatio kRatios[] = {
-    {"A step of the soak, 20,000 features against 1,000", "SoakStep/20000/iterations:200",
-     "SoakStep/1000/iterations:200", 2.0},
+    {"A step of the soak, 20,000 features against 1,000", "SoakStep/20000", "SoakStep/1000", 2.0},
 };
 
 }  // namespace

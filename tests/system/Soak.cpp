@@ -30,6 +30,7 @@
 #include "host/graphics/render/VYRSvgWriter.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
+#include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRError.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
@@ -73,6 +74,19 @@ std::string Label(const VYRBaseUnknown_var& object) {
   const VYRFeature* const feature = object ? VYRFeature::Of(object) : nullptr;
   if (feature == nullptr) return "none";
   return std::string(feature->IsA().Text()) + "#" + std::to_string(feature->GetId());
+}
+
+bool ReadsThePart(const VYRBaseUnknown_var& model) {
+  if (model.Answers<VYRIDrawItem>()) return true;
+  const VYRFeature* const feature = model ? VYRFeature::Of(model) : nullptr;
+  if (feature == nullptr) return false;
+  for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
+    if (!attribute.HoldsLinks()) continue;
+    for (int position = 1; position <= feature->GetListSize(attribute.key); ++position) {
+      if (feature->GetObject(attribute.key, position).Answers<VYRIDrwConnector>()) return true;
+    }
+  }
+  return false;
 }
 
 // The shape and its looks, as the SVG writer puts them, and its priority.
@@ -544,7 +558,7 @@ std::string Soak::Snapshot() const {
 std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
 // What a view generated is left out: it is what the last update made of the part, which lies in a document of its own,
-// and an undo leaves it to the next update.
+// and an undo leaves it to the next update. So is what rests on it through a connector, which reads the part as it is.
 std::string Soak::RenderRecord() const {
   std::ostringstream out;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {
@@ -552,7 +566,7 @@ std::string Soak::RenderRecord() const {
     if (!rep) continue;
     std::vector<std::string> lines;
     for (const DrawnItem& item : VYRRender::Record(*rep)) {
-      if (!item.GetModel().Answers<VYRIDrawItem>()) lines.push_back(Label(item.GetModel()) + " " + Describe(item));
+      if (!ReadsThePart(item.GetModel())) lines.push_back(Label(item.GetModel()) + " " + Describe(item));
     }
     // What an undo took away and a redo brings back is drawn in the order of a rebuild, where it was drawn last
     // before; so within a priority, the order of drawing is left out.

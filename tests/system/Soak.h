@@ -120,6 +120,7 @@ class Soak {
   void RemoveOperator();
   void BreakView();
   void UpdateEveryView();
+  void DimensionGeneratedView();
   void MarkOperator();
   void MoveCalloutArrow();
   void MoveCalloutText();
@@ -141,6 +142,7 @@ class Soak {
   void DrawAxisLine();
   void DrawCenterLineOrThread();
   void SetOverruns();
+  void ChangeCenterLineOrThread();
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();

@@ -97,6 +97,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"draw an axis line", &Soak::DrawAxisLine, 3},
       {"draw a center line or a thread", &Soak::DrawCenterLineOrThread, 3},
       {"set overruns", &Soak::SetOverruns, 2},
+      {"change a center line or a thread", &Soak::ChangeCenterLineOrThread, 2},
       {"mirror or scale a line", &Soak::MirrorOrScaleLine, 2},
       {"attach an annotation", &Soak::AttachAnnotation, 4},
       {"change an attachment", &Soak::ChangeAttachment, 2},
@@ -168,6 +169,33 @@ void Soak::SetOverruns() {
   for (int end = 0; end < count; ++end) overruns.Append(OddOr(Between(0, 10)));
   VYRIDrwCenterLine_var(*line)->SetOverrunList(overruns);
   if (count != 0 && count != 1 && count != 4) ExpectReported("Overrun list size invalid");
+}
+
+// Points a center line at another direction, or at none, and turns a thread's gap or side; a quadrant out of range
+// and a direction of another view or of the wrong kind now and then.
+void Soak::ChangeCenterLineOrThread() {
+  std::vector<VYRBaseUnknown_var> lines;
+  for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+    if (line->Answers<VYRIDrwCenterLine>()) lines.push_back(line);
+  }
+  const std::optional<VYRBaseUnknown_var> line = Pick(lines);
+  if (!line) return;
+  if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
+    const int quadrant = Below(6) - 1;
+    return thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+  }
+  const VYRIView_var view = ViewOf(*line);
+  std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
+  if (Below(6) == 0) directions = ListElements();
+  VYRBaseUnknown_var direction = Below(4) == 0 ? nullptr : Pick(directions).value_or(nullptr);
+  // A line keeps a generated item through a connector of its own, as its factory gives it one: the item itself goes
+  // with the next generation.
+  if (const VYRIDrawItem_var item = direction) {
+    VYRIDrwConnector_var connector;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
+    direction = connector;
+  }
+  VYRIDrwCenterLine_var(*line)->SetDirectionReference(direction);
 }
 
 void Soak::MirrorOrScaleLine() {

@@ -5,16 +5,20 @@
 #include <cmath>
 #include <limits>
 
+#include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/geometry/VYRGeometry.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/support/Snapshot.h"
@@ -101,6 +105,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"remove an operator", &Soak::RemoveOperator, 1},
       {"break a view", &Soak::BreakView, 2},
       {"update every view", &Soak::UpdateEveryView, 2},
+      {"dimension a generated view", &Soak::DimensionGeneratedView, 2},
       {"mark an operator", &Soak::MarkOperator, 2},
       {"move a callout's arrow", &Soak::MoveCalloutArrow, 2},
       {"move a callout's text", &Soak::MoveCalloutText, 2},
@@ -381,6 +386,30 @@ void Soak::BreakView() {
 
 void Soak::UpdateEveryView() {
   for (const VYRIView_var& view : GeneratedViews()) Refused(VYRISpecObject_var(view)->Update());
+}
+
+// A length, radius or diameter of what a view generated, broken or not; or of a callout, which has none.
+void Soak::DimensionGeneratedView() {
+  const VYRIView_var view = *Pick(GeneratedViews());
+  const VYRIHlrView_var hlr = VYRGetHlrView(view);
+  if (!hlr) return Refused(E_FAIL);
+  std::vector<VYRBaseUnknown_var> items;
+  for (const VYRIDrawItem_var& item : hlr->GetItems()) {
+    if (item->Answers<IDMCircle2D>() || item->Answers<IDMLine2D>()) items.emplace_back(item);
+  }
+  const bool isBad = IsBad();
+  const std::optional<VYRIDrwCallout_var> callout = isBad ? Pick(ListCallouts()) : std::nullopt;
+  const std::optional<VYRBaseUnknown_var> measured =
+      callout ? std::optional<VYRBaseUnknown_var>(*callout) : Pick(items);
+  if (!measured) return;
+  const bool isCircle = measured->Answers<IDMCircle2D>();
+  const DimensionType type =
+      isCircle ? (Below(2) == 0 ? DimensionType::kDiameter : DimensionType::kRadius) : DimensionType::kDistance;
+  VYRDimensionDefinition definition(type);
+  definition.selections.push_back({view, *measured});
+  definition.position = PointIn(view);
+  VYRIDrwDimDimension_var dimension;
+  TryBad([&] { return VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, dimension); });
 }
 
 // The edits of callouts.

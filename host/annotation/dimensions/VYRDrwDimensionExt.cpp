@@ -1,5 +1,6 @@
 #include "host/annotation/dimensions/VYRDrwDimensionExt.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,7 +111,7 @@ const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRC
 }  // namespace
 
 HRESULT VYRDrwDimensionExt::Define(VYRDimensionDefinition definition, const VYRIView_var& view) {
-  ConnectItems(definition.selections, view);
+  VYR_RETURN_IF_FAILED(ConnectItems(definition.selections, view));
   const MeasuredShapes measured = ShapesOf(definition.type, definition.selections, VYRBrokenLayout::Of(view));
   const std::vector<MeasuredShape>& shapes = measured.drawn;
   if (shapes.empty()) return E_INVALIDARG;
@@ -230,7 +231,13 @@ VYRMathVector2D VYRDrwDimensionExt::LocateAnchor(const AnnotationBox& box) {
   return {box.size.x / 2, -kValueLift * GetUnit()};
 }
 
-void VYRDrwDimensionExt::ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view) {
+// An item that its view made before a change of the part may show a face that the part no longer has.
+HRESULT VYRDrwDimensionExt::ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view) {
+  const auto isStale = [](const VYRAnnSelection& selection) {
+    const VYRIDrawItem_var item = selection.element;
+    return item && !VYRDrwConnectorFactory::CanConnect(item->GetProduct(), item->GetCell(), item->GetBody());
+  };
+  if (std::ranges::any_of(selections, isStale)) return E_INVALIDARG;
   VYRListValVYRISpecObject_var connectors;
   for (VYRAnnSelection& selection : selections) {
     const VYRIDrawItem_var item = selection.element;
@@ -241,6 +248,7 @@ void VYRDrwDimensionExt::ConnectItems(std::vector<VYRAnnSelection>& selections, 
     connectors.Append(selection.element);
   }
   if (!connectors.IsEmpty()) Attributes().SetSpecObjects(Keys::kConnectors, connectors);
+  return S_OK;
 }
 
 // Empty when an element is gone, or stayed behind in another view when the dimension was pasted.

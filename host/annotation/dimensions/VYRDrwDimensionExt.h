@@ -41,7 +41,7 @@ class VYRDrwDimensionExt final : public VYRDrwAnnotationExt, public VYRIDrwDimDi
   VYRMathVector2D LocateAnchor(const AnnotationBox& box) override;
 
  private:
-  void ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view);
+  HRESULT ConnectItems(std::vector<VYRAnnSelection>& selections, const VYRIView_var& view);
   MeasuredShapes LoadShapes() const;
   DimensionPlacement LoadPlacement() const;
   void StorePlacement(const DimensionPlacement& placement);

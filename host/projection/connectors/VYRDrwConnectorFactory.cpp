@@ -50,12 +50,17 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
   return connector;
 }
 
+bool VYRDrwConnectorFactory::CanConnect(const VYRIProduct_var& product, const VYRCell_var& cell,
+                                        const VYRBody_var& body) {
+  const VYRBody_var holder = cell ? cell->GetBody() : nullptr;
+  return VYRIsLive(product) && holder && (!body || body == holder) && holder == VYRFindBody(product, holder->GetId());
+}
+
 VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
                                                               const VYRIProduct_var& product, const VYRCell_var& cell,
                                                               const VYRBody_var& body, const VYRIView_var& view,
                                                               const VYRAnnAssociativity& associativity) {
-  const VYRBody_var holder = cell ? cell->GetBody() : nullptr;
-  Require(VYRIsLive(product) && holder && (!body || body == holder) && holder == VYRFindBody(product, holder->GetId()));
+  Require(CanConnect(product, cell, body));
   const VYREConnector_var connector = Instantiate(container);
   connector->PointAtCell(product, *cell, view);
   connector->SetAssociativity(associativity);

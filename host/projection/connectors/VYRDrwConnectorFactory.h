@@ -10,6 +10,9 @@ class VYRDrwConnectorFactory {
   static VYRISpecObject_var CreateDrwConnector(const VYRBaseUnknown_var& container,
                                                const VYRBaseUnknown_var& pathOrFeature);
 
+  // Whether the cell is still one of the instance's, as a generated item made before a change of the part may not be.
+  static bool CanConnect(const VYRIProduct_var& product, const VYRCell_var& cell, const VYRBody_var& body);
+
   // To a cell, as one instance shows it in a view. A null body stands for the one that holds the cell.
   static VYRISpecObject_var CreateDrwConnector(const VYRBaseUnknown_var& container, const VYRIProduct_var& product,
                                                const VYRCell_var& cell, const VYRBody_var& body,

@@ -149,11 +149,10 @@ class VYRDrwAxisLine final : public VYRDrwAxisCenterExt, public VYRIDrwAxisLine 
                         cachedLine_->GetScale() + factor * end.radius.value_or(0)};
   }
 
+  // An axis that cannot be stored counts as none.
   void Publish(const std::optional<AxisGeometry>& axis) {
-    isComputed_ = axis.has_value();
-    if (!axis) return;
-    StoreAxisGeometry(Attributes(), *axis);
-    VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
+    isComputed_ = axis && SUCCEEDED(StoreAxisGeometry(Attributes(), *axis));
+    if (isComputed_) VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
   }
 
   void CacheStoredAxis() {

@@ -41,8 +41,7 @@ HRESULT VYRDrwCenterLine::Build() {
 }
 
 void VYRDrwCenterLine::Publish(const CenterGeometry& geometry) {
-  StoreCenterGeometry(Attributes(), geometry);
-  VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
+  if (SUCCEEDED(StoreCenterGeometry(Attributes(), geometry))) VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
 }
 
 CenterGeometry VYRDrwCenterLine::ReadGeometryToRebuild() {

@@ -2,6 +2,7 @@
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/math/VYRMathConstants.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ std::optional<VYRMathLine2D> ReadAxisLine(const VYRISpecAttrAccess& attributes) 
   return VYRMathLine2D(axis.origin, VYRMathDirection2D(axis.direction));
 }
 
+// Geometry beyond the reals, which references far off can give, is not stored: the line keeps what it had.
 HRESULT StoreAxisGeometry(VYRISpecAttrAccess& attributes, const AxisGeometry& axis) {
-  return attributes.SetDoubles(Keys::GetKeyDrwAxisLineCoordVectList(), axis.ToValues());
+  const VYRRawColldouble values = axis.ToValues();
+  if (!VYRAreFinite(values)) return E_INVALIDARG;
+  return attributes.SetDoubles(Keys::GetKeyDrwAxisLineCoordVectList(), values);
 }
 
 CenterGeometry CenterGeometry::FromValues(const VYRRawColldouble& values) {
@@ -63,9 +67,10 @@ std::optional<CenterGeometry> ReadCenterGeometry(const VYRISpecAttrAccess& attri
 
 HRESULT StoreCenterGeometry(VYRISpecAttrAccess& attributes, const CenterGeometry& geometry) {
   const VYRMathVector2D halfAxis = geometry.direction * geometry.radius;
-  return attributes.SetDoubles(
-      Keys::GetKeyDrwCenterLineCoordVectList(),
-      {geometry.center.x, geometry.center.y, halfAxis.x, halfAxis.y, geometry.secondaryExtent, geometry.threadRadius});
+  const VYRRawColldouble values{geometry.center.x, geometry.center.y,        halfAxis.x,
+                                halfAxis.y,        geometry.secondaryExtent, geometry.threadRadius};
+  if (!VYRAreFinite(values)) return E_INVALIDARG;
+  return attributes.SetDoubles(Keys::GetKeyDrwCenterLineCoordVectList(), values);
 }
 
 AppNoShowWord::AppNoShowWord(VYRISpecAttrAccess& attributes)

@@ -1,3 +1,4 @@
+#include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/early/VYRIEarlySpec.h"
@@ -164,6 +165,21 @@ TEST_F(Dimension, OnGeneratedItemsFollowsThePartAndOutlivesItsCells) {
 
   VYRDeleteFeature(VYRISpecObject_var(bore));
   VYRDeleteFeature(VYRISpecObject_var(hole));
+  EXPECT_EQ(CountFeatures(view), features);
+}
+
+TEST_F(Dimension, RefusesAnItemThatAViewMadeOfAFaceThatThePartNoLongerHas) {
+  const GeneratedView front(view, Flange(15), kFrontView);
+  const GeneratedView top(AddView(), front.part, kTopView);
+  const VYRBaseUnknown_var hole = top.ItemOf("Bolt6");
+  front.Rebuild(Flange(15, /*boltHoles=*/4));
+  const int features = CountFeatures(view);
+
+  VYRDimensionDefinition definition(DimensionType::kDiameter);
+  definition.selections.push_back({top.view, hole});
+  VYRIDrwDimDimension_var dimension;
+  EXPECT_EQ(VYRIAnnFactory_var(top.view)->CreateDimensionFromDefinition(definition, dimension), E_INVALIDARG);
+  EXPECT_FALSE(dimension);
   EXPECT_EQ(CountFeatures(view), features);
 }
 

@@ -234,6 +234,10 @@ TEST_F(AxisLine, IsRefusedWithoutAnAxisOrAcrossViews) {
   EXPECT_FALSE(Axis(Line({0, 0}, {5, 0}), Line({0, 1}, {5, 1}, AddView())));
   ExpectAssertion("Reference element isn't in correct view");
   EXPECT_EQ(CountLines(), 0);
+
+  // Far enough off, the distance between two references is no longer a real, and no line is stored on them.
+  EXPECT_FALSE(Axis(Circle({25, 30}, 4.4), Line({18.9, 1e300}, {115.9, 1e300})));
+  EXPECT_EQ(CountLines(), 0);
 }
 
 TEST_F(AxisLine, IsNeitherDrawnNorFoundOnceTheGenerationDeletedItAndGoesWhenIsolated) {
