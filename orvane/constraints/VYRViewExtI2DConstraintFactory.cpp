@@ -8,15 +8,14 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
-#include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYRPathObject.h"
-#include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/constraints/VYRMfCstFactory.h"
 #include "host/sketch/interfaces/VYRIMechanicalFeature.h"
 #include "host/system/VYRRegistration.h"
 #include "host/system/VYRScope.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
+#include "orvane/constraints/GeneratedElements.h"
 #include "orvane/support/VYRAssert.h"
 
 namespace {
@@ -27,12 +26,6 @@ constexpr int kMostItemsOfPath = 2;
 template <class Interface>
 bool AnyAnswers(const VYRPickedElements& elements) {
   return std::ranges::any_of(elements, [](const VYRPickedElement& one) { return one.element.Answers<Interface>(); });
-}
-
-bool LiesInUpToDateView(const VYRIDrwEltInView_var& element) {
-  ViewUpdateStatus status = ViewUpdateStatus::kOutOfDate;
-  if (element) VYRDbiUpdateToolbox::GetViewUpdateStatus(element->GetElementView(), status);
-  return status == ViewUpdateStatus::kUpToDate;
 }
 
 // An element that cannot say where it lies is left to the constraint model.
@@ -50,12 +43,7 @@ bool IsGeneratedAxisOrCenterLine(const VYRBaseUnknown_var& item) {
 
 // A new connector, or null for an element that is not generated or whose view is out of date.
 VYRISpecObject_var ConnectGeneratedElement(const VYRBaseUnknown_var& element, const VYRIContainer_var& container) {
-  if (const VYRIDrawItem_var item(element); item) {
-    VYRIDrwConnector_var connector;
-    if (!LiesInUpToDateView(item) || FAILED(VYRAnnServices::CreateCntrFromGenItem(item, container, connector)))
-      return nullptr;
-    return connector;
-  }
+  if (const VYRIDrawItem_var item(element); item) return ConnectGeneratedItem(item, container);
 
   VYRIUnknownList_var items;
   if (const VYRIPathObject_var path(element); path) path->GetObjects(items);

@@ -54,13 +54,17 @@ void WriteTable(std::ostream& out, const VYRDftValueTable& table, std::string_vi
   });
 }
 
-// A standard keeps its content outside its attributes.
+// A standard keeps its content, and the style files that the drawing embeds, outside its attributes.
 void WriteStandard(std::ostream& out, const VYRHandle<VYRDftStandard>& standard) {
   out << "  standard \"" << standard->GetStandardName() << "\" version " << standard->GetVersion() << '\n';
   WriteTable(out, *standard, "    ");
   for (const VYRIDftStyle_var& style : standard->ListStyles()) {
     out << "  style \"" << style->GetStyleName() << "\" of " << style->GetObjectType() << '\n';
     WriteTable(out, *VYRHandle<VYRDftValueTable>(style), "    ");
+  }
+  for (const VYRDftStandard::EmbeddedFile& embedded : standard->ListEmbeddedFiles()) {
+    out << "  embedded \"" << embedded.entry << "\"\n";
+    for (const auto& [name, value] : *embedded.file) out << "    " << name << ": \"" << value << "\"\n";
   }
 }
 

@@ -2,10 +2,14 @@
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
+#include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
+#include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
+#include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/SampleImages.h"
 #include "tests/system/FailingEdit.h"
 
@@ -46,6 +50,20 @@ TEST_F(FailingEdit, ExplodingADittoOfAHatchedPlateWithAPicture) {
   VYRListValVYRBaseUnknown_var copies;
   ExpectEachFailureUndone([&] { VYRDfsDittoServices::Explode(ditto, copies); },
                           [&] { return ditto->IsNull() && CountFills() == 1 && copies.Size() == 11; });
+}
+
+TEST_F(FailingEdit, RemovingAViewAndTheStyleThatItAloneUsed) {
+  const VYRIView_var styledView = AddView();
+  VYRIHlrView_var styled;
+  VYRIDftView_var(styledView)->CreateGenerativeBehavior(styled);
+  styled->SetStyleName(kDefaultGenerativeStyle);
+  ASSERT_EQ(VYRDftGVSPrivateServices::ForceStyleEmbed(document, kDefaultGenerativeStyle), S_OK);
+  ExpectEachFailureUndone(
+      [&] {
+        VYRDftGVSPrivateServices::RemoveUnusedEmbed(document, kDefaultGenerativeStyle, styled);
+        VYRDeleteFeature(styledView);
+      },
+      [&] { return styledView->IsNull() && VYRIStandardManager_var(document)->ListEmbedded().empty(); });
 }
 
 }  // namespace

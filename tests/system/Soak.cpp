@@ -517,7 +517,10 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
     ExpectSoundStore();
   }
   ExpectSame(first, "after undoing " + std::to_string(undone) + " steps");
-  for (int step = 0; step < undone && !broken_; ++step) Expect(journal.Redo() == S_OK, "a redo failed");
+  // The redo is checked after an undo that missed its state too, rather than reported against the state undone.
+  bool redone = true;
+  for (int step = 0; step < undone && redone; ++step) redone = journal.Redo() == S_OK;
+  Expect(redone, "a redo failed");
   ExpectSoundStore();
   ExpectSame(last, "after redoing " + std::to_string(undone) + " steps");
 }

@@ -126,6 +126,7 @@ class Soak {
   void MoveCalloutText();
   void ChangeCalloutLook();
   void ApplyCalloutStyle();
+  void EmbedViewStyle();
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;

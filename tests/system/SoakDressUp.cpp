@@ -111,7 +111,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
       {"constrain", &Soak::Constrain, 2},
-      {"dimension a dress-up line", &Soak::DimensionDressUpLine, 2},
+      {"dimension a dress-up line", &Soak::DimensionDressUpLine, 1},
   };
 }
 
@@ -181,8 +181,10 @@ void Soak::ChangeCenterLineOrThread() {
   const std::optional<VYRBaseUnknown_var> line = Pick(lines);
   if (!line) return;
   if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
+    // The setter only stores, and the build draws it anew, as after the factory's own call.
     const int quadrant = Below(6) - 1;
-    return thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    return Refused(VYRISpecObject_var(thread)->Build());
   }
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
@@ -472,7 +474,7 @@ void Soak::Constrain() {
   if (concentric)
     std::erase_if(elements, [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); });
   const auto pickOne = [&]() -> VYRPickedElement {
-    if (Below(6) == 0) return {};
+    if (!concentric && Below(6) == 0) return {};
     const VYRMathPoint2D point = PointInPlate();
     return {Pick(elements).value_or(nullptr), Below(2) == 0 ? std::optional(point) : std::nullopt};
   };
@@ -496,8 +498,8 @@ void Soak::Constrain() {
   if (!constraint) Refused(E_FAIL);
 }
 
-// A distance or an angle between a line of the dress-up and another element of its view, drawn or generated, or the
-// length of the line alone.
+// A distance, an angle or a radius on a line of the dress-up, alone or with another element of its view. The host
+// measures only drawn and generated geometry, so each is refused, and must leave nothing behind.
 void Soak::DimensionDressUpLine() {
   const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
   if (!line) return;

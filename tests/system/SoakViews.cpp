@@ -13,6 +13,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
@@ -21,6 +22,7 @@
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/geometry/VYRGeometry.h"
 #include "host/system/VYRIUnknownList.h"
+#include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/Snapshot.h"
 #include "tests/system/Soak.h"
 
@@ -111,6 +113,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"move a callout's text", &Soak::MoveCalloutText, 2},
       {"change a callout's look", &Soak::ChangeCalloutLook, 3},
       {"apply a callout style", &Soak::ApplyCalloutStyle, 2},
+      {"embed a view's style", &Soak::EmbedViewStyle, 2},
   };
 }
 
@@ -530,4 +533,19 @@ void Soak::ApplyCalloutStyle() {
   const VYRUnicodeString type = IsBad() ? VYRUnicodeString(kDetailCalloutStyle) : types.front();
   TryBad([&] { return VYRDftStandardToolbox::ApplyStyle(*callout, type, name); });
   Refused(VYRISpecObject_var(*callout)->Build());
+}
+
+// A view takes the shipped style, which the drawing then embeds, or gives it up, and the drawing lets it go once no
+// other view uses it.
+void Soak::EmbedViewStyle() {
+  const std::optional<VYRIView_var> view = Pick(GeneratedViews());
+  if (!view) return;
+  const VYRIHlrView_var hlrView = VYRGetHlrView(*view);
+  if (Below(2) == 0) {
+    Refused(hlrView->SetStyleName(kDefaultGenerativeStyle));
+    return Refused(VYRDftGVSPrivateServices::ForceStyleEmbed(drawing_.document, kDefaultGenerativeStyle));
+  }
+  const VYRUnicodeString style = IsBad() ? VYRUnicodeString() : VYRUnicodeString(kDefaultGenerativeStyle);
+  TryBad([&] { return VYRDftGVSPrivateServices::RemoveUnusedEmbed(drawing_.document, style, hlrView); });
+  Refused(hlrView->SetStyleName(""));
 }

@@ -37,31 +37,47 @@ class DrawingDocument final : public KORVADrawingDocument, public VYRIStandardMa
   }
 
   HRESULT Embed(const VYRUnicodeString& folder, const VYRUnicodeString& fileName) override {
+    const VYRHandle<VYRDftStandard> standard = FindStandard();
     std::shared_ptr<const VYRStyleFile> file = LoadStyleFile(folder, fileName);
-    if (!file) return E_FAIL;
-    const VYRUnicodeString entry = EmbeddedEntryName(folder, fileName);
-    if (files_.insert_or_assign(entry, std::move(file)).second) entries_.push_back(entry);
+    if (!standard || !file) return E_FAIL;
+    standard->EmbedFile(EmbeddedEntryName(folder, fileName), std::move(file));
     return S_OK;
   }
 
-  std::vector<VYRUnicodeString> ListEmbedded() override { return entries_; }
+  std::vector<VYRUnicodeString> ListEmbedded() override {
+    const VYRHandle<VYRDftStandard> standard = FindStandard();
+    std::vector<VYRUnicodeString> entries;
+    if (!standard) return entries;
+    for (const VYRDftStandard::EmbeddedFile& embedded : standard->ListEmbeddedFiles())
+      entries.push_back(embedded.entry);
+    return entries;
+  }
 
-  bool IsEmbedded(const VYRUnicodeString& entry) override { return files_.contains(entry); }
+  bool IsEmbedded(const VYRUnicodeString& entry) override { return FindFile(entry) != nullptr; }
 
   HRESULT RemoveEmbedded(const VYRUnicodeString& entry) override {
-    std::erase(entries_, entry);
-    return files_.erase(entry) > 0 ? S_OK : E_FAIL;
+    const VYRHandle<VYRDftStandard> standard = FindStandard();
+    return standard && standard->RemoveEmbeddedFile(entry) ? S_OK : E_FAIL;
   }
 
   std::optional<VYRUnicodeString> GetEmbeddedParameter(const VYRUnicodeString& entry,
                                                        const VYRUnicodeString& name) override {
-    const auto file = files_.find(entry);
-    return file == files_.end() ? std::nullopt : FindStyleParameter(file->second, name);
+    return FindStyleParameter(FindFile(entry), name);
   }
 
  private:
-  std::vector<VYRUnicodeString> entries_;
-  std::map<VYRUnicodeString, std::shared_ptr<const VYRStyleFile>> files_;
+  // The embedded files live in the drawing's standard, so that its journal takes back their edits too.
+  VYRHandle<VYRDftStandard> FindStandard() {
+    const VYRIDftStandardManager_var standards(VYRGetDraftingContainer(this));
+    VYRIDftStandard_var standard;
+    if (!standards || FAILED(standards->GetDefaultStandard(standard))) return nullptr;
+    return standard;
+  }
+
+  std::shared_ptr<const VYRStyleFile> FindFile(const VYRUnicodeString& entry) {
+    const VYRHandle<VYRDftStandard> standard = FindStandard();
+    return standard ? standard->FindEmbeddedFile(entry) : nullptr;
+  }
 };
 
 const VYRRegistration<DrawingDocument, KORVADrawingDocument, VYRIStandardManager> registration{

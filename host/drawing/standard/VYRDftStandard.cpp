@@ -1,5 +1,7 @@
 #include "host/drawing/standard/VYRDftStandard.h"
 
+#include <algorithm>
+
 #include "host/drawing/standard/BuiltInStandards.h"
 #include "host/drawing/standard/StandardJournal.h"
 #include "host/features/VYRCatalog.h"
@@ -130,6 +132,30 @@ std::vector<VYRIDftStyle_var> VYRDftStandard::ListStyles() const {
   std::vector<VYRIDftStyle_var> all;
   for (const auto& [objectType, styles] : stylesByType_) all.insert(all.end(), styles.begin(), styles.end());
   return all;
+}
+
+std::shared_ptr<const VYRStyleFile> VYRDftStandard::FindEmbeddedFile(const VYRUnicodeString& entry) const {
+  const auto found = std::ranges::find(embedded_, entry, &EmbeddedFile::entry);
+  return found == embedded_.end() ? nullptr : found->file;
+}
+
+void VYRDftStandard::EmbedFile(const VYRUnicodeString& entry, std::shared_ptr<const VYRStyleFile> file) {
+  const auto found = std::ranges::find(embedded_, entry, &EmbeddedFile::entry);
+  if (found != embedded_.end() && found->file == file) return;
+  VYRJournalStandardEdit(this, this, embedded_);
+  if (found == embedded_.end()) {
+    embedded_.push_back({entry, std::move(file)});
+  } else {
+    found->file = std::move(file);
+  }
+}
+
+bool VYRDftStandard::RemoveEmbeddedFile(const VYRUnicodeString& entry) {
+  const auto found = std::ranges::find(embedded_, entry, &EmbeddedFile::entry);
+  if (found == embedded_.end()) return false;
+  VYRJournalStandardEdit(this, this, embedded_);
+  embedded_.erase(found);
+  return true;
 }
 
 void VYRDftStandard::SetStandardName(const VYRUnicodeString& name) { SetHeader(name, version_); }

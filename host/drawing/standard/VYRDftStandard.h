@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "host/drawing/interfaces/VYRIDftStyle.h"
+#include "host/drawing/standard/StyleFiles.h"
 #include "host/drawing/standard/VYRDftValueTable.h"
 
 inline constexpr char kStandardType[] = "DftStandard";
 
-// The values and styles of a standard feature. They are settings of the drawing, and the journal of its document
-// records their edits as it records those of features.
+// The values and styles of a standard feature, and the style files that its drawing embeds. They are settings of the
+// drawing, and the journal of its document records their edits as it records those of features.
 class VYRDftStandard final : public VYRDftValueTable,
                              public VYRIDftStandard,
                              public VYRIStandardValue,
@@ -33,6 +36,21 @@ class VYRDftStandard final : public VYRDftValueTable,
   // Every style, by object type and then from the oldest.
   std::vector<VYRIDftStyle_var> ListStyles() const;
 
+  // A copy of a style file that the drawing carries, under its entry name. The drawing's standard manager keeps them
+  // here; they are no values of the standard, so that loading another one keeps them.
+  struct EmbeddedFile {
+    VYRUnicodeString entry;
+    std::shared_ptr<const VYRStyleFile> file;
+  };
+  // In the order of their embedding.
+  const std::vector<EmbeddedFile>& ListEmbeddedFiles() const { return embedded_; }
+  // Null when the drawing carries no such file.
+  std::shared_ptr<const VYRStyleFile> FindEmbeddedFile(const VYRUnicodeString& entry) const;
+  // A new entry comes last; a known one takes the new file in its place.
+  void EmbedFile(const VYRUnicodeString& entry, std::shared_ptr<const VYRStyleFile> file);
+  // False, and nothing changes, when there is no such entry.
+  bool RemoveEmbeddedFile(const VYRUnicodeString& entry);
+
  protected:
   VYRBaseUnknown_var GetJournallingStandard() const override { return this; }
 
@@ -48,4 +66,6 @@ class VYRDftStandard final : public VYRDftValueTable,
   VYRUnicodeString name_;
   int version_ = 0;
   std::map<VYRUnicodeString, Styles> stylesByType_;
+  // A drawing embeds a handful of styles, those that its views use.
+  std::vector<EmbeddedFile> embedded_;
 };

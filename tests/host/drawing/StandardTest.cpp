@@ -12,6 +12,7 @@
 #include "host/features/VYRCatalog.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -127,6 +128,20 @@ TEST_F(Standards, UndoneStandardStylesTheNextSheetAgain) {
   EXPECT_EQ(Standard()->GetStandardName(), "ISO");
   EXPECT_EQ(VYRDftStandardToolbox::ApplyStyle(second, "Sheet"), S_OK);
   EXPECT_EQ(second->GetProjectionMethod(), ProjectionMethod::kFirstAngle);
+}
+
+// An element reads the styles when it is drawn, and links to none of them.
+TEST_F(Standards, UndoneStyleEditDrawsEveryElementAgain) {
+  const VYRI2DGeoVisu_var circle = Circle({10, 10}, 5);
+  const std::shared_ptr<VYR2DRep> drawn = circle->GetRep();
+  ASSERT_TRUE(drawn);
+  VYRTransaction transaction(drawing);
+  Styles()->AddStyle("Own", "Thread")->SetDouble("Arc.Angle", kStyleOccurrence, 270);
+  transaction.Commit();
+  EXPECT_EQ(circle->GiveRep(), drawn);
+
+  ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+  EXPECT_FALSE(circle->GiveRep());
 }
 
 TEST_F(Standards, StyleCarriesASheetToAnother) {

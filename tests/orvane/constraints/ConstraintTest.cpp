@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/features/undo/VYRJournal.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYRPathObject.h"
@@ -129,10 +132,15 @@ TEST_F(ConstraintFactory, LeavesNothingBehindWhenItRefuses) {
   EXPECT_FALSE(constraints->CreateConstraintEx({{{circle}, {Hole()}}}, ConstraintType::kConcentric));
   EXPECT_FALSE(constraints->CreateConstraintFromLists({circle}, {}, ConstraintType::kFixed));
   EXPECT_FALSE(Create({circle, line}, VYRCstVal_Mode_Constrained));
+  // Judged on the items, not on the connectors that stand for them.
+  EXPECT_FALSE(Create({top.ItemOf("Front|Top")}, VYRCstVal_Mode_Measured, CstType::kRadius));
+  EXPECT_FALSE(VYRICstFactory_var(view)->CreateStdConstraint(CstType::kDistance, {Hole(), Hole("Top|Blind")},
+                                                             std::nan(""), VYRCstVal_Mode_Measured));
 
   const VYRIDrawItem_var stale = Hole();
   top.Tool()->SetBody(BlockWithHoles(120).Build());
   EXPECT_FALSE(Constrain({{{circle}, {stale}}}));
+  EXPECT_FALSE(Create({circle, stale}, VYRCstVal_Mode_Measured));
 
   EXPECT_EQ(CountFeatures(view), before);
   EXPECT_THAT(Managed(), IsEmpty());
@@ -286,6 +294,29 @@ TEST_F(MeasuredConstraint, TakesAConnectorAlongOnlyAsItsLastUser) {
   VYRDeleteFeature(second);
   EXPECT_TRUE(connector->IsNull());
   EXPECT_FALSE(circle->IsNull() || Hole("Top|Blind")->IsNull());
+}
+
+// A generated item lasts only until the next generation of its view, and no undo brings it back.
+TEST_F(MeasuredConstraint, RestsOnGeneratedEdgesThroughANewGenerationAndUndo) {
+  const int before = CountFeatures(view);
+  VYRTransaction creation(view);
+  const VYRICst_var measured = Create({Hole(), Hole("Top|Blind")}, VYRCstVal_Mode_Measured, CstType::kConcentric);
+  creation.Commit();
+  ASSERT_TRUE(measured);
+  const std::string made = Snapshot(view);
+
+  top.Rebuild(BlockWithHoles(120));
+  // Each element is the edge of a hole as the view now draws it.
+  for (const VYRBaseUnknown_var& element : {measured->GetElements()[0], measured->GetElements()[1]}) {
+    EXPECT_EQ(top.hlr->GetItemsOfConnector(element).Size(), 1);
+  }
+  ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+  EXPECT_EQ(CountFeatures(view), before);
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  EXPECT_EQ(Snapshot(view), made);
+
+  VYRDeleteFeature(measured);
+  EXPECT_EQ(CountFeatures(view), before) << "its connectors go with it";
 }
 
 TEST_F(MeasuredConstraint, IsMadeWithAValueParameterToo) {

@@ -187,16 +187,20 @@ TEST_F(DraftingFactory, OfALayoutServesOnlyTheSharedCreators) {
 }
 
 TEST_F(DraftingFactory, OfALayoutRefusesEachCreatorThatOnlyDrawingsServe) {
-  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(VYRDocument::Create("Part"));
+  const VYRDocument_var part = VYRDocument::Create("Part");
+  const VYRIDrwFactory_var layout = VYRAddLayoutContainer(part);
   VYRViewRelationElements elements;
   for (VYRISpecObject_var& element : elements) element = VYRICkeParmFactory_var(layout)->CreateReal("element", 30);
 
   for (const Operation& operation : EveryOperation(elements)) {
     SCOPED_TRACE(operation.name);
+    const int features = CountFeatures(part);
     VYRISpecObject_var feature;
     EXPECT_EQ(operation.call(*layout, feature), operation.servedByLayouts ? S_OK : E_NOTIMPL);
     EXPECT_EQ(static_cast<bool>(feature), operation.servedByLayouts);
-    if (!operation.servedByLayouts) ExpectAssertion("Method is PVQ deprecated");
+    if (operation.servedByLayouts) continue;
+    ExpectAssertion("Method is PVQ deprecated");
+    EXPECT_EQ(CountFeatures(part), features) << "a refusal creates nothing";
   }
 }
 
@@ -218,6 +222,9 @@ TEST_F(DraftingFactory, IsNotReadyWhenTheEnvironmentSaysSoAndStillCreates) {
   RunInChildProcess("VYRPVQCont_NOT_READY", "", [this] {
     EXPECT_FALSE(Factory(container)->IsContainerReady());
     EXPECT_TRUE(AddView());
+    // The environment is read once for the whole process.
+    const VYRScopedEnv removed("VYRPVQCont_NOT_READY", nullptr);
+    EXPECT_FALSE(Factory(container)->IsContainerReady());
   });
   EXPECT_TRUE(Factory(container)->IsContainerReady());
 }

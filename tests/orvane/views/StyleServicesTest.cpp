@@ -2,6 +2,7 @@
 
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/features/undo/VYRJournal.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "host/system/session/VYRTrace.h"
 #include "host/ui/VYRFrmEditor.h"
@@ -103,6 +104,61 @@ TEST_F(StyleServices, RemoveOnlyWhatNoViewUses) {
   EXPECT_THAT(Embedded(), ElementsAre("E1"));
   Services::RemoveUnusedEmbed(document, "E1.xml", leaving);
   EXPECT_THAT(Embedded(), testing::IsEmpty());
+}
+
+TEST_F(StyleServices, EmbedAndRemovalFollowUndoAndRedo) {
+  root.Write("first/generativeparameters/D.xml", "<Style><Generate><Fillets>Symbolic</Fillets></Generate></Style>");
+  const std::string before = Snapshot(document);
+  VYRIView_var styledView;
+  VYRIHlrView_var styled;
+  {
+    VYRTransaction applying(document);
+    styledView = AddView();
+    VYRIDftView_var(styledView)->CreateGenerativeBehavior(styled);
+    styled->SetStyleName("D.xml");
+    ASSERT_EQ(Services::ForceStyleEmbed(document, "D.xml"), S_OK);
+    applying.Commit();
+  }
+  // The drawing reads its own copy, whatever becomes of the file.
+  root.Write("first/generativeparameters/D.xml", "<Style><Generate><Fillets>None</Fillets></Generate></Style>");
+  VYRStdServices::SetStandardPath({Directory("first")});
+  const auto fillets = [&] { return VYRIDftGenParamAccess_var(styled)->GetParameter("Generate.Fillets"); };
+  const std::string embedded = Snapshot(document);
+  {
+    VYRTransaction removing(document);
+    ASSERT_EQ(Services::RemoveUnusedEmbed(document, "D.xml", styled), S_OK);
+    ASSERT_EQ(VYRDeleteFeature(styledView), S_OK);
+    removing.Commit();
+  }
+  EXPECT_THAT(Embedded(), ElementsAre("B", "E1", "E2"));
+
+  VYRJournal& journal = document->GetJournal();
+  ASSERT_EQ(journal.Undo(), S_OK);
+  EXPECT_EQ(Snapshot(document), embedded);
+  EXPECT_THAT(Embedded(), ElementsAre("D", "B", "E1", "E2"));
+  EXPECT_EQ(fillets(), "Symbolic");
+  ASSERT_EQ(journal.Undo(), S_OK);
+  EXPECT_EQ(Snapshot(document), before);
+  ASSERT_EQ(journal.Redo(), S_OK);
+  EXPECT_EQ(Snapshot(document), embedded);
+  EXPECT_EQ(fillets(), "Symbolic");
+  ASSERT_EQ(journal.Redo(), S_OK);
+  EXPECT_THAT(Embedded(), ElementsAre("B", "E1", "E2"));
+}
+
+TEST_F(StyleServices, EmbeddingAgainTakesTheNewFileInTheOldPlace) {
+  const std::string before = Snapshot(document);
+  root.Write("first/generativeparameters/E1.xml", "<Style><Generate><Fillets>None</Fillets></Generate></Style>");
+  VYRStdServices::SetStandardPath({Directory("first")});
+  {
+    VYRTransaction embedding(document);
+    ASSERT_EQ(Services::ForceStyleEmbed(document, "E1.xml"), S_OK);
+    embedding.Commit();
+  }
+  EXPECT_THAT(Embedded(), ElementsAre("B", "E1", "E2"));
+  EXPECT_NE(Snapshot(document), before);
+  ASSERT_EQ(document->GetJournal().Undo(), S_OK);
+  EXPECT_EQ(Snapshot(document), before);
 }
 
 TEST_F(StyleServices, EmbedOnlyAFileOfAStyleFolder) {

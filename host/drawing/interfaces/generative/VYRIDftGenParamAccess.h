@@ -14,7 +14,8 @@ struct VYRIDftGenParamAccess : virtual VYRBaseUnknown {
 };
 using VYRIDftGenParamAccess_var = VYRHandle<VYRIDftGenParamAccess>;
 
-// The files embedded in a drawing document. An entry is named by the folder, a colon and the file name without ".xml".
+// The files embedded in a drawing document, whose embedding and removal undo takes back. An entry is named by the
+// folder, a colon and the file name without ".xml".
 struct VYRIStandardManager : virtual VYRBaseUnknown {
   // Copies the file from that folder of the first standard directory that has it.
   virtual HRESULT Embed(const VYRUnicodeString& folder, const VYRUnicodeString& fileName) = 0;
