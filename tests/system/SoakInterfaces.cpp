@@ -575,11 +575,12 @@ void Soak::NameOwner() {
   if (!element) return;
   const VYRIOwner_var owner(*element);
   constexpr std::array<const char16_t*, 3> kOwners{nullptr, u"GenDrw", u"Checker"};
-  Refused(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]));
+  // No name is an empty one.
+  ExpectStatus(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]), S_OK, "SetOwnerName");
   std::u16string name;
   VYRUnicodeString asString;
-  Refused(owner->GetOwnerName(name));
-  Refused(owner->GetOwnerName(asString));
+  ExpectStatus(owner->GetOwnerName(name), S_OK, "GetOwnerName");
+  ExpectStatus(owner->GetOwnerName(asString), S_OK, "GetOwnerName");
 }
 
 // The vault links of a view of an assembly: the paths of its instances when the assembly is exploded, its documents
@@ -607,7 +608,10 @@ void Soak::LinkVault() {
     VYRIProductInSession_var alternate;
     return Refused(VYRDftGenZRKToolbox::RetrieveAlternateProductFromBlackBoxLeaf(view.product, alternate));
   }
-  Refused(VYRDftGenZRKToolbox::StoreDocLinks(view.hlr));
+  // The black box's documents all have their time stamps.
+  const HRESULT stored = VYRDftGenZRKToolbox::StoreDocLinks(view.hlr);
+  if (&view != &*blackBox_) return ExpectStatus(stored, E_FAIL, "StoreDocLinks of a view of no black box");
+  ExpectStatus(stored, S_OK, "StoreDocLinks of a black box");
 }
 
 // Standards and styles.
