@@ -52,9 +52,7 @@ template <class Interface>
 std::vector<VYRBaseUnknown_var> FeaturesAnswering(const VYRDocument_var& document) {
   std::vector<VYRBaseUnknown_var> found;
   for (const VYRIContainer_var& container : document->ListContainers()) {
-    for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) {
-      if (feature->Answers<Interface>() && !feature->IsStartUp()) found.emplace_back(feature);
-    }
+    for (const VYRBaseUnknown_var& feature : container->ListMembers(kIid<Interface>)) found.push_back(feature);
   }
   return found;
 }
