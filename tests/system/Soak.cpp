@@ -62,10 +62,11 @@ std::vector<VYRBaseUnknown_var> ListSelectable(const VYRIContainer_var& containe
   for (const IID& selectable : kSelectable) {
     for (const VYRBaseUnknown_var& feature : container->ListMembers(selectable)) features.push_back(feature);
   }
-  const auto serial = [](const VYRBaseUnknown_var& feature) { return feature->GetSerial(); };
-  std::ranges::sort(features, {}, serial);
-  const auto repeated = std::ranges::unique(features, {}, serial);
-  features.erase(repeated.begin(), repeated.end());
+  std::ranges::sort(features, {}, [](const VYRBaseUnknown_var& feature) { return feature->GetSerial(); });
+  const auto same = [](const VYRBaseUnknown_var& one, const VYRBaseUnknown_var& other) {
+    return one->GetSerial() == other->GetSerial();
+  };
+  features.erase(std::unique(features.begin(), features.end(), same), features.end());
   return features;
 }
 
