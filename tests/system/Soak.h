@@ -242,6 +242,8 @@ class Soak {
   std::mt19937 random_;
   int step_ = 0;
   bool broken_ = false;
+  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  bool isChecked_ = true;
   const char* current_ = "scene";
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;
