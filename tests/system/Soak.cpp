@@ -33,6 +33,7 @@
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRError.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/SampleImages.h"
@@ -47,6 +48,8 @@ constexpr std::size_t kReportedLength = 160;
 
 // Beyond it every step deletes, so that a long run stays at a size that can be walked after each step.
 constexpr std::size_t kMostElements = 120;
+// Drawing every sheet afresh costs about as much as a step, so a short run compares the display now and then.
+constexpr int kDisplayCheckEvery = 100;
 
 bool IsSelectable(const VYRBaseUnknown_var& feature) {
   return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
@@ -149,6 +152,8 @@ std::vector<Soak::Edit> Soak::DrawnEdits() {
 }
 
 Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
+  const std::optional<std::string> every = VYRGetEnv("VYR_SOAK_DISPLAY_EVERY");
+  displayCheckEvery_ = every && !every->empty() ? std::stoi(*every) : kDisplayCheckEvery;
   VYRApplication::SetMainApplication(&application_);
   for (const Edit& edit : Edits()) weightSum_ += edit.weight;
   DrawPlate();
@@ -436,6 +441,7 @@ void Soak::Run(int steps) {
     ++step_;
     Apply(PickEdit());
     ExpectSoundStore();
+    if (displayCheckEvery_ > 0 && step_ % displayCheckEvery_ == 0) ExpectDisplayFollows();
   }
 }
 
@@ -491,6 +497,22 @@ void Soak::ExpectSoundStore() {
         }
       }
     }
+  }
+}
+
+// What the sheets show from their cached representations must be what they show drawn afresh: an edit that neither
+// announces nor is announced leaves its element stale. Generated views and fills are let catch up first, as they do at
+// the next update and at idle time.
+void Soak::ExpectDisplayFollows() {
+  Settle();
+  const std::string shown = RenderRecord();
+  DropReps();
+  ExpectSame(RenderRecord(), shown, "as shown after the edit");
+}
+
+void Soak::DropReps() const {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+    if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
   }
 }
 
@@ -552,9 +574,7 @@ void Soak::ForgetHistory() {
 // The store, then what each sheet shows when it is drawn afresh from it. After an undo or a redo, what the sheets show
 // without being drawn afresh must be the same: a display that neither follows has gone stale.
 std::string Soak::Snapshot() const {
-  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
-    if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
-  }
+  DropReps();
   return SnapshotAsShown();
 }
 

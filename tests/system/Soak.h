@@ -177,6 +177,7 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void ChangePicture(const VYRBaseUnknown_var& element);
   void EmbedObject();
   void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
@@ -213,6 +214,8 @@ class Soak {
   void NoteLog();
   void Note(const std::string& text);
   void ExpectSoundStore();
+  void ExpectDisplayFollows();
+  void DropReps() const;
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
@@ -232,6 +235,8 @@ class Soak {
   std::uint32_t seed_;
   std::mt19937 random_;
   int step_ = 0;
+  // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
+  int displayCheckEvery_ = 0;
   bool broken_ = false;
   const char* current_ = "scene";
   std::map<std::string, Count> counts_;

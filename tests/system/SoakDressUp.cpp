@@ -21,11 +21,13 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/system/Soak.h"
 
@@ -158,6 +160,8 @@ void Soak::DrawCenterLineOrThread() {
 void Soak::SetOverruns() {
   const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
   if (!line) return;
+  // As the command that edits them: the setters only store the overruns.
+  const VYRScopeExit redraw([&line = *line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
   if (const VYRIDrwAxisLine_var axis = *line) {
     const double start = OddOr(Between(0, 10));
     axis->SetAxisLineOverruns(start, OddOr(Between(0, 10)));
@@ -182,7 +186,10 @@ void Soak::ChangeCenterLineOrThread() {
   if (!line) return;
   if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
     const int quadrant = Below(6) - 1;
-    return thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
+    // As the command that edits it: the setter only stores the gap and the side, which the display reads.
+    VYRDfsVisuEventsToolbox::DispatchModify(thread);
+    return;
   }
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
@@ -406,6 +413,8 @@ void Soak::DrawArrow() {
   arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
   const double headX = OddOr(head.x);
   arrow->SetHead(headX, head.y, Pick(references).value_or(nullptr));
+  // As whatever makes an element: the arrow's setters tell nobody, and the dress-up only lists it.
+  VYRDfsVisuEventsToolbox::Announce(arrow, view->GetDressUp());
 }
 
 // The free arrows of the views and the markup arrows of their callouts.
