@@ -7,6 +7,8 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDftStandard.h"
+#include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
@@ -19,6 +21,7 @@
 #include "host/solid/vault/VYRVault.h"
 #include "host/ui/dialog/VYR2DViewer.h"
 #include "host/ui/dialog/VYRDialog.h"
+#include "orvane/api/VYRDftDocumentServices.h"
 #include "orvane/fills/chooser/VYRPatternFrameChooser.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/patterns/VYRIDrwMaterial.h"
@@ -257,6 +260,28 @@ std::pair<Action, Made> PastingCirclesACenterLineAndAFillOntoAnotherSheet(Failin
           [=] { return pasted->Size() == 4 && target->GetDressUp()->GetAreaFills().Size() == 1; }};
 }
 
+// Another standard for the drawing, then a value of it, and a style added to it with a value of its own.
+std::pair<Action, Made> EditingTheStandardAndItsStyles(FailingInterfaceEdit& test) {
+  const VYRIDftStandard_var standard = VYRIDftElementWithStandard_var(test.view)->GetStandard();
+  return {[=, &test] {
+            DRW_SET_STANDARD(test.view, "ANSI");
+            standard->SetDouble("Patterns.hatching.pitch1", 2, 2.5);
+            VYRIDftStyleManager_var(standard)
+                ->AddStyle("Site", "AxisLine")
+                ->SetDouble("OverRunLength", kStyleOccurrence, 4);
+          },
+          [=, &test] {
+            double pitch = 0;
+            double overrun = 0;
+            VYRIDftStyle_var style;
+            standard->GetDouble("Patterns.hatching.pitch1", 2, pitch);
+            const VYRIDftStandard_var now = VYRIDftElementWithStandard_var(test.view)->GetStandard();
+            return pitch == 2.5 && now && now->GetStandardName() == "ANSI" &&
+                   SUCCEEDED(VYRIDftStyleManager_var(standard)->GetStyle("Site", "AxisLine", style)) &&
+                   SUCCEEDED(style->GetDouble("OverRunLength", kStyleOccurrence, overrun)) && overrun == 4;
+          }};
+}
+
 const InterfaceEdit kEdits[] = {
     {"RestylingAHatching", RestylingAHatching},
     {"ChoosingAPatternForAFill", ChoosingAPatternForAFill},
@@ -270,6 +295,7 @@ const InterfaceEdit kEdits[] = {
     {"NamingTheOwnerOfACenterLine", NamingTheOwnerOfACenterLine},
     {"StoringTheVaultLinksOfAnAssemblyView", StoringTheVaultLinksOfAnAssemblyView},
     {"PastingCirclesACenterLineAndAFillOntoAnotherSheet", PastingCirclesACenterLineAndAFillOntoAnotherSheet},
+    {"EditingTheStandardAndItsStyles", EditingTheStandardAndItsStyles},
 };
 
 TEST_P(FailingInterfaceEdit, LeavesTheDrawingAsItWasAtEachChangeThatFails) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -51,12 +52,25 @@ constexpr std::size_t kMostElements = 120;
 // Drawing every sheet afresh costs about as much as a step, so a short run compares the display now and then.
 constexpr int kDisplayCheckEvery = 100;
 
-bool IsSelectable(const VYRBaseUnknown_var& feature) {
-  return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
-         feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
-         feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
-         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
-         feature->Answers<VYRIDrwArrow>() || feature->Answers<VYRIOleInsertedObject>();
+// What an edit may pick, by the interfaces that answer it.
+const std::array kSelectable{kIid<VYRI2DCurve>,       kIid<VYRIDrwAnnotation>,    kIid<VYRIDrwAreaFill>,
+                             kIid<VYRIDrwCenterLine>, kIid<VYRIDrwAxisLine>,      kIid<VYRIDrwThread>,
+                             kIid<VYRI2DDitto>,       kIid<VYRIDrwPicture>,       kIid<VYRIDrwDimDimension>,
+                             kIid<VYRIDrwArrow>,      kIid<VYRIOleInsertedObject>};
+
+// The features of a container that answer any of the selectable interfaces, in the order of the container. A container
+// lists the features of the late types that can answer, so the points of a large drawing cost nothing here.
+std::vector<VYRBaseUnknown_var> ListSelectable(const VYRIContainer_var& container) {
+  std::vector<VYRBaseUnknown_var> features;
+  for (const IID& selectable : kSelectable) {
+    for (const VYRBaseUnknown_var& feature : container->ListMembers(selectable)) features.push_back(feature);
+  }
+  std::ranges::sort(features, {}, [](const VYRBaseUnknown_var& feature) { return feature->GetSerial(); });
+  const auto same = [](const VYRBaseUnknown_var& one, const VYRBaseUnknown_var& other) {
+    return one->GetSerial() == other->GetSerial();
+  };
+  features.erase(std::unique(features.begin(), features.end(), same), features.end());
+  return features;
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
@@ -404,10 +418,11 @@ void Soak::Redo() {
 
 std::vector<VYRBaseUnknown_var> Soak::ListElements() const {
   std::vector<VYRBaseUnknown_var> elements;
-  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
-    if (!IsSelectable(feature)) continue;
-    const VYRIDrwEltInView_var inView(feature);
-    if (inView && inView->GetElementView()) elements.emplace_back(feature);
+  for (const VYRIContainer_var& container : drawing_.document->ListContainers()) {
+    for (const VYRBaseUnknown_var& feature : ListSelectable(container)) {
+      const VYRIDrwEltInView_var inView(feature);
+      if (inView && inView->GetElementView()) elements.push_back(feature);
+    }
   }
   return elements;
 }
@@ -436,6 +451,7 @@ std::vector<VYRIView_var> Soak::Views() const {
 // The run.
 
 void Soak::Run(int steps) {
+  isChecked_ = true;
   // The first fault stops the run: what follows it would only repeat it.
   for (int step = 0; step < steps && !broken_; ++step) {
     ++step_;
@@ -446,6 +462,7 @@ void Soak::Run(int steps) {
 }
 
 void Soak::RunUnchecked(int steps) {
+  isChecked_ = false;
   for (int step = 0; step < steps && !broken_; ++step) {
     ++step_;
     Apply(PickEdit());

@@ -238,6 +238,8 @@ class Soak {
   // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
   int displayCheckEvery_ = 0;
   bool broken_ = false;
+  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  bool isChecked_ = true;
   const char* current_ = "scene";
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;

@@ -54,9 +54,7 @@ template <class Interface>
 std::vector<VYRBaseUnknown_var> FeaturesAnswering(const VYRDocument_var& document) {
   std::vector<VYRBaseUnknown_var> found;
   for (const VYRIContainer_var& container : document->ListContainers()) {
-    for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) {
-      if (feature->Answers<Interface>() && !feature->IsStartUp()) found.emplace_back(feature);
-    }
+    for (const VYRBaseUnknown_var& feature : container->ListMembers(kIid<Interface>)) found.push_back(feature);
   }
   return found;
 }
@@ -185,11 +183,10 @@ void Soak::ChangeCenterLineOrThread() {
   const std::optional<VYRBaseUnknown_var> line = Pick(lines);
   if (!line) return;
   if (const VYRIDrwThread_var thread = *line; thread && Below(2) == 0) {
+    // The setter only stores, and the build draws it anew, as after the factory's own call.
     const int quadrant = Below(6) - 1;
     thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
-    // As the command that edits it: the setter only stores the gap and the side, which the display reads.
-    VYRDfsVisuEventsToolbox::DispatchModify(thread);
-    return;
+    return Refused(VYRISpecObject_var(thread)->Build());
   }
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
@@ -63,6 +64,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // What a caller may hand over in place of a length or an angle.
 constexpr std::array kBadReals{kNan, kInfinity, -kInfinity, 0.0, -1.0, 1e300};
+
+bool AreFinite(std::initializer_list<double> values) {
+  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
 
 VYRIProduct_var AddVaultPart(const VYRIProduct_var& assembly, const char* name, double x) {
   const VYRIPrtPart_var part = VYRCreatePart(Shaft(5, 10).Build());
@@ -183,11 +188,18 @@ void Soak::RestylePattern() {
   if (const VYRIDftPattern_var typed = pattern; !typed || FAILED(typed->GetPatternType(type))) return Refused(E_FAIL);
   const double real = RealOr(0.5, 8);
   const auto color = static_cast<std::uint32_t>(random_());
+  // A length or an angle that is not finite is refused, and so is a dot pitch of 0; any other is taken.
+  const auto setReal = [this](HRESULT status, bool isRefused, const char* call) {
+    ExpectStatus(status, isRefused ? E_INVALIDARG : S_OK, call);
+  };
   if (const VYRIDftHatchingPattern_var hatching = pattern) {
     switch (Below(6)) {
-      case 0: return Refused(hatching->SetPitch(real));
-      case 1: return Refused(hatching->SetAngle(RealOr(-180, 180)));
-      case 2: return Refused(hatching->SetOffset(real));
+      case 0: return setReal(hatching->SetPitch(real), !std::isfinite(real), "SetPitch of a hatching");
+      case 1: {
+        const double angle = RealOr(-180, 180);
+        return setReal(hatching->SetAngle(angle), !std::isfinite(angle), "SetAngle of a hatching");
+      }
+      case 2: return setReal(hatching->SetOffset(real), !std::isfinite(real), "SetOffset of a hatching");
       case 3: return Refused(hatching->SetColor(color));
       case 4: {
         // Another hatch, or the pattern itself, or what is no hatching.
@@ -209,7 +221,8 @@ void Soak::RestylePattern() {
   }
   if (const VYRIDftDottingPattern_var dotting = pattern) {
     if (Below(4) == 0) return ExpectStatus(dotting->SetPitch(0), E_INVALIDARG, "SetPitch of a dotting with 0");
-    if (Below(2) == 0) return Refused(dotting->SetPitch(real));
+    if (Below(2) == 0)
+      return setReal(dotting->SetPitch(real), real == 0 || !std::isfinite(real), "SetPitch of a dotting");
     Refused(dotting->SetBrightness(Below(300)));
     return Refused(dotting->SetZigZag(Below(2) == 0));
   }
@@ -367,7 +380,13 @@ void Soak::ChangePicture(const VYRBaseUnknown_var& element) {
       const double top = RealOr(0, 1);
       const double bottom = RealOr(0, 1);
       const double left = RealOr(0, 1);
-      return Refused(picture->SetCrops(top, bottom, left, RealOr(0, 1)));
+      const double right = RealOr(0, 1);
+      PictureType type{};
+      VYRIDrwImageBase_var(picture)->GetPictureType(type);
+      const HRESULT status = picture->SetCrops(top, bottom, left, right);
+      if (type == PictureType::kVector) return ExpectStatus(status, E_NOTIMPL, "SetCrops of a vector picture");
+      if (!AreFinite({top, bottom, left, right})) return ExpectStatus(status, E_INVALIDARG, "SetCrops of a picture");
+      return Refused(status);
     }
     case 1: {
       const double angle = RealOr(-720, 720);
@@ -381,11 +400,16 @@ void Soak::ChangePicture(const VYRBaseUnknown_var& element) {
       // A size of 0 is taken, and refused only where the picture is drawn, which says so then; the tests of pictures
       // show that.
       if (width == 0 || height == 0) return;
-      return Refused(picture->SetSize(width, height));
+      const HRESULT status = picture->SetSize(width, height);
+      if (!AreFinite({width, height})) return ExpectStatus(status, E_INVALIDARG, "SetSize of a picture");
+      return Refused(status);
     }
     case 3: {
       const double x = RealOr(-60, 60);
-      return Refused(picture->SetPosition(x, RealOr(-40, 40)));
+      const double y = RealOr(-40, 40);
+      const HRESULT status = picture->SetPosition(x, y);
+      if (!AreFinite({x, y})) return ExpectStatus(status, E_INVALIDARG, "SetPosition of a picture");
+      return Refused(status);
     }
     case 4: {
       int size = 0;
@@ -412,7 +436,9 @@ void Soak::EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded) {
       const double width = RealOr(1, 40);
       const double height = RealOr(1, 40);
       if (width == 0 || height == 0) return;
-      return Refused(image->SetSize(width, height));
+      const HRESULT status = image->SetSize(width, height);
+      if (!AreFinite({width, height})) return ExpectStatus(status, E_INVALIDARG, "SetSize of an object");
+      return Refused(status);
     }
     case 2: return ExpectStatus(image->SetCrops(1, 1, 1, 1), E_NOTIMPL, "SetCrops of an embedded object");
     default: {
@@ -560,11 +586,12 @@ void Soak::NameOwner() {
   if (!element) return;
   const VYRIOwner_var owner(*element);
   constexpr std::array<const char16_t*, 3> kOwners{nullptr, u"GenDrw", u"Checker"};
-  Refused(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]));
+  // No name is an empty one.
+  ExpectStatus(owner->SetOwnerName(kOwners[Below(static_cast<int>(kOwners.size()))]), S_OK, "SetOwnerName");
   std::u16string name;
   VYRUnicodeString asString;
-  Refused(owner->GetOwnerName(name));
-  Refused(owner->GetOwnerName(asString));
+  ExpectStatus(owner->GetOwnerName(name), S_OK, "GetOwnerName");
+  ExpectStatus(owner->GetOwnerName(asString), S_OK, "GetOwnerName");
 }
 
 // The vault links of a view of an assembly: the paths of its instances when the assembly is exploded, its documents
@@ -592,7 +619,10 @@ void Soak::LinkVault() {
     VYRIProductInSession_var alternate;
     return Refused(VYRDftGenZRKToolbox::RetrieveAlternateProductFromBlackBoxLeaf(view.product, alternate));
   }
-  Refused(VYRDftGenZRKToolbox::StoreDocLinks(view.hlr));
+  // The black box's documents all have their time stamps.
+  const HRESULT stored = VYRDftGenZRKToolbox::StoreDocLinks(view.hlr);
+  if (&view != &*blackBox_) return ExpectStatus(stored, E_FAIL, "StoreDocLinks of a view of no black box");
+  ExpectStatus(stored, S_OK, "StoreDocLinks of a black box");
 }
 
 // Standards and styles.
@@ -629,14 +659,22 @@ void Soak::EditStandard() {
           FAILED(styles->GetStyle(name, parameter.objectType, style))) {
         style = styles->AddStyle("Soak", parameter.objectType);
       }
-      return Refused(style->SetDouble(parameter.key, kStyleOccurrence, RealOr(parameter.low, parameter.high)));
+      const double value = RealOr(parameter.low, parameter.high);
+      const HRESULT status = style->SetDouble(parameter.key, kStyleOccurrence, value);
+      if (!std::isfinite(value)) return ExpectStatus(status, E_INVALIDARG, "SetDouble of a style");
+      return Refused(status);
     }
     case 2: {
       int hatchings = 0;
       if (FAILED(standard->GetGroupSize("Patterns.hatching", hatchings)) || hatchings == 0) return Refused(E_FAIL);
       const int occurrence = 1 + Below(hatchings);
-      if (Below(2) == 0) return Refused(standard->SetDouble("Patterns.hatching.pitch", occurrence, RealOr(1, 5)));
-      return Refused(standard->SetInteger("Patterns.hatching.linetype", occurrence, 1 + Below(4)));
+      if (Below(2) == 0) {
+        const double pitch = RealOr(1, 5);
+        const HRESULT status = standard->SetDouble("Patterns.hatching.pitch1", occurrence, pitch);
+        if (!std::isfinite(pitch)) return ExpectStatus(status, E_INVALIDARG, "SetDouble of the standard");
+        return Refused(status);
+      }
+      return Refused(standard->SetInteger("Patterns.hatching.linetype1", occurrence, 1 + Below(4)));
     }
     default: {
       std::vector<VYRBaseUnknown_var> styled;
@@ -659,6 +697,7 @@ void Soak::EditStandard() {
 // What a client program reads, which must change nothing: the drawing's sheets and views, each one's values, the
 // knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
 void Soak::ReadPublic() {
+  const std::string before = SnapshotAsShown();
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   VYRIUnknownList_var list;
   VYRIDftSheet_var activeSheet;
@@ -710,6 +749,7 @@ void Soak::ReadPublic() {
   }
 
   if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) ReadPatternAndPicture(*element);
+  ExpectSame(before, "after the reads");
 }
 
 void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {

@@ -21,6 +21,8 @@
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/geometry/VYRGeometry.h"
+#include "host/system/VYRError.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/Snapshot.h"
@@ -154,12 +156,23 @@ double Soak::BadReal() {
   return values[Below(static_cast<int>(values.size()))];
 }
 
-// A refusal must change nothing; what an accepted call did is left to the walk and to the undo.
+// A refusal must change nothing; what an accepted call did is left to the walk and to the undo. Every change of the
+// store passes the fault point, so a refusal that passed it none changed nothing. One that made and dropped a feature
+// of its own, as a factory does whose definition fails, is compared with the store as it was, which a run with checks
+// keeps for that.
 void Soak::TryBad(const std::function<HRESULT()>& call) {
-  const std::string before = ::Snapshot(drawing_.document);
-  const HRESULT status = call();
+  const std::optional<std::string> before = isChecked_ ? std::optional(::Snapshot(drawing_.document)) : std::nullopt;
+  VYRFaultPoint::Arm();
+  HRESULT status = E_FAIL;
+  try {
+    status = call();
+  } catch (const VYRError&) {
+    VYRFaultPoint::Disarm();
+    throw;
+  }
+  const int changes = VYRFaultPoint::Disarm();
   Refused(status);
-  if (FAILED(status)) ExpectSame(before, ::Snapshot(drawing_.document), "after a refusal");
+  if (FAILED(status) && changes != 0 && before) ExpectSame(*before, ::Snapshot(drawing_.document), "after a refusal");
 }
 
 // A point about what a generated view shows, in its coordinates.
