@@ -30,6 +30,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRIPDMIntegration.h"
@@ -361,9 +362,19 @@ void Soak::EditPicture() {
   const std::optional<VYRBaseUnknown_var> element =
       Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwImageBase>(); }));
   if (!element) return;
-  if (const VYRIOleInsertedObject_var embedded = *element) return EditEmbeddedObject(embedded);
-  const VYRIDrwPicture_var picture(*element);
-  const VYRIDibPicture_var turned(*element);
+  // As the command that edits the properties of a picture or an object: their setters tell nobody.
+  if (const VYRIOleInsertedObject_var embedded = *element) {
+    EditEmbeddedObject(embedded);
+    VYRDfsVisuEventsToolbox::DispatchModify(embedded);
+  } else {
+    ChangePicture(*element);
+    VYRIDrwProperties_var(*element)->OnPropertiesChanged();
+  }
+}
+
+void Soak::ChangePicture(const VYRBaseUnknown_var& element) {
+  const VYRIDrwPicture_var picture(element);
+  const VYRIDibPicture_var turned(element);
   switch (Below(7)) {
     case 0: {
       const double top = RealOr(0, 1);

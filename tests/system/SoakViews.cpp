@@ -175,6 +175,14 @@ void Soak::TryBad(const std::function<HRESULT()>& call) {
   if (FAILED(status) && changes != 0 && before) ExpectSame(*before, ::Snapshot(drawing_.document), "after a refusal");
 }
 
+// A setter that answers no status must ignore a bad argument and change nothing.
+void Soak::IgnoreIfBad(bool isBad, const std::function<void()>& call) {
+  if (!isBad) return call();
+  const std::string before = ::Snapshot(drawing_.document);
+  call();
+  ExpectSame(before, ::Snapshot(drawing_.document), "after a bad argument that is to be ignored");
+}
+
 // A point about what a generated view shows, in its coordinates.
 VYRMathPoint2D Soak::PointIn(const VYRIView_var& view) {
   const std::optional<VYRMathBox2D> box = view->GetGenerativeSpec()->GetBBoxOf2DGeneratedGeom();
@@ -517,16 +525,17 @@ void Soak::ChangeCalloutLook() {
       break;
     }
     case 1:
-      if (line) line->SetCornerLength(isBad ? BadReal() : Between(1, 10));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetCornerLength(isBad ? BadReal() : Between(1, 10)); });
       break;
     case 2:
+      // A profile callout stores whatever line type it is given.
       if (profile) profile->SetProfileLinetype(isBad ? -1 - Below(100) : 1 + Below(8));
       break;
     case 3:
-      if (line) line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8)); });
       break;
     default:
-      if (line) line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101)); });
   }
   const VYRISpecObject_var feature = *callout;
   Refused(feature->Build());
