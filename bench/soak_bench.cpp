@@ -1,6 +1,7 @@
 // A step of the soak must cost as much in a large drawing as in a small one: what an edit does is paid for by what it
 // touches. The drawing is made large by points in a view of their own, which no edit picks, so that both sizes take
-// the same edits; the walk of the store after each step, which the soak adds for its own checks, is left out.
+// the same edits. What the soak adds for its own checks and that reads the whole store, the walk after each step and
+// the snapshot before a bad call, is left out.
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRError.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/SampleImages.h"
@@ -47,13 +49,28 @@ constexpr std::size_t kReportedLength = 160;
 
 // Beyond it every step deletes, so that a long run stays at a size that can be walked after each step.
 constexpr std::size_t kMostElements = 120;
+// Drawing every sheet afresh costs about as much as a step, so a short run compares the display now and then.
+constexpr int kDisplayCheckEvery = 100;
 
-bool IsSelectable(const VYRBaseUnknown_var& feature) {
-  return feature->Answers<VYRI2DCurve>() || feature->Answers<VYRIDrwAnnotation>() ||
-         feature->Answers<VYRIDrwAreaFill>() || feature->Answers<VYRIDrwCenterLine>() ||
-         feature->Answers<VYRIDrwAxisLine>() || feature->Answers<VYRIDrwThread>() || feature->Answers<VYRI2DDitto>() ||
-         feature->Answers<VYRIDrwPicture>() || feature->Answers<VYRIDrwDimDimension>() ||
-         feature->Answers<VYRIDrwArrow>() || feature->Answers<VYRIOleInsertedObject>();
+// What an edit may pick, by the interfaces that answer it.
+const std::array kSelectable{kIid<VYRI2DCurve>,       kIid<VYRIDrwAnnotation>,    kIid<VYRIDrwAreaFill>,
+                             kIid<VYRIDrwCenterLine>, kIid<VYRIDrwAxisLine>,      kIid<VYRIDrwThread>,
+                             kIid<VYRI2DDitto>,       kIid<VYRIDrwPicture>,       kIid<VYRIDrwDimDimension>,
+                             kIid<VYRIDrwArrow>,      kIid<VYRIOleInsertedObject>};
+
+// The features of a container that answer any of the selectable interfaces, in the order of the container. A container
+// lists the features of the late types that can answer, so the points of a large drawing cost nothing here.
+std::vector<VYRBaseUnknown_var> ListSelectable(const VYRIContainer_var& container) {
+  std::vector<VYRBaseUnknown_var> features;
+  for (const IID& selectable : kSelectable) {
+    for (const VYRBaseUnknown_var& feature : container->ListMembers(selectable)) features.push_back(feature);
+  }
+  std::ranges::sort(features, {}, [](const VYRBaseUnknown_var& feature) { return feature->GetSerial(); });
+  const auto same = [](const VYRBaseUnknown_var& one, const VYRBaseUnknown_var& other) {
+    return one->GetSerial() == other->GetSerial();
+  };
+  features.erase(std::unique(features.begin(), features.end(), same), features.end());
+  return features;
 }
 
 std::vector<VYRHandle<VYRFeature>> ListFeatures(const VYRDocument_var& document) {
@@ -149,6 +166,8 @@ std::vector<Soak::Edit> Soak::DrawnEdits() {
 }
 
 Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
+  const std::optional<std::string> every = VYRGetEnv("VYR_SOAK_DISPLAY_EVERY");
+  displayCheckEvery_ = every && !every->empty() ? std::stoi(*every) : kDisplayCheckEvery;
   VYRApplication::SetMainApplication(&application_);
   for (const Edit& edit : Edits()) weightSum_ += edit.weight;
   DrawPlate();
@@ -399,10 +418,11 @@ void Soak::Redo() {
 
 std::vector<VYRBaseUnknown_var> Soak::ListElements() const {
   std::vector<VYRBaseUnknown_var> elements;
-  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
-    if (!IsSelectable(feature)) continue;
-    const VYRIDrwEltInView_var inView(feature);
-    if (inView && inView->GetElementView()) elements.emplace_back(feature);
+  for (const VYRIContainer_var& container : drawing_.document->ListContainers()) {
+    for (const VYRBaseUnknown_var& feature : ListSelectable(container)) {
+      const VYRIDrwEltInView_var inView(feature);
+      if (inView && inView->GetElementView()) elements.push_back(feature);
+    }
   }
   return elements;
 }
@@ -431,15 +451,18 @@ std::vector<VYRIView_var> Soak::Views() const {
 // The run.
 
 void Soak::Run(int steps) {
+  isChecked_ = true;
   // The first fault stops the run: what follows it would only repeat it.
   for (int step = 0; step < steps && !broken_; ++step) {
     ++step_;
     Apply(PickEdit());
     ExpectSoundStore();
+    if (displayCheckEvery_ > 0 && step_ % displayCheckEvery_ == 0) ExpectDisplayFollows();
   }
 }
 
 void Soak::RunUnchecked(int steps) {
+  isChecked_ = false;
   for (int step = 0; step < steps && !broken_; ++step) {
     ++step_;
     Apply(PickEdit());
@@ -494,6 +517,14 @@ void Soak::ExpectSoundStore() {
   }
 }
 
+// What the sheets show from their cached representations must be what they show drawn afresh: an edit that neither
+// announces nor is announced leaves its element stale. Generated views and fills are let catch up first, as they do at
+// the next update and at idle time.
+void Soak::ExpectDisplayFollows() {
+  Settle();
+  ExpectToShowWhatIsDrawnAfresh("after the edit");
+}
+
 void Soak::Expect(bool holds, const std::string& fault) {
   if (holds) return;
   broken_ = true;
@@ -504,7 +535,7 @@ std::string Soak::Where() const {
   return "seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + " (" + current_ + ")";
 }
 
-void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
+void Soak::ExpectToUndoAndRedoAll(const std::string& first, Displays displays) {
   VYRJournal& journal = drawing_.document->GetJournal();
   // Idle work that followed an undo is taken back by the next undo or redo, so the history ends after the last redo.
   while (journal.CanRedo() && !broken_) Expect(journal.Redo() == S_OK, "a redo failed");
@@ -515,13 +546,19 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first) {
   for (; journal.CanUndo() && !broken_; ++undone) {
     Expect(journal.Undo() == S_OK, "an undo failed");
     ExpectSoundStore();
+    if (displays == Displays::kAtEachStep) ExpectToShowWhatIsDrawnAfresh("after undo " + std::to_string(undone + 1));
   }
+  if (displays == Displays::kAtTheEnds) ExpectToShowWhatIsDrawnAfresh("after undoing " + std::to_string(undone));
   ExpectSame(first, "after undoing " + std::to_string(undone) + " steps");
   // The redo is checked after an undo that missed its state too, rather than reported against the state undone.
   bool redone = true;
-  for (int step = 0; step < undone && redone; ++step) redone = journal.Redo() == S_OK;
+  for (int step = 0; step < undone && redone && !broken_; ++step) {
+    redone = journal.Redo() == S_OK;
+    if (displays == Displays::kAtEachStep) ExpectToShowWhatIsDrawnAfresh("after redo " + std::to_string(step + 1));
+  }
   Expect(redone, "a redo failed");
   ExpectSoundStore();
+  if (displays == Displays::kAtTheEnds) ExpectToShowWhatIsDrawnAfresh("after redoing " + std::to_string(undone));
   ExpectSame(last, "after redoing " + std::to_string(undone) + " steps");
 }
 
@@ -542,6 +579,16 @@ void Soak::ExpectSame(const std::string& expected, const std::string& actual, co
                     "\" instead of \"" + wantedLine + "\"");
 }
 
+// An undo or a redo restores the store in silence, so whatever no event or drop of the replay reaches would go on
+// showing what it was. A replay of an edit of the standard draws everything again, which would hide that from a check
+// after it: so the check is best made at each step. What reads the part is in it too, since both sides read the part
+// as it is now.
+void Soak::ExpectToShowWhatIsDrawnAfresh(const std::string& when) {
+  const std::string shown = RenderRecord(PartReaders::kIncluded);
+  DropRepresentations();
+  ExpectSame(RenderRecord(PartReaders::kIncluded), shown, "of what the sheets show " + when);
+}
+
 // Without a history the journal records no idle work, so what waits for it is done first.
 void Soak::ForgetHistory() {
   Settle();
@@ -552,24 +599,30 @@ void Soak::ForgetHistory() {
 // The store, then what each sheet shows when it is drawn afresh from it. After an undo or a redo, what the sheets show
 // without being drawn afresh must be the same: a display that neither follows has gone stale.
 std::string Soak::Snapshot() const {
+  DropRepresentations();
+  return SnapshotAsShown();
+}
+
+void Soak::DropRepresentations() const {
   for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
     if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
   }
-  return SnapshotAsShown();
 }
 
 std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
-// What a view generated is left out: it is what the last update made of the part, which lies in a document of its own,
-// and an undo leaves it to the next update. So is what rests on it through a connector, which reads the part as it is.
-std::string Soak::RenderRecord() const {
+// What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
+// document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
+// reads the part as it is. Both are compared, after an undo or a redo, with what is drawn afresh.
+std::string Soak::RenderRecord(PartReaders partReaders) const {
   std::ostringstream out;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {
     const std::shared_ptr<VYR2DRep> rep = VYRI2DGeoVisu_var(sheet)->GetRep();
     if (!rep) continue;
     std::vector<std::string> lines;
     for (const DrawnItem& item : VYRRender::Record(*rep)) {
-      if (!ReadsThePart(item.GetModel())) lines.push_back(Label(item.GetModel()) + " " + Describe(item));
+      if (partReaders == PartReaders::kIncluded || !ReadsThePart(item.GetModel()))
+        lines.push_back(Label(item.GetModel()) + " " + Describe(item));
     }
     // What an undo took away and a redo brings back is drawn in the order of a rebuild, where it was drawn last
     // before; so within a priority, the order of drawing is left out.

@@ -39,8 +39,11 @@ class Soak {
   void RunUnchecked(int steps);
   // Points in a view of their own, which no edit picks, until the document holds that many features.
   void AddFeaturesAside(int features);
-  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again.
-  void ExpectToUndoAndRedoAll(const std::string& first);
+  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again. What the
+  // sheets show is checked against what they show when drawn afresh, after each undo and redo or, since that costs a
+  // render of the whole drawing at each, only after the last.
+  enum class Displays { kAtTheEnds, kAtEachStep };
+  void ExpectToUndoAndRedoAll(const std::string& first, Displays displays = Displays::kAtEachStep);
   // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
   void ForgetHistory();
 
@@ -48,7 +51,10 @@ class Soak {
   std::string Snapshot() const;
   // The same, as the sheets show it now.
   std::string SnapshotAsShown() const;
-  std::string RenderRecord() const;
+  // What the sheets show, with or without what reads the part: a view's generated items and what rests on them
+  // through a connector.
+  enum class PartReaders { kLeftOut, kIncluded };
+  std::string RenderRecord(PartReaders partReaders = PartReaders::kLeftOut) const;
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
@@ -135,6 +141,7 @@ class Soak {
   bool IsBad();
   double BadReal();
   void TryBad(const std::function<HRESULT()>& call);
+  void IgnoreIfBad(bool isBad, const std::function<void()>& call);
   VYRMathPoint2D PointIn(const VYRIView_var& view);
   VYRI2DWFFactory_var StartProfileOn(const VYRIView_var& parent);
 
@@ -177,6 +184,7 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void ChangePicture(const VYRBaseUnknown_var& element);
   void EmbedObject();
   void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
@@ -213,10 +221,13 @@ class Soak {
   void NoteLog();
   void Note(const std::string& text);
   void ExpectSoundStore();
+  void ExpectDisplayFollows();
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
+  void ExpectToShowWhatIsDrawnAfresh(const std::string& when);
+  void DropRepresentations() const;
   std::string Where() const;
 
   int Below(int bound) { return static_cast<int>(random_() % static_cast<std::uint32_t>(bound)); }
@@ -232,7 +243,11 @@ class Soak {
   std::uint32_t seed_;
   std::mt19937 random_;
   int step_ = 0;
+  // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
+  int displayCheckEvery_ = 0;
   bool broken_ = false;
+  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  bool isChecked_ = true;
   const char* current_ = "scene";
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;

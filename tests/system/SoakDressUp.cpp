@@ -3,6 +3,7 @@
 // wrong kind. The store is checked after each edit as after any other, so what is refused must leave nothing behind.
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "host/annotation/VYRDrwTextFactory.h"
@@ -21,11 +22,15 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "host/system/VYRFaultPoint.h"
+#include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/system/Soak.h"
 
@@ -52,11 +57,21 @@ template <class Interface>
 std::vector<VYRBaseUnknown_var> FeaturesAnswering(const VYRDocument_var& document) {
   std::vector<VYRBaseUnknown_var> found;
   for (const VYRIContainer_var& container : document->ListContainers()) {
-    for (const VYRHandle<VYRFeature>& feature : container->ListMembers<VYRFeature>()) {
-      if (feature->Answers<Interface>() && !feature->IsStartUp()) found.emplace_back(feature);
-    }
+    for (const VYRBaseUnknown_var& feature : container->ListMembers(kIid<Interface>)) found.push_back(feature);
   }
   return found;
+}
+
+// How many changes of the store a call made, so that a setter that answers nothing can be held to refusing.
+int CountChanges(const std::function<void()>& call) {
+  VYRFaultPoint::Arm();
+  try {
+    call();
+  } catch (const VYRError&) {
+    VYRFaultPoint::Disarm();
+    throw;
+  }
+  return VYRFaultPoint::Disarm();
 }
 
 VYRIView_var ViewOf(const VYRBaseUnknown_var& element) {
@@ -158,17 +173,25 @@ void Soak::DrawCenterLineOrThread() {
 void Soak::SetOverruns() {
   const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
   if (!line) return;
+  // As the command that edits them: the setters only store the overruns.
+  const VYRScopeExit redraw([&line = *line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
+  // An overrun that is not finite is refused, and the line keeps the ones that it had.
+  const auto expectRefused = [&](const VYRRawColldouble& overruns, bool isBadCount, const std::function<void()>& set) {
+    const bool isRefused = isBadCount || !VYRAreFinite(overruns);
+    if (CountChanges(set) != 0 && isRefused) Expect(false, "overruns that must be refused changed the line");
+  };
   if (const VYRIDrwAxisLine_var axis = *line) {
     const double start = OddOr(Between(0, 10));
-    axis->SetAxisLineOverruns(start, OddOr(Between(0, 10)));
-    return;
+    const double end = OddOr(Between(0, 10));
+    return expectRefused({start, end}, false, [&] { axis->SetAxisLineOverruns(start, end); });
   }
   // One value for all ends, or one for each of four; any other count is refused.
   VYRRawColldouble overruns;
   const int count = std::array{0, 1, 4, 4, 1, 3}[Below(6)];
   for (int end = 0; end < count; ++end) overruns.Append(OddOr(Between(0, 10)));
-  VYRIDrwCenterLine_var(*line)->SetOverrunList(overruns);
-  if (count != 0 && count != 1 && count != 4) ExpectReported("Overrun list size invalid");
+  const bool isBadCount = count != 0 && count != 1 && count != 4;
+  expectRefused(overruns, isBadCount, [&] { VYRIDrwCenterLine_var(*line)->SetOverrunList(overruns); });
+  if (isBadCount) ExpectReported("Overrun list size invalid");
 }
 
 // Points a center line at another direction, or at none, and turns a thread's gap or side; a quadrant out of range
@@ -408,6 +431,8 @@ void Soak::DrawArrow() {
   arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
   const double headX = OddOr(head.x);
   arrow->SetHead(headX, head.y, Pick(references).value_or(nullptr));
+  // As whatever makes an element: the arrow's setters tell nobody, and the dress-up only lists it.
+  VYRDfsVisuEventsToolbox::Announce(arrow, view->GetDressUp());
 }
 
 // The free arrows of the views and the markup arrows of their callouts.

@@ -55,7 +55,8 @@ TEST_F(RandomEdits, KeepEveryLinkAndRealSoundAndUndoToTheFirstSnapshot) {
   while (soak.StepsDone() < steps && !soak.IsBroken()) {
     const std::string first = soak.Snapshot();
     soak.Run(std::min(kStepsInRound, steps - soak.StepsDone()));
-    soak.ExpectToUndoAndRedoAll(first);
+    // A long run checks the displays only at the ends of each round, so that it keeps its pace.
+    soak.ExpectToUndoAndRedoAll(first, isLong ? Soak::Displays::kAtTheEnds : Soak::Displays::kAtEachStep);
     soak.ForgetHistory();
     // A long run reports as it goes, since it may well be stopped.
     if (isLong) std::cout << soak.StepsDone() << " steps, " << soak.CountFeatures() << " features" << std::endl;

@@ -21,6 +21,8 @@
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/geometry/VYRGeometry.h"
+#include "host/system/VYRError.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/Snapshot.h"
@@ -154,12 +156,31 @@ double Soak::BadReal() {
   return values[Below(static_cast<int>(values.size()))];
 }
 
-// A refusal must change nothing; what an accepted call did is left to the walk and to the undo.
+// A refusal must change nothing; what an accepted call did is left to the walk and to the undo. Every change of the
+// store passes the fault point, so a refusal that passed it none changed nothing. One that made and dropped a feature
+// of its own, as a factory does whose definition fails, is compared with the store as it was, which a run with checks
+// keeps for that.
 void Soak::TryBad(const std::function<HRESULT()>& call) {
-  const std::string before = ::Snapshot(drawing_.document);
-  const HRESULT status = call();
+  const std::optional<std::string> before = isChecked_ ? std::optional(::Snapshot(drawing_.document)) : std::nullopt;
+  VYRFaultPoint::Arm();
+  HRESULT status = E_FAIL;
+  try {
+    status = call();
+  } catch (const VYRError&) {
+    VYRFaultPoint::Disarm();
+    throw;
+  }
+  const int changes = VYRFaultPoint::Disarm();
   Refused(status);
-  if (FAILED(status)) ExpectSame(before, ::Snapshot(drawing_.document), "after a refusal");
+  if (FAILED(status) && changes != 0 && before) ExpectSame(*before, ::Snapshot(drawing_.document), "after a refusal");
+}
+
+// A setter that answers no status must ignore a bad argument and change nothing.
+void Soak::IgnoreIfBad(bool isBad, const std::function<void()>& call) {
+  if (!isBad) return call();
+  const std::string before = ::Snapshot(drawing_.document);
+  call();
+  ExpectSame(before, ::Snapshot(drawing_.document), "after a bad argument that is to be ignored");
 }
 
 // A point about what a generated view shows, in its coordinates.
@@ -504,16 +525,17 @@ void Soak::ChangeCalloutLook() {
       break;
     }
     case 1:
-      if (line) line->SetCornerLength(isBad ? BadReal() : Between(1, 10));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetCornerLength(isBad ? BadReal() : Between(1, 10)); });
       break;
     case 2:
+      // A profile callout stores whatever line type it is given.
       if (profile) profile->SetProfileLinetype(isBad ? -1 - Below(100) : 1 + Below(8));
       break;
     case 3:
-      if (line) line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8)); });
       break;
     default:
-      if (line) line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101));
+      if (line) IgnoreIfBad(isBad, [&] { line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101)); });
   }
   const VYRISpecObject_var feature = *callout;
   Refused(feature->Build());

@@ -15,14 +15,17 @@ void Refresh(const VYRISpecObject_var& viewName) {
   if (parameter && parameter->AsString() != name) parameter->Valuate(name);
 }
 
-void FollowParts(const VYRISpecObject_var& viewName) {
+// Answers whether every part was followed already.
+bool FollowParts(const VYRISpecObject_var& viewName) {
   const VYREventName modified = VYRNotification::EventNameOf<VYRModify>();
+  bool wasFollowed = true;
   for (const char* key : kParts) {
     const VYRISpecObject_var part = VYRISpecAttrAccess_var(viewName)->GetSpecObject(key);
-    RemoveCallbacksOn(viewName, part, modified);
+    wasFollowed = RemoveCallbacksOn(viewName, part, modified) && wasFollowed;
     AddCallback(viewName, part, modified,
                 [name = VYRWeak<VYRISpecObject>(viewName)](const VYREvent&) { Refresh(name.Lock()); });
   }
+  return wasFollowed;
 }
 
 }  // namespace
@@ -46,8 +49,8 @@ VYRISpecObject_var RefreshNameParameter(const VYRISpecObject_var& viewName) {
     SetHostLink(viewName, kNameParameter, parameters->CreateString("name", ComposeViewName(viewName)),
                 TCKind::kOwnedFeature);
   }
-  // Each time, since the name of a copied view has the parameter but no subscriptions.
-  FollowParts(viewName);
-  Refresh(viewName);
+  // The name of a copied view has the parameter but no subscriptions, and catches up once. A name that follows its
+  // parts is in step, and keeps a value that its parameter was given until a part changes: a read changes nothing.
+  if (!FollowParts(viewName)) Refresh(viewName);
   return GetHostLink(viewName, kNameParameter);
 }

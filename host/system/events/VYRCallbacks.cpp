@@ -41,9 +41,11 @@ class Channel {
     bySubscriber_.erase({node.mapped()->subscriberSerial, id});
   }
 
-  void RemoveSubscriber(std::uint64_t serial) {
+  bool RemoveSubscriber(std::uint64_t serial) {
     auto next = bySubscriber_.lower_bound({serial, kNoCallback});
+    const bool found = next != bySubscriber_.end() && next->first == serial;
     while (next != bySubscriber_.end() && next->first == serial) Remove((next++)->second);
+    return found;
   }
 
   void AppendTo(std::vector<SharedSubscription>& subscriptions) const {
@@ -123,10 +125,11 @@ void RemoveCallback(const VYRBaseUnknown_var& publisher, VYRCallback callback) {
   if (const VYRHandle<VYRCallbackManager> manager(publisher); manager) manager->Remove(callback);
 }
 
-void RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event) {
+bool RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event) {
   const VYRHandle<VYRCallbackManager> manager(publisher);
-  if (!subscriber || !manager) return;
-  if (Channel* const channel = manager->Find(event)) channel->RemoveSubscriber(subscriber->GetSerial());
+  if (!subscriber || !manager) return false;
+  Channel* const channel = manager->Find(event);
+  return channel != nullptr && channel->RemoveSubscriber(subscriber->GetSerial());
 }
 
 void DispatchCallbacks(const VYRBaseUnknown_var& publisher, std::initializer_list<VYREventName> events,

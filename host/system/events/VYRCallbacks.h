@@ -29,9 +29,9 @@ using VYRCallbackFunction = std::function<void(const VYREvent&)>;
 VYRCallback AddCallback(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event,
                         VYRCallbackFunction function);
 
-// Both do nothing when there is no such callback.
+// Both do nothing when there is no such callback. The second tells whether there was one.
 void RemoveCallback(const VYRBaseUnknown_var& publisher, VYRCallback callback);
-void RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event);
+bool RemoveCallbacksOn(const VYRBaseUnknown_var& subscriber, const VYRBaseUnknown_var& publisher, VYREventName event);
 
 // Calls the callbacks that wait for any of the events.
 void DispatchCallbacks(const VYRBaseUnknown_var& publisher, std::initializer_list<VYREventName> events,

@@ -75,7 +75,8 @@ std::optional<DimensionArc> ArcOf(const VYRDimPart& part) {
 
 }  // namespace
 
-bool DimensionSegment::HasLength() const { return AreApart(start, end); }
+// A length that squares beyond the reals gives neither a share nor a place.
+bool DimensionSegment::HasLength() const { return AreApart(start, end) && std::isfinite(start.DistanceTo(end)); }
 
 std::optional<DimensionAnchor> ComputeSegmentReference(Behavior behavior, const DimensionSegment& segment,
                                                        const VYRMathPoint2D& viewPoint,

@@ -16,6 +16,7 @@
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "tests/support/Snapshot.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -195,6 +196,17 @@ TEST_F(View, NameParameterFollowsTheIdent) {
   VYRICkeParm_var(view->GetViewName()->GetNamePart("Ident"))->Valuate("A");
   EXPECT_EQ(name->AsString(), "Untyped view A");
   EXPECT_EQ(view->GetViewNameParameter(), name);
+}
+
+TEST_F(View, NameParameterKeepsWhatItIsGivenUntilAPartChanges) {
+  const VYRICkeParm_var name = view->GetViewNameParameter();
+  name->Valuate("Coupe B-B");
+  const std::string given = Snapshot(view);
+  EXPECT_EQ(view->GetViewNameParameter(), name);
+  EXPECT_EQ(Snapshot(view), given);
+
+  VYRICkeParm_var(view->GetViewName()->GetNamePart("Ident"))->Valuate("A");
+  EXPECT_EQ(name->AsString(), "Untyped view A");
 }
 
 TEST_F(View, AnnouncesTheIsolationOfImportedGeometry) {

@@ -125,6 +125,23 @@ TEST_F(OnDimension, AnAnchorIsKeptWithinTheEndsOfItsStroke) {
   EXPECT_FALSE(ComputeArcReference(Behavior::kProportional, {{10, 0}, {20, 0}, {0, 0}}, {5, 5}));
 }
 
+// A stroke between finite ends whose length is beyond the reals has no share to take, nor a place to give.
+TEST_F(OnDimension, AStrokeLongerThanTheRealsGivesNoAnchor) {
+  const DimensionSegment far{{-4, 8}, {-1.2e299, 2e299}};
+  for (const Behavior behavior : {Behavior::kProportional, Behavior::kAbsolute}) {
+    EXPECT_FALSE(ComputeSegmentReference(behavior, far, {32, -5}, std::nullopt));
+    VYRMathPoint2D place;
+    EXPECT_EQ(ComputeSegmentViewPoint(behavior, far, {0.5, 1}, place), S_FALSE);
+    EXPECT_TRUE(place.IsFinite());
+  }
+
+  // A text put by an extension line that runs that far keeps a finite anchor.
+  const auto high = AddDimension(view, DimensionType::kDistance, {measured}, {25, 2e299});
+  const auto text = TextOn(high, {-1, 100});
+  text->GetAssociativePosition()->SetViewPoint({-2, 50}, /*updateShift=*/false);
+  EXPECT_TRUE(LocalPointOf(text).IsFinite());
+}
+
 TEST_F(OnDimension, EachModeGivesItsDirection) {
   const auto angle = AddAngle();
   const auto radius = AddDimension(view, DimensionType::kRadius, {Circle({100, 0}, 10)}, {120, 0});

@@ -57,6 +57,10 @@ TEST_F(CenterLine, CurvesAroundItsDirectionPointAndOutlivesIt) {
   EXPECT_THAT(Drawn(line, 0), Are({37.8, 50.4, 22.2, 29.6}));
   EXPECT_THAT(Drawn(line, 1), Are({0, 0, 50, 0.667295, 1.187295}));
   EXPECT_NEAR(Pick(line, 1)->GetCurveValue().Range().Width(), 0.52, 1e-9);
+  // A pivot so far off that its distance is no real leaves the line as it was.
+  const std::vector<double> before = Stored(line);
+  pivot->SetPointData({1e300, 1e300});
+  EXPECT_THAT(Stored(line), Are(before));
 
   VYRDeleteFeature(pivot);
   EXPECT_FALSE(line->GetDirectionReference());
