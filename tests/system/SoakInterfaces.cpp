@@ -697,7 +697,8 @@ void Soak::EditStandard() {
 // What a client program reads, which must change nothing: the drawing's sheets and views, each one's values, the
 // knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
 void Soak::ReadPublic() {
-  const std::string before = SnapshotAsShown();
+  // What the sheets show is drawn from the whole store, which only a run with checks affords to compare.
+  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   VYRIUnknownList_var list;
   VYRIDftSheet_var activeSheet;
@@ -749,7 +750,7 @@ void Soak::ReadPublic() {
   }
 
   if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) ReadPatternAndPicture(*element);
-  ExpectSame(before, "after the reads");
+  if (before) ExpectSame(*before, "after the reads");
 }
 
 void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {

@@ -338,4 +338,30 @@ TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {
   }
 }
 
+// What the sheet shows follows the standard that the drawing takes, and the one that an undo or a redo gives back.
+TEST_F(ThreadOnCircle, IsDrawnAnewWithTheStandardOfItsDrawing) {
+  const auto thread = Thread(Circle({0, 0}, 5));
+  const auto drawnArc = [&] {
+    std::vector<std::pair<bool, int>> arcs;
+    for (const DrawnItem& item : Shown(sheet)) {
+      const auto* arc = std::get_if<DrawnArc>(&item.shape);
+      if (arc != nullptr && item.GetModel() == thread)
+        arcs.emplace_back(arc->IsClosed(), item.attributes.GetLineType());
+    }
+    return arcs;
+  };
+  const std::vector<std::pair<bool, int>> open{{false, 1}};
+  const std::vector<std::pair<bool, int>> dashedCircle{{true, 2}};
+  const std::vector<std::pair<bool, int>> dashedOpen{{false, 2}};
+  EXPECT_EQ(drawnArc(), open);
+  Transact([&] { VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"); });
+  EXPECT_EQ(drawnArc(), dashedCircle);
+  Undo();
+  EXPECT_EQ(drawnArc(), open);
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  EXPECT_EQ(drawnArc(), dashedCircle);
+  Transact([&] { Standard()->SetString("DressUp.Thread.ThreadRepresentation", 1, "Arc circle"); });
+  EXPECT_EQ(drawnArc(), dashedOpen);
+}
+
 }  // namespace
