@@ -142,6 +142,8 @@ class Soak {
   double BadReal();
   void TryBad(const std::function<HRESULT()>& call);
   void IgnoreIfBad(bool isBad, const std::function<void()>& call);
+  // Runs a call that tells whether it had to change nothing, and reports a change if so.
+  void ExpectNoChange(const std::function<bool()>& call, const char* when);
   VYRMathPoint2D PointIn(const VYRIView_var& view);
   VYRI2DWFFactory_var StartProfileOn(const VYRIView_var& parent);
 
