@@ -1,7 +1,7 @@
 // A step of the soak must cost as much in a large drawing as in a small one: what an edit does is paid for by what it
 // touches. The drawing is made large by points in a view of their own, which no edit picks, so that both sizes take
 // the same edits. What the soak adds for its own checks and that reads the whole store, the walk after each step and
-// the snapshot before a bad call, is left out.
+// the snapshots around a bad call or a read, is left out.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,8 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 17;
-constexpr int kSteps = 200;
+// Enough for each group of edits to take its share of the steps.
+constexpr int kSteps = 1500;
 
 void SoakStep(benchmark::State& state) {
   {

@@ -5,11 +5,25 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 
 namespace {
+
+// The features of a pattern store its values and tell nobody, so a client's edit of one is followed by a modification
+// of every fill that shows it: those that use it, and those that use a hatching that holds it as a further hatch.
+void RedrawFillsShowing(const VYRISpecObject_var& pattern) {
+  for (const VYRISpecObject_var& user : pattern->ListPointing()) {
+    if (user->Answers<VYRIDrwAreaFill>()) {
+      VYRDfsVisuEventsToolbox::DispatchModify(user);
+    } else if (user->Answers<VYRIDrwPattern>()) {
+      RedrawFillsShowing(user);
+    }
+  }
+}
 
 // A public interface that works through an internal one.
 template <class Public, class Internal>
@@ -20,6 +34,7 @@ class PublicPattern : public Public {
   template <class Stored, class Value>
   HRESULT Set(void (Internal::*setter)(Stored), Value value) {
     (*Feature().*setter)(static_cast<Stored>(value));
+    RedrawFillsShowing(Feature());
     return S_OK;
   }
 
@@ -77,7 +92,10 @@ class VYREDftHatchingPattern : public PublicPattern<VYRIDftHatchingPattern, VYRI
   HRESULT SetColor(std::uint32_t color) override { return Set(&Hatching::SetColor, color); }
 
   HRESULT AddHatching(const VYRBaseUnknown_var& hatching) override {
-    return hatching.Answers<Hatching>() ? Feature()->AddHatching(hatching) : E_FAIL;
+    if (!hatching.Answers<Hatching>()) return E_FAIL;
+    VYR_RETURN_IF_FAILED(Feature()->AddHatching(hatching));
+    RedrawFillsShowing(Feature());
+    return S_OK;
   }
 
   HRESULT GetHatchCount(int& count) override {
@@ -125,6 +143,7 @@ class VYREDftMotifPattern : public PublicPattern<VYRIDftMotifPattern, VYRIDrwMot
  public:
   HRESULT SetMotifName(const char16_t* name) override {
     Feature()->SetMotif(name);
+    RedrawFillsShowing(Feature());
     return S_OK;
   }
 

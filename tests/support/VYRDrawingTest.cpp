@@ -3,7 +3,9 @@
 #include "host/drawing/document/VYRDrwSession.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/features/VYRCatalog.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/graphics/VYR2DRep.h"
+#include "host/graphics/render/VYRSvgWriter.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 
 VYRTestDrawing::VYRTestDrawing(const char16_t* standardName)
@@ -61,4 +63,13 @@ VYRIDftStandard_var VYRTestDrawing::Standard() const { return VYRDftStandardTool
 std::vector<DrawnItem> VYRTestDrawing::Shown(const VYRBaseUnknown_var& object) {
   const std::shared_ptr<VYR2DRep> rep = VYRI2DGeoVisu_var(object)->GetRep();
   return rep ? VYRRender::Record(*rep) : std::vector<DrawnItem>();
+}
+
+std::string VYRTestDrawing::SheetAsShown() const { return VYRSvgWriter::ToSvg(Shown(sheet)); }
+
+std::string VYRTestDrawing::SheetDrawnAfresh() const {
+  for (const VYRIContainer_var& each : document->ListContainers()) {
+    for (const VYRIModelDisplay_var& display : each->ListMembers<VYRIModelDisplay>()) display->DropRep();
+  }
+  return SheetAsShown();
 }

@@ -50,6 +50,10 @@ struct VYRTestDrawing {
 
   // What an object shows: an element or a view in the view's coordinates, a sheet on paper.
   static std::vector<DrawnItem> Shown(const VYRBaseUnknown_var& object);
+  // What the sheet shows as an SVG, from the cached representations or from new ones. After an edit, the two must be
+  // the same: a display that differs has missed the edit.
+  std::string SheetAsShown() const;
+  std::string SheetDrawnAfresh() const;
 
   VYRDocument_var document;
   VYRIContainer_var container;

@@ -34,6 +34,7 @@
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/system/VYRError.h"
+#include "host/system/session/VYREnvironment.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/SampleImages.h"
@@ -48,6 +49,8 @@ constexpr std::size_t kReportedLength = 160;
 
 // Beyond it every step deletes, so that a long run stays at a size that can be walked after each step.
 constexpr std::size_t kMostElements = 120;
+// Drawing every sheet afresh costs about as much as a step, so a short run compares the display now and then.
+constexpr int kDisplayCheckEvery = 100;
 
 // What an edit may pick, by the interfaces that answer it.
 const std::array kSelectable{kIid<VYRI2DCurve>,       kIid<VYRIDrwAnnotation>,    kIid<VYRIDrwAreaFill>,
@@ -163,6 +166,8 @@ std::vector<Soak::Edit> Soak::DrawnEdits() {
 }
 
 Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
+  const std::optional<std::string> every = VYRGetEnv("VYR_SOAK_DISPLAY_EVERY");
+  displayCheckEvery_ = every && !every->empty() ? std::stoi(*every) : kDisplayCheckEvery;
   VYRApplication::SetMainApplication(&application_);
   for (const Edit& edit : Edits()) weightSum_ += edit.weight;
   DrawPlate();
@@ -452,6 +457,7 @@ void Soak::Run(int steps) {
     ++step_;
     Apply(PickEdit());
     ExpectSoundStore();
+    if (displayCheckEvery_ > 0 && step_ % displayCheckEvery_ == 0) ExpectDisplayFollows();
   }
 }
 
@@ -509,6 +515,14 @@ void Soak::ExpectSoundStore() {
       }
     }
   }
+}
+
+// What the sheets show from their cached representations must be what they show drawn afresh: an edit that neither
+// announces nor is announced leaves its element stale. Generated views and fills are let catch up first, as they do at
+// the next update and at idle time.
+void Soak::ExpectDisplayFollows() {
+  Settle();
+  ExpectToShowWhatIsDrawnAfresh("after the edit");
 }
 
 void Soak::Expect(bool holds, const std::string& fault) {

@@ -142,6 +142,8 @@ class Soak {
   double BadReal();
   void TryBad(const std::function<HRESULT()>& call);
   void IgnoreIfBad(bool isBad, const std::function<void()>& call);
+  // Runs a call that tells whether it had to change nothing, and reports a change if so.
+  void ExpectNoChange(const std::function<bool()>& call, const char* when);
   VYRMathPoint2D PointIn(const VYRIView_var& view);
   VYRI2DWFFactory_var StartProfileOn(const VYRIView_var& parent);
 
@@ -184,6 +186,7 @@ class Soak {
   void SetMaterial();
   void MapPatterns();
   void EditPicture();
+  void ChangePicture(const VYRBaseUnknown_var& element);
   void EmbedObject();
   void EditEmbeddedObject(const VYRIOleInsertedObject_var& embedded);
   void EditSheet();
@@ -220,6 +223,7 @@ class Soak {
   void NoteLog();
   void Note(const std::string& text);
   void ExpectSoundStore();
+  void ExpectDisplayFollows();
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
@@ -241,6 +245,8 @@ class Soak {
   std::uint32_t seed_;
   std::mt19937 random_;
   int step_ = 0;
+  // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
+  int displayCheckEvery_ = 0;
   bool broken_ = false;
   // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
   bool isChecked_ = true;

@@ -22,6 +22,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -29,6 +30,7 @@
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/system/VYRFaultPoint.h"
+#include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/system/Soak.h"
 
@@ -171,6 +173,8 @@ void Soak::DrawCenterLineOrThread() {
 void Soak::SetOverruns() {
   const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
   if (!line) return;
+  // As the command that edits them: the setters only store the overruns.
+  const VYRScopeExit redraw([&line = *line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
   // An overrun that is not finite is refused, and the line keeps the ones that it had.
   const auto expectRefused = [&](const VYRRawColldouble& overruns, bool isBadCount, const std::function<void()>& set) {
     const bool isRefused = isBadCount || !VYRAreFinite(overruns);
@@ -427,6 +431,8 @@ void Soak::DrawArrow() {
   arrow->SetBottom(bottom.x, bottom.y, Below(3) == 0 ? Pick(references).value_or(nullptr) : nullptr);
   const double headX = OddOr(head.x);
   arrow->SetHead(headX, head.y, Pick(references).value_or(nullptr));
+  // As whatever makes an element: the arrow's setters tell nobody, and the dress-up only lists it.
+  VYRDfsVisuEventsToolbox::Announce(arrow, view->GetDressUp());
 }
 
 // The free arrows of the views and the markup arrows of their callouts.

@@ -30,6 +30,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRIPDMIntegration.h"
@@ -361,9 +362,19 @@ void Soak::EditPicture() {
   const std::optional<VYRBaseUnknown_var> element =
       Pick(ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwImageBase>(); }));
   if (!element) return;
-  if (const VYRIOleInsertedObject_var embedded = *element) return EditEmbeddedObject(embedded);
-  const VYRIDrwPicture_var picture(*element);
-  const VYRIDibPicture_var turned(*element);
+  // As the command that edits the properties of a picture or an object: their setters tell nobody.
+  if (const VYRIOleInsertedObject_var embedded = *element) {
+    EditEmbeddedObject(embedded);
+    VYRDfsVisuEventsToolbox::DispatchModify(embedded);
+  } else {
+    ChangePicture(*element);
+    VYRIDrwProperties_var(*element)->OnPropertiesChanged();
+  }
+}
+
+void Soak::ChangePicture(const VYRBaseUnknown_var& element) {
+  const VYRIDrwPicture_var picture(element);
+  const VYRIDibPicture_var turned(element);
   switch (Below(7)) {
     case 0: {
       const double top = RealOr(0, 1);
@@ -686,7 +697,8 @@ void Soak::EditStandard() {
 // What a client program reads, which must change nothing: the drawing's sheets and views, each one's values, the
 // knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
 void Soak::ReadPublic() {
-  const std::string before = SnapshotAsShown();
+  // What the sheets show is drawn from the whole store, which only a run with checks affords to compare.
+  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   VYRIUnknownList_var list;
   VYRIDftSheet_var activeSheet;
@@ -738,7 +750,7 @@ void Soak::ReadPublic() {
   }
 
   if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) ReadPatternAndPicture(*element);
-  ExpectSame(before, "after the reads");
+  if (before) ExpectSame(*before, "after the reads");
 }
 
 void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {

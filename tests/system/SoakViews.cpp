@@ -156,31 +156,44 @@ double Soak::BadReal() {
   return values[Below(static_cast<int>(values.size()))];
 }
 
-// A refusal must change nothing; what an accepted call did is left to the walk and to the undo. Every change of the
-// store passes the fault point, so a refusal that passed it none changed nothing. One that made and dropped a feature
-// of its own, as a factory does whose definition fails, is compared with the store as it was, which a run with checks
-// keeps for that.
+// A refusal must change nothing; what an accepted call did is left to the walk and to the undo.
 void Soak::TryBad(const std::function<HRESULT()>& call) {
-  const std::optional<std::string> before = isChecked_ ? std::optional(::Snapshot(drawing_.document)) : std::nullopt;
-  VYRFaultPoint::Arm();
   HRESULT status = E_FAIL;
-  try {
-    status = call();
-  } catch (const VYRError&) {
-    VYRFaultPoint::Disarm();
-    throw;
-  }
-  const int changes = VYRFaultPoint::Disarm();
+  ExpectNoChange(
+      [&] {
+        status = call();
+        return FAILED(status);
+      },
+      "after a refusal");
   Refused(status);
-  if (FAILED(status) && changes != 0 && before) ExpectSame(*before, ::Snapshot(drawing_.document), "after a refusal");
 }
 
 // A setter that answers no status must ignore a bad argument and change nothing.
 void Soak::IgnoreIfBad(bool isBad, const std::function<void()>& call) {
   if (!isBad) return call();
-  const std::string before = ::Snapshot(drawing_.document);
-  call();
-  ExpectSame(before, ::Snapshot(drawing_.document), "after a bad argument that is to be ignored");
+  ExpectNoChange(
+      [&] {
+        call();
+        return true;
+      },
+      "after a bad argument that is to be ignored");
+}
+
+// Every change of the store passes the fault point, so a call that passed it none changed nothing. One that made and
+// dropped a feature of its own, as a factory does whose definition fails, is compared with the store as it was, which
+// a run with checks keeps for that.
+void Soak::ExpectNoChange(const std::function<bool()>& call, const char* when) {
+  const std::optional<std::string> before = isChecked_ ? std::optional(::Snapshot(drawing_.document)) : std::nullopt;
+  VYRFaultPoint::Arm();
+  bool isToChangeNothing = false;
+  try {
+    isToChangeNothing = call();
+  } catch (const VYRError&) {
+    VYRFaultPoint::Disarm();
+    throw;
+  }
+  const int changes = VYRFaultPoint::Disarm();
+  if (isToChangeNothing && changes != 0 && before) ExpectSame(*before, ::Snapshot(drawing_.document), when);
 }
 
 // A point about what a generated view shows, in its coordinates.

@@ -13,6 +13,10 @@
 // The journal that records the edits of a standard's feature, or null while nothing needs recording.
 VYRJournal* VYRGetStandardJournal(const VYRFeature* standard);
 
+// Every element may read the standard or its styles when it is drawn, and none links to them, so a change of them,
+// made, undone or redone, drops every representation of the standard's document; each is drawn again when next asked.
+void VYRDropRepresentationsOfDocument(const VYRBaseUnknown_var& standard);
+
 template <class State>
 class VYRStandardChange final : public VYRChange {
  public:
@@ -20,7 +24,10 @@ class VYRStandardChange final : public VYRChange {
   VYRStandardChange(VYRFeature& standard, VYRBaseUnknown_var holder, State& place)
       : VYRChange(&standard), holder_(std::move(holder)), place_(place), saved_(place) {}
 
-  void Toggle() override { std::swap(place_, saved_); }
+  void Toggle() override {
+    std::swap(place_, saved_);
+    VYRDropRepresentationsOfDocument(GetFeature());
+  }
 
  private:
   VYRBaseUnknown_var holder_;
@@ -28,11 +35,13 @@ class VYRStandardChange final : public VYRChange {
   State saved_;
 };
 
-// Records the state in `place` before an edit changes it. With a stamp, only the first edit of an epoch records.
+// Records the state in `place` before an edit changes it. With a stamp, only the first edit of an epoch records; every
+// edit drops the representations.
 template <class State>
 void VYRJournalStandardEdit(const VYRBaseUnknown_var& standard, const VYRBaseUnknown_var& holder, State& place,
                             std::uint32_t* journalledInEpoch = nullptr) {
   VYRFaultPoint::Pass();
+  VYRDropRepresentationsOfDocument(standard);
   VYRFeature* const feature = VYRFeature::Of(standard);
   VYRJournal* const journal = VYRGetStandardJournal(feature);
   if (journal == nullptr) return;

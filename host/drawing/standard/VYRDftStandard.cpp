@@ -5,6 +5,10 @@
 #include "host/drawing/standard/BuiltInStandards.h"
 #include "host/drawing/standard/StandardJournal.h"
 #include "host/features/VYRCatalog.h"
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRIContainer.h"
+#include "host/features/events/VYRModelEvents.h"
+#include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/system/VYRRegistration.h"
 
 namespace {
@@ -156,6 +160,16 @@ bool VYRDftStandard::RemoveEmbeddedFile(const VYRUnicodeString& entry) {
   VYRJournalStandardEdit(this, this, embedded_);
   embedded_.erase(found);
   return true;
+}
+
+void VYRDftStandard::DropRepresentationsOfDocument() {
+  if (droppedAtBuild_ == VYRExtIVisu::CountBuilt()) return;
+  const VYRDocument_var document = VYRGetDocumentOf(this);
+  if (!document) return;
+  droppedAtBuild_ = VYRExtIVisu::CountBuilt();
+  for (const VYRIContainer_var& container : document->ListContainers()) {
+    for (const VYRIModelDisplay_var& display : container->ListMembers<VYRIModelDisplay>()) display->DropRep();
+  }
 }
 
 void VYRDftStandard::SetStandardName(const VYRUnicodeString& name) { SetHeader(name, version_); }

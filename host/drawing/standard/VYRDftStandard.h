@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "host/drawing/interfaces/VYRIDftStyle.h"
@@ -51,6 +53,10 @@ class VYRDftStandard final : public VYRDftValueTable,
   // False, and nothing changes, when there is no such entry.
   bool RemoveEmbeddedFile(const VYRUnicodeString& entry);
 
+  // Each change of the standard or of its styles, made, undone or redone, calls it. Loading a standard makes hundreds,
+  // so once everything is dropped, it waits until a representation has been built again.
+  void DropRepresentationsOfDocument();
+
  protected:
   VYRBaseUnknown_var GetJournallingStandard() const override { return this; }
 
@@ -68,4 +74,6 @@ class VYRDftStandard final : public VYRDftValueTable,
   std::map<VYRUnicodeString, Styles> stylesByType_;
   // A drawing embeds a handful of styles, those that its views use.
   std::vector<EmbeddedFile> embedded_;
+  // The count of representations built at the last drop; none is cached yet.
+  std::uint64_t droppedAtBuild_ = std::numeric_limits<std::uint64_t>::max();
 };

@@ -9,6 +9,9 @@
 #include "host/system/VYRScope.h"
 
 namespace {
+// Only ever compared with an earlier count of the same run, so it needs no reset between sessions.
+std::uint64_t built = 0;
+
 // Passes the model's events to the visualisation of an object that is being shown.
 class ModelDisplayRelay : public VYRIModelDisplay {
  public:
@@ -117,9 +120,13 @@ void VYRExtIVisu::RebuildRep() {
   SwapInParents(*stale, rep_);
 }
 
+std::uint64_t VYRExtIVisu::CountBuilt() { return built; }
+
 void VYRExtIVisu::BuildAndCache() {
   const VYRScopedValue building(building_, true);
   rep_ = BuildRep();
+  // Counted once cached: an edit of what it read, while it was being built, still finds it to drop.
+  ++built;
   if (!rep_) return;
   if (rep_->GetModelIdentificator().GetImpl() == nullptr) rep_->SetModelIdentificator(this);
   SetGraphicAttribut();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/graphics/VYR2DRep.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 
@@ -23,6 +25,9 @@ class VYRExtIVisu : public VYRI2DGeoVisu {
   void DropRep() override;
 
   HRESULT ChangeComponentState(int from, int to) override;
+
+  // How many representations have been built and cached so far: while it stays the same, nothing cached any new one.
+  static std::uint64_t CountBuilt();
 
  protected:
   // Builds the current representation again, if there is one, and swaps it in its parents.

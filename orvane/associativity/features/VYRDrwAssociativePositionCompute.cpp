@@ -23,6 +23,17 @@ double GetViewRatio(const VYRIDrwEltInView_var& reference) {
   return ratio;
 }
 
+bool IsReal(const VYRMathPoint2D& point) { return VYRAreFinite(std::array{point.x, point.y}); }
+bool IsReal(const VYRMathPoint& point) { return VYRAreFinite(std::array{point.x, point.y, point.z}); }
+
+// Reference data that are not real, as geometry far enough off gives, would leave the annotation nowhere at its next
+// computation: they count as a failure of the adapter.
+template <class Data>
+HRESULT RequireReal(HRESULT status, const Data& data) {
+  if (FAILED(status)) return status;
+  return IsReal(data.localPoint) && VYRAreFinite(std::array{data.shift, data.tangentDelta}) ? status : E_FAIL;
+}
+
 }  // namespace
 
 HRESULT VYRDrwAssociativePosition::ComputePosition() {
@@ -123,9 +134,10 @@ HRESULT VYRDrwAssociativePosition::SetViewPoint(const VYRMathPoint2D& point, boo
   const VYRAssProjectingMode mode = GetProjectingMode();
   ReferenceData<VYRMathPoint2D> data;
   if (mode == VYRAssProjectingMode::kAlongDirection) data.localPoint = GetLocalPoint();
-  const HRESULT status =
+  const HRESULT status = RequireReal(
       markupable->ComputeReferenceData(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
-                                       mode, /*keepWithinLimits=*/false, GetVersion());
+                                       mode, /*keepWithinLimits=*/false, GetVersion()),
+      data);
   if (SUCCEEDED(status)) StoreMove(point, data, updateShift);
   return S_OK;
 }
@@ -141,9 +153,11 @@ HRESULT VYRDrwAssociativePosition::Set3DViewPoint(const VYRMathPoint& point, boo
   if (IgnoresMoves()) return S_OK;
 
   ReferenceData<VYRMathPoint> data;
-  const HRESULT status = markupable->ComputeReferenceData3D(data.localPoint, data.shift, data.tangentDelta, point,
-                                                            GetPositioningBehavior(), GetProjectingMode(),
-                                                            /*keepWithinLimits=*/false, GetVersion());
+  const HRESULT status =
+      RequireReal(markupable->ComputeReferenceData3D(data.localPoint, data.shift, data.tangentDelta, point,
+                                                     GetPositioningBehavior(), GetProjectingMode(),
+                                                     /*keepWithinLimits=*/false, GetVersion()),
+                  data);
   if (SUCCEEDED(status)) StoreMove(point, data, updateShift);
   return S_OK;
 }
@@ -152,9 +166,10 @@ HRESULT VYRDrwAssociativePosition::UpdateReferenceData(const VYRMathPoint2D& poi
   VYRIDrwMarkupable_var markupable;
   if (FAILED(GetReferenceMarkupable(GetPrimaryReference(), markupable))) return E_FAIL;
   ReferenceData<VYRMathPoint2D> data{GetLocalPoint()};
-  const HRESULT status =
+  const HRESULT status = RequireReal(
       markupable->ComputeReferenceData(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
-                                       GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion());
+                                       GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion()),
+      data);
   if (SUCCEEDED(status)) Reanchor(data);
   return status;
 }
@@ -163,9 +178,10 @@ HRESULT VYRDrwAssociativePosition::Update3DReferenceData(const VYRMathPoint& poi
   VYRIAnnMarkupable3D_var markupable;
   if (FAILED(ResolveReference(GetPrimaryReference(), markupable))) return E_FAIL;
   ReferenceData<VYRMathPoint> data{GetLocalPoint3D()};
-  const HRESULT status =
+  const HRESULT status = RequireReal(
       markupable->UpdateReferenceData3D(data.localPoint, data.shift, data.tangentDelta, point, GetPositioningBehavior(),
-                                        GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion());
+                                        GetProjectingMode(), /*keepWithinLimits=*/true, GetVersion()),
+      data);
   if (SUCCEEDED(status)) Reanchor(data);
   return status;
 }

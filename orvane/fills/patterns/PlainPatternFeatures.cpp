@@ -2,6 +2,7 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/system/VYRRegistration.h"
+#include "orvane/fills/patterns/PatternReal.h"
 #include "orvane/fills/patterns/StoredPattern.h"
 
 namespace {
@@ -52,7 +53,7 @@ class VYRDrwDottingPattern : public StoredPattern<VYRIDrwDottingPattern> {
 
   std::unique_ptr<VYRPatternVisu> GetPatternDefinition() const override {
     auto dotting = MakeNamedValue<VYRDottingPattern>();
-    dotting->pitch = static_cast<float>(GetPitch());
+    dotting->pitch = PatternReal(GetPitch());
     dotting->brightness = GetBrightness();
     dotting->color = GetColor();
     dotting->zigZag = GetZigZag();

@@ -1,5 +1,6 @@
 #include "orvane/fills/patterns/StandardPatternEntry.h"
 
+#include "orvane/fills/patterns/PatternReal.h"
 #include "orvane/fills/patterns/StandardPatternKeys.h"
 
 namespace {
@@ -34,8 +35,8 @@ HRESULT StandardPatternEntry::ReadHatching(VYRHatchingPattern& hatching) const {
 
 VYRHatch StandardPatternEntry::ReadHatch(int number) const {
   const HatchKeys keys(number);
-  return {.offset = static_cast<float>(Real(keys.offset)),
-          .angle = static_cast<float>(Real(keys.angle)),
+  return {.offset = PatternReal(Real(keys.offset)),
+          .angle = PatternReal(Real(keys.angle)),
           .pitch = Pitch(keys.pitch),
           .lineType = Integer(keys.lineType),
           .thickness = Integer(keys.thickness),
@@ -71,6 +72,6 @@ double StandardPatternEntry::Real(const VYRUnicodeString& key, double byDefault)
 }
 
 float StandardPatternEntry::Pitch(const VYRUnicodeString& key) const {
-  const auto pitch = static_cast<float>(Real(key));
+  const float pitch = PatternReal(Real(key));
   return pitch == 0 ? 1 : pitch;
 }

@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/patterns/PatternCreation.h"
+#include "orvane/fills/patterns/PatternReal.h"
 #include "orvane/fills/patterns/StoredPattern.h"
 #include "orvane/support/VYRAssert.h"
 
@@ -63,9 +64,9 @@ bool Reaches(const VYRBaseUnknown_var& start, const VYRBaseUnknown_var& target) 
 }
 
 VYRHatch ReadHatch(const VYRIDrwHatchingPattern& feature) {
-  return {.offset = static_cast<float>(feature.GetOffset()),
-          .angle = static_cast<float>(feature.GetAngle()),
-          .pitch = static_cast<float>(feature.GetPitch()),
+  return {.offset = PatternReal(feature.GetOffset()),
+          .angle = PatternReal(feature.GetAngle()),
+          .pitch = PatternReal(feature.GetPitch()),
           .lineType = feature.GetLineType(),
           .thickness = feature.GetThickness(),
           .color = feature.GetColor()};

@@ -136,8 +136,8 @@ HRESULT VYRGenerSpec::GetLimitBoundingBox(double& smallestDimension) {
 }
 
 HRESULT VYRGenerSpec::SetLimitBoundingBox(double smallestDimension) {
-  // A limit that is not finite would be stored as such, and no part is smaller or larger than it.
-  if (!std::isfinite(smallestDimension)) return E_INVALIDARG;
+  // A limit that is not a number or infinitely large would be stored as such; one infinitely low is negative, as none.
+  if (std::isnan(smallestDimension) || (std::isinf(smallestDimension) && smallestDimension > 0)) return E_INVALIDARG;
   const VYRISpecAttrAccess_var options = OptionsOf(this);
   if (!options) return E_FAIL;
   return options->SetDouble(Keys::GetKeyHlrViewFeatGenSmallestDimForPart(), std::max(0.0, smallestDimension));

@@ -1,8 +1,10 @@
+#include <functional>
 #include <limits>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDftFormat.h"
+#include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/standard/VYRDftElementWithStyle.h"
@@ -13,6 +15,7 @@
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
+#include "tests/support/Annotations.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -138,10 +141,50 @@ TEST_F(Standards, UndoneStyleEditDrawsEveryElementAgain) {
   VYRTransaction transaction(drawing);
   Styles()->AddStyle("Own", "Thread")->SetDouble("Arc.Angle", kStyleOccurrence, 270);
   transaction.Commit();
-  EXPECT_EQ(circle->GiveRep(), drawn);
+  EXPECT_FALSE(circle->GiveRep());
+  ASSERT_TRUE(circle->GetRep());
 
   ASSERT_EQ(document->GetJournal().Undo(), S_OK);
   EXPECT_FALSE(circle->GiveRep());
+}
+
+// Whatever reads the standard or a style to draw itself, a change of them, made, undone or redone, leaves nothing on
+// the sheet that was drawn before it: a text and its leader's arrow, a dimension, its value and arrows, plain geometry.
+TEST_F(Standards, EachChangeDrawsEveryElementAgain) {
+  const VYRIDftStyle_var style = Styles()->AddStyle("Own", "Thread");
+  const auto text = AddText(view, {0, 20}, "B");
+  const std::vector<VYRI2DGeoVisu_var> elements{
+      Circle({10, 10}, 5), text, AddLeader(text, {-10, 10}),
+      AddDimension(view, DimensionType::kDistance, {Line({0, 0}, {30, 0})}, {15, -10})};
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes{
+      {"a value of the standard",
+       [&] { Standard()->SetString("DressUp.Thread.ThreadRepresentation", 1, "Arc circle"); }},
+      {"another standard", [&] { VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"); }},
+      {"a new style", [&] { Styles()->AddStyle("Other", "Thread"); }},
+      {"a value of a style", [&] { style->SetDouble("Arc.Angle", kStyleOccurrence, 270); }},
+  };
+  const auto expectRedrawnAfter = [&](const char* step, const std::function<void()>& change) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(VYRI2DGeoVisu_var(sheet)->GetRep());
+    for (const VYRI2DGeoVisu_var& element : elements) ASSERT_TRUE(element->GetRep());
+    change();
+    for (const VYRI2DGeoVisu_var& element : elements) EXPECT_FALSE(element->GiveRep());
+    EXPECT_FALSE(VYRI2DGeoVisu_var(sheet)->GiveRep());
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    expectRedrawnAfter("made", [&] {
+      VYRTransaction transaction(drawing);
+      change.make();
+      transaction.Commit();
+    });
+    expectRedrawnAfter("undone", [&] { ASSERT_EQ(document->GetJournal().Undo(), S_OK); });
+    expectRedrawnAfter("redone", [&] { ASSERT_EQ(document->GetJournal().Redo(), S_OK); });
+  }
 }
 
 TEST_F(Standards, StyleCarriesASheetToAnother) {

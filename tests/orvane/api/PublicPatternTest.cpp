@@ -1,6 +1,8 @@
 #include <array>
+#include <functional>
 #include <limits>
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "tests/support/VYRDrawingTest.h"
 
@@ -144,6 +146,55 @@ TEST_F(PublicPattern, EachValueReachesItsOwnFieldAndComesBack) {
     pattern->GetThickness(index, thickness);
     pattern->GetColor(index, color);
     EXPECT_EQ(std::tuple(offset, lineType, thickness, color), std::tuple(1.5, 4, 2, 0xFF0000FF)) << index;
+  }
+}
+
+// A client changes the pattern of a fill that is on display, and the fill shows the change at once.
+TEST_F(PublicPattern, RedrawsTheFillsThatShowIt) {
+  using Edit = std::function<HRESULT(const VYRISpecObject_var&)>;
+  struct Case {
+    const char* name;
+    HRESULT (VYRIDrwFactory::*creator)(VYROutHandle);
+    Edit edit;
+  };
+  constexpr std::uint32_t kRed = 0xFF0000FF;
+  const auto hatching = [](auto setter) {
+    return [setter](const VYRISpecObject_var& pattern) { return setter(*VYRIDftHatchingPattern_var(pattern)); };
+  };
+  const auto dotting = [](auto setter) {
+    return [setter](const VYRISpecObject_var& pattern) { return setter(*VYRIDftDottingPattern_var(pattern)); };
+  };
+  const Case cases[] = {
+      {"hatch pitch", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetPitch(1); })},
+      {"hatch angle", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetAngle(10); })},
+      {"hatch offset", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetOffset(0.5); })},
+      {"hatch line type", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetLinetype(3); })},
+      {"hatch thickness", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetThickness(3); })},
+      {"hatch color", &VYRIDrwFactory::CreateHatchingPattern, hatching([](auto& p) { return p.SetColor(kRed); })},
+      {"further hatch", &VYRIDrwFactory::CreateHatchingPattern,
+       [this](const VYRISpecObject_var& pattern) {
+         return VYRIDftHatchingPattern_var(pattern)->AddHatching(HatchingAt(135));
+       }},
+      {"dot pitch", &VYRIDrwFactory::CreateDottingPattern, dotting([](auto& p) { return p.SetPitch(0.5); })},
+      {"dot color", &VYRIDrwFactory::CreateDottingPattern, dotting([](auto& p) { return p.SetColor(kRed); })},
+      {"coloring", &VYRIDrwFactory::CreateColoringPattern,
+       [](const VYRISpecObject_var& pattern) { return VYRIDftColoringPattern_var(pattern)->SetColor(kRed); }},
+  };
+  constexpr VYRMathPoint2D kSquare[] = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const VYRISpecObject_var given = Create(each.creator);
+    if (const VYRIDftHatchingPattern_var hatching = given) hatching->SetPitch(2);
+    if (const VYRIDftDottingPattern_var dotting = given) dotting->SetPitch(2);
+    const VYRIDrwAreaFill_var fill = VYRIDrwAnnotationFactory_var(view)->CreateAreaFill(kSquare, given);
+    ASSERT_NE(fill, nullptr);
+    // The fill may keep a copy of the pattern that it was given.
+    const VYRISpecObject_var pattern = fill->GetPattern();
+    const std::string before = SheetDrawnAfresh();
+    ASSERT_EQ(each.edit(pattern), S_OK);
+    const std::string shown = SheetAsShown();
+    EXPECT_TRUE(shown != before) << "The edit changes nothing";
+    EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The fill misses the edit";
   }
 }
 

@@ -142,6 +142,26 @@ TEST_F(OnDimension, AStrokeLongerThanTheRealsGivesNoAnchor) {
   EXPECT_TRUE(LocalPointOf(text).IsFinite());
 }
 
+// However far off its value stands, a text put near it keeps reference data that are real: those that it had.
+TEST_F(OnDimension, ATextByAValueFarOffKeepsRealReferenceData) {
+  const auto far =
+      AddDimension(view, DimensionType::kAngle, {Line({0, 0}, {10, 0}), Line({0, 0}, {0, 10})}, {1e299, 1e299});
+  const auto elsewhere = AddText(view, {30, -5});
+  EXPECT_EQ(elsewhere->AttachPosition(far, {.mode = Mode::kValueBox}), E_FAIL);
+  EXPECT_FALSE(elsewhere->GetAssociativePosition());
+
+  // Tied to the value and then moved, as an arrow end is.
+  const auto text = TextOn(dimension, {25, 4}, {.mode = Mode::kValueBox});
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  const VYRMathPoint2D local = LocalPointOf(text);
+  const double shift = position->GetRelativeShift();
+  EXPECT_EQ(position->SetPositionReference(far, nullptr, nullptr), S_OK);
+  EXPECT_EQ(position->SetViewPoint({32.5, -5.3}, /*updateShift=*/true), S_OK);
+  EXPECT_EQ(position->UpdateReferenceData({40, 2}), E_FAIL);
+  EXPECT_EQ(LocalPointOf(text), local);
+  EXPECT_EQ(position->GetRelativeShift(), shift);
+}
+
 TEST_F(OnDimension, EachModeGivesItsDirection) {
   const auto angle = AddAngle();
   const auto radius = AddDimension(view, DimensionType::kRadius, {Circle({100, 0}, 10)}, {120, 0});

@@ -57,6 +57,10 @@ TEST_F(CenterLine, CurvesAroundItsDirectionPointAndOutlivesIt) {
   EXPECT_THAT(Drawn(line, 0), Are({37.8, 50.4, 22.2, 29.6}));
   EXPECT_THAT(Drawn(line, 1), Are({0, 0, 50, 0.667295, 1.187295}));
   EXPECT_NEAR(Pick(line, 1)->GetCurveValue().Range().Width(), 0.52, 1e-9);
+  // A pivot so far off that its distance is no real leaves the line as it was.
+  const std::vector<double> before = Stored(line);
+  pivot->SetPointData({1e300, 1e300});
+  EXPECT_THAT(Stored(line), Are(before));
 
   VYRDeleteFeature(pivot);
   EXPECT_FALSE(line->GetDirectionReference());
@@ -332,6 +336,32 @@ TEST_F(ThreadOnCircle, IsDrawnAsItsStandardSays) {
     EXPECT_NEAR(picked.Range().Width(), VYRToRadians(290), 1e-9);
     EXPECT_EQ(picked.As<VYRCircleShape2D>()->radius, 5);
   }
+}
+
+// What the sheet shows follows the standard that the drawing takes, and the one that an undo or a redo gives back.
+TEST_F(ThreadOnCircle, IsDrawnAnewWithTheStandardOfItsDrawing) {
+  const auto thread = Thread(Circle({0, 0}, 5));
+  const auto drawnArc = [&] {
+    std::vector<std::pair<bool, int>> arcs;
+    for (const DrawnItem& item : Shown(sheet)) {
+      const auto* arc = std::get_if<DrawnArc>(&item.shape);
+      if (arc != nullptr && item.GetModel() == thread)
+        arcs.emplace_back(arc->IsClosed(), item.attributes.GetLineType());
+    }
+    return arcs;
+  };
+  const std::vector<std::pair<bool, int>> open{{false, 1}};
+  const std::vector<std::pair<bool, int>> dashedCircle{{true, 2}};
+  const std::vector<std::pair<bool, int>> dashedOpen{{false, 2}};
+  EXPECT_EQ(drawnArc(), open);
+  Transact([&] { VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"); });
+  EXPECT_EQ(drawnArc(), dashedCircle);
+  Undo();
+  EXPECT_EQ(drawnArc(), open);
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  EXPECT_EQ(drawnArc(), dashedCircle);
+  Transact([&] { Standard()->SetString("DressUp.Thread.ThreadRepresentation", 1, "Arc circle"); });
+  EXPECT_EQ(drawnArc(), dashedOpen);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <functional>
 #include <map>
 
+#include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
 
 namespace {
@@ -112,6 +115,28 @@ TEST_F(CalloutStyleHooks, ReadBackIsUndoneWithItsStyleAndRedone) {
   Journal().Redo();
   EXPECT_EQ(Snapshot(view), after);
   EXPECT_EQ(VYRDftStandardToolbox::FindStyle(view, "SectionCallout", "Read back"), created);
+}
+
+// A callout reads the standard when it is drawn, and links to none of it.
+TEST_F(CalloutStyleHooks, AreDrawnAgainAtEachChangeOfTheStandard) {
+  const VYRI2DGeoVisu_var callout = Mark(Section());
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"made",
+       [&] {
+         VYRTransaction transaction(view);
+         VYRIDrawingServices_var(drawing)->ApplyStandard("ISO");
+         transaction.Commit();
+       }},
+      {"undone", [&] { ASSERT_EQ(Journal().Undo(), S_OK); }},
+      {"redone", [&] { ASSERT_EQ(Journal().Redo(), S_OK); }},
+  };
+  for (const auto& [step, change] : steps) {
+    SCOPED_TRACE(step);
+    ASSERT_TRUE(VYRI2DGeoVisu_var(sheet)->GetRep());
+    ASSERT_TRUE(callout->GiveRep());
+    change();
+    EXPECT_FALSE(callout->GiveRep());
+  }
 }
 
 TEST_F(CalloutStyleHooks, KeepOnlyTheTailsOfASectionOnItsLine) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "host/drawing/document/VYRDrwSession.h"
 #include "orvane/fills/chooser/VYRPatternTable.h"
 #include "orvane/fills/patterns/VYRDftGenPatternsToolbox.h"
@@ -62,6 +64,33 @@ TEST_F(StandardPattern, IsNumberedAcrossTheGroupsAndHasDefaults) {
   table.InitDynamicPrjFromStdr(view);
   EXPECT_EQ(table.GetCount(), 5);
   EXPECT_EQ(table.GetPattern(2)->longName.GetText(), "A name of 20 letters");
+}
+
+// A pattern holds its reals in single precision: a larger one takes the largest that it can hold, and never becomes
+// infinite, whether it comes from the standard or from a stored hatching that a new fill copies.
+TEST_F(StandardPattern, KeepsARealBeyondSinglePrecisionFinite) {
+  constexpr double kHuge = 1e300;
+  constexpr float kLargest = std::numeric_limits<float>::max();
+  Name("hatching", {"Huge"});
+  Name("dotting", {"Huge dots"});
+  Standard()->SetInteger("Patterns.hatching.nb hatch", 1, 1);
+  Standard()->SetDouble("Patterns.hatching.pitch1", 1, kHuge);
+  Standard()->SetDouble("Patterns.hatching.offset1", 1, -kHuge);
+  Standard()->SetDouble("Patterns.dotting.pitch", 1, kHuge);
+  const auto hatching = Read<VYRHatchingPattern>("Huge");
+  EXPECT_THAT(hatching.hatches, ElementsAre(VYRHatch{.offset = -kLargest, .pitch = kLargest}));
+  EXPECT_EQ(Read<VYRDottingPattern>("Huge dots").pitch, kLargest);
+
+  VYRIDrwPattern_var stored;
+  ASSERT_EQ(ToolBox::CreatePatternFromPatternVisu(factory, &hatching, stored), S_OK);
+  VYRIDrwHatchingPattern_var(stored)->SetAngle(kHuge);
+  const std::unique_ptr<VYRPatternVisu> back = stored->GetPatternDefinition();
+  EXPECT_THAT(dynamic_cast<const VYRHatchingPattern&>(*back).hatches,
+              ElementsAre(VYRHatch{.offset = -kLargest, .angle = kLargest, .pitch = kLargest}));
+  const VYRDottingPattern dotting;
+  ASSERT_EQ(ToolBox::CreatePatternFromPatternVisu(factory, &dotting, stored), S_OK);
+  VYRIDrwDottingPattern_var(stored)->SetPitch(kHuge);
+  EXPECT_EQ(dynamic_cast<const VYRDottingPattern&>(*stored->GetPatternDefinition()).pitch, kLargest);
 }
 
 TEST_F(StandardPattern, IsLookedUpInTheGroupOfTheValueThatIsGiven) {

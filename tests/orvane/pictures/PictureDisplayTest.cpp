@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
@@ -213,6 +214,47 @@ TEST_F(PictureDisplay, ATurnedPictureIsWrittenAsAClippedImage) {
   EXPECT_THAT(svg, testing::HasSubstr("<g clip-path="));
   // The rows of pixels run upwards, and the first lies at the left.
   EXPECT_THAT(svg, testing::HasSubstr("matrix(0 0.25 0.25 0 -40 20)"));
+}
+
+// The setters store and tell nobody; the command that edits the properties then says so, and the picture is drawn
+// again as it would be afresh.
+TEST_F(PictureDisplay, ShowsEachEditOfItsPropertiesOnceTheyAreSaidToHaveChanged) {
+  struct Case {
+    const char* name;
+    std::function<HRESULT(VYRIDrwPicture&, VYRIDibPicture&)> edit;
+    // A compression keeps what the image looks like.
+    bool changesTheLook = true;
+  };
+  const Case cases[] = {
+      {"position", [](VYRIDrwPicture& picture, VYRIDibPicture&) { return picture.SetPosition(-30, 5); }},
+      {"size", [](VYRIDrwPicture& picture, VYRIDibPicture&) { return picture.SetSize(40, 60); }},
+      {"crops", [](VYRIDrwPicture& picture, VYRIDibPicture&) { return picture.SetCrops(10, 5, 20, 30); }},
+      {"angle", [](VYRIDrwPicture&, VYRIDibPicture& turned) { return turned.SetAngle(30); }},
+      {"orientation reference",
+       [](VYRIDrwPicture&, VYRIDibPicture& turned) {
+         turned.SetAngle(30);
+         return turned.SetOrientationReference(OrientationReference::kSheet);
+       }},
+      {"compression",
+       [](VYRIDrwPicture& picture, VYRIDibPicture&) {
+         int size = 0;
+         double ratio = 0;
+         return picture.SetPictureCompression(1, size, ratio);
+       },
+       false},
+  };
+  // In a turned view, where the orientation reference matters.
+  TurnView(0.5);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto picture = AddPicture(VYRPixelImageFormat::kRgb);
+    const std::string before = SheetDrawnAfresh();
+    ASSERT_EQ(each.edit(*picture, *VYRIDibPicture_var(picture)), S_OK);
+    ASSERT_EQ(VYRIDrwProperties_var(picture)->OnPropertiesChanged(), S_OK);
+    const std::string shown = SheetAsShown();
+    EXPECT_EQ(shown != before, each.changesTheLook);
+    EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The picture misses the edit";
+  }
 }
 
 }  // namespace

@@ -532,7 +532,12 @@ TEST_F(ImageOptions, PackTheResolutionModesIntoFlags) {
 
   double limit = 1;
   spec->SetLimitBoundingBox(-5);
-  for (const double bad : {NAN, INFINITY, -INFINITY}) EXPECT_EQ(spec->SetLimitBoundingBox(bad), E_INVALIDARG);
+  for (const double bad : {NAN, INFINITY}) EXPECT_EQ(spec->SetLimitBoundingBox(bad), E_INVALIDARG);
+  EXPECT_EQ(spec->GetLimitBoundingBox(limit), S_OK);
+  EXPECT_EQ(limit, 0);
+  // As low as a limit can be, it is negative, and stored as none.
+  spec->SetLimitBoundingBox(4);
+  EXPECT_EQ(spec->SetLimitBoundingBox(-INFINITY), S_OK);
   EXPECT_EQ(spec->GetLimitBoundingBox(limit), S_OK);
   EXPECT_EQ(limit, 0);
 }
