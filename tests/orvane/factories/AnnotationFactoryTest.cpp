@@ -365,4 +365,14 @@ TEST_F(Forwarding, PassesArgumentsAndStatusUnchangedButForTheThirdOfABalloon) {
   }
 }
 
+// A thread draws its arc as its standard says, and a drawing that takes another standard draws it anew.
+TEST_F(AnnotationFactory, AThreadFollowsTheStandardThatItsDrawingTakes) {
+  ASSERT_NE(elements->CreateThread(Circle({0, 0}, 5), nullptr, ThreadType::kOutside, 0), nullptr);
+  const std::string before = SheetDrawnAfresh();
+  ASSERT_EQ(VYRIDrawingServices_var(drawing)->ApplyStandard("ANSI"), S_OK);
+  const std::string shown = SheetAsShown();
+  EXPECT_TRUE(shown != before) << "The standard changes nothing";
+  EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The thread misses the standard";
+}
+
 }  // namespace
