@@ -1,8 +1,11 @@
 #include "host/drawing/views/ViewName.h"
 
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/document/HostLinks.h"
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/features/paste/VYRICutAndPastable.h"
+#include "host/system/VYRRegistration.h"
 
 namespace {
 
@@ -28,6 +31,21 @@ bool FollowParts(const VYRISpecObject_var& viewName) {
   return wasFollowed;
 }
 
+// A copied name follows its parts from its paste on, as its original did: its parameter keeps the value that it was
+// copied with, and a part that changes before anyone reads it still reaches it.
+class PastedViewName final : public ObjectCCP_SPEC {
+ public:
+  bool Update(VYRBaseUnknown_Associations& associations, const VYRFormat* format,
+              const VYRListValVYRBaseUnknown_var* pasted) override {
+    if (!ObjectCCP_SPEC::Update(associations, format, pasted)) return false;
+    const VYRISpecObject_var copy(this);
+    if (GetHostLink(copy, kNameParameter)) FollowParts(copy);
+    return true;
+  }
+};
+
+const VYRRegistration<PastedViewName, VYRICutAndPastable> registration{VYRClassKind::kCodeExtension, DfViewName};
+
 }  // namespace
 
 VYRUnicodeString ComposeViewName(const VYRISpecObject_var& viewName) {
@@ -49,8 +67,8 @@ VYRISpecObject_var RefreshNameParameter(const VYRISpecObject_var& viewName) {
     SetHostLink(viewName, kNameParameter, parameters->CreateString("name", ComposeViewName(viewName)),
                 TCKind::kOwnedFeature);
   }
-  // The name of a copied view has the parameter but no subscriptions, and catches up once. A name that follows its
-  // parts is in step, and keeps a value that its parameter was given until a part changes: a read changes nothing.
-  if (!FollowParts(viewName)) Refresh(viewName);
+  // A name that follows its parts is in step, and keeps a value that its parameter was given until a part changes: a
+  // read changes nothing.
+  FollowParts(viewName);
   return GetHostLink(viewName, kNameParameter);
 }

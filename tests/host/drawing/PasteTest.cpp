@@ -4,6 +4,7 @@
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "tests/support/Snapshot.h"
 #include "tests/support/VYRDrawingTest.h"
 
 namespace {
@@ -61,6 +62,20 @@ TEST_F(DrawingPaste, AViewGoesToAnotherDrawingWithItsContentAndItsScale) {
   double scale = 0;
   makeUp->GetScale(scale);
   EXPECT_EQ(scale, 2);
+}
+
+// The copy's name parameter keeps the value that the original's was given, follows the copy's parts from the paste
+// on, and a read of it changes nothing.
+TEST_F(DrawingPaste, APastedViewNameKeepsItsValueAndFollowsItsPartsBeforeAnyRead) {
+  VYRICkeParm_var(view->GetViewNameParameter())->Valuate("");
+  const VYRIView_var read = VYRDrwCopyAndPaste({view}, sheet)[1];
+  const VYRIView_var renamed = VYRDrwCopyAndPaste({view}, sheet)[1];
+  const std::string pasted = Snapshot(document);
+
+  EXPECT_EQ(VYRICkeParm_var(read->GetViewNameParameter())->AsString(), "");
+  EXPECT_EQ(Snapshot(document), pasted);
+  VYRICkeParm_var(renamed->GetViewName()->GetNamePart("Ident"))->Valuate("B");
+  EXPECT_EQ(VYRICkeParm_var(renamed->GetViewNameParameter())->AsString(), "Untyped view B");
 }
 
 TEST_F(DrawingPaste, AViewPastedIntoAViewLeavesNothingBehind) {
