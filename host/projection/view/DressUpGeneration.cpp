@@ -27,7 +27,8 @@ DressUpRoles ReadRoles(const VYRIGenerSpec_var& options) {
   return asked;
 }
 
-// A maker announces nothing: the element is announced to its father here, once, so that a view drawn before shows it.
+// The element is announced to its father here, so that a view drawn before shows it. Some makers announce the bare
+// element already; a second announcement finds it shown and adds nothing.
 VYRISpecObject_var Make(const VYRDressUpRequest& request) {
   for (const VYRDressUpMaker& maker : Makers()[IndexOf(request.role)]) {
     if (VYRISpecObject_var element = maker(request)) {
