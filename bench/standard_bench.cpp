@@ -16,14 +16,20 @@ namespace {
 
 enum class Edit { kMoveCircle, kSetStandardValue, kApplyStandard };
 
-// A sheet of circles, drawn.
+// A sheet of circles, drawn whole, or only its first circles when `drawn` says how many.
 struct Scene : VYRTestDrawing {
-  explicit Scene(int count) {
+  explicit Scene(int count, int drawn = -1) : drawn(drawn) {
     for (int i = 0; i < count; ++i) circles.emplace_back(Circle({12.0 * (i % 60), 12.0 * (i / 60)}, 5));
     Draw();
   }
 
-  void Draw() const { benchmark::DoNotOptimize(VYRI2DGeoVisu_var(sheet)->GetRep()); }
+  void Draw() const {
+    if (drawn < 0) {
+      benchmark::DoNotOptimize(VYRI2DGeoVisu_var(sheet)->GetRep());
+      return;
+    }
+    for (int i = 0; i < drawn; ++i) benchmark::DoNotOptimize(VYRI2DGeoVisu_var(circles[i])->GetRep());
+  }
 
   void Make(Edit edit) {
     VYRTransaction transaction(drawing);
@@ -35,6 +41,7 @@ struct Scene : VYRTestDrawing {
     transaction.Commit();
   }
 
+  int drawn;
   std::vector<VYRI2DCircle_var> circles;
   int round = 0;
 };
@@ -61,6 +68,16 @@ void UndoAndDraw(benchmark::State& state, Edit edit) {
   }
 }
 
+// A change of the standard in a large drawing of which only ten circles are drawn: it drops what is cached, and the
+// circles that were never drawn cost it nothing.
+void SetStandardValueAmongUndrawn(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)), 10);
+  for ([[maybe_unused]] auto iteration : state) {
+    scene.Make(Edit::kSetStandardValue);
+    scene.Draw();
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* run) { run->Arg(100)->Arg(3000); }
 
 BENCHMARK_CAPTURE(UndoAndDraw, MoveCircle, Edit::kMoveCircle)->Apply(Sizes);
@@ -68,11 +85,14 @@ BENCHMARK_CAPTURE(UndoAndDraw, SetStandardValue, Edit::kSetStandardValue)->Apply
 BENCHMARK_CAPTURE(MakeAndDraw, MoveCircle, Edit::kMoveCircle)->Apply(Sizes);
 BENCHMARK_CAPTURE(MakeAndDraw, SetStandardValue, Edit::kSetStandardValue)->Apply(Sizes);
 BENCHMARK_CAPTURE(MakeAndDraw, ApplyStandard, Edit::kApplyStandard)->Apply(Sizes);
+BENCHMARK(SetStandardValueAmongUndrawn)->Arg(1000)->Arg(20000);
 
 const VYRBenchRatio plainUndo{"Undo a move among 3,000 circles against undoing a value of the standard",
                               "UndoAndDraw/MoveCircle/3000", "UndoAndDraw/SetStandardValue/3000", 0.5};
 // Loading a standard makes hundreds of edits, and draws the sheet again only once.
 const VYRBenchRatio loading{"Apply a standard to 3,000 circles against setting one value",
                             "MakeAndDraw/ApplyStandard/3000", "MakeAndDraw/SetStandardValue/3000", 3};
+const VYRBenchRatio fewDrawn{"Set a value of the standard, ten of 20,000 circles drawn against ten of 1,000",
+                             "SetStandardValueAmongUndrawn/20000", "SetStandardValueAmongUndrawn/1000", 2};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRISearch.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/features/events/VYRModelEvents.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/orvane/axislines/LineTest.h"
@@ -322,6 +323,60 @@ TEST_F(GeneratedDressUp, AnOptionOnAViewWithoutGeneratedGeometryMakesNothing) {
   Ask(view, {kCenterLines, kAxisLines, kThreads});
   EXPECT_EQ(VYRISpecObject_var(view)->Update(), S_OK);
   EXPECT_EQ(CountLines(), 0);
+}
+
+// The generation announces what it makes to the view's dress-up, so that a sheet drawn before shows it at once.
+TEST_F(GeneratedDressUp, ASheetDrawnBeforeShowsWhatTheGenerationMakes) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView front(AddView(), top.part, kFrontView);
+  top.Tool()->AddHoleResult({"Hole"}, 10);
+  top.Update();
+  front.Update();
+  const std::string before = SheetAsShown();
+  int announced = 0;
+  for (const GeneratedView* each : {&top, &front}) {
+    AddCallback(each->view, each->view->GetDressUp(), VYRNotification::EventNameOf<VYRCreate>(),
+                [&](const VYREvent&) { ++announced; });
+  }
+  Transact([&] {
+    Ask(top.view, {kCenterLines, kThreads});
+    Ask(front.view, {kAxisLines});
+    top.Update();
+    front.Update();
+  });
+  const auto isShown = [&](const VYRBaseUnknown_var& element) {
+    return std::ranges::any_of(Shown(sheet), [&](const DrawnItem& item) {
+      for (const DrawnOwner* owner = item.owner.get(); owner != nullptr; owner = owner->parent.get()) {
+        if (owner->model.Lock() == element) return true;
+      }
+      return false;
+    });
+  };
+  // A center line and a thread on the hole.
+  ASSERT_EQ(CountLines(), 2);
+  ASSERT_EQ(Lines<VYRIDrwThread>(top.view).Size(), 1);
+  ASSERT_EQ(Lines<VYRIDrwAxisLine>(front.view).Size(), 1);
+  for (const VYRIView_var& each : {top.view, front.view}) {
+    for (const VYRISpecObject_var& element : each->GetDressUp()->GetCenterAxisLines()) EXPECT_TRUE(isShown(element));
+  }
+  // Once each, and not again for what a later update keeps.
+  EXPECT_EQ(announced, 3);
+  top.Update();
+  front.Update();
+  EXPECT_EQ(announced, 3);
+  const std::string shown = SheetAsShown();
+  EXPECT_NE(shown, before);
+  EXPECT_EQ(shown, SheetDrawnAfresh());
+
+  // The sheet is drawn again after an undo or a redo, which drop what shows the elements.
+  Undo();
+  EXPECT_EQ(CountLines(), 0);
+  EXPECT_EQ(SheetAsShown(), before);
+  EXPECT_EQ(SheetAsShown(), SheetDrawnAfresh());
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  EXPECT_EQ(CountLines(), 2);
+  EXPECT_EQ(SheetAsShown(), shown);
+  EXPECT_EQ(SheetAsShown(), SheetDrawnAfresh());
 }
 
 using GeneratedDressUpSettings = VYRDraftingOptionsTest;

@@ -7,7 +7,6 @@
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRIContainer.h"
-#include "host/features/events/VYRModelEvents.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/system/VYRRegistration.h"
 
@@ -163,13 +162,7 @@ bool VYRDftStandard::RemoveEmbeddedFile(const VYRUnicodeString& entry) {
 }
 
 void VYRDftStandard::DropRepresentationsOfDocument() {
-  if (droppedAtBuild_ == VYRExtIVisu::CountBuilt()) return;
-  const VYRDocument_var document = VYRGetDocumentOf(this);
-  if (!document) return;
-  droppedAtBuild_ = VYRExtIVisu::CountBuilt();
-  for (const VYRIContainer_var& container : document->ListContainers()) {
-    for (const VYRIModelDisplay_var& display : container->ListMembers<VYRIModelDisplay>()) display->DropRep();
-  }
+  if (const VYRDocument_var document = VYRGetDocumentOf(this)) VYRExtIVisu::DropRepsOfDocument(*document);
 }
 
 void VYRDftStandard::SetStandardName(const VYRUnicodeString& name) { SetHeader(name, version_); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "host/drawing/interfaces/VYRIDftStyle.h"
@@ -53,8 +51,8 @@ class VYRDftStandard final : public VYRDftValueTable,
   // False, and nothing changes, when there is no such entry.
   bool RemoveEmbeddedFile(const VYRUnicodeString& entry);
 
-  // Each change of the standard or of its styles, made, undone or redone, calls it. Loading a standard makes hundreds,
-  // so once everything is dropped, it waits until a representation has been built again.
+  // Each change of the standard or of its styles, made, undone or redone, calls it. It drops what is cached, so the
+  // hundreds of changes of loading a standard drop once: the rest find nothing.
   void DropRepresentationsOfDocument();
 
  protected:
@@ -74,6 +72,4 @@ class VYRDftStandard final : public VYRDftValueTable,
   std::map<VYRUnicodeString, Styles> stylesByType_;
   // A drawing embeds a handful of styles, those that its views use.
   std::vector<EmbeddedFile> embedded_;
-  // The count of representations built at the last drop; none is cached yet.
-  std::uint64_t droppedAtBuild_ = std::numeric_limits<std::uint64_t>::max();
 };

@@ -1,5 +1,12 @@
 #include "host/graphics/visu/VYRExtIVisu.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/features/VYRDocument.h"
+#include "host/features/VYRIContainer.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/graphics/visu/VYRDftVisuToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
@@ -9,8 +16,10 @@
 #include "host/system/VYRScope.h"
 
 namespace {
-// Only ever compared with an earlier count of the same run, so it needs no reset between sessions.
-std::uint64_t built = 0;
+// The visualisations whose representation is cached, by the serial of their document and then of their object. Held
+// weakly: an entry leaves when its representation is dropped or its object dies, so the index outlives no object and
+// needs no reset between sessions.
+std::unordered_map<std::uint64_t, std::unordered_map<std::uint64_t, VYRExtIVisu*>> cachedByDocument;
 
 // Passes the model's events to the visualisation of an object that is being shown.
 class ModelDisplayRelay : public VYRIModelDisplay {
@@ -85,6 +94,7 @@ bool VYRExtIVisu::ModifyRep(const VYRNotification& notification) {
       deletion != nullptr && IsEqual(deletion->GetObject().get())) {
     SwapInParents(*rep, nullptr);
     rep_.reset();
+    Unindex();
   } else if (!VYRDbuVYRCreateToolbox::HandleEvent(*rep, notification)) {
     RebuildRep();
   }
@@ -98,6 +108,7 @@ void VYRExtIVisu::OnChildEvent(const VYRNotification& notification) {
 
 void VYRExtIVisu::DropRep() {
   const std::shared_ptr<VYR2DRep> stale = std::exchange(rep_, nullptr);
+  Unindex();
   if (!stale) return;
   std::vector<VYRI2DGeoVisu_var> holders;
   CollectHolders(*stale, holders);
@@ -106,6 +117,7 @@ void VYRExtIVisu::DropRep() {
 
 HRESULT VYRExtIVisu::ChangeComponentState(int /*from*/, int /*to*/) {
   rep_.reset();
+  Unindex();
   return S_OK;
 }
 
@@ -120,16 +132,49 @@ void VYRExtIVisu::RebuildRep() {
   SwapInParents(*stale, rep_);
 }
 
-std::uint64_t VYRExtIVisu::CountBuilt() { return built; }
+VYRExtIVisu::~VYRExtIVisu() { Unindex(); }
+
+void VYRExtIVisu::DropRepsOfDocument(const VYRBaseUnknown& document) {
+  const auto entry = cachedByDocument.find(document.GetSerial());
+  if (entry == cachedByDocument.end()) return;
+  std::vector<std::pair<std::uint64_t, VYRI2DGeoVisu_var>> cached;
+  cached.reserve(entry->second.size());
+  for (const auto& [serial, visu] : entry->second) cached.emplace_back(serial, visu);
+  std::ranges::sort(cached, {}, &decltype(cached)::value_type::first);
+  // A drop takes the bags above out of the index too, so the list is taken first.
+  for (const auto& [serial, visu] : cached) visu->DropRep();
+}
 
 void VYRExtIVisu::BuildAndCache() {
   const VYRScopedValue building(building_, true);
   rep_ = BuildRep();
-  // Counted once cached: an edit of what it read, while it was being built, still finds it to drop.
-  ++built;
+  // Entered once cached: a change of what it read, while it was being built, comes before and does not drop it.
+  Index();
   if (!rep_) return;
   if (rep_->GetModelIdentificator().GetImpl() == nullptr) rep_->SetModelIdentificator(this);
   SetGraphicAttribut();
+}
+
+void VYRExtIVisu::Index() {
+  if (!rep_) {
+    Unindex();
+    return;
+  }
+  if (indexed_) return;
+  const VYRDocument_var document = VYRGetDocumentOf(this);
+  if (!document) return;
+  indexed_ = true;
+  indexedIn_ = document->GetSerial();
+  indexedAs_ = GetSerial();
+  cachedByDocument[indexedIn_].emplace(indexedAs_, this);
+}
+
+void VYRExtIVisu::Unindex() {
+  if (!std::exchange(indexed_, false)) return;
+  const auto entry = cachedByDocument.find(indexedIn_);
+  if (entry == cachedByDocument.end()) return;
+  entry->second.erase(indexedAs_);
+  if (entry->second.empty()) cachedByDocument.erase(entry);
 }
 
 bool VYRExtIVisu::IsGone() const {

@@ -9,6 +9,8 @@
 // and its place in the bags that show it, in step with the model.
 class VYRExtIVisu : public VYRI2DGeoVisu {
  public:
+  ~VYRExtIVisu() override;
+
   // Null for a deleted feature, and for one that would contain itself.
   std::shared_ptr<VYR2DRep> GetRep() override;
   std::shared_ptr<VYR2DRep> GiveRep() const override { return rep_; }
@@ -26,8 +28,9 @@ class VYRExtIVisu : public VYRI2DGeoVisu {
 
   HRESULT ChangeComponentState(int from, int to) override;
 
-  // How many representations have been built and cached so far: while it stays the same, nothing cached any new one.
-  static std::uint64_t CountBuilt();
+  // Drops every representation cached for an object of the document, and the bags above them, in the order of their
+  // objects. It costs what is cached, not the size of the document.
+  static void DropRepsOfDocument(const VYRBaseUnknown& document);
 
  protected:
   // Builds the current representation again, if there is one, and swaps it in its parents.
@@ -38,9 +41,17 @@ class VYRExtIVisu : public VYRI2DGeoVisu {
 
   void BuildAndCache();
   bool IsGone() const;
+  // Enters the object in its document's index of cached representations, or takes it out, as rep_ now says.
+  void Index();
+  void Unindex();
 
   std::shared_ptr<VYR2DRep> rep_;
   bool building_ = false;
+  // Whether the object is in the index, and under which serials of its document and of itself: the destructor reads
+  // nothing of the object.
+  bool indexed_ = false;
+  std::uint64_t indexedIn_ = 0;
+  std::uint64_t indexedAs_ = 0;
 };
 
 // Gives a representation the visual properties that are set on an object.

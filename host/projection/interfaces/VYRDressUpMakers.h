@@ -32,7 +32,7 @@ struct VYRDressUpRequest {
   VYRISpecObject_var support;
 };
 
-// Answers the element, or null when it cannot be made.
+// Answers the element, or null when it cannot be made. The generation announces it to its father.
 using VYRDressUpMaker = std::function<VYRISpecObject_var(const VYRDressUpRequest&)>;
 
 // Called at load. The makers of a role are asked in the order of their registration until one makes the element. They

@@ -2,6 +2,7 @@
 
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/view/DressUpFaces.h"
 #include "host/projection/view/DressUpRecord.h"
 
@@ -26,9 +27,13 @@ DressUpRoles ReadRoles(const VYRIGenerSpec_var& options) {
   return asked;
 }
 
+// A maker announces nothing: the element is announced to its father here, once, so that a view drawn before shows it.
 VYRISpecObject_var Make(const VYRDressUpRequest& request) {
   for (const VYRDressUpMaker& maker : Makers()[IndexOf(request.role)]) {
-    if (VYRISpecObject_var element = maker(request)) return element;
+    if (VYRISpecObject_var element = maker(request)) {
+      VYRDfsVisuEventsToolbox::Announce(element, element->GetFather());
+      return element;
+    }
   }
   return nullptr;
 }

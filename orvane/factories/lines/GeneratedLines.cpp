@@ -30,13 +30,13 @@ HRESULT AttachToRequest(const VYRIDrwAxisLine_var& line, const VYRISpecObject_va
 
 }  // namespace
 
-HRESULT CreateAxisLineInView(const VYRIView_var& view, VYRIDrwAxisLine_var& line) {
+HRESULT CreateAxisLineInView(const VYRIView_var& view, VYRIDrwAxisLine_var& line, bool isAnnounced) {
   if (!view) return E_FAIL;
   VYRDrwAxisLineFactory factory(view);
   line = factory.CreateBareLine();
   if (!line || !factory.GetDressUp()) return E_FAIL;
   factory.ClaimForGeneration(line);
-  return factory.ManageModelEvents(line);
+  return isAnnounced ? factory.ManageModelEvents(line) : S_OK;
 }
 
 HRESULT CreateCenterLineInView(const VYRIView_var& view, VYRIDrwCenterLine_var& line) {
@@ -48,17 +48,17 @@ HRESULT CreateCenterLineInView(const VYRIView_var& view, VYRIDrwCenterLine_var& 
   return S_OK;
 }
 
-HRESULT CreateThreadInView(const VYRIView_var& view, VYRIDrwThread_var& thread) {
+HRESULT CreateThreadInView(const VYRIView_var& view, VYRIDrwThread_var& thread, bool isAnnounced) {
   VYRDrwThreadFactory factory(view);
   if (FAILED(factory.CreateThreadInstance(thread)) || !thread) return E_FAIL;
   factory.ClaimForGeneration(thread);
-  return factory.ManageModelEvents(thread);
+  return isAnnounced ? factory.ManageModelEvents(thread) : S_OK;
 }
 
 VYRIDrwAxisLine_var CreateDrwAxisLine(const VYRFace_var& face, const VYRBody_var& body, const VYRIProduct_var& product,
                                       const VYRIView_var& view, const VYRMathLine2D& axis) {
   VYRIDrwAxisLine_var line;
-  const bool isInView = SUCCEEDED(CreateAxisLineInView(view, line));
+  const bool isInView = SUCCEEDED(CreateAxisLineInView(view, line, /*isAnnounced=*/false));
   if (!line) return nullptr;
   if (isInView) line->SetReferenceFromFace({face, body, product}, &axis);
   if (isInView && SUCCEEDED(line->IsGeometryComputed())) return line;
@@ -114,7 +114,7 @@ VYRIDrwThread_var VYRDrwThreadFactory::CreateDrwThread(const VYRFace_var& face, 
                                                        std::optional<double> threadRadius) {
   VYR_REQUIRE_HANDLE(view && support && product, nullptr);
   VYRIDrwThread_var thread;
-  if (FAILED(CreateThreadInView(view, thread))) return nullptr;
+  if (FAILED(CreateThreadInView(view, thread, /*isAnnounced=*/false))) return nullptr;
   thread->SetThreadFromFace({face, body, product}, center, circleRadius, support, threadRadius);
   return thread;
 }

@@ -9,14 +9,16 @@
 #include "host/solid/VYRSolidHandles.h"
 #include "orvane/support/VYRExport.h"
 
-// Bare lines. All three fail in a view without dress-up, the first with its fatherless line in the output.
-HRESULT CreateAxisLineInView(const VYRIView_var& view, VYRIDrwAxisLine_var& line);
+// Bare lines. All three fail in a view without dress-up, the first with its fatherless line in the output. The axis
+// line and the thread are announced unless the caller announces them itself.
+HRESULT CreateAxisLineInView(const VYRIView_var& view, VYRIDrwAxisLine_var& line, bool isAnnounced = true);
 // It is not announced.
 HRESULT CreateCenterLineInView(const VYRIView_var& view, VYRIDrwCenterLine_var& line);
 // Into a handle that is still null.
-HRESULT CreateThreadInView(const VYRIView_var& view, VYRIDrwThread_var& thread);
+HRESULT CreateThreadInView(const VYRIView_var& view, VYRIDrwThread_var& thread, bool isAnnounced = true);
 
-// On a face, from which later builds compute it. Null, and nothing left behind, when it cannot be built.
+// On a face, from which later builds compute it. Null, and nothing left behind, when it cannot be built. It is not
+// announced.
 VYR_EXPORT VYRIDrwAxisLine_var CreateDrwAxisLine(const VYRFace_var& face, const VYRBody_var& body,
                                                  const VYRIProduct_var& product, const VYRIView_var& view,
                                                  const VYRMathLine2D& axis);

@@ -36,7 +36,7 @@ class VYR_EXPORT VYRDrwThreadFactory final : public VYRDrwAxlCtrlThdFactoryAdapt
   HRESULT CreateThreadInstance(VYRIDrwThread_var& thread);
 
   // A thread of the generation. Its support is a technological result or a threadable list, and prescribes the thread
-  // radius unless one is given.
+  // radius unless one is given. It is not announced.
   static VYRIDrwThread_var CreateDrwThread(const VYRFace_var& face, const VYRBody_var& body,
                                            const VYRIProduct_var& product, const VYRIView_var& view,
                                            const VYRISpecObject_var& support,
