@@ -2,8 +2,8 @@
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
-#include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/AreaFillStorage.h"
 #include "orvane/fills/feature/CellSides.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
@@ -27,7 +27,9 @@ void VYRDrwAreaFill::SetPattern(const VYRISpecObject_var& pattern) {
   // A pattern that belongs to another fill is only referred to, and stays that one's.
   if (current && IsEqual(current->GetFather().get())) VYRDftModelToolbox::DeleteSpec(current);
   Attributes().SetSpecObject(AreaFillKeys::Pattern(), pattern);
-  RedrawAreaFill(this);
+  // A model event, not a mere redraw: a component that holds the fill passes it on to its dittos, which only borrow
+  // the fill's representation and would go on showing the old pattern.
+  VYRDfsVisuEventsToolbox::DispatchModify(this);
 }
 
 VYRISpecObject_var VYRDrwAreaFill::GetPattern() { return Attributes().GetSpecObject(AreaFillKeys::Pattern()); }

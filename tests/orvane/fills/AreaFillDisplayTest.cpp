@@ -154,6 +154,10 @@ TEST_F(AreaFillDisplay, APlacedDittoShowsThePatternAsOnPaperAndFollowsItsFill) {
   rim->SetCircleData({0, 0}, 10);
   application.RunIdle();
   EXPECT_NEAR(InkIn(view), 400 * VYRPI, 20);
+
+  // A new pattern is a change of the component, which the ditto shows at once.
+  SetPattern(VYRHatchingPattern(0, {Hatch(60, 1)}));
+  EXPECT_NEAR(SlopeOf(FillIn(view).at(5)), 60, 1e-3);
 }
 
 TEST_F(AreaFillDisplay, ShowsItsOutlineWhenNoHatchCrossesItOrThePatternHasNoKind) {
