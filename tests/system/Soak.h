@@ -85,6 +85,7 @@ class Soak {
   static std::vector<Edit> ViewEdits();
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
+  static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
 
   // The scene that the edits start from.
@@ -96,6 +97,7 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddInterfaceScene();
+  void AddAttachmentScene();
   void AddFillScene();
 
   // The edits.
@@ -214,6 +216,16 @@ class Soak {
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;
   std::vector<VYRIView_var> ListAllViews() const;
+
+  // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
+  void AttachToDimension();
+  void AttachAtHotPoint();
+  void AttachAtCrossing();
+  void ReanchorAttachment();
+  void ReaimOrientation();
+  void IsolateAttachment();
+  void ChangeAttachedReference();
+  VYRMathPoint2D PointNear(const VYRIView_var& view);
 
   // The edits of area fills (SoakFills.cpp).
   void FillGeneratedArea();
