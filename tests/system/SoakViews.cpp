@@ -416,7 +416,7 @@ void Soak::PlaceView() {
   } else if (choice == 2) {
     // Where the view's 2D origin lies in space; a vector that is not finite is ignored.
     const double x = Between(-50, 50);
-    const VYRMathVector2D shift{x, isBad ? BadReal() : Between(-50, 50)};
+    const VYRMathVector2D shift{x, isBad ? (Below(2) == 0 ? kNaN : -kInfinity) : Between(-50, 50)};
     IgnoreIfBad(isBad, [&] { spec->Set2Dto3DVector(shift); });
   } else if (choice == 3) {
     // The axis system of another view, copied; what is no feature gives none.
