@@ -85,6 +85,7 @@ class Soak {
   static std::vector<Edit> ViewEdits();
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
+  static std::vector<Edit> PictureEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -95,6 +96,7 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddInterfaceScene();
+  void AddPictureScene();
 
   // The edits.
   void DrawCircle();
@@ -212,6 +214,15 @@ class Soak {
   std::vector<VYRISheet_var> ListAddedSheets() const;
   std::vector<VYRIView_var> ListAllViews() const;
 
+  // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
+  // (SoakPictures.cpp).
+  void PlaceVectorPicture();
+  void ReadPicture();
+  void RenamePicture();
+  void FollowPicture();
+  void ShowObjectAsIcon();
+  void StampFromVault();
+
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
   std::vector<VYRBaseUnknown_var> ListCircles(bool withGenerated) const;
@@ -272,4 +283,6 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
+  // A second view of the exploded assembly.
+  std::optional<GeneratedView> explodedAgain_;
 };
