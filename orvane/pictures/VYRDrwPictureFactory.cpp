@@ -34,6 +34,8 @@ HRESULT VYRDrwPictureFactory::AggregateInContext(const VYRISpecObject_var& pictu
 }
 
 VYRIDrwPicture_var VYRDrwPictureFactory::Create(const VYRBaseUnknown_var& image, const Description& description) {
+  // A picture placed where no number says would be drawn nowhere, and its setters keep what they have.
+  if (!description.position.IsFinite()) return nullptr;
   VYR_REQUIRE_HANDLE(VYRAnnViewContAccessTool::GetDrwCont(GetContextObject()), nullptr);
   VYRISpecObject_var picture;
   bool fromDefault = false;

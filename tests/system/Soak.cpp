@@ -133,7 +133,7 @@ const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
-    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits()}) {
+    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), FactoryEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -177,6 +177,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddViewScene();
   AddDressUpScene();
   AddInterfaceScene();
+  AddFactoryScene();
   Settle();
   ExpectSoundStore();
 }

@@ -85,6 +85,7 @@ class Soak {
   static std::vector<Edit> ViewEdits();
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
+  static std::vector<Edit> FactoryEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -95,6 +96,7 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddInterfaceScene();
+  void AddFactoryScene();
 
   // The edits.
   void DrawCircle();
@@ -212,6 +214,20 @@ class Soak {
   std::vector<VYRISheet_var> ListAddedSheets() const;
   std::vector<VYRIView_var> ListAllViews() const;
 
+  // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
+  // from outside (SoakFactories.cpp).
+  void AnnotateView();
+  void DimensionThroughFactory(const VYRIView_var& view, bool isBad);
+  void AskModelerForTheUnmade();
+  void AskDrawingForFactory();
+  void MakeDraftingFeature();
+  void RelateViews();
+  void MarkOperatorUnstyled();
+  void TakeCalloutStyle();
+  void SubstituteColor();
+  void AddStyledSheet();
+  void ReadKnowledgeTypes();
+
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
   std::vector<VYRBaseUnknown_var> ListCircles(bool withGenerated) const;
@@ -272,4 +288,6 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
+  // The features that the drafting factory made and that nothing holds, oldest first.
+  std::vector<VYRISpecObject_var> made_;
 };

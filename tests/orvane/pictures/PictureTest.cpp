@@ -77,6 +77,18 @@ TEST_F(Picture, IsNotMadeFromNoImageOrOneThatCannotBeStored) {
   EXPECT_EQ(container->ListMembersOfType("DrwPicture").Size(), 0);
 }
 
+TEST_F(Picture, IsNotMadeAtAPlaceThatIsNotFinite) {
+  VYRDrwPictureFactory pictures(view);
+  const auto vector = VYRMake<VYRVectorImage>(20, 10);
+  for (const VYRMathPoint2D& place :
+       {VYRMathPoint2D(NAN, 0), VYRMathPoint2D(0, INFINITY), VYRMathPoint2D(-INFINITY, 1)}) {
+    EXPECT_FALSE(pictures.CreatePictureFromPixelImage(MakeSampleImage(4, 4), place.x, place.y, true));
+    EXPECT_FALSE(pictures.CreatePictureFromVectorImage(vector, place.x, place.y));
+  }
+  EXPECT_EQ(container->ListMembersOfType("DrwPicture").Size(), 0);
+  EXPECT_TRUE(pictures.CreatePictureFromVectorImage(vector, -1e300, 1e300));
+}
+
 TEST_F(Picture, CornersFollowCropsAndRefuseThoseThatLeaveNothing) {
   const auto picture = AddPicture();
   picture->SetCrops(10, 5, 20, 30);
