@@ -85,6 +85,9 @@ class Soak {
   static std::vector<Edit> ViewEdits();
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
+  static std::vector<Edit> AttachmentEdits();
+  static std::vector<Edit> FillEdits();
+  static std::vector<Edit> PictureEdits();
   static std::vector<Edit> FactoryEdits();
 
   // The scene that the edits start from.
@@ -96,6 +99,9 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddInterfaceScene();
+  void AddAttachmentScene();
+  void AddFillScene();
+  void AddPictureScene();
   void AddFactoryScene();
 
   // The edits.
@@ -201,6 +207,7 @@ class Soak {
   void ReadPublic();
   void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
   void SaveIntoVault();
+  void RenameSheet(const VYRISheet_var& sheet);
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
@@ -214,6 +221,32 @@ class Soak {
   std::vector<VYRISheet_var> ListAddedSheets() const;
   std::vector<VYRIView_var> ListAllViews() const;
 
+  // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
+  void AttachToDimension();
+  void AttachAtHotPoint();
+  void AttachAtCrossing();
+  void ReanchorAttachment();
+  void ReaimOrientation();
+  void IsolateAttachment();
+  void ChangeAttachedReference();
+  VYRMathPoint2D PointNear(const VYRIView_var& view);
+
+  // The edits of area fills (SoakFills.cpp).
+  void FillGeneratedArea();
+  void FillClosedCurve();
+  void PaintFill();
+  void StyleFill();
+  void PasteFillOntoCurve();
+  void ExplodePaintedDitto();
+
+  // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
+  // (SoakPictures.cpp).
+  void PlaceVectorPicture();
+  void ReadPicture();
+  void RenamePicture();
+  void FollowPicture();
+  void ShowObjectAsIcon();
+  void StampFromVault();
   // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
   // from outside (SoakFactories.cpp).
   void AnnotateView();
@@ -288,6 +321,11 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
+  // A hatched ring, a component of its own, and a plate of many holes from above.
+  VYRISpecObject_var ring_;
+  std::optional<GeneratedView> perforated_;
+  // A second view of the exploded assembly.
+  std::optional<GeneratedView> explodedAgain_;
   // The features that the drafting factory made and that nothing holds, oldest first.
   std::vector<VYRISpecObject_var> made_;
 };

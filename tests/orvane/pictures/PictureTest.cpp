@@ -78,15 +78,16 @@ TEST_F(Picture, IsNotMadeFromNoImageOrOneThatCannotBeStored) {
 }
 
 TEST_F(Picture, IsNotMadeAtAPlaceThatIsNotFinite) {
-  VYRDrwPictureFactory pictures(view);
-  const auto vector = VYRMake<VYRVectorImage>(20, 10);
-  for (const VYRMathPoint2D& place :
-       {VYRMathPoint2D(NAN, 0), VYRMathPoint2D(0, INFINITY), VYRMathPoint2D(-INFINITY, 1)}) {
-    EXPECT_FALSE(pictures.CreatePictureFromPixelImage(MakeSampleImage(4, 4), place.x, place.y, true));
-    EXPECT_FALSE(pictures.CreatePictureFromVectorImage(vector, place.x, place.y));
+  const auto image = VYRMake<VYRVectorImage>(20, 10);
+  const VYRIDrwAnnotationFactory_var factory(view);
+  VYRIDrwPicture_var picture;
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(factory->CreatePixelPicture(MakeSampleImage(4, 4), bad, 0, picture, true), E_FAIL) << bad;
+    EXPECT_EQ(factory->CreateVectorPicture(image, 0, bad, picture), E_FAIL) << bad;
   }
   EXPECT_EQ(container->ListMembersOfType("DrwPicture").Size(), 0);
-  EXPECT_TRUE(pictures.CreatePictureFromVectorImage(vector, -1e300, 1e300));
+  EXPECT_EQ(factory->CreateVectorPicture(image, -1e300, 0, picture), S_OK) << "a place far off is taken";
 }
 
 TEST_F(Picture, CornersFollowCropsAndRefuseThoseThatLeaveNothing) {
