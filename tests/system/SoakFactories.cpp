@@ -55,6 +55,12 @@ constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 // Beyond it, the edit that makes drafting features deletes the oldest that it made, which nothing else holds.
 constexpr std::size_t kMostFeaturesMade = 8;
 
+// Beyond it a place is far off.
+constexpr double kFarOff = 1e6;
+
+// How many requests that are refused a program tries in a row.
+constexpr int kRefusedInARow = 3;
+
 // The name under which a callout gives its look back to the standard; one style of each kind, taken again and again.
 constexpr const char* kTakenStyle = "Taken";
 
@@ -136,7 +142,7 @@ void Soak::AnnotateView() {
     Expect(VYRISpecObject_var(made)->GetFather() == VYRISpecObject_var(view->GetDressUp()),
            "a new note is not in the dress-up of its view");
   };
-  switch (Below(12)) {
+  switch (Below(15)) {
     case 0: return note([&] { return factory->CreateText(anchor, Below(2) == 0 ? &tip : nullptr, at.x, at.y, "Ref"); });
     case 1: return note([&] { return factory->CreateText(&at, u"Tip", Below(2) == 0 ? &tip : nullptr); });
     case 2: return note([&] { return factory->CreateText(at.x, at.y, "Plain"); });
@@ -152,13 +158,17 @@ void Soak::AnnotateView() {
       const VYRBaseUnknown_var in = Below(2) == 0 ? VYRBaseUnknown_var(view) : nullptr;
       return note([&] { return factory->CreateSimpleText(at.x, at.y, anchor, angle, frame, u"Simple", in); });
     }
-    // Balloons, datum features and datum targets answer as texts without the links of a text to other documents, which
-    // the save into the vault still takes every text to have: they wait for it.
-    case 5: {
+    case 5: return note([&] { return factory->CreateBalloon(tip.x, tip.y, at.x, at.y, u"7"); });
+    case 6: return note([&] { return factory->CreateDatumFeature(tip.x, tip.y, at.x, at.y, u"A"); });
+    case 7: {
+      const bool withLeader = Below(2) == 0;
+      return note([&] { return factory->CreateDatumTarget(tip.x, tip.y, at.x, at.y, u"8", u"B1", withLeader); });
+    }
+    case 8: {
       if (Below(3) == 0 && !isBad) return note([&] { return factory->CreateGDT(); });
       return note([&] { return factory->CreateGDT(at.x, at.y); });
     }
-    case 6: {
+    case 9: {
       if (Below(2) == 0) return note([&] { return factory->CreateRoughness(at.x, at.y, u"Ra 3.2"); });
       const double angle = Between(0, 90);
       const int process = Below(3);
@@ -166,20 +176,22 @@ void Soak::AnnotateView() {
       const int extent = Below(2);
       return note([&] { return factory->CreateRoughness(at.x, at.y, angle, u"Ra 1.6", process, lay, extent); });
     }
-    case 7:
-    case 8:
-    case 9: return DimensionThroughFactory(view, isBad);
-    case 10: {
+    case 10:
+    case 11:
+    case 12: return DimensionThroughFactory(view, isBad);
+    case 13: {
       // A picture drawn with lines, placed by its lower left corner.
       const auto width = static_cast<float>(Between(2, 20));
       const auto image = VYRMake<VYRVectorImage>(width, static_cast<float>(Between(2, 20)));
       image->AddPolygon({{0, 0}, {2, 0}, {0, 2}}, {0, 128, 0});
       const bool hasImage = Below(8) != 0;
+      // A picture far off is taken too, but would stay where the moves of other edits cannot tell.
+      const VYRMathPoint2D corner = std::isfinite(at.x) && std::abs(at.x) > kFarOff ? tip : at;
       VYRIDrwPicture_var picture;
       HRESULT status = E_FAIL;
       ExpectNoChange(
           [&] {
-            status = factory->CreateVectorPicture(hasImage ? image : VYRVectorImage_var(), at.x, at.y, picture);
+            status = factory->CreateVectorPicture(hasImage ? image : VYRVectorImage_var(), corner.x, corner.y, picture);
             return FAILED(status);
           },
           "after a refused picture");
@@ -312,14 +324,17 @@ void Soak::AskModelerForTheUnmade() {
       [&] { return published->CreateDatumFeatureOnElement(nullptr, nullptr, nullptr); },
       [&] { return published->CreateFlagNote(nullptr, nullptr, nullptr); },
   };
-  HRESULT status = S_OK;
-  ExpectNoChange(
-      [&] {
-        status = kCalls[Below(static_cast<int>(kCalls.size()))]();
-        return true;
-      },
-      "after an annotation that the modeler does not make");
-  ExpectStatus(status, E_NOTIMPL, "an annotation that the modeler does not make");
+  // As a program that tries one after the other.
+  for (int tries = 0; tries < kRefusedInARow; ++tries) {
+    HRESULT status = S_OK;
+    ExpectNoChange(
+        [&] {
+          status = kCalls[Below(static_cast<int>(kCalls.size()))]();
+          return true;
+        },
+        "after an annotation that the modeler does not make");
+    ExpectStatus(status, E_NOTIMPL, "an annotation that the modeler does not make");
+  }
 }
 
 // The drafting factory.
@@ -375,15 +390,17 @@ void Soak::AskDrawingForFactory() {
       [&] { return drawing->CreateTechnoCtor(out); },
       [&] { return drawing->CreateGenRep(out); },
   };
-  HRESULT status = S_OK;
-  ExpectNoChange(
-      [&] {
-        status = kOperations[Below(static_cast<int>(kOperations.size()))]();
-        return true;
-      },
-      "after a refusal of the drawing's factory");
-  ExpectStatus(status, E_NOTIMPL, "an operation of the drawing's factory", {"Not Implemented"});
-  Expect(!out, "the drawing's factory handed something out");
+  for (int tries = 0; tries < kRefusedInARow; ++tries) {
+    HRESULT status = S_OK;
+    ExpectNoChange(
+        [&] {
+          status = kOperations[Below(static_cast<int>(kOperations.size()))]();
+          return true;
+        },
+        "after a refusal of the drawing's factory");
+    ExpectStatus(status, E_NOTIMPL, "an operation of the drawing's factory", {"Not Implemented"});
+    Expect(!out, "the drawing's factory handed something out");
+  }
 }
 
 // What a generation or a command asks of the drafting factory: the features of a generation, a plain pattern, a
