@@ -133,7 +133,8 @@ const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
-    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits()}) {
+    for (std::vector<Edit> group :
+         {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(), FillEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -177,6 +178,8 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddViewScene();
   AddDressUpScene();
   AddInterfaceScene();
+  AddAttachmentScene();
+  AddFillScene();
   Settle();
   ExpectSoundStore();
 }
