@@ -176,7 +176,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"draw an arrow", &Soak::DrawArrow, 2},
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
-      {"constrain", &Soak::Constrain, 2},
+      {"constrain", &Soak::Constrain, 3},
       {"dimension a dress-up line", &Soak::DimensionDressUpLine, 1},
       {"paste a line onto an element", &Soak::PasteLineOnto, 2},
       {"isolate projected geometry", &Soak::IsolateProjection, 2},
@@ -556,7 +556,7 @@ void Soak::LendConstructionLines() {
 
 // Through the constraint factories of a view, on its own elements and now and then on another view's.
 void Soak::Constrain() {
-  const VYRIView_var view = Below(3) == 0 ? GeneratedViewOr(flange_->view) : drawing_.view;
+  const VYRIView_var view = Below(2) == 0 ? GeneratedViewOr(flange_->view) : drawing_.view;
   // A constraint of generated geometry ties it to drawn geometry of its view, which mostly comes first.
   const bool isGenerated = view != drawing_.view;
   if (isGenerated && view->GetSketch()->GetComponents<VYRI2DCurve>().Size() == 0) {
