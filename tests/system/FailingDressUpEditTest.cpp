@@ -17,8 +17,10 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
+#include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -230,6 +232,16 @@ const Case kCases[] = {
        spec->SetDressUpGeneration("VYRIDrwThread", true);
        return std::pair{[=] { VYRISpecObject_var(top->view)->Update(); },
                         [=] { return top->view->GetDressUp()->GetCenterAxisLines().Size() == 2; }};
+     }},
+    {"MediatingAHiddenDimension",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddDimension(drawing.view, DimensionType::kRadius, {drawing.Circle({0, 0}, 10)}, {20, 5});
+       VYRVisPropertiesValues values;
+       values.SetShow(ShowMode::kHidden);
+       VYRIVisProperties_var(dimension)->SetPropertiesAtt(values, VisPropertyType::kShow, VisGeometryType::kWhole);
+       return std::pair{
+           [=, &drawing] { VYRIDrwDressUpMediator_var(drawing.view->GetDressUp())->MediateDressUpVisibility(); },
+           [=] { return VYRILineicGraphicProperties_var(dimension)->GetShowMode() == ShowMode::kShown; }};
      }},
 };
 

@@ -178,6 +178,7 @@ class Soak {
   void IsolateProjection();
   void ReworkFlange();
   void UpdateComponent();
+  void MediateDressUp();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "host/annotation/VYRDrwTextFactory.h"
@@ -27,6 +28,7 @@
 #include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -39,6 +41,7 @@
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
@@ -182,6 +185,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"isolate projected geometry", &Soak::IsolateProjection, 2},
       {"rework the flange", &Soak::ReworkFlange, 1},
       {"update a component", &Soak::UpdateComponent, 1},
+      {"hide and mediate dress-up", &Soak::MediateDressUp, 1},
   };
 }
 
@@ -678,9 +682,10 @@ void Soak::IsolateProjection() {
   if (!curve) return;
   const VYRIIsolate_var isolated(*curve);
   if (!isolated) return Refused(E_NOINTERFACE);
+  // The view tells its own lines; one that was pointed at a curve of another view hears nothing.
   std::vector<VYRBaseUnknown_var> resting;
   for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
-    if (RestsOn(line, *curve)) resting.push_back(line);
+    if (ViewOf(line) == plate && RestsOn(line, *curve)) resting.push_back(line);
   }
   Refused(isolated->Isolate());
   for (const VYRBaseUnknown_var& line : resting) {
@@ -720,6 +725,33 @@ void Soak::UpdateComponent() {
 }
 
 // What the edits pick from.
+
+// A user hides a dimension or a text, and the workbench, once a view has changed, asks its dress-up to show again the
+// hidden dimensions that have no reason to hide, with the texts tied to them. It never hides anything.
+void Soak::MediateDressUp() {
+  const VYRIView_var view = *Pick(Views());
+  const VYRIDrwDressUp_var dressUp = view->GetDressUp();
+  if (!dressUp) return Refused(E_FAIL);
+  // As the workbench reads them, dimension systems included.
+  VYRListValVYRBaseUnknown_var dimensions;
+  VYRListValVYRBaseUnknown_var texts;
+  if (FAILED(dressUp->GetDimensionList(dimensions)) || FAILED(dressUp->GetTextList(texts))) return Refused(E_FAIL);
+  std::vector<VYRBaseUnknown_var> annotations(dimensions.begin(), dimensions.end());
+  annotations.insert(annotations.end(), texts.begin(), texts.end());
+  if (const std::optional<VYRBaseUnknown_var> hidden = Pick(annotations); hidden && Below(3) != 0) {
+    VYRVisPropertiesValues values;
+    values.SetShow(ShowMode::kHidden);
+    Refused(VYRIVisProperties_var(*hidden)->SetPropertiesAtt(values, VisPropertyType::kShow, VisGeometryType::kWhole));
+  }
+  const auto isShown = [](const VYRBaseUnknown_var& annotation) {
+    const VYRILineicGraphicProperties_var properties(annotation);
+    return properties && properties->GetShowMode() == ShowMode::kShown;
+  };
+  std::vector<VYRBaseUnknown_var> shown;
+  std::ranges::copy_if(annotations, std::back_inserter(shown), isShown);
+  Refused(VYRIDrwDressUpMediator_var(dressUp)->MediateDressUpVisibility());
+  Expect(std::ranges::all_of(shown, isShown), "the mediation of a dress-up hid an annotation");
+}
 
 // The top view of the block, or now and then a view of the flange unless the public interface removed it.
 VYRIView_var Soak::GeneratedViewOr(const VYRIView_var& flangeView) {
