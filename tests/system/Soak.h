@@ -98,6 +98,7 @@ class Soak {
   // What each group of edits adds to the scene, in the order of the groups.
   void AddViewScene();
   void AddDressUpScene();
+  void AddFlange();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
@@ -141,6 +142,9 @@ class Soak {
   void ChangeCalloutLook();
   void ApplyCalloutStyle();
   void EmbedViewStyle();
+  void ReadViewSpec();
+  void ReadOperator(const VYRISpecObject_var& viewOperator);
+  void AskToolboxAbout(const VYRIView_var& view);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
@@ -175,12 +179,18 @@ class Soak {
   void LendConstructionLines();
   void Constrain();
   void DimensionDressUpLine();
+  void PasteLineOnto();
+  void IsolateProjection();
+  void ReworkFlange();
+  void UpdateComponent();
+  void MediateDressUp();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  VYRIView_var GeneratedViewOr(const VYRIView_var& flangeView);
   // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
@@ -300,6 +310,8 @@ class Soak {
   // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
+  // What the current edit may raise, as the answer of its operation to what it was given.
+  const char* expectedRaise_ = nullptr;
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;
   int weightSum_ = 0;
@@ -316,6 +328,11 @@ class Soak {
   // An auxiliary view of the top view, and the part from the front, broken.
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
+  std::vector<VYRISketch_var> partSketches_;
+  // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
+  std::optional<GeneratedView> flange_;
+  std::optional<GeneratedView> flangeSide_;
+  VYRISpecObject_var hubThread_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
