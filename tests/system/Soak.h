@@ -223,6 +223,7 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
+  VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
