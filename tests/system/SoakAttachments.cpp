@@ -73,6 +73,10 @@ int KindOf(const VYRBaseUnknown_var& element) {
 // What the angle criteria report of a missing origin or angle.
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
 
+// What a dimension says when no drawn line of it lies along the direction that its extension lines ask for, as an
+// angle's do.
+constexpr std::array kNoProjection{"Null GraphicLine of LDR!", "No possible projection!"};
+
 // The annotation that owns an associative feature.
 VYRISpecObject_var OwnerOf(const VYRBaseUnknown_var& feature) {
   const VYRISpecObject_var spec(feature);
@@ -120,6 +124,12 @@ VYRBaseUnknown_var Soak::PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& el
   return *Pick(kind->second);
 }
 
+// What a reference says that an annotation cannot rest on, or not on the part that its mode names.
+void Soak::ExpectReferenceNotes() {
+  ExpectReported(kNotOrientable);
+  for (const char* note : kNoProjection) ExpectReported(note);
+}
+
 std::vector<Soak::Edit> Soak::AttachmentEdits() {
   return {
       {"attach to a dimension", &Soak::AttachToDimension, 3},
@@ -163,13 +173,14 @@ void Soak::AttachToDimension() {
                                               VYRAssProjectingMode::kDimensionLine, VYRAssProjectingMode::kValueLine,
                                               VYRAssProjectingMode::kNearestEnd});
     Refused(text->AttachOrientation(*dimension, mode));
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
     // A right angle turns the direction of an extension line a quarter turn.
     if (const VYRIDrwAssociativeOrientation_var orientation = text->GetAssociativeOrientation(); orientation) {
       const double angle = Below(2) == 0 ? 90.0 : Between(-180, 180);
       orientation->SetAngleCriteria2D(&at, &angle);
       Refused(orientation->ComputeOrientation());
       Refused(VYRISpecObject_var(text)->Build());
+      ExpectReferenceNotes();
     }
     return;
   }
@@ -199,15 +210,15 @@ void Soak::AttachAtHotPoint() {
   std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
   for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) references.emplace_back(point);
   // What a selection makes of the element: drawn geometry projected, or the cell of a generated item.
-  if (const std::optional<VYRBaseUnknown_var> selected = Pick(references); selected && Below(3) == 0) {
+  if (const VYRBaseUnknown_var selected = PickOfAnyKind(references); selected && Below(3) == 0) {
     VYRI2DAssocSelection_var selection;
-    if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(*selected, nullptr, selection))) {
+    if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(selected, nullptr, selection))) {
       VYRBaseUnknown_var context;
       ExpectStatus(selection->GetContext(context), E_FAIL, "GetContext of a selection made without one");
       references.emplace_back(selection);
     }
     // It reports an element that it cannot select.
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
   }
   // A connector to an item of any generated view: a silhouette stands for its face, which may show as several items.
   if (const VYRIHlrView_var hlr = VYRGetHlrView(view); hlr && Below(3) == 0) {
@@ -233,7 +244,7 @@ void Soak::AttachAtHotPoint() {
     if (access && SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(access, nullptr, selection))) {
       references.emplace_back(selection);
     }
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
   }
   // Of each kind as often as of any other, since the drawn view holds many more lines and circles than points.
   const VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : PickOfAnyKind(references);
@@ -256,7 +267,7 @@ void Soak::AttachAtHotPoint() {
   if (Below(4) == 0) {
     Refused(text->AttachOrientation(
         reference, Below(2) == 0 ? VYRAssProjectingMode::kProject : static_cast<VYRAssProjectingMode>(Below(11))));
-    return ExpectReported(kNotOrientable);
+    return ExpectReferenceNotes();
   }
   VYRAnnAttachment attachment;
   attachment.mode = Below(4) == 0 ? VYRAssProjectingMode::kProject : VYRAssProjectingMode::kHotPoint;
@@ -265,7 +276,7 @@ void Soak::AttachAtHotPoint() {
   const HRESULT status = text->AttachPosition(reference, attachment);
   if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
   Refused(status);
-  ExpectReported(kNotOrientable);
+  ExpectReferenceNotes();
 }
 
 // A text where two curves of its view cross, or where a curve meets a generated item.
@@ -286,7 +297,7 @@ void Soak::AttachAtCrossing() {
   Refused(text->AttachPosition(*first, attachment));
   // A secondary reference must be markupable, and the position reports one that is not.
   ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
-  ExpectReported(kNotOrientable);
+  ExpectReferenceNotes();
 }
 
 // What a platform asks of a position when it re-anchors an annotation on its reference, or moves it in space, and what
@@ -392,7 +403,7 @@ void Soak::ReaimOrientation() {
       // A reference of the view, seen from a point in space.
       if (const std::optional<VYRBaseUnknown_var> reference = Pick(ListAttachable(view ? view : drawing_.view))) {
         Refused(orientation->SetOrientationReference(*reference, 0, &spot));
-        ExpectReported(kNotOrientable);
+        ExpectReferenceNotes();
         // A detail callout hands over the curve of its profile nearest to a point of the view, which this has not.
         ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
       }
@@ -436,6 +447,7 @@ void Soak::ReaimOrientation() {
   }
   Refused(orientation->ComputeOrientation());
   if (const VYRISpecObject_var owner = OwnerOf(orientation)) Refused(owner->Build());
+  ExpectReferenceNotes();
 }
 
 // Cuts a position or an orientation from its references, as the platform does for an isolated copy: only from a
@@ -488,7 +500,7 @@ void Soak::ChangeAttachedReference() {
     const VYRMathPoint2D point = annotation->get()->GetPosition();
     const HRESULT status = orientation->SetOrientationReference2D(reference, 0, Below(4) == 0 ? nullptr : &point);
     Refused(status);
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
     ExpectReported("[File: VYRDrwAssociativeOrientation");
     return Refused(VYRISpecObject_var(*annotation)->Build());
   }
@@ -506,7 +518,9 @@ void Soak::ChangeAttachedReference() {
     } else if (legs) {
       Refused(legs->SetSlantAngle(OddOr(Between(-60, 60))));
     }
-    return Refused(VYRISpecObject_var(dimension)->Build());
+    Refused(VYRISpecObject_var(dimension)->Build());
+    // What rests on its extension lines may find none of them along its new slant.
+    return ExpectReferenceNotes();
   }
   // What a platform stores itself: a feature of the drawing, or the reference of another position; now and then the
   // view, which no position can rest on.
