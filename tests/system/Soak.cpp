@@ -133,8 +133,8 @@ const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
-    for (std::vector<Edit> group :
-         {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(), FillEdits()}) {
+    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
+                                    FillEdits(), PictureEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -180,6 +180,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddInterfaceScene();
   AddAttachmentScene();
   AddFillScene();
+  AddPictureScene();
   Settle();
   ExpectSoundStore();
 }

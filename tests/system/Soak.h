@@ -87,6 +87,7 @@ class Soak {
   static std::vector<Edit> InterfaceEdits();
   static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
+  static std::vector<Edit> PictureEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -99,6 +100,7 @@ class Soak {
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
+  void AddPictureScene();
 
   // The edits.
   void DrawCircle();
@@ -235,6 +237,15 @@ class Soak {
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
 
+  // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
+  // (SoakPictures.cpp).
+  void PlaceVectorPicture();
+  void ReadPicture();
+  void RenamePicture();
+  void FollowPicture();
+  void ShowObjectAsIcon();
+  void StampFromVault();
+
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
   std::vector<VYRBaseUnknown_var> ListCircles(bool withGenerated) const;
@@ -298,4 +309,6 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
+  // A second view of the exploded assembly.
+  std::optional<GeneratedView> explodedAgain_;
 };
