@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
@@ -494,9 +495,15 @@ void Soak::Apply(const Edit& edit) {
       (this->*edit.apply)();
     }
   } catch (const VYRError& error) {
-    ++counts_[edit.name].errors;
-    Note(std::string("raised ") + error.what());
+    // An error that the edit was told to raise aborts it as a refusal does.
+    if (expectedRaise_ && std::string_view(error.what()).find(expectedRaise_) != std::string_view::npos) {
+      ++counts_[edit.name].refusals;
+    } else {
+      ++counts_[edit.name].errors;
+      Note(std::string("raised ") + error.what());
+    }
   }
+  expectedRaise_ = nullptr;
   NoteLog();
 }
 

@@ -139,6 +139,9 @@ class Soak {
   void ChangeCalloutLook();
   void ApplyCalloutStyle();
   void EmbedViewStyle();
+  void ReadViewSpec();
+  void ReadOperator(const VYRISpecObject_var& viewOperator);
+  void AskToolboxAbout(const VYRIView_var& view);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
@@ -285,6 +288,8 @@ class Soak {
   // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
+  // What the current edit may raise, as the answer of its operation to what it was given.
+  const char* expectedRaise_ = nullptr;
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;
   int weightSum_ = 0;
@@ -301,6 +306,7 @@ class Soak {
   // An auxiliary view of the top view, and the part from the front, broken.
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
+  std::vector<VYRISketch_var> partSketches_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
