@@ -97,6 +97,7 @@ class Soak {
   // What each group of edits adds to the scene, in the order of the groups.
   void AddViewScene();
   void AddDressUpScene();
+  void AddFlange();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
@@ -176,12 +177,18 @@ class Soak {
   void LendConstructionLines();
   void Constrain();
   void DimensionDressUpLine();
+  void PasteLineOnto();
+  void IsolateProjection();
+  void ReworkFlange();
+  void UpdateComponent();
+  void MediateDressUp();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  VYRIView_var GeneratedViewOr(const VYRIView_var& flangeView);
   // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
@@ -307,6 +314,10 @@ class Soak {
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
   std::vector<VYRISketch_var> partSketches_;
+  // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
+  std::optional<GeneratedView> flange_;
+  std::optional<GeneratedView> flangeSide_;
+  VYRISpecObject_var hubThread_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
