@@ -199,21 +199,16 @@ void Soak::AnnotateView() {
       return ExpectStatus(status, isBad ? E_FAIL : S_OK, "CreateVectorPicture");
     }
     default: {
-      // A polygon around the place, or none.
-      std::vector<VYRMathPoint2D> corners;
-      if (Below(8) != 0) {
-        const double side = Between(2, 12);
-        corners = {at, {at.x + side, at.y}, {at.x + side, at.y + side}, {at.x, at.y + side}};
-      }
+      // A fill needs a polygon; none is refused, and says so. Fills of polygons are the fill edits' own.
       VYRIDrwAreaFill_var fill;
       ExpectNoChange(
           [&] {
-            fill = factory->CreateAreaFill(corners, nullptr);
+            fill = factory->CreateAreaFill({}, nullptr);
             return !fill;
           },
           "after a refused fill");
-      if (corners.empty()) TakeMessage("CreateAreaFill of no corner", "No break elems given to factory");
-      return Refused(fill ? S_OK : E_FAIL);
+      TakeMessage("CreateAreaFill of no corner", "No break elems given to factory");
+      return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFill of no corner");
     }
   }
 }
