@@ -605,7 +605,11 @@ void Soak::MoveCalloutText() {
   if (!text) return;
   const VYRMathPoint2D at = (*text)->GetPosition();
   const VYRMathPoint2D to{at.x + Between(-10, 10), IsBad() ? BadReal() : at.y + Between(-10, 10)};
-  TryBad([&] { return (*text)->SetPosition(to); });
+  // A setter only stores; the move is done once the text is built, as a user's move is.
+  TryBad([&] {
+    const HRESULT status = (*text)->SetPosition(to);
+    return SUCCEEDED(status) ? VYRISpecObject_var(*text)->Build() : status;
+  });
 }
 
 void Soak::ChangeCalloutLook() {
