@@ -238,6 +238,8 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
+  VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
+  void ExpectReferenceNotes();
 
   // The edits of area fills (SoakFills.cpp).
   void FillGeneratedArea();

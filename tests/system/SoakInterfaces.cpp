@@ -47,6 +47,7 @@
 #include "orvane/fills/chooser/VYRPatternTable.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
+#include "orvane/fills/patterns/VYRDrwMotifPattern.h"
 #include "orvane/fills/patterns/VYRIDrwMaterial.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/fills/patterns/VYRPatternVisu.h"
@@ -262,6 +263,8 @@ void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
   // A motif whose image is not found is drawn with the warning image.
   if (const VYRIDftMotifPattern_var motif = pattern)
     Refused(motif->SetMotifName(Below(2) == 0 ? u"Missing.bmp" : nullptr));
+  // Named by its maker, at times longer than a pattern's name holds, which then keeps the whole characters that fit.
+  if (Below(3) == 0) VYRIDrwPattern_var(pattern)->SetComment(Below(2) == 0 ? "Acier écrouit éprouvé" : "Fonte");
   fill->SetPattern(pattern);
 }
 
@@ -819,6 +822,9 @@ void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {
     if (const VYRIDftMotifPattern_var motif = pattern) {
       std::optional<std::u16string> name;
       motif->GetMotifName(name);
+      // Where its image is looked for, which a caller tells by the path alone.
+      VYRUnicodeString path;
+      VYRDrwMotifPattern::SearchFullPath(name ? VYRUnicodeString(*name) : VYRUnicodeString(), path);
       ExpectStatus(motif->UnsupportedMotifRequest(), E_FAIL, "UnsupportedMotifRequest");
     }
   }
