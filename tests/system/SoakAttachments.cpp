@@ -503,6 +503,8 @@ void Soak::ChangeAttachedReference() {
     Refused(status);
     ExpectReferenceNotes();
     ExpectReported("[File: VYRDrwAssociativeOrientation");
+    // A detail callout hands over the curve of its profile nearest to the point, and reports a missing one.
+    ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
     return Refused(VYRISpecObject_var(*annotation)->Build());
   }
   const VYRIDrwAssociativePosition_var position = annotation->get()->GetAssociativePosition();
