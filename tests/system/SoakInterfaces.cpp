@@ -567,11 +567,14 @@ void Soak::EditView() {
       return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
     }
     case 1: {
-      // Only the plain views that the soak added to the other sheets go.
+      // Only the plain views that the soak added to the other sheets go, not those of the scene.
       std::vector<VYRIView_var> removable;
       for (const VYRIView_var& each : views) {
         const VYRISheet_var sheet = each->GetSheet();
-        if (sheet == drawing_.sheet || each == exploded_->view || each == blackBox_->view) continue;
+        if (sheet == drawing_.sheet || each == exploded_->view || each == blackBox_->view ||
+            each == perforated_->view) {
+          continue;
+        }
         if (each != sheet->GetMainView() && each != sheet->GetBackgroundView()) removable.push_back(each);
       }
       if (const std::optional<VYRIView_var> removed = Pick(removable)) Refused(VYRDeleteFeature(*removed));
