@@ -91,6 +91,7 @@ class Soak {
   static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
+  static std::vector<Edit> FactoryEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -100,10 +101,12 @@ class Soak {
   // What each group of edits adds to the scene, in the order of the groups.
   void AddViewScene();
   void AddDressUpScene();
+  void AddFlange();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
   void AddPictureScene();
+  void AddFactoryScene();
 
   // The edits.
   void DrawCircle();
@@ -165,6 +168,7 @@ class Soak {
   void DrawCenterLineOrThread();
   void SetOverruns();
   void ChangeCenterLineOrThread();
+  void StretchCenterLine(const VYRBaseUnknown_var& centerLine);
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();
@@ -179,12 +183,18 @@ class Soak {
   void LendConstructionLines();
   void Constrain();
   void DimensionDressUpLine();
+  void PasteLineOnto();
+  void IsolateProjection();
+  void ReworkFlange();
+  void UpdateComponent();
+  void MediateDressUp();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  VYRIView_var GeneratedViewOr(const VYRIView_var& flangeView);
   // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
@@ -233,7 +243,10 @@ class Soak {
   void ReaimOrientation();
   void IsolateAttachment();
   void ChangeAttachedReference();
+  void ReadReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
+  VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
+  void ExpectReferenceNotes();
 
   // The edits of area fills (SoakFills.cpp).
   void FillGeneratedArea();
@@ -251,6 +264,19 @@ class Soak {
   void FollowPicture();
   void ShowObjectAsIcon();
   void StampFromVault();
+  // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
+  // from outside (SoakFactories.cpp).
+  void AnnotateView();
+  void DimensionThroughFactory(const VYRIView_var& view, bool isBad);
+  void AskModelerForTheUnmade();
+  void AskDrawingForFactory();
+  void MakeDraftingFeature();
+  void RelateViews();
+  void MarkOperatorUnstyled();
+  void TakeCalloutStyle();
+  void SubstituteColor();
+  void AddStyledSheet();
+  void ReadKnowledgeTypes();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -311,6 +337,10 @@ class Soak {
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
   std::vector<VYRISketch_var> partSketches_;
+  // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
+  std::optional<GeneratedView> flange_;
+  std::optional<GeneratedView> flangeSide_;
+  VYRISpecObject_var hubThread_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
@@ -321,4 +351,6 @@ class Soak {
   std::optional<GeneratedView> perforated_;
   // A second view of the exploded assembly.
   std::optional<GeneratedView> explodedAgain_;
+  // The features that the drafting factory made and that nothing holds, oldest first.
+  std::vector<VYRISpecObject_var> made_;
 };
