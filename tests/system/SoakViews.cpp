@@ -319,6 +319,10 @@ void Soak::ShapeView() {
       const int mode = Below(3);
       if (!unfold && followed == kObliqueSketch && sketch3D != line) expectedRaise_ = "VYRDrwError.Invalid3DProfile";
       TryBad([&] { return spec->AddSection(profile, unfold, 0, side, parent, mode, sketch3D, nullptr); });
+      if (const VYRISection_var section = spec->GetSectionFeature(); section && sketch3D == line) {
+        VYRISpecObject_var link;
+        Expect(FAILED(section->QueryLinkTo3DSketch(link)), "a section follows a line of the drawing");
+      }
       if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
         spec->SetProjectionPlane(driver->ComputeViewPlane());
       }
@@ -417,7 +421,8 @@ void Soak::PlaceView() {
   } else if (choice == 2) {
     // Where the view's 2D origin lies in space; a vector that is not finite is ignored.
     const double x = Between(-50, 50);
-    const VYRMathVector2D shift{x, isBad ? (Below(2) == 0 ? kNaN : -kInfinity) : Between(-50, 50)};
+    const std::array notFinite{kNaN, kInfinity, -kInfinity};
+    const VYRMathVector2D shift{x, isBad ? notFinite[Below(static_cast<int>(notFinite.size()))] : Between(-50, 50)};
     IgnoreIfBad(isBad, [&] { spec->Set2Dto3DVector(shift); });
   } else if (choice == 3) {
     // The axis system of another view, copied; what is no feature gives none.
