@@ -839,15 +839,19 @@ void Soak::ReadOperator(const VYRISpecObject_var& viewOperator) {
     Refused(breakOut->GetPlanes(first, second));
     Refused(breakOut->GetDirection(direction));
   }
-  // A section that follows a sketch of the part shows its link as the platform lists it.
+  // A section shows the platform its link from its view, on its sheet, to the sketch of the part that it follows.
   if (const VYRIExternalLink_var link = viewOperator) {
     VYRBaseUnknown_var end;
     VYRUnicodeString name;
-    int state = 0;
-    Refused(link->GetLinkContext(end));
-    Refused(link->GetLinkSource(end));
-    Refused(link->GetLinkTarget(end));
-    Refused(link->GetLinkName(name));
-    Refused(link->GetLinkState(state));
+    int state = -1;
+    VYRISpecObject_var followed;
+    const VYRISection_var section = viewOperator;
+    const bool follows = section && SUCCEEDED(section->QueryLinkTo3DSketch(followed));
+    ExpectStatus(link->GetLinkContext(end), S_OK, "GetLinkContext of a section");
+    ExpectStatus(link->GetLinkSource(end), S_OK, "GetLinkSource of a section");
+    ExpectStatus(link->GetLinkTarget(end), follows ? S_OK : E_FAIL, "GetLinkTarget of a section");
+    ExpectStatus(link->GetLinkName(name), S_OK, "GetLinkName of a section");
+    ExpectStatus(link->GetLinkState(state), S_OK, "GetLinkState of a section");
+    Expect(name == "ViewLink" && state == 0, "a section names its link otherwise, or tells another state");
   }
 }
