@@ -85,6 +85,7 @@ class Soak {
   static std::vector<Edit> ViewEdits();
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
+  static std::vector<Edit> AttachmentEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -95,6 +96,7 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddInterfaceScene();
+  void AddAttachmentScene();
 
   // The edits.
   void DrawCircle();
@@ -212,6 +214,16 @@ class Soak {
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;
   std::vector<VYRIView_var> ListAllViews() const;
+
+  // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
+  void AttachToDimension();
+  void AttachAtHotPoint();
+  void AttachAtCrossing();
+  void ReanchorAttachment();
+  void ReaimOrientation();
+  void IsolateAttachment();
+  void ChangeAttachedReference();
+  VYRMathPoint2D PointNear(const VYRIView_var& view);
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;

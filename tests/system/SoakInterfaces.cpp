@@ -820,7 +820,9 @@ void Soak::SaveIntoVault() {
     if (element->Answers<VYRIDrwText>()) texts.push_back(element);
   }
   if (const std::optional<VYRBaseUnknown_var> text = Pick(texts)) {
+    // A datum target is a text that keeps no links of its own.
     const VYRIPDMDocumentIntegration1_var pointing(*text);
+    if (!pointing) return;
     int count = 0;
     VYRTime time;
     Refused(pointing->GetPointedDocumentCount(count));

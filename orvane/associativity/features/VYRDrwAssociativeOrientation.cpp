@@ -3,6 +3,7 @@
 #include "orvane/associativity/features/VYRDrwAssociativeOrientation.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
@@ -207,6 +208,7 @@ double VYRDrwAssociativeOrientation::GetProjectingDelta() {
 }
 
 HRESULT VYRDrwAssociativeOrientation::SetProjectingDelta(double delta) {
+  if (!std::isfinite(delta)) return E_INVALIDARG;
   return Attributes().SetDouble(Keys::GetKeyDrwAssociativeOrientationProjectingDelta(), delta);
 }
 

@@ -1,9 +1,11 @@
 // The points of an associative orientation and their computation.
 
+#include <array>
 #include <type_traits>
 
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "orvane/associativity/features/VYRDrwAssociativeOrientation.h"
@@ -111,14 +113,17 @@ void StoreOriginAndAngle(VYRISpecAttrAccess& attributes, const Point& origin, do
 
 }  // namespace
 
+// An origin or an angle that is not finite would turn the annotation nowhere: the feature keeps what it had.
 void VYRDrwAssociativeOrientation::SetAngleCriteria2D(const VYRMathPoint2D* point, const double* angle) {
   VYR_REQUIRE_POINTER(point && angle);
+  if (!VYRAreFinite(std::array{point->x, point->y, *angle})) return;
   SetCriteriaCode(CriteriaCode::kAngle);
   StoreOriginAndAngle(Attributes(), *point, *angle);
 }
 
 void VYRDrwAssociativeOrientation::SetAngleCriteria3D(const VYRMathPoint* point, const double* angle) {
   VYR_REQUIRE_POINTER(point && angle);
+  if (!VYRAreFinite(std::array{point->x, point->y, point->z, *angle})) return;
   SetCriteriaCode(CriteriaCode::kAngle);
   StoreOriginAndAngle(Attributes(), *point, *angle);
 }

@@ -3,6 +3,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/generative/VYRViewObservers.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/feature/AreaFillPolygons.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
@@ -18,8 +19,13 @@ class VYREDrwAreaFillIsolate final : public VYRIIsolate {
     VYR_REQUIRE_HANDLE(fill && model, E_UNEXPECTED);
     model->UnsetType();
     AFType type = AFType::kPoints;
-    if (model->GetType(type) == S_OK && type == AFType::kCurves) VYR_RETURN_IF_FAILED(FreezeContours(fill, *model));
-    return model->UnsetOrderedGeometry();
+    if (model->GetType(type) != S_OK || type != AFType::kCurves) return model->UnsetOrderedGeometry();
+    VYR_RETURN_IF_FAILED(FreezeContours(fill, *model));
+    const HRESULT status = model->UnsetOrderedGeometry();
+    // The fill now shows its boundary as it is, which its display may not have caught up with: the rebuild that a
+    // change of the boundary was waiting for is cancelled with the subscriptions.
+    VYRDfsVisuEventsToolbox::DispatchModify(fill);
+    return status;
   }
 
  private:

@@ -222,6 +222,22 @@ TEST_F(AssociativeOrientation, StoresAProjectingDeltaThatNothingReads) {
   ExpectPoints({5, 5, 5.6, 4.2, 0, 0, 8, 6});
 }
 
+TEST_F(AssociativeOrientation, KeepsItsAngleAndDeltaForValuesThatAreNotFinite) {
+  const VYRMathPoint2D origin(5, 5);
+  const double angle = 30;
+  orientation->SetAngleCriteria2D(&origin, &angle);
+  const std::string before = Snapshot(view);
+  for (const double bad : {NAN, INFINITY, -INFINITY}) {
+    const VYRMathPoint2D badOrigin(bad, 5);
+    const VYRMathPoint badSpot(5, 5, bad);
+    orientation->SetAngleCriteria2D(&origin, &bad);
+    orientation->SetAngleCriteria2D(&badOrigin, &angle);
+    orientation->SetAngleCriteria3D(&badSpot, &angle);
+    EXPECT_EQ(orientation->SetProjectingDelta(bad), E_INVALIDARG);
+  }
+  EXPECT_EQ(Snapshot(view), before);
+}
+
 // The subscriptions drive the rebuilds; an update only builds a feature that hears nothing.
 TEST_F(AssociativeOrientation, IsUpdatedOnlyWhileItHearsNothing) {
   const VYRISpecObject_var feature(orientation);

@@ -43,6 +43,17 @@ TEST_F(AreaFillEditing, AnIsolatedFillKeepsItsPointsAndMovesThem) {
   EXPECT_THAT(Box(), ElementsAre(0, 0, 100, 50));
 }
 
+// Isolated before the idle rebuild, the fill keeps its boundary as it is now, and shows it so: the rebuild that would
+// have redrawn it is given up.
+TEST_F(AreaFillEditing, AnIsolationBeforeTheRebuildShowsTheBoundaryThatItKeeps) {
+  FillPlate();
+  SetPattern(VYRHatchingPattern(0, {Hatch(45, 0.25)}));
+  Shown(sheet);
+  hole->SetCircleData({50, 25}, 5);
+  EXPECT_EQ(VYRIIsolate_var(fill)->Isolate(), S_OK);
+  EXPECT_NEAR(InkIn(sheet) * 0.25, 100 * 50 - 25 * VYRPI, kAreaSlack);
+}
+
 TEST_F(AreaFillEditing, AnIsolationThatFailsOrIsUndoneLeavesTheFillOnItsCurves) {
   FillPlate();
   AsOneStep([&] { VYRIIsolate_var(fill)->Isolate(); });

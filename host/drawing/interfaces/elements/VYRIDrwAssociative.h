@@ -99,6 +99,7 @@ struct VYRIDrwAssociativeOrientation : virtual VYRBaseUnknown {
                                       std::vector<VYRMathDirection2D>& directions) = 0;
   virtual HRESULT PreviewDirections3D(std::vector<VYRMathPoint>& points, std::vector<VYRMathVector>& directions) = 0;
 
+  // An origin or an angle that is not finite is ignored.
   virtual void SetAngleCriteria2D(const VYRMathPoint2D* point, const double* angle) = 0;
   virtual void SetAngleCriteria3D(const VYRMathPoint* point, const double* angle) = 0;
   // These criteria are stored only: a feature that has one is not recomputed.
@@ -115,6 +116,7 @@ struct VYRIDrwAssociativeOrientation : virtual VYRBaseUnknown {
   virtual VYRAssProjectingMode GetProjectingMode() = 0;
   virtual HRESULT SetProjectingMode(VYRAssProjectingMode mode) = 0;
   virtual double GetProjectingDelta() = 0;
+  // E_INVALIDARG unless finite.
   virtual HRESULT SetProjectingDelta(double delta) = 0;
 };
 using VYRIDrwAssociativeOrientation_var = VYRHandle<VYRIDrwAssociativeOrientation>;

@@ -1,0 +1,138 @@
+// The edits of attachments to dimensions, hot points and crossings, and of what rests on them afterwards, each
+// failing at every change that it makes.
+
+#include <memory>
+
+#include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/features/VYRISpecObject.h"
+#include "tests/support/Annotations.h"
+#include "tests/system/FailingEdit.h"
+
+namespace {
+
+using Mode = VYRAssProjectingMode;
+
+// An edit on a scene that it makes first, and whether the edit did what it should.
+struct Case {
+  const char* name;
+  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
+};
+
+VYRIDrwDimDimension_var AddLength(VYRTestDrawing& drawing) {
+  return AddDimension(drawing.view, DimensionType::kDistance, {drawing.Line({0, -10}, {50, -10})}, {25, 0});
+}
+
+VYRIDrwAnnotation_var AddTextOn(VYRTestDrawing& drawing, const VYRBaseUnknown_var& reference,
+                                const VYRMathPoint2D& at) {
+  const VYRIDrwAnnotation_var text = AddText(drawing.view, at);
+  if (FAILED(text->AttachPosition(reference))) throw VYRError("The text did not rest on its reference");
+  return text;
+}
+
+bool IsAt(const VYRIDrwAnnotation_var& text, const VYRMathPoint2D& at) {
+  return text->GetPosition().DistanceTo(at) < 1e-6;
+}
+
+const Case kCases[] = {
+    {"AttachingATextToTheExtensionLineOfALength",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddLength(drawing);
+       const auto text = AddText(drawing.view, {52, -5});
+       return std::pair{[=] { text->AttachPosition(dimension, {.mode = Mode::kExtensionLine}); },
+                        [=] { return text->GetAssociativePosition() != nullptr; }};
+     }},
+    {"TurningATextAlongTheLineOfADimension",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddLength(drawing);
+       const auto text = AddText(drawing.view, {10, 4});
+       return std::pair{[=] { text->AttachOrientation(dimension, Mode::kDimensionLine); },
+                        [=] { return text->GetAssociativeOrientation() != nullptr; }};
+     }},
+    {"AttachingATextAtTheHotPointOfAnArc",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var arc = VYRI2DWFFactory_var(drawing.view)->CreateCurve(VYRCurve2D::Arc({0, 0}, 10, 0, 2));
+       const auto text = AddText(drawing.view, {11, 1});
+       return std::pair{[=] { text->AttachPosition(arc, {.mode = Mode::kHotPoint}); },
+                        [=] { return text->GetAssociativePosition() != nullptr; }};
+     }},
+    {"AttachingATextWhereTwoLinesCross",
+     [](VYRTestDrawing& drawing) {
+       const auto first = drawing.Line({0, 0}, {20, 20});
+       const auto second = drawing.Line({0, 20}, {20, 0});
+       const auto text = AddText(drawing.view, {12, 9});
+       return std::pair{[=] { text->AttachPosition(first, {.secondary = second}); },
+                        [=] {
+                          return IsAt(text, {10, 10});
+                        }};
+     }},
+    {"ReanchoringATextOnItsLine",
+     [](VYRTestDrawing& drawing) {
+       const auto line = drawing.Line({0, 0}, {40, 0});
+       const auto text = AddTextOn(drawing, line, {10, 5});
+       return std::pair{[=] {
+                          text->GetAssociativePosition()->UpdateReferenceData({30, 2});
+                          VYRISpecObject_var(text)->Build();
+                        },
+                        [=] {
+                          return IsAt(text, {30, 5});
+                        }};
+     }},
+    {"ReaimingATextAtAnAngleToItsLine",
+     [](VYRTestDrawing& drawing) {
+       const auto line = drawing.Line({0, 0}, {40, 0});
+       const auto text = AddText(drawing.view, {10, 5});
+       text->AttachOrientation(line);
+       return std::pair{[=] {
+                          const VYRMathPoint2D origin(10, 5);
+                          const double angle = 45;
+                          text->GetAssociativeOrientation()->SetAngleCriteria2D(&origin, &angle);
+                          text->GetAssociativeOrientation()->ComputeOrientation();
+                          VYRISpecObject_var(text)->Build();
+                        },
+                        [=] {
+                          const VYRISpecAttrAccess_var criteria = text->GetAssociativeOrientation();
+                          return criteria->GetDouble(VYRKeySetDraftCatalog::GetKeyDrwAssociativeOrientationAngle1()) ==
+                                 45;
+                        }};
+     }},
+    {"IsolatingTheAttachmentOfAText",
+     [](VYRTestDrawing& drawing) {
+       const auto text = AddTextOn(drawing, drawing.Line({0, 0}, {40, 0}), {10, 5});
+       return std::pair{[=] { VYRIAnnIsolate_var(text->GetAssociativePosition())->Isolate(false); },
+                        [=] { return !text->GetAssociativePosition()->GetPositionalReference(); }};
+     }},
+    {"PointingAnAttachmentAtAnotherLine",
+     [](VYRTestDrawing& drawing) {
+       const auto text = AddTextOn(drawing, drawing.Line({0, 0}, {40, 0}), {10, 5});
+       const auto other = drawing.Line({0, 20}, {40, 20});
+       return std::pair{[=] { text->GetAssociativePosition()->SetPositionReferences(other, nullptr); },
+                        [=] { return text->GetAssociativePosition()->GetPositionalReference() == other; }};
+     }},
+    {"GivingTheDimensionOfAnAttachedTextAFunnel",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddLength(drawing);
+       const auto text = AddTextOn(drawing, dimension, {52, -5});
+       return std::pair{[=] {
+                          const VYRDimFunnel funnel{2, 3, false, FunnelSide::kBoth};
+                          VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->SetFunnel(&funnel);
+                          VYRISpecObject_var(dimension)->Build();
+                        },
+                        [=] { return VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->HasFunnel(); }};
+     }},
+};
+
+class FailingAttachmentEdit : public FailingEdit, public testing::WithParamInterface<int> {};
+
+TEST_P(FailingAttachmentEdit, LeavesNothingHalfMade) {
+  const auto [edit, made] = kCases[GetParam()].make(*this);
+  ExpectEachFailureUndone(edit, made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FailingAttachmentEdit, testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const testing::TestParamInfo<int>& info) { return kCases[info.param].name; });
+
+}  // namespace

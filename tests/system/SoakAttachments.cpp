@@ -1,0 +1,461 @@
+// The soak's edits of attachments: texts and dimensions resting, by their position and their orientation, on every
+// kind of reference that an annotation can follow, at each part of it that a mode names, and the changes that a user
+// or the platform makes to an attachment afterwards. Each also passes, now and then, what a caller should not: null,
+// NaN, an infinity, a mode out of range, an element of the wrong kind or of another view.
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
+#include "host/annotation/interfaces/VYRIDrwMarkupable.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
+#include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
+#include "host/features/VYRISpecObject.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/solid/interfaces/VYRIBRepAccess.h"
+#include "host/solid/topology/VYRCell.h"
+#include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "tests/support/Annotations.h"
+#include "tests/system/Soak.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The modes that name a part of a dimension, and those of any reference.
+constexpr std::array kDimensionModes{VYRAssProjectingMode::kExtensionLine, VYRAssProjectingMode::kDimensionLineEnd,
+                                     VYRAssProjectingMode::kValueBox,      VYRAssProjectingMode::kDimensionLine,
+                                     VYRAssProjectingMode::kValueLine,     VYRAssProjectingMode::kNearestEnd,
+                                     VYRAssProjectingMode::kAlongDirection};
+
+// What an orientation reports of a kind of reference that it does not take.
+constexpr const char* kNotOrientable = "Feature type not yet";
+
+VYRIView_var ViewOf(const VYRBaseUnknown_var& element) {
+  const VYRIDrwEltInView_var inView(element);
+  return inView ? inView->GetElementView() : nullptr;
+}
+
+// What the angle criteria report of a missing origin or angle.
+constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
+
+// The annotation that owns an associative feature.
+VYRISpecObject_var OwnerOf(const VYRBaseUnknown_var& feature) {
+  const VYRISpecObject_var spec(feature);
+  return spec ? spec->GetFather() : nullptr;
+}
+
+}  // namespace
+
+// Two lines at a right angle with their length and angle dimensioned, the length with a funnel; an arc, a spline and
+// a point; a framed text and a datum target.
+void Soak::AddAttachmentScene() {
+  const VYRIView_var& plate = drawing_.view;
+  const VYRI2DWFFactory_var sketch(plate);
+  const VYRI2DLine_var foot = drawing_.Line({-45, -35}, {-15, -35});
+  const VYRI2DLine_var side = drawing_.Line({-45, -35}, {-45, -12});
+  const VYRIDrwDimDimension_var length = AddDimension(plate, DimensionType::kDistance, {foot}, {-30, -38});
+  const VYRDimFunnel funnel{2, 3, false, FunnelSide::kBoth};
+  VYRIDrwDimExtensionLineLinear_var(length->GetExtensionLines())->SetFunnel(&funnel);
+  VYRISpecObject_var(length)->Build();
+  AddDimension(plate, DimensionType::kAngle, {foot, side}, {-36, -26});
+
+  sketch->CreateCurve(VYRCurve2D::Arc({35, -25}, 8, 0.3, 2.5));
+  const std::array<VYRMathPoint2D, 4> knots{{{10, 15}, {18, 24}, {26, 12}, {34, 22}}};
+  sketch->CreateCurve(VYRCurve2D::Spline(knots));
+  sketch->CreatePoint({-20, 25});
+
+  const VYRIDrwAnnotationFactory_var factory(plate);
+  const VYRIDrwText_var framed = factory->CreateText(20, -5, "Framed");
+  if (const VYRIDrwTextProperties_var properties = framed) properties->SetFrameShape(6);
+  VYRISpecObject_var(framed)->Build();
+  factory->CreateDatumTarget(-5, -20, 5, -12, u"10", u"A1", /*withLeader=*/true);
+}
+
+// A point about what a view shows: one of the plate for a view that generates nothing.
+VYRMathPoint2D Soak::PointNear(const VYRIView_var& view) {
+  return view && view->GetGenerativeSpec() ? PointIn(view) : PointInPlate();
+}
+
+std::vector<Soak::Edit> Soak::AttachmentEdits() {
+  return {
+      {"attach to a dimension", &Soak::AttachToDimension, 3},
+      {"attach at a hot point", &Soak::AttachAtHotPoint, 4},
+      {"attach where two cross", &Soak::AttachAtCrossing, 2},
+      {"re-anchor an attachment", &Soak::ReanchorAttachment, 2},
+      {"re-aim an orientation", &Soak::ReaimOrientation, 2},
+      {"isolate an attachment", &Soak::IsolateAttachment, 1},
+      {"change what a text rests on", &Soak::ChangeAttachedReference, 2},
+  };
+}
+
+// A text by a dimension of any view, on the part of it that a mode names, or turned along one.
+void Soak::AttachToDimension() {
+  std::vector<VYRBaseUnknown_var> dimensions;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (element->Answers<VYRIDrwDimDimension>()) dimensions.push_back(element);
+  }
+  // The lengths and angles have extension lines of their own, which the radii drawn by other edits have not.
+  std::vector<VYRBaseUnknown_var> legged;
+  for (const VYRBaseUnknown_var& element : dimensions) {
+    const DimensionType type = VYRIDrwDimDimension_var(element)->GetDimensionType();
+    if (type == DimensionType::kDistance || type == DimensionType::kAngle) legged.push_back(element);
+  }
+  const std::optional<VYRBaseUnknown_var> dimension = Pick(Below(2) == 0 && !legged.empty() ? legged : dimensions);
+  if (!dimension) return;
+  const VYRIView_var view = ViewOf(*dimension);
+  const VYRMathPoint2D near = VYRIDrwAnnotation_var(*dimension)->GetPosition();
+  const VYRMathPoint2D at{near.x + Between(-15, 15), near.y + Between(-15, 15)};
+  // Now and then a text of another view, which may not rest on it.
+  const VYRIView_var home = Below(12) == 0 ? *Pick(Views()) : view;
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(home)->CreateText(at.x, at.y, "By"));
+  if (!text) return Refused(E_FAIL);
+
+  if (Below(3) == 0) {
+    // The orientation's modes of a dimension, and now and then one that it does not serve.
+    const auto mode = Below(8) == 0
+                          ? static_cast<VYRAssProjectingMode>(Below(11))
+                          : *Pick(std::vector{VYRAssProjectingMode::kExtensionLine, VYRAssProjectingMode::kValueBox,
+                                              VYRAssProjectingMode::kDimensionLine, VYRAssProjectingMode::kValueLine,
+                                              VYRAssProjectingMode::kNearestEnd});
+    Refused(text->AttachOrientation(*dimension, mode));
+    ExpectReported(kNotOrientable);
+    // A right angle turns the direction of an extension line a quarter turn.
+    if (const VYRIDrwAssociativeOrientation_var orientation = text->GetAssociativeOrientation(); orientation) {
+      const double angle = Below(2) == 0 ? 90.0 : Between(-180, 180);
+      orientation->SetAngleCriteria2D(&at, &angle);
+      Refused(orientation->ComputeOrientation());
+      Refused(VYRISpecObject_var(text)->Build());
+    }
+    return;
+  }
+  VYRAnnAttachment attachment;
+  attachment.mode = Below(10) == 0 ? static_cast<VYRAssProjectingMode>(Below(12))
+                                   : *Pick(std::vector(kDimensionModes.begin(), kDimensionModes.end()));
+  attachment.behavior = Below(2) == 0 ? VYRAssPositioningBehavior::kProportional : VYRAssPositioningBehavior::kAbsolute;
+  attachment.keepOffset = Below(3) != 0;
+  attachment.direction = {OddOr(Between(-1, 1)), Between(-1, 1)};
+  const HRESULT status = text->AttachPosition(*dimension, attachment);
+  const bool isAlong = attachment.mode == VYRAssProjectingMode::kAlongDirection;
+  if (isAlong && !std::isfinite(attachment.direction.x)) {
+    ExpectStatus(status, E_INVALIDARG, "AttachPosition along a direction that is not finite");
+    Expect(!text->GetAssociativePosition(), "a refused attachment left its position");
+  } else {
+    Refused(status);
+  }
+}
+
+// A text on any reference at its nearest hot point, or projected on it: the ends and middles of 2D geometry, the
+// points of a box of each frame, those of a datum target, of an axis line and of a detail callout, of a generated item
+// and of what a selection projects.
+void Soak::AttachAtHotPoint() {
+  // The drawn view holds geometry of every kind.
+  const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
+  std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
+  for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) references.emplace_back(point);
+  // What a selection makes of the element: drawn geometry projected, or the cell of a generated item.
+  if (const std::optional<VYRBaseUnknown_var> selected = Pick(references); selected && Below(3) == 0) {
+    VYRI2DAssocSelection_var selection;
+    if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(*selected, nullptr, selection))) {
+      references.emplace_back(selection);
+    }
+    // It reports an element that it cannot select.
+    ExpectReported(kNotOrientable);
+  }
+  // What a platform selects in the part: the edge behind a generated item, or one of its vertices.
+  std::vector<VYRIDrawItem_var> items;
+  for (const VYRBaseUnknown_var& element : references) {
+    if (const VYRIDrawItem_var item = element; item && item->GetCell()) items.push_back(item);
+  }
+  if (const std::optional<VYRIDrawItem_var> item = Pick(items); item && Below(3) == 0) {
+    VYRCell_var cell = item->get()->GetCell();
+    if (const VYREdge_var edge = cell; edge && Below(2) == 0) {
+      cell = Below(2) == 0 ? edge->GetVertices().first : edge->GetVertices().second;
+    }
+    VYRI2DAssocSelection_var selection;
+    const VYRIBRepAccess_var access = VYRBRepDecodeCellInBody(cell, item->get()->GetBody());
+    if (access && SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(access, nullptr, selection))) {
+      references.emplace_back(selection);
+    }
+    ExpectReported(kNotOrientable);
+  }
+  const VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : Pick(references).value_or(nullptr);
+
+  // Now and then the reference's frame changes first, and with it the points of its box.
+  if (const VYRIDrwTextProperties_var properties = reference; properties && Below(3) == 0) {
+    properties->SetFrameShape(Below(24));
+    Refused(VYRISpecObject_var(reference)->Build());
+  }
+  // A text mostly; now and then a roughness symbol or a balloon, which rest on generated edges in their own ways.
+  const VYRMathPoint2D at = PointNear(view);
+  const VYRIDrwAnnotationFactory_var factory(view);
+  VYRIDrwAnnotation_var text;
+  switch (Below(6)) {
+    case 0: text = VYRIDrwAnnotation_var(factory->CreateRoughness(at.x, at.y, u"3.2")); break;
+    case 1: text = VYRIDrwAnnotation_var(factory->CreateBalloon(at.x, at.y, at.x + 10, at.y + 10, u"1")); break;
+    default: text = VYRIDrwAnnotation_var(factory->CreateText(at.x, at.y, "Hot"));
+  }
+  if (!text) return Refused(E_FAIL);
+  if (Below(4) == 0) {
+    Refused(text->AttachOrientation(
+        reference, Below(2) == 0 ? VYRAssProjectingMode::kProject : static_cast<VYRAssProjectingMode>(Below(11))));
+    return ExpectReported(kNotOrientable);
+  }
+  VYRAnnAttachment attachment;
+  attachment.mode = Below(4) == 0 ? VYRAssProjectingMode::kProject : VYRAssProjectingMode::kHotPoint;
+  attachment.behavior = Below(2) == 0 ? VYRAssPositioningBehavior::kProportional : VYRAssPositioningBehavior::kAbsolute;
+  attachment.keepOffset = Below(2) == 0;
+  const HRESULT status = text->AttachPosition(reference, attachment);
+  if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
+  Refused(status);
+  ExpectReported(kNotOrientable);
+}
+
+// A text where two curves of its view cross, or where a curve meets a generated item.
+void Soak::AttachAtCrossing() {
+  const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
+  const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(view);
+  const std::optional<VYRBaseUnknown_var> first = Pick(curves);
+  if (!first) return;
+  // Now and then the second one is of another kind, which has no curve to cross.
+  VYRBaseUnknown_var second = *Pick(curves);
+  if (Below(8) == 0) second = Pick(ListAttachable(view)).value_or(nullptr);
+  const VYRMathPoint2D at = PointNear(view);
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(view)->CreateText(at.x, at.y, "X"));
+  if (!text) return Refused(E_FAIL);
+  VYRAnnAttachment attachment;
+  attachment.secondary = second;
+  Refused(text->AttachPosition(*first, attachment));
+  // A secondary reference must be markupable, and the position reports one that is not.
+  ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
+  ExpectReported(kNotOrientable);
+}
+
+// What a platform asks of a position when it re-anchors an annotation on its reference, or moves it in space, and what
+// it reads back.
+void Soak::ReanchorAttachment() {
+  std::vector<VYRIDrwAssociativePosition_var> positions;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var annotation = element) {
+      if (const VYRIDrwAssociativePosition_var position = annotation->GetAssociativePosition()) {
+        positions.push_back(position);
+      }
+    }
+  }
+  const std::optional<VYRIDrwAssociativePosition_var> picked = Pick(positions);
+  if (!picked) return;
+  const VYRIDrwAssociativePosition_var& position = *picked;
+  const VYRMathPoint2D point = PointNear(ViewOf(OwnerOf(position)));
+  switch (Below(4)) {
+    case 0: Refused(position->UpdateReferenceData({OddOr(point.x), point.y})); break;
+    case 1: {
+      // No 2D reference moves in space: the position says so and keeps what it had.
+      const VYRMathPoint spot(OddOr(point.x), point.y, Between(-5, 5));
+      const HRESULT status = position->Set3DViewPoint(spot, Below(2) == 0);
+      if (!std::isfinite(spot.x)) {
+        ExpectStatus(status, E_INVALIDARG, "Set3DViewPoint to a point that is not finite");
+      } else {
+        Refused(status);
+        ExpectReported("[File: VYRDrwAssociativePositionCompute.cpp");
+      }
+      Refused(position->Update3DReferenceData(spot));
+      break;
+    }
+    case 2: {
+      VYRBaseUnknown_var positional;
+      VYRBaseUnknown_var secondary;
+      Refused(position->GetReferencedObjects(positional, secondary));
+      VYRMathPoint anchor;
+      Refused(position->Get3DViewPoint(anchor));
+      int version = 0;
+      Refused(position->GetModelVersion(version));
+      Refused(position->CheckReferences());
+      break;
+    }
+    default: {
+      // As a list of what the position points at, for a copy.
+      VYRListValVYRBaseUnknown_var pointed;
+      VYRListValVYRBaseUnknown_var others;
+      if (const VYRIDrwElement_var element = position) Refused(element->GetPointedElements(pointed, others));
+    }
+  }
+  Refused(position->ComputePosition());
+  if (const VYRISpecObject_var owner = OwnerOf(position)) Refused(owner->Build());
+}
+
+// What a platform asks of an orientation: another angle or point of view, another delta or criteria, a reference in
+// space, and what it reads back.
+void Soak::ReaimOrientation() {
+  std::vector<VYRIDrwAssociativeOrientation_var> orientations;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var annotation = element) {
+      if (const VYRIDrwAssociativeOrientation_var orientation = annotation->GetAssociativeOrientation()) {
+        orientations.push_back(orientation);
+      }
+    }
+  }
+  const std::optional<VYRIDrwAssociativeOrientation_var> picked = Pick(orientations);
+  if (!picked) return;
+  const VYRIDrwAssociativeOrientation_var& orientation = *picked;
+  const VYRMathPoint2D point = PointNear(ViewOf(OwnerOf(orientation)));
+  switch (Below(5)) {
+    case 0: {
+      const double angle = OddOr(Between(-180, 180));
+      const bool withPoint = Below(8) != 0;
+      IgnoreIfBad(!std::isfinite(angle),
+                  [&] { orientation->SetAngleCriteria2D(withPoint ? &point : nullptr, &angle); });
+      if (!withPoint) ExpectReported(kNoCriteria);
+      break;
+    }
+    case 1: {
+      const VYRMathPoint spot(point.x, point.y, Between(-5, 5));
+      const double angle = OddOr(Between(-180, 180));
+      const bool withAngle = Below(8) != 0;
+      IgnoreIfBad(withAngle && !std::isfinite(angle),
+                  [&] { orientation->SetAngleCriteria3D(&spot, withAngle ? &angle : nullptr); });
+      if (!withAngle) ExpectReported(kNoCriteria);
+      std::vector<VYRMathPoint> points;
+      std::vector<VYRMathVector> directions;
+      Refused(orientation->PreviewDirections3D(points, directions));
+      VYRMathPoint start;
+      VYRMathPoint end;
+      Refused(orientation->GetResultSegment3D(start, end));
+      break;
+    }
+    case 2: {
+      const double delta = OddOr(Between(-10, 10));
+      const HRESULT status = orientation->SetProjectingDelta(delta);
+      if (!std::isfinite(delta)) {
+        ExpectStatus(status, E_INVALIDARG, "SetProjectingDelta of a value that is not finite");
+      } else {
+        Refused(status);
+      }
+      orientation->GetProjectingDelta();
+      break;
+    }
+    case 3: {
+      // These criteria are only stored; one of them stops the recomputation.
+      switch (Below(6)) {
+        case 0: Refused(orientation->SetCriteria2()); break;
+        case 1: Refused(orientation->SetCriteria3()); break;
+        case 2: Refused(orientation->SetCriteria4()); break;
+        case 3: Refused(orientation->SetCriteria5()); break;
+        case 4: Refused(orientation->SetCriteriaFlag()); break;
+        default: Refused(orientation->ClearCriteriaFlag());
+      }
+      orientation->GetCriteriaFlag();
+      break;
+    }
+    default: {
+      VYRBaseUnknown_var object;
+      Refused(orientation->GetReferenceObject(object));
+      int version = 0;
+      Refused(orientation->GetModelVersion(version));
+      orientation->IsInvalid();
+      VYRListValVYRBaseUnknown_var pointed;
+      VYRListValVYRBaseUnknown_var others;
+      if (const VYRIDrwElement_var element = orientation) Refused(element->GetPointedElements(pointed, others));
+    }
+  }
+  Refused(orientation->ComputeOrientation());
+  if (const VYRISpecObject_var owner = OwnerOf(orientation)) Refused(owner->Build());
+}
+
+// Cuts a position or an orientation from its references, as the platform does for an isolated copy: only from a
+// connector to 3D, or from any.
+void Soak::IsolateAttachment() {
+  std::vector<VYRIAnnIsolate_var> features;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var annotation = element) {
+      if (const VYRIAnnIsolate_var position = annotation->GetAssociativePosition()) features.push_back(position);
+      if (const VYRIAnnIsolate_var orientation = annotation->GetAssociativeOrientation()) {
+        features.push_back(orientation);
+      }
+    }
+  }
+  const std::optional<VYRIAnnIsolate_var> feature = Pick(features);
+  if (!feature) return;
+  const VYRISpecObject_var owner = OwnerOf(*feature);
+  const bool onlyIfIsolable = Below(2) == 0;
+  const bool isIsolable = feature->get()->HasIsolableReference();
+  // A position that has lost its reference has nothing to be cut from.
+  const VYRIDrwAssociativePosition_var position = *feature;
+  const bool isLost = position && !position->GetPositionalReference();
+  const HRESULT status = feature->get()->Isolate(onlyIfIsolable);
+  if (onlyIfIsolable && !isIsolable && !isLost) {
+    ExpectStatus(status, S_FALSE, "Isolate of what rests on no connector");
+  } else {
+    Refused(status);
+  }
+  if (owner) Refused(owner->Build());
+}
+
+// Points an attached text at another reference of any kind, now and then a wrong one: of another view, no
+// annotation's, or none; and then changes the reference itself as a user would.
+void Soak::ChangeAttachedReference() {
+  std::vector<VYRIDrwAnnotation_var> attached;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var annotation = element;
+        annotation && (annotation->GetAssociativePosition() || annotation->GetAssociativeOrientation())) {
+      attached.push_back(annotation);
+    }
+  }
+  const std::optional<VYRIDrwAnnotation_var> annotation = Pick(attached);
+  if (!annotation) return;
+  const VYRIView_var view = ViewOf(*annotation);
+  if (!view) return;
+  if (const VYRIDrwAssociativeOrientation_var orientation = annotation->get()->GetAssociativeOrientation();
+      orientation && Below(2) == 0) {
+    const VYRBaseUnknown_var reference =
+        Below(10) == 0 ? VYRBaseUnknown_var(view) : Pick(ListAttachable(view)).value_or(nullptr);
+    const VYRMathPoint2D point = annotation->get()->GetPosition();
+    const HRESULT status = orientation->SetOrientationReference2D(reference, 0, Below(4) == 0 ? nullptr : &point);
+    Refused(status);
+    ExpectReported(kNotOrientable);
+    ExpectReported("[File: VYRDrwAssociativeOrientation");
+    return Refused(VYRISpecObject_var(*annotation)->Build());
+  }
+  const VYRIDrwAssociativePosition_var position = annotation->get()->GetAssociativePosition();
+  if (!position) return;
+  // The reference changes as a user changes it, and the text follows, or what it rests on is given a frame anew.
+  VYRISpecObject_var positional;
+  VYRISpecObject_var secondary;
+  position->GetPositionReferences(positional, secondary);
+  if (const VYRIDrwDimDimension_var dimension = positional; dimension && Below(2) == 0) {
+    const VYRIDrwDimExtensionLineLinear_var legs(dimension->GetExtensionLines());
+    if (legs && Below(2) == 0) {
+      const VYRDimFunnel funnel{Between(0.5, 4), Between(0.5, 4), Below(2) == 0, static_cast<FunnelSide>(Below(3))};
+      Refused(legs->SetFunnel(Below(3) == 0 ? nullptr : &funnel));
+    } else if (legs) {
+      Refused(legs->SetSlantAngle(OddOr(Between(-60, 60))));
+    }
+    return Refused(VYRISpecObject_var(dimension)->Build());
+  }
+  // What a platform stores itself: a feature of the drawing, or the reference of another position; now and then the
+  // view, which no position can rest on.
+  std::vector<VYRBaseUnknown_var> features;
+  for (const VYRBaseUnknown_var& element : ListAttachable(view)) {
+    if (!element->Answers<VYRIDrawItem>() && element->Answers<VYRISpecObject>()) features.push_back(element);
+  }
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwAnnotation_var other = element; other && other->GetAssociativePosition()) {
+      if (const VYRISpecObject_var taken = other->GetAssociativePosition()->GetPositionalReference();
+          taken && !taken.Answers<VYRIDrawItem>()) {
+        features.emplace_back(taken);
+      }
+    }
+  }
+  const VYRBaseUnknown_var reference = Below(12) == 0 ? VYRBaseUnknown_var(view) : Pick(features).value_or(nullptr);
+  const HRESULT status = position->SetPositionReferences(reference, nullptr);
+  Refused(status);
+  ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
+  Refused(VYRISpecObject_var(*annotation)->Build());
+}
