@@ -16,6 +16,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
+#include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/solid/VYRSolidDocuments.h"
 #include "host/solid/vault/VYRVault.h"
@@ -191,6 +192,20 @@ std::pair<Action, Made> AddingARemovingAndActivatingSheets(FailingInterfaceEdit&
           [=, &test] { return test.drawing->GetSheets().Size() == 2 && !test.sheet->IsCurrent(); }};
 }
 
+// A sheet added with a name, and the first renamed as the tree does.
+std::pair<Action, Made> NamingAndRenamingSheets(FailingInterfaceEdit& test) {
+  const VYRIDftDrawing_var drawing(test.drawing);
+  auto added = std::make_shared<VYRIDftSheet_var>();
+  return {[=, &test] {
+            drawing->AddSheet(*added, u"Details", /*makeCurrent=*/false);
+            VYRIAlias_var(test.sheet)->SetAlias("Plan");
+          },
+          [=, &test] {
+            return *added && VYRIAlias_var(*added)->GetAlias() == "Details" &&
+                   VYRIAlias_var(test.sheet)->GetAlias() == "Plan";
+          }};
+}
+
 std::pair<Action, Made> AddingRenamingAndActivatingAView(FailingInterfaceEdit& test) {
   const VYRIDftSheet_var other = test.AddSheet();
   return {[=, &test] {
@@ -290,6 +305,7 @@ const InterfaceEdit kEdits[] = {
     {"CroppingTurningResizingAndCompressingAPicture", CroppingTurningResizingAndCompressingAPicture},
     {"EmbeddingAnObjectAndGivingItANewRendering", EmbeddingAnObjectAndGivingItANewRendering},
     {"AddingARemovingAndActivatingSheets", AddingARemovingAndActivatingSheets},
+    {"NamingAndRenamingSheets", NamingAndRenamingSheets},
     {"AddingRenamingAndActivatingAView", AddingRenamingAndActivatingAView},
     {"ValuatingTheNameOfAView", ValuatingTheNameOfAView},
     {"NamingTheOwnerOfACenterLine", NamingTheOwnerOfACenterLine},

@@ -135,7 +135,8 @@ const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
-    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits()}) {
+    for (std::vector<Edit> group :
+         {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(), FillEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -180,6 +181,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddDressUpScene();
   AddInterfaceScene();
   AddAttachmentScene();
+  AddFillScene();
   Settle();
   ExpectSoundStore();
 }

@@ -86,6 +86,7 @@ class Soak {
   static std::vector<Edit> DressUpEdits();
   static std::vector<Edit> InterfaceEdits();
   static std::vector<Edit> AttachmentEdits();
+  static std::vector<Edit> FillEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -97,6 +98,7 @@ class Soak {
   void AddDressUpScene();
   void AddInterfaceScene();
   void AddAttachmentScene();
+  void AddFillScene();
 
   // The edits.
   void DrawCircle();
@@ -202,6 +204,7 @@ class Soak {
   void ReadPublic();
   void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
   void SaveIntoVault();
+  void RenameSheet(const VYRISheet_var& sheet);
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
   double RealOr(double low, double high);
@@ -224,6 +227,14 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
+
+  // The edits of area fills (SoakFills.cpp).
+  void FillGeneratedArea();
+  void FillClosedCurve();
+  void PaintFill();
+  void StyleFill();
+  void PasteFillOntoCurve();
+  void ExplodePaintedDitto();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -285,4 +296,7 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
+  // A hatched ring, a component of its own, and a plate of many holes from above.
+  VYRISpecObject_var ring_;
+  std::optional<GeneratedView> perforated_;
 };

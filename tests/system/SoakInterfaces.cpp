@@ -30,6 +30,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/graphics/VYR2DRep.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/solid/VYRSolidDocuments.h"
@@ -237,11 +238,15 @@ void Soak::RestylePattern() {
 // As a client program would: a pattern of any kind from the factory, given its values through its public interface.
 void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
   using Creator = HRESULT (VYRIDrwFactory::*)(VYROutHandle);
-  constexpr std::array<Creator, 4> kCreators{
+  // A pattern of no kind draws the outline alone.
+  constexpr std::array<Creator, 5> kCreators{
       &VYRIDrwFactory::CreateHatchingPattern, &VYRIDrwFactory::CreateDottingPattern,
-      &VYRIDrwFactory::CreateColoringPattern, &VYRIDrwFactory::CreateMotifPattern};
+      &VYRIDrwFactory::CreateColoringPattern, &VYRIDrwFactory::CreateMotifPattern, &VYRIDrwFactory::CreatePattern};
   VYRISpecObject_var pattern;
-  if (const HRESULT made = ((*drawing_.factory).*kCreators[Below(4)])(pattern); FAILED(made)) return Refused(made);
+  if (const HRESULT made = ((*drawing_.factory).*kCreators[Below(static_cast<int>(kCreators.size()))])(pattern);
+      FAILED(made)) {
+    return Refused(made);
+  }
   if (const VYRIDftHatchingPattern_var hatching = pattern) {
     Refused(hatching->SetPitch(Between(1, 5)));
     Refused(hatching->SetAngle(Between(0, 180)));
@@ -280,12 +285,18 @@ void Soak::ChoosePattern() {
   if (Below(2) == 0) filter->Select(Below(static_cast<int>(filter->GetLines().size())));
   const VYRHandle<VYRDlgPushButton> next = dialog->Find("Next");
   for (int pages = Below(4); pages > 0 && next->IsSensitive(); --pages) next->Press();
+  if (const VYRHandle<VYRDlgPushButton> previous = dialog->Find("Previous"); Below(3) == 0 && previous->IsSensitive())
+    previous->Press();
   const VYR2DViewer_var viewer = dialog->Find("Viewer2D");
   const auto x = static_cast<float>(Between(-150, 150));
   viewer->Click(VYRMathPoint2Df(x, static_cast<float>(Between(-100, 100))));
   const VYRPatternVisu* chosen = table.GetPattern(chooser->GetCurrentNumpat());
   chooser->RequestDelayedDestruction();
   if (chosen == nullptr) return Refused(E_FAIL);
+  // As the dialog that embeds the chooser shows the choice beside it.
+  auto preview = std::make_shared<VYR2DBagRep>();
+  VYRPatternFrameChooser::AddPatternViewer(Below(6) == 0 ? nullptr : preview.get(), chosen, {0, 0}, {40, 30},
+                                           Below(2) == 0 ? PreviewColorMode::kIndex : PreviewColorMode::kPacked);
   const HRESULT status = VYRIDrwAreaFillModel_var(*fill)->SetPatternFromValue(chosen);
   // The entry for no pattern is only a choice of the chooser: a fill keeps a pattern.
   if (chosen->type == PatternType::kNone) {
@@ -305,6 +316,18 @@ void Soak::SetMaterial() {
       std::unique_ptr<VYRPatternVisu> value;
       VYRDftPatternToolBox::GetStdPatternList(names, types, drawing_.view);
       if (names.Size() == 0) return Refused(E_FAIL);
+      // As a dialog that lists the names of one kind with their comments.
+      VYRListValVYRUnicodeString ofOneKind;
+      VYRUnicodeString comment;
+      const int kind = Below(5);
+      const HRESULT listed =
+          VYRDftPatternToolBox::GetStdPatternList(ofOneKind, static_cast<PatternListType>(kind), drawing_.view);
+      if (kind > static_cast<int>(PatternListType::kMotif)) {
+        ExpectStatus(listed, E_FAIL, "GetStdPatternList of no kind");
+      } else {
+        Refused(listed);
+      }
+      Refused(VYRDftPatternToolBox::GetStdPatternComment(names[Below(names.Size()) + 1], comment, drawing_.view));
       if (const HRESULT found =
               VYRDftPatternToolBox::GetStdPattern(names[Below(names.Size()) + 1], value, drawing_.view);
           FAILED(found)) {
@@ -464,11 +487,13 @@ std::vector<VYRISheet_var> Soak::ListAddedSheets() const {
 void Soak::EditSheet() {
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   const VYRIDftSheet_var sheet(*Pick(ListSheets()));
-  switch (Below(7)) {
+  switch (Below(8)) {
     case 0: {
       VYRIDftSheet_var added;
       const char16_t* const name = Below(2) == 0 ? nullptr : u"Detail sheet";
-      return Refused(drawing->AddSheet(added, name, Below(2) == 0));
+      if (const HRESULT made = drawing->AddSheet(added, name, Below(2) == 0); FAILED(made)) return Refused(made);
+      if (name != nullptr) Expect(VYRIAlias_var(added)->GetAlias() == name, "a sheet added with a name has another");
+      return;
     }
     case 1: {
       const std::optional<VYRISheet_var> removed = Pick(ListAddedSheets());
@@ -495,6 +520,7 @@ void Soak::EditSheet() {
     }
     case 4: Refused(sheet->SetPrintAreaActivation(Below(2) == 0)); return Refused(sheet->SetGenViewsPosMode(Below(3)));
     case 5: Refused(sheet->SetSheetInteger(Below(2))); return Refused(sheet->SetSheetReal(RealOr(0.1, 4)));
+    case 6: return RenameSheet(*Pick(ListSheets()));
     default: {
       // Options that are only stored, and the background view built again.
       Refused(sheet->ForwardSheetRequest(Below(3)));
@@ -508,6 +534,19 @@ void Soak::EditSheet() {
       return Refused(sheet->RunSheetObjectAction());
     }
   }
+}
+
+// As the user renames a sheet in the tree. A name that is empty gives the sheet back the name that it had from its
+// creation; two sheets may bear one name.
+void Soak::RenameSheet(const VYRISheet_var& sheet) {
+  const VYRIAlias_var alias(sheet);
+  constexpr std::array<const char*, 4> kNames{"", "Plan", "Coupe A-A", "Feuille 2"};
+  const VYRUnicodeString name = Below(3) == 0 ? VYRUnicodeString(kNames[Below(static_cast<int>(kNames.size()))])
+                                              : VYRUnicodeString("Sheet of step " + std::to_string(step_));
+  alias->SetAlias(name);
+  const VYRUnicodeString shown = alias->GetAlias();
+  if (name.IsEmpty()) return Expect(!shown.IsEmpty(), "a sheet whose name is taken away has none");
+  Expect(shown == name, "a renamed sheet goes by another name");
 }
 
 void Soak::EditView() {
