@@ -1,5 +1,7 @@
 #include "orvane/pictures/VYRDrwPictureFactory.h"
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -34,6 +36,8 @@ HRESULT VYRDrwPictureFactory::AggregateInContext(const VYRISpecObject_var& pictu
 }
 
 VYRIDrwPicture_var VYRDrwPictureFactory::Create(const VYRBaseUnknown_var& image, const Description& description) {
+  // A place beyond the reals would spread into every corner and pixel of the picture.
+  if (!std::isfinite(description.position.x) || !std::isfinite(description.position.y)) return nullptr;
   VYR_REQUIRE_HANDLE(VYRAnnViewContAccessTool::GetDrwCont(GetContextObject()), nullptr);
   VYRISpecObject_var picture;
   bool fromDefault = false;

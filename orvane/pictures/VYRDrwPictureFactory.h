@@ -7,8 +7,8 @@
 #include "host/graphics/images/VYRPixelImage.h"
 #include "host/graphics/images/VYRVectorImage.h"
 
-// Makes pictures in the view or 2D component that is its context. The creators answer null for a null image, and raise
-// "MemoryAllocationFailed", leaving no feature behind, for one that cannot be stored.
+// Makes pictures in the view or 2D component that is its context. The creators answer null for a null image or a place
+// that is not finite, and raise "MemoryAllocationFailed", leaving no feature behind, for one that cannot be stored.
 class VYRDrwPictureFactory : public VYRDrwGenericFactory {
  public:
   using VYRDrwGenericFactory::VYRDrwGenericFactory;

@@ -7,6 +7,7 @@
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
@@ -16,7 +17,10 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "host/solid/interfaces/VYRIPrtPart.h"
+#include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -194,6 +198,50 @@ const Case kCases[] = {
                                             ->CreateConstraint({{{first}, {second}}}, ConstraintType::kConcentric);
                         },
                         [=] { return *constraint != nullptr; }};
+     }},
+    {"PastingAThreadOntoAnotherCircle",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwThread_var thread =
+           Pen(drawing)->CreateThread(drawing.Circle({0, 0}, 10), nullptr, ThreadType::kOutside, 1);
+       const auto target = drawing.Circle({40, 0}, 6);
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { *copies = VYRDrwCopyAndPaste({thread}, target); },
+                        [=] {
+                          return copies->Size() == 1 &&
+                                 VYRIDrwCenterLine_var((*copies)[1])->GetCenterLineEnds().center.x == 40;
+                        }};
+     }},
+    {"IsolatingAProjectedCircleUnderItsCenterLine",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var circle =
+           VYRI2DWFFactory_var(drawing.view)->CreateImportedCurve(VYRCurve2D::Circle({5, 5}, 10), nullptr);
+       const VYRIDrwCenterLine_var line = Pen(drawing)->CreateCenterLine(circle, nullptr);
+       return std::pair{[=] { VYRIIsolate_var(circle)->Isolate(); },
+                        [=] {
+                          VYRListValVYRISpecObject_var references;
+                          line->ListReferences(references);
+                          return references.IsEmpty();
+                        }};
+     }},
+    {"UpdatingAViewThatThreadsItsHoles",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(15, 3), kTopView);
+       top->Tool()->AddThreadFeature({{"Bore", 32, 1.5}});
+       top->Tool()->AddHoleResult({"Bolt1"}, 6);
+       const VYRIGenerSpec_var spec(top->view);
+       spec->SetDressUpGeneration("VYRIDrwThread", true);
+       return std::pair{[=] { VYRISpecObject_var(top->view)->Update(); },
+                        [=] { return top->view->GetDressUp()->GetCenterAxisLines().Size() == 2; }};
+     }},
+    {"MediatingAHiddenDimension",
+     [](VYRTestDrawing& drawing) {
+       const auto dimension = AddDimension(drawing.view, DimensionType::kRadius, {drawing.Circle({0, 0}, 10)}, {20, 5});
+       VYRVisPropertiesValues values;
+       values.SetShow(ShowMode::kHidden);
+       VYRIVisProperties_var(dimension)->SetPropertiesAtt(values, VisPropertyType::kShow, VisGeometryType::kWhole);
+       return std::pair{
+           [=, &drawing] { VYRIDrwDressUpMediator_var(drawing.view->GetDressUp())->MediateDressUpVisibility(); },
+           [=] { return VYRILineicGraphicProperties_var(dimension)->GetShowMode() == ShowMode::kShown; }};
      }},
 };
 

@@ -9,6 +9,9 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/sketch/features/VYRSketchExt.h"
+#include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/sketch/interfaces/VYRISketch.h"
 #include "host/solid/geometry/VYRGeometry.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/support/GeneratedView.h"
@@ -69,6 +72,26 @@ const Case kCases[] = {
      [](const std::shared_ptr<Scene>& scene) {
        return Edit{[=] { scene->CutAlong(30); },
                    [=] { return scene->spec->GetSectionFeature() && scene->CountItems(); }};
+     }},
+    {"CuttingAlongTheStepsOfASketchOfThePart",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRISketch_var steps = VYRCreateSketch(VYRISpecObject_var(scene->top.part)->GetFeatContainer());
+       steps->SetAxisData({0, 0, 10}, VYRMathI, VYRMathJ);
+       const std::vector<VYRMathPoint2D> corners{{-10, 20}, {30, 20}, {30, 40}, {110, 40}};
+       VYRI2DWFFactory_var(steps)->CreateChain(corners, /*closed=*/false);
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateLine({0, 0}, {9, 0});
+                     scene->spec->AddSection(profile, /*unfold=*/false, /*type=*/0, VYRMathJ, scene->top.view,
+                                             /*sectionMode=*/0, steps, nullptr);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     const VYRISection_var section = scene->spec->GetSectionFeature();
+                     VYRISpecObject_var link;
+                     return section && SUCCEEDED(section->QueryLinkTo3DSketch(link)) &&
+                            section->GetSketch()->GetComponents<VYRI2DLine>().Size() == 3;
+                   }};
      }},
     {"ProjectingAnAuxiliaryView",
      [](const std::shared_ptr<Scene>& scene) {
@@ -156,6 +179,29 @@ const Case kCases[] = {
                    [=] {
                      VYRMathPoint origin;
                      return SUCCEEDED(scene->spec->GetAxisSystemeOrigin(origin)) && origin.x == 5;
+                   }};
+     }},
+    {"ShiftingAViewAndTakingTheAxisSystemOfAnother",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRIGenerSpec_var top = scene->top.view->GetGenerativeSpec();
+       top->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(5, -3, 0)));
+       return Edit{[=] {
+                     VYRISpecObject_var axisSystem;
+                     top->GetDrwAxisSysteme(axisSystem);
+                     scene->spec->SetDrwAxisSysteme(axisSystem);
+                     scene->spec->Set2Dto3DVector({4, 2});
+                     scene->spec->SetOcclusionCullingMode(true);
+                     scene->spec->SetHRVparameters(2);
+                     scene->spec->Set3DPointsSymbol(3);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     VYRMathPoint origin;
+                     int symbol = 0;
+                     bool culls = false;
+                     return SUCCEEDED(scene->spec->GetAxisSystemeOrigin(origin)) && origin.x == 5 &&
+                            SUCCEEDED(scene->spec->Get3DPointsSymbol(symbol)) && symbol == 3 &&
+                            SUCCEEDED(scene->spec->GetOcclusionCullingMode(culls)) && culls;
                    }};
      }},
     {"RemovingASectionThatACalloutMarks",

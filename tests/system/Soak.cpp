@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
@@ -135,8 +136,8 @@ const Soak::Edit Soak::kDelete{"delete", &Soak::Delete, 14};
 const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
-    for (std::vector<Edit> group :
-         {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(), FillEdits()}) {
+    for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
+                                    FillEdits(), PictureEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -182,6 +183,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddInterfaceScene();
   AddAttachmentScene();
   AddFillScene();
+  AddPictureScene();
   Settle();
   ExpectSoundStore();
 }
@@ -551,9 +553,15 @@ void Soak::Apply(const Edit& edit) {
       (this->*edit.apply)();
     }
   } catch (const VYRError& error) {
-    ++counts_[edit.name].errors;
-    Note(std::string("raised ") + error.what());
+    // An error that the edit was told to raise aborts it as a refusal does.
+    if (expectedRaise_ && std::string_view(error.what()).find(expectedRaise_) != std::string_view::npos) {
+      ++counts_[edit.name].refusals;
+    } else {
+      ++counts_[edit.name].errors;
+      Note(std::string("raised ") + error.what());
+    }
   }
+  expectedRaise_ = nullptr;
   NoteLog();
 }
 

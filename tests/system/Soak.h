@@ -87,6 +87,7 @@ class Soak {
   static std::vector<Edit> InterfaceEdits();
   static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
+  static std::vector<Edit> PictureEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -96,9 +97,11 @@ class Soak {
   // What each group of edits adds to the scene, in the order of the groups.
   void AddViewScene();
   void AddDressUpScene();
+  void AddFlange();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
+  void AddPictureScene();
 
   // The edits.
   void DrawCircle();
@@ -138,6 +141,9 @@ class Soak {
   void ChangeCalloutLook();
   void ApplyCalloutStyle();
   void EmbedViewStyle();
+  void ReadViewSpec();
+  void ReadOperator(const VYRISpecObject_var& viewOperator);
+  void AskToolboxAbout(const VYRIView_var& view);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
@@ -172,12 +178,18 @@ class Soak {
   void LendConstructionLines();
   void Constrain();
   void DimensionDressUpLine();
+  void PasteLineOnto();
+  void IsolateProjection();
+  void ReworkFlange();
+  void UpdateComponent();
+  void MediateDressUp();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
   std::vector<VYRBaseUnknown_var> ListDittos() const;
   std::vector<VYRBaseUnknown_var> ListDressUpLines() const;
   std::vector<VYRBaseUnknown_var> ListCurvesOf(const VYRIView_var& view) const;
+  VYRIView_var GeneratedViewOr(const VYRIView_var& flangeView);
   // A bad argument, or none, once in a few draws: NaN, an infinity, a value far off, or its opposite.
   double OddOr(double value);
   // Takes from the log what an edit provoked on purpose, since a refusal of a bad argument may be reported.
@@ -227,6 +239,8 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
+  VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
+  void ExpectReferenceNotes();
 
   // The edits of area fills (SoakFills.cpp).
   void FillGeneratedArea();
@@ -235,6 +249,15 @@ class Soak {
   void StyleFill();
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
+
+  // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
+  // (SoakPictures.cpp).
+  void PlaceVectorPicture();
+  void ReadPicture();
+  void RenamePicture();
+  void FollowPicture();
+  void ShowObjectAsIcon();
+  void StampFromVault();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -275,6 +298,8 @@ class Soak {
   // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
+  // What the current edit may raise, as the answer of its operation to what it was given.
+  const char* expectedRaise_ = nullptr;
   std::map<std::string, Count> counts_;
   std::map<std::string, int> logged_;
   int weightSum_ = 0;
@@ -291,6 +316,11 @@ class Soak {
   // An auxiliary view of the top view, and the part from the front, broken.
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
+  std::vector<VYRISketch_var> partSketches_;
+  // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
+  std::optional<GeneratedView> flange_;
+  std::optional<GeneratedView> flangeSide_;
+  VYRISpecObject_var hubThread_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
@@ -299,4 +329,6 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
+  // A second view of the exploded assembly.
+  std::optional<GeneratedView> explodedAgain_;
 };

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 
+#include "host/annotation/interfaces/VYRI2DAssocSelection.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
@@ -16,10 +19,13 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/projection/VYRAnnServices.h"
+#include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/topology/VYRCell.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "orvane/associativity/references/VYRDrwBagOfItems.h"
 #include "tests/support/Annotations.h"
 #include "tests/system/Soak.h"
 
@@ -42,8 +48,34 @@ VYRIView_var ViewOf(const VYRBaseUnknown_var& element) {
   return inView ? inView->GetElementView() : nullptr;
 }
 
+// The kinds of reference that hang an anchor each in a way of their own, in the order of the test.
+int KindOf(const VYRBaseUnknown_var& element) {
+  const std::array kinds{
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<IDMPoint2D>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<IDMLine2D>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<IDMCircle2D>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<IDMEllipse2D>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrawItem>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<IDMCurve2D>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrwDatumTarget>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrwDimDimension>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrwAnnotationComponent>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrwAxisLine>() || e.Answers<VYRIDrwCenterLine>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRI2DAssocSelection>(); },
+      +[](const VYRBaseUnknown_var& e) { return e.Answers<VYRIDrwConnector>(); },
+  };
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    if (kinds[kind](element)) return static_cast<int>(kind);
+  }
+  return static_cast<int>(kinds.size());
+}
+
 // What the angle criteria report of a missing origin or angle.
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
+
+// What a dimension says when no drawn line of it lies along the direction that its extension lines ask for, as an
+// angle's do.
+constexpr std::array kNoProjection{"Null GraphicLine of LDR!", "No possible projection!"};
 
 // The annotation that owns an associative feature.
 VYRISpecObject_var OwnerOf(const VYRBaseUnknown_var& feature) {
@@ -81,6 +113,21 @@ void Soak::AddAttachmentScene() {
 // A point about what a view shows: one of the plate for a view that generates nothing.
 VYRMathPoint2D Soak::PointNear(const VYRIView_var& view) {
   return view && view->GetGenerativeSpec() ? PointIn(view) : PointInPlate();
+}
+
+VYRBaseUnknown_var Soak::PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements) {
+  std::map<int, std::vector<VYRBaseUnknown_var>> byKind;
+  for (const VYRBaseUnknown_var& element : elements) byKind[KindOf(element)].push_back(element);
+  if (byKind.empty()) return nullptr;
+  auto kind = byKind.begin();
+  std::advance(kind, Below(static_cast<int>(byKind.size())));
+  return *Pick(kind->second);
+}
+
+// What a reference says that an annotation cannot rest on, or not on the part that its mode names.
+void Soak::ExpectReferenceNotes() {
+  ExpectReported(kNotOrientable);
+  for (const char* note : kNoProjection) ExpectReported(note);
 }
 
 std::vector<Soak::Edit> Soak::AttachmentEdits() {
@@ -126,13 +173,14 @@ void Soak::AttachToDimension() {
                                               VYRAssProjectingMode::kDimensionLine, VYRAssProjectingMode::kValueLine,
                                               VYRAssProjectingMode::kNearestEnd});
     Refused(text->AttachOrientation(*dimension, mode));
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
     // A right angle turns the direction of an extension line a quarter turn.
     if (const VYRIDrwAssociativeOrientation_var orientation = text->GetAssociativeOrientation(); orientation) {
       const double angle = Below(2) == 0 ? 90.0 : Between(-180, 180);
       orientation->SetAngleCriteria2D(&at, &angle);
       Refused(orientation->ComputeOrientation());
       Refused(VYRISpecObject_var(text)->Build());
+      ExpectReferenceNotes();
     }
     return;
   }
@@ -156,18 +204,30 @@ void Soak::AttachToDimension() {
 // points of a box of each frame, those of a datum target, of an axis line and of a detail callout, of a generated item
 // and of what a selection projects.
 void Soak::AttachAtHotPoint() {
-  // The drawn view holds geometry of every kind.
-  const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
+  // The drawn view holds geometry of every kind, and the section the callout of the detail.
+  const int where = Below(6);
+  const VYRIView_var view = where < 3 ? drawing_.view : where == 3 ? section_->view : *Pick(Views());
   std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
   for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) references.emplace_back(point);
   // What a selection makes of the element: drawn geometry projected, or the cell of a generated item.
-  if (const std::optional<VYRBaseUnknown_var> selected = Pick(references); selected && Below(3) == 0) {
+  if (const VYRBaseUnknown_var selected = PickOfAnyKind(references); selected && Below(3) == 0) {
     VYRI2DAssocSelection_var selection;
-    if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(*selected, nullptr, selection))) {
+    if (SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(selected, nullptr, selection))) {
+      VYRBaseUnknown_var context;
+      ExpectStatus(selection->GetContext(context), E_FAIL, "GetContext of a selection made without one");
       references.emplace_back(selection);
     }
     // It reports an element that it cannot select.
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
+  }
+  // A connector to an item of any generated view: a silhouette stands for its face, which may show as several items.
+  if (const VYRIHlrView_var hlr = VYRGetHlrView(view); hlr && Below(3) == 0) {
+    if (const std::optional<VYRIDrawItem_var> item = Pick(hlr->GetItems().Items())) {
+      VYRIDrwConnector_var connector;
+      if (SUCCEEDED(VYRAnnServices::CreateCntrFromGenItem(*item, drawing_.container, connector))) {
+        references.emplace_back(connector);
+      }
+    }
   }
   // What a platform selects in the part: the edge behind a generated item, or one of its vertices.
   std::vector<VYRIDrawItem_var> items;
@@ -184,12 +244,13 @@ void Soak::AttachAtHotPoint() {
     if (access && SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(access, nullptr, selection))) {
       references.emplace_back(selection);
     }
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
   }
-  const VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : Pick(references).value_or(nullptr);
+  // Of each kind as often as of any other, since the drawn view holds many more lines and circles than points.
+  const VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : PickOfAnyKind(references);
 
   // Now and then the reference's frame changes first, and with it the points of its box.
-  if (const VYRIDrwTextProperties_var properties = reference; properties && Below(3) == 0) {
+  if (const VYRIDrwTextProperties_var properties = reference; properties && Below(3) != 0) {
     properties->SetFrameShape(Below(24));
     Refused(VYRISpecObject_var(reference)->Build());
   }
@@ -206,7 +267,7 @@ void Soak::AttachAtHotPoint() {
   if (Below(4) == 0) {
     Refused(text->AttachOrientation(
         reference, Below(2) == 0 ? VYRAssProjectingMode::kProject : static_cast<VYRAssProjectingMode>(Below(11))));
-    return ExpectReported(kNotOrientable);
+    return ExpectReferenceNotes();
   }
   VYRAnnAttachment attachment;
   attachment.mode = Below(4) == 0 ? VYRAssProjectingMode::kProject : VYRAssProjectingMode::kHotPoint;
@@ -215,7 +276,7 @@ void Soak::AttachAtHotPoint() {
   const HRESULT status = text->AttachPosition(reference, attachment);
   if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
   Refused(status);
-  ExpectReported(kNotOrientable);
+  ExpectReferenceNotes();
 }
 
 // A text where two curves of its view cross, or where a curve meets a generated item.
@@ -236,7 +297,7 @@ void Soak::AttachAtCrossing() {
   Refused(text->AttachPosition(*first, attachment));
   // A secondary reference must be markupable, and the position reports one that is not.
   ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
-  ExpectReported(kNotOrientable);
+  ExpectReferenceNotes();
 }
 
 // What a platform asks of a position when it re-anchors an annotation on its reference, or moves it in space, and what
@@ -278,6 +339,14 @@ void Soak::ReanchorAttachment() {
       int version = 0;
       Refused(position->GetModelVersion(version));
       Refused(position->CheckReferences());
+      // What the reference stands for: the items of a bag, when the reference is a connector to generated ones.
+      VYRIDrwMarkupable_var markupable;
+      if (SUCCEEDED(position->GetReferenceMarkupable(position->GetPositionalReference(), markupable))) {
+        if (const VYRIDrwBagOfItems_var bag = markupable) {
+          for (int item = 1; item <= bag->GetNumberOfItems(); ++item) bag->GetItem(item);
+          bag->EmptyBag();
+        }
+      }
       break;
     }
     default: {
@@ -285,6 +354,8 @@ void Soak::ReanchorAttachment() {
       VYRListValVYRBaseUnknown_var pointed;
       VYRListValVYRBaseUnknown_var others;
       if (const VYRIDrwElement_var element = position) Refused(element->GetPointedElements(pointed, others));
+      // The platform's update of a feature that is out of date.
+      Refused(VYRISpecObject_var(position)->Update());
     }
   }
   Refused(position->ComputePosition());
@@ -305,7 +376,8 @@ void Soak::ReaimOrientation() {
   const std::optional<VYRIDrwAssociativeOrientation_var> picked = Pick(orientations);
   if (!picked) return;
   const VYRIDrwAssociativeOrientation_var& orientation = *picked;
-  const VYRMathPoint2D point = PointNear(ViewOf(OwnerOf(orientation)));
+  const VYRIView_var view = ViewOf(OwnerOf(orientation));
+  const VYRMathPoint2D point = PointNear(view);
   switch (Below(5)) {
     case 0: {
       const double angle = OddOr(Between(-180, 180));
@@ -328,6 +400,13 @@ void Soak::ReaimOrientation() {
       VYRMathPoint start;
       VYRMathPoint end;
       Refused(orientation->GetResultSegment3D(start, end));
+      // A reference of the view, seen from a point in space.
+      if (const std::optional<VYRBaseUnknown_var> reference = Pick(ListAttachable(view ? view : drawing_.view))) {
+        Refused(orientation->SetOrientationReference(*reference, 0, &spot));
+        ExpectReferenceNotes();
+        // A detail callout hands over the curve of its profile nearest to a point of the view, which this has not.
+        ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
+      }
       break;
     }
     case 2: {
@@ -343,14 +422,14 @@ void Soak::ReaimOrientation() {
     }
     case 3: {
       // These criteria are only stored; one of them stops the recomputation.
-      switch (Below(6)) {
+      switch (Below(5)) {
         case 0: Refused(orientation->SetCriteria2()); break;
         case 1: Refused(orientation->SetCriteria3()); break;
         case 2: Refused(orientation->SetCriteria4()); break;
         case 3: Refused(orientation->SetCriteria5()); break;
-        case 4: Refused(orientation->SetCriteriaFlag()); break;
-        default: Refused(orientation->ClearCriteriaFlag());
+        default: break;
       }
+      Refused(Below(2) == 0 ? orientation->SetCriteriaFlag() : orientation->ClearCriteriaFlag());
       orientation->GetCriteriaFlag();
       break;
     }
@@ -363,10 +442,12 @@ void Soak::ReaimOrientation() {
       VYRListValVYRBaseUnknown_var pointed;
       VYRListValVYRBaseUnknown_var others;
       if (const VYRIDrwElement_var element = orientation) Refused(element->GetPointedElements(pointed, others));
+      Refused(VYRISpecObject_var(orientation)->Update());
     }
   }
   Refused(orientation->ComputeOrientation());
   if (const VYRISpecObject_var owner = OwnerOf(orientation)) Refused(owner->Build());
+  ExpectReferenceNotes();
 }
 
 // Cuts a position or an orientation from its references, as the platform does for an isolated copy: only from a
@@ -419,7 +500,7 @@ void Soak::ChangeAttachedReference() {
     const VYRMathPoint2D point = annotation->get()->GetPosition();
     const HRESULT status = orientation->SetOrientationReference2D(reference, 0, Below(4) == 0 ? nullptr : &point);
     Refused(status);
-    ExpectReported(kNotOrientable);
+    ExpectReferenceNotes();
     ExpectReported("[File: VYRDrwAssociativeOrientation");
     return Refused(VYRISpecObject_var(*annotation)->Build());
   }
@@ -437,7 +518,9 @@ void Soak::ChangeAttachedReference() {
     } else if (legs) {
       Refused(legs->SetSlantAngle(OddOr(Between(-60, 60))));
     }
-    return Refused(VYRISpecObject_var(dimension)->Build());
+    Refused(VYRISpecObject_var(dimension)->Build());
+    // What rests on its extension lines may find none of them along its new slant.
+    return ExpectReferenceNotes();
   }
   // What a platform stores itself: a feature of the drawing, or the reference of another position; now and then the
   // view, which no position can rest on.

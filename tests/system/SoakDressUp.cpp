@@ -2,8 +2,11 @@
 // passes, now and then, what a caller should not: null, NaN, an infinity, a value out of range, an element of the
 // wrong kind. The store is checked after each edit as after any other, so what is refused must leave nothing behind.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "host/annotation/VYRDrwTextFactory.h"
@@ -12,6 +15,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/construction/VYRDrwConstructionLines.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
@@ -19,19 +23,26 @@
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/solid/interfaces/VYRIPrtPart.h"
+#include "host/solid/interfaces/VYRITechResults.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "orvane/dressup/VYRIDrwDressUpMediator.h"
+#include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
 namespace {
@@ -44,6 +55,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kFarOff = 1e6;
 
 constexpr std::size_t kMostComponents = 8;
+// Of projected curves in the plate's view, beyond which they are isolated rather than made.
+constexpr std::size_t kMostProjections = 6;
+constexpr std::array kDressUpKinds{"VYRIDrwCenterLine", "VYRIDrwAxisLine", "VYRIDrwThread"};
 
 // What the line factories report of a reference that is missing or lies in another view.
 constexpr const char* kLineFactoryRefusal = "[File: VYRDrwAxlCtrlThdFactoryAdapt.cpp";
@@ -79,6 +93,25 @@ VYRIView_var ViewOf(const VYRBaseUnknown_var& element) {
   return inView ? inView->GetElementView() : nullptr;
 }
 
+// Of the lines, the axis lines of the view, on which other lines may rest as on any line.
+std::vector<VYRBaseUnknown_var> AxisLinesIn(const VYRIView_var& view, const std::vector<VYRBaseUnknown_var>& lines) {
+  std::vector<VYRBaseUnknown_var> axes;
+  for (const VYRBaseUnknown_var& line : lines) {
+    if (line->Answers<VYRIDrwAxisLine>() && ViewOf(line) == view) axes.push_back(line);
+  }
+  return axes;
+}
+
+// Whether the line rests on the element, by a reference or, for a center line, by its direction.
+bool RestsOn(const VYRBaseUnknown_var& line, const VYRBaseUnknown_var& element) {
+  VYRListValVYRISpecObject_var references;
+  if (const VYRIDrwAxisLine_var axis = line) axis->GetReferences(references);
+  const VYRIDrwCenterLine_var center = line;
+  if (center) center->ListReferences(references);
+  if (center && center->GetDirectionReference()) references.Append(center->GetDirectionReference());
+  return std::ranges::any_of(references, [&](const VYRISpecObject_var& reference) { return reference == element; });
+}
+
 }  // namespace
 
 // A line between two sides of the plate, a thread on its bore, an ellipse with its center line, an arrow onto the rim,
@@ -105,6 +138,27 @@ void Soak::AddDressUpScene() {
   VYRI2DConstraintFactory_var(plate)->CreateConstraint(
       {{{VYRBaseUnknown_var(circles[1])}, {VYRBaseUnknown_var(circles[2])}}}, ConstraintType::kConcentric);
   MakeComponent();
+  AddFlange();
+}
+
+// The part says that the bore and the first and third bolt holes are threaded through thread features, the second bolt
+// hole and the hub through technological results, and that the third bolt hole is a plain hole as well. The views draw
+// no hidden lines, which keeps the check of the displays cheap.
+void Soak::AddFlange() {
+  flange_.emplace(drawing_.AddView(), Flange(15, 3), kTopView);
+  flangeSide_.emplace(drawing_.AddView(), VYRBaseUnknown_var(flange_->part), kFrontView);
+  const VYRIBasicTool_var tool = flange_->Tool();
+  tool->AddThreadFeature({{"Bore", 32, 1.5}, {"Bolt1", 6, 1}});
+  tool->AddHoleResult({"Bolt2"}, 6);
+  tool->AddHoleResult({"Bolt3"});
+  tool->AddThreadFeature({{"Bolt3", 6, 1}});
+  hubThread_ = tool->AddThreadResult({"Hub"}, 52);
+  for (const GeneratedView* generated : {&*flange_, &*flangeSide_}) {
+    const VYRIGenerSpec_var spec(generated->view);
+    for (const char* kind : kDressUpKinds) spec->SetDressUpGeneration(kind, true);
+    spec->SetHiddenLinesMode(0);
+    generated->Update();
+  }
 }
 
 std::vector<Soak::Edit> Soak::DressUpEdits() {
@@ -125,16 +179,22 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"draw an arrow", &Soak::DrawArrow, 2},
       {"restyle an arrow", &Soak::RestyleArrow, 2},
       {"lend construction lines", &Soak::LendConstructionLines, 1},
-      {"constrain", &Soak::Constrain, 2},
+      {"constrain", &Soak::Constrain, 3},
       {"dimension a dress-up line", &Soak::DimensionDressUpLine, 1},
+      {"paste a line onto an element", &Soak::PasteLineOnto, 2},
+      {"isolate projected geometry", &Soak::IsolateProjection, 2},
+      {"rework the flange", &Soak::ReworkFlange, 1},
+      {"update a component", &Soak::UpdateComponent, 1},
+      {"hide and mediate dress-up", &Soak::MediateDressUp, 1},
   };
 }
 
 // The edits.
 
 void Soak::DrawAxisLine() {
-  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  const VYRIView_var view = Below(3) == 0 ? GeneratedViewOr(flangeSide_->view) : drawing_.view;
   std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) references.push_back(axis);
   // Now and then one of the wrong kind, or of another view, which the factory reports.
   const bool mixed = Below(6) == 0;
   if (mixed) {
@@ -147,7 +207,7 @@ void Soak::DrawAxisLine() {
 }
 
 void Soak::DrawCenterLineOrThread() {
-  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
+  const VYRIView_var view = Below(3) == 0 ? GeneratedViewOr(flange_->view) : drawing_.view;
   if (view == drawing_.view && Below(4) == 0) {
     const VYRMathPoint2D center = PointInPlate();
     const VYRMathVector2D major{Between(-20, 20), Between(-20, 20)};
@@ -159,6 +219,8 @@ void Soak::DrawCenterLineOrThread() {
     for (const VYRBaseUnknown_var& element : ListElements()) references.push_back(element);
   }
   const VYRBaseUnknown_var circle = Below(12) == 0 ? nullptr : Pick(references).value_or(nullptr);
+  // An axis line gives a direction, but no circle.
+  for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) references.push_back(axis);
   const VYRBaseUnknown_var direction = Below(2) == 0 ? nullptr : Pick(references).value_or(nullptr);
   const VYRIDrwAnnotationFactory_var factory(view);
   // The quadrant runs from 0 to 3; the others must be refused or brought into range.
@@ -211,6 +273,7 @@ void Soak::ChangeCenterLineOrThread() {
   }
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
+  for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) directions.push_back(axis);
   if (Below(6) == 0) directions = ListElements();
   VYRBaseUnknown_var direction = Below(4) == 0 ? nullptr : Pick(directions).value_or(nullptr);
   // A line keeps a generated item through a connector of its own, as its factory gives it one: the item itself goes
@@ -395,13 +458,25 @@ void Soak::GiveDittoALeader() {
   // The leaders share their list with the free arrows, each of which the count reports as no leader.
   ExpectReported(kNotALeader);
   if (count > 0 && Below(3) == 0) {
+    if (Below(4) == 0) {
+      // By its number, a ditto says that it cannot take a leader off, and keeps it.
+      withLeader->RemoveLeader(Below(count + 2));
+      ExpectReported("Not yet implemented");
+      Expect(withLeader->GetLeaderCount() == count, "a ditto lost a leader that it said that it could not remove");
+      ExpectReported(kNotALeader);
+      return Refused(E_NOTIMPL);
+    }
     const VYRIDrwLeader_var leader = withLeader->GetLeader(1 + Below(count + 1));
     ExpectReported(kNotALeader);
     if (!leader) return Refused(E_INVALIDARG);
     return withLeader->RemoveLeader(leader);
   }
   const VYRMathPoint2D tip = PointInPlate();
-  const int anchor = 1 + Below(10);
+  // Of the points that the ditto offers, and now and then one beyond them.
+  std::vector<VYRMathPoint2D> anchors;
+  VYRRawCollint flags;
+  withLeader->GetAnchorPoints(anchors, flags);
+  const int anchor = 1 + Below(static_cast<int>(anchors.size()) + 1);
   const VYRIDrwLeader_var leader =
       VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(anchor, OddOr(tip.x), tip.y, HeadSymbol::kFilled);
   if (!leader) return Refused(E_INVALIDARG);
@@ -485,27 +560,33 @@ void Soak::LendConstructionLines() {
 
 // Through the constraint factories of a view, on its own elements and now and then on another view's.
 void Soak::Constrain() {
-  const VYRIView_var view = Below(3) == 0 ? top_->view : drawing_.view;
-  // A constraint of generated geometry ties it to drawn geometry of its view.
-  if (view == top_->view && view->GetSketch()->GetComponents<VYRI2DCurve>().Size() == 0) {
+  const VYRIView_var view = Below(2) == 0 ? GeneratedViewOr(flange_->view) : drawing_.view;
+  // A constraint of generated geometry ties it to drawn geometry of its view, which mostly comes first.
+  const bool isGenerated = view != drawing_.view;
+  if (isGenerated && view->GetSketch()->GetComponents<VYRI2DCurve>().Size() == 0) {
     drawing_.Circle({25, 30}, Between(4, 12), view->GetSketch());
   }
   std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(view);
   if (Below(5) == 0) {
     for (const VYRBaseUnknown_var& element : ListElements()) elements.push_back(element);
   }
+  std::vector<VYRBaseUnknown_var> drawn;
+  for (const VYRI2DCurve_var& curve : view->GetSketch()->GetComponents<VYRI2DCurve>()) drawn.emplace_back(curve);
   // Half of them concentric circles, which both factories take, drawn or generated.
   const bool concentric = Below(2) == 0;
-  if (concentric)
-    std::erase_if(elements, [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); });
-  const auto pickOne = [&]() -> VYRPickedElement {
+  if (concentric) {
+    const auto isNoCircle = [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); };
+    std::erase_if(elements, isNoCircle);
+    std::erase_if(drawn, isNoCircle);
+  }
+  const auto pickOne = [&](const std::vector<VYRBaseUnknown_var>& from) -> VYRPickedElement {
     if (!concentric && Below(6) == 0) return {};
     const VYRMathPoint2D point = PointInPlate();
-    return {Pick(elements).value_or(nullptr), Below(2) == 0 ? std::optional(point) : std::nullopt};
+    return {Pick(from).value_or(nullptr), Below(2) == 0 ? std::optional(point) : std::nullopt};
   };
-  const VYRPickedElement first = pickOne();
-  const VYRPickedElement second = pickOne();
-  const VYRPickedElement third = Below(3) == 0 && !concentric ? pickOne() : VYRPickedElement{};
+  const VYRPickedElement first = pickOne(isGenerated && Below(3) != 0 ? drawn : elements);
+  const VYRPickedElement second = pickOne(elements);
+  const VYRPickedElement third = Below(3) == 0 && !concentric ? pickOne(elements) : VYRPickedElement{};
   const VYRCstElements standard{first.element, second.element, third.element};
   const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
   const auto type = concentric ? ConstraintType::kConcentric : static_cast<ConstraintType>(Below(13));
@@ -543,7 +624,139 @@ void Soak::DimensionDressUpLine() {
   Refused(VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, dimension));
 }
 
+// Copies a line onto what a user drops it on: a view, a sheet, the drawing, or a circle, a point, an ellipse or a
+// generated item, on which it rests from then on. A line that finds no place there deletes itself and leaves nothing.
+void Soak::PasteLineOnto() {
+  const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
+  if (!line) return;
+  const VYRIView_var view = Below(2) == 0 ? ViewOf(*line) : *Pick(Views());
+  if (!view) return Refused(E_FAIL);
+  std::vector<VYRBaseUnknown_var> targets = ListCurvesOf(view);
+  for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) targets.emplace_back(point);
+  targets.emplace_back(view);
+  targets.emplace_back(drawing_.sheet);
+  targets.emplace_back(drawing_.drawing);
+  // Now and then an element that takes no line: a text, a dimension, another line.
+  if (Below(6) == 0) targets = ListElements();
+  const VYRBaseUnknown_var target = *Pick(targets);
+  const int features = CountFeatures();
+  const VYRListValVYRBaseUnknown_var copies = VYRDrwCopyAndPaste({*line}, target);
+  if (copies.Size() == 0) {
+    Expect(CountFeatures() == features, "a pasted line that found no place left features behind");
+    return Refused(E_FAIL);
+  }
+  Expect(copies.Size() == 1 && ViewOf(copies[1]), "a pasted line lies in no view");
+}
+
+// Curves projected into the plate's view, with lines on them, and their isolation, which cuts them from what they were
+// projected from and frees the lines that rest on them. A curve that was drawn has nothing to isolate.
+void Soak::IsolateProjection() {
+  const VYRIView_var& plate = drawing_.view;
+  // The public interface may have removed it.
+  if (plate->IsNull()) return Refused(E_FAIL);
+  std::vector<VYRBaseUnknown_var> projected;
+  for (const VYRI2DCurve_var& curve : plate->GetSketch()->GetComponents<VYRI2DCurve>()) {
+    if (curve->Answers<VYRI2DImportedGeometry>()) projected.emplace_back(curve);
+  }
+  if (projected.size() < kMostProjections && Below(2) == 0) {
+    const VYRI2DWFFactory_var pen(plate);
+    const VYRIDrwAnnotationFactory_var factory(plate);
+    const VYRMathPoint2D at = PointInPlate();
+    const VYRBaseUnknown_var other = Pick(projected).value_or(nullptr);
+    // What the curve was projected from is none of the lines' concern.
+    if (Below(2) == 0) {
+      const VYRBaseUnknown_var circle = pen->CreateImportedCurve(VYRCurve2D::Circle(at, Between(1, 10)), nullptr);
+      const bool made = Below(2) == 0 ? bool(factory->CreateCenterLine(circle, other))
+                                      : bool(factory->CreateThread(circle, other, ThreadType::kOutside, Below(4)));
+      if (!made) Refused(E_FAIL);
+      return;
+    }
+    const VYRMathPoint2D end = at + VYRMathVector2D{Between(5, 20), Between(-20, 20)};
+    const VYRBaseUnknown_var line = pen->CreateImportedCurve(VYRCurve2D::Line(at, end), nullptr);
+    if (!factory->CreateAxisLine(line, other.Answers<IDMLine2D>() ? other : nullptr)) Refused(E_FAIL);
+    return;
+  }
+  std::vector<VYRBaseUnknown_var> isolable = projected;
+  if (Below(5) == 0) isolable = ListCurvesOf(plate);
+  const std::optional<VYRBaseUnknown_var> curve = Pick(isolable);
+  if (!curve) return;
+  const VYRIIsolate_var isolated(*curve);
+  if (!isolated) return Refused(E_NOINTERFACE);
+  // The view tells its own lines; one that was pointed at a curve of another view hears nothing.
+  std::vector<VYRBaseUnknown_var> resting;
+  for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+    if (ViewOf(line) == plate && RestsOn(line, *curve)) resting.push_back(line);
+  }
+  Refused(isolated->Isolate());
+  for (const VYRBaseUnknown_var& line : resting) {
+    Expect(line->IsNull() || !RestsOn(line, *curve), "a line still rests on isolated geometry");
+  }
+}
+
+// The part changes under the two views of the flange, which make, hide and show again their dress-up: bolt holes come
+// and go, the bore widens or narrows, the hub's thread changes its diameter, now and then to one that is negative or
+// not finite, which the part refuses.
+void Soak::ReworkFlange() {
+  if (Below(3) == 0) {
+    const double diameter = OddOr(Between(40, 56));
+    const HRESULT set = VYRIPrtTechResThread_var(hubThread_)->SetDiameter(diameter);
+    if (diameter >= 0 && std::isfinite(diameter)) {
+      Refused(set);
+    } else {
+      ExpectStatus(set, E_INVALIDARG, "SetDiameter");
+    }
+  } else {
+    const double bore = Between(12, 18);
+    const VYRIBasicTool_var tool = flange_->Tool();
+    Refused(tool->SetBody(Flange(bore, 1 + Below(4)).Build(tool->GetBody()->GetId())));
+  }
+  // The public interface may have removed a view.
+  for (const GeneratedView* generated : {&*flange_, &*flangeSide_}) {
+    if (!generated->view->IsNull()) Refused(VYRISpecObject_var(generated->view)->Update());
+  }
+}
+
+// As the update of the document does, on a component or a ditto. It brings their display up to date and changes
+// nothing in the store, so no failing edit has it.
+void Soak::UpdateComponent() {
+  std::vector<VYRBaseUnknown_var> details = ListComponents();
+  for (const VYRBaseUnknown_var& ditto : ListDittos()) details.push_back(ditto);
+  if (const std::optional<VYRBaseUnknown_var> detail = Pick(details)) Refused(VYRISpecObject_var(*detail)->Update());
+}
+
 // What the edits pick from.
+
+// A user hides a dimension or a text, and the workbench, once a view has changed, asks its dress-up to show again the
+// hidden dimensions that have no reason to hide, with the texts tied to them. It never hides anything.
+void Soak::MediateDressUp() {
+  const VYRIView_var view = *Pick(Views());
+  const VYRIDrwDressUp_var dressUp = view->GetDressUp();
+  if (!dressUp) return Refused(E_FAIL);
+  // As the workbench reads them, dimension systems included.
+  VYRListValVYRBaseUnknown_var dimensions;
+  VYRListValVYRBaseUnknown_var texts;
+  if (FAILED(dressUp->GetDimensionList(dimensions)) || FAILED(dressUp->GetTextList(texts))) return Refused(E_FAIL);
+  std::vector<VYRBaseUnknown_var> annotations(dimensions.begin(), dimensions.end());
+  annotations.insert(annotations.end(), texts.begin(), texts.end());
+  if (const std::optional<VYRBaseUnknown_var> hidden = Pick(annotations); hidden && Below(3) != 0) {
+    VYRVisPropertiesValues values;
+    values.SetShow(ShowMode::kHidden);
+    Refused(VYRIVisProperties_var(*hidden)->SetPropertiesAtt(values, VisPropertyType::kShow, VisGeometryType::kWhole));
+  }
+  const auto isShown = [](const VYRBaseUnknown_var& annotation) {
+    const VYRILineicGraphicProperties_var properties(annotation);
+    return properties && properties->GetShowMode() == ShowMode::kShown;
+  };
+  std::vector<VYRBaseUnknown_var> shown;
+  std::ranges::copy_if(annotations, std::back_inserter(shown), isShown);
+  Refused(VYRIDrwDressUpMediator_var(dressUp)->MediateDressUpVisibility());
+  Expect(std::ranges::all_of(shown, isShown), "the mediation of a dress-up hid an annotation");
+}
+
+// The top view of the block, or now and then a view of the flange unless the public interface removed it.
+VYRIView_var Soak::GeneratedViewOr(const VYRIView_var& flangeView) {
+  return Below(3) == 0 && !flangeView->IsNull() ? flangeView : top_->view;
+}
 
 // Every kind of reference that an annotation of the view can rest on: its 2D geometry or generated items, its
 // dimensions, callouts, annotations and lines, and now and then a selection of a curve or a connector to a generated
@@ -602,7 +815,7 @@ std::vector<VYRBaseUnknown_var> Soak::ListDressUpLines() const {
 std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) const {
   std::vector<VYRBaseUnknown_var> curves;
   for (const VYRI2DCurve_var& curve : view->GetSketch()->GetComponents<VYRI2DCurve>()) curves.emplace_back(curve);
-  for (const GeneratedView* generated : {&*top_, &*section_, &*detail_}) {
+  for (const GeneratedView* generated : {&*top_, &*section_, &*detail_, &*flange_, &*flangeSide_}) {
     if (generated->view != view) continue;
     for (const VYRIDrawItem_var& item : generated->hlr->GetItems()) curves.emplace_back(item);
   }

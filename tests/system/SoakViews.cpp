@@ -15,15 +15,19 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/features/links/VYRIExternalLink.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
+#include "host/sketch/features/VYRSketchExt.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/sketch/interfaces/VYRISketch.h"
 #include "host/solid/geometry/VYRGeometry.h"
 #include "host/system/VYRError.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
+#include "orvane/views/profiles/VYRDftGenModelToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/Snapshot.h"
 #include "tests/system/Soak.h"
@@ -41,6 +45,9 @@ constexpr int kBadOneIn = 4;
 
 // The planes from which a new view may look at the part.
 const std::array kPlanes{kTopView, kFrontView, kRightView, kIsometricView};
+
+// Which of the part's sketches has an oblique step.
+constexpr int kObliqueSketch = 2;
 
 // The style of each kind of callout that the scene adds to the standard, beside its default.
 constexpr const char* kOwnStyle = "Compact";
@@ -89,6 +96,20 @@ void Soak::AddViewScene() {
     style->SetInteger("Profile.LineType", kStyleOccurrence, 4);
   }
   for (const GeneratedView* view : {&*auxiliary_, &*front_, &*top_}) view->Update();
+
+  // Sketches of the part that a section may follow: a straight cut, a stepped one, and one with an oblique step that
+  // only an unfolded section can take.
+  const std::array<std::vector<VYRMathPoint2D>, 3> chains{{
+      {{-20, 30}, {120, 30}},
+      {{-10, 20}, {30, 20}, {30, 40}, {110, 40}},
+      {{-10, 15}, {40, 15}, {60, 45}, {110, 45}},
+  }};
+  for (const std::vector<VYRMathPoint2D>& chain : chains) {
+    const VYRISketch_var sketch = VYRCreateSketch(VYRISpecObject_var(top_->part)->GetFeatContainer());
+    sketch->SetAxisData({0, 0, 10}, VYRMathI, VYRMathJ);
+    VYRI2DWFFactory_var(sketch)->CreateChain(chain, /*closed=*/false);
+    partSketches_.push_back(sketch);
+  }
 }
 
 void Soak::AddFeaturesAside(int features) {
@@ -116,6 +137,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"change a callout's look", &Soak::ChangeCalloutLook, 3},
       {"apply a callout style", &Soak::ApplyCalloutStyle, 2},
       {"embed a view's style", &Soak::EmbedViewStyle, 2},
+      {"read a view's operators and options", &Soak::ReadViewSpec, 2},
   };
 }
 
@@ -226,7 +248,7 @@ void Soak::ShapeView() {
   const VYRMathPoint2D from = PointIn(parent);
   const VYRMathPoint2D to = PointIn(parent);
   const VYRMathVector side = Below(2) == 0 ? VYRMathJ : -VYRMathI;
-  switch (Below(6)) {
+  switch (Below(7)) {
     case 0:
       // A section along a line, or along a circle, which no section can take.
       if (isBad && Below(2) == 0) {
@@ -284,6 +306,23 @@ void Soak::ShapeView() {
       spec->AddBreakView(profile, isBad ? VYRMathVector2D(kNaN, 0) : VYRMathI2D, {first}, afterBreak);
       break;
     }
+    case 5: {
+      // A section that follows a sketch of the part, stepped or unfolded; a stepped one refuses the oblique step
+      // when the view is updated, and the wrong kind of element links nothing.
+      const VYRISpecObject_var line = profile->CreateLine(from, to);
+      const bool unfold = Below(2) == 0;
+      const int followed = Below(static_cast<int>(partSketches_.size()));
+      // A line of the drawing is no sketch: the section is made, and follows nothing.
+      const VYRBaseUnknown_var sketch3D =
+          isBad && Below(2) == 0 ? VYRBaseUnknown_var(line) : VYRBaseUnknown_var(partSketches_[followed]);
+      const int mode = Below(3);
+      if (!unfold && followed == kObliqueSketch && sketch3D != line) expectedRaise_ = "VYRDrwError.Invalid3DProfile";
+      TryBad([&] { return spec->AddSection(profile, unfold, 0, side, parent, mode, sketch3D, nullptr); });
+      if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
+        spec->SetProjectionPlane(driver->ComputeViewPlane());
+      }
+      break;
+    }
     default: {
       // Cut towards the viewer, between two planes square to the view.
       profile->CreateCircle(from, Between(3, 15));
@@ -299,13 +338,14 @@ void Soak::ShapeView() {
     }
   }
   Refused(VYRISpecObject_var(made.view)->Update());
+  Expect(!expectedRaise_, std::string("the view was made without raising ") + (expectedRaise_ ? expectedRaise_ : ""));
 }
 
 void Soak::ChangeViewOptions() {
   const VYRIView_var view = *Pick(GeneratedViews());
   const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
   const bool isBad = IsBad();
-  switch (Below(9)) {
+  switch (Below(12)) {
     case 0: spec->SetHiddenLinesMode(isBad ? -3 : Below(2)); break;
     case 1: TryBad([&] { return spec->SetFilletRep(static_cast<FilletRep>(isBad ? 9 : Below(5))); }); break;
     case 2: {
@@ -334,6 +374,30 @@ void Soak::ChangeViewOptions() {
     }
     case 6: TryBad([&] { return spec->SetLimitBoundingBox(isBad ? BadReal() : Between(0, 5)); }); break;
     case 7: spec->SetWireframeExtractionMode(isBad ? 5 : Below(3)); break;
+    case 8: {
+      // What the wireframe and points of the part look like, and whether the view cuts what the part says.
+      const bool on = Below(2) == 0;
+      switch (Below(4)) {
+        case 0: Refused(spec->Set3DColorInheritance(on)); break;
+        case 1: Refused(spec->Set3DPointsSymbol(isBad ? -1 - Below(100) : Below(10))); break;
+        case 2: spec->Set3DPointExtractionMode(on); break;
+        default: spec->SetUse3DSpec(Below(2));
+      }
+      break;
+    }
+    case 9: {
+      const bool on = Below(2) == 0;
+      Refused(Below(2) == 0 ? spec->SetOcclusionCullingMode(on) : spec->SetHRVparameters(Below(3)));
+      break;
+    }
+    case 10: {
+      // The resolutions with their flags packed, as a stored view holds them.
+      const int flags = Below(8);
+      const double screen = Between(50, 300);
+      const double print = isBad ? BadReal() : Between(100, 600);
+      TryBad([&] { return spec->SetImageDPIPrecision(flags, screen, print); });
+      break;
+    }
     default: TryBad([&] { return spec->InitViewAttributes(); });
   }
   Refused(VYRISpecObject_var(view)->Update());
@@ -344,10 +408,28 @@ void Soak::PlaceView() {
   const VYRIView_var view = *Pick(GeneratedViews());
   const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
   const bool isBad = IsBad();
-  if (Below(2) == 0) {
+  const int choice = Below(6);
+  if (choice < 2) {
     const VYRMathPlane plane = kPlanes[Below(static_cast<int>(kPlanes.size()))];
     spec->SetProjectionPlane(
         isBad ? VYRMathPlane(VYRMathPoint(kNaN, 0, 0), plane.GetFirstDirection(), plane.GetSecondDirection()) : plane);
+  } else if (choice == 2) {
+    // Where the view's 2D origin lies in space; a vector that is not finite is ignored.
+    const double x = Between(-50, 50);
+    const VYRMathVector2D shift{x, isBad ? (Below(2) == 0 ? kNaN : -kInfinity) : Between(-50, 50)};
+    IgnoreIfBad(isBad, [&] { spec->Set2Dto3DVector(shift); });
+  } else if (choice == 3) {
+    // The axis system of another view, copied; what is no feature gives none.
+    std::vector<VYRISpecObject_var> axisSystems;
+    for (const VYRIView_var& other : GeneratedViews()) {
+      VYRISpecObject_var axisSystem;
+      if (other != view && SUCCEEDED(other->GetGenerativeSpec()->GetDrwAxisSysteme(axisSystem))) {
+        axisSystems.push_back(axisSystem);
+      }
+    }
+    const std::optional<VYRISpecObject_var> source = isBad ? std::nullopt : Pick(axisSystems);
+    if (!isBad && !source) return;
+    TryBad([&] { return spec->SetDrwAxisSysteme(source ? VYRBaseUnknown_var(*source) : nullptr); });
   } else {
     const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), isBad ? BadReal() : Between(0, 20)};
     TryBad([&] {
@@ -421,7 +503,9 @@ void Soak::BreakView() {
   Refused(VYRISpecObject_var(*view)->Update());
 }
 
+// Each view in turn, or the repair of the whole sheet that the platform asks of a view after it opens the drawing.
 void Soak::UpdateEveryView() {
+  if (Below(3) == 0) return Refused(VYRDftGenModelToolbox::ComputeSheetRepairing(*Pick(GeneratedViews())));
   for (const VYRIView_var& view : GeneratedViews()) Refused(VYRISpecObject_var(view)->Update());
 }
 
@@ -521,7 +605,11 @@ void Soak::MoveCalloutText() {
   if (!text) return;
   const VYRMathPoint2D at = (*text)->GetPosition();
   const VYRMathPoint2D to{at.x + Between(-10, 10), IsBad() ? BadReal() : at.y + Between(-10, 10)};
-  TryBad([&] { return (*text)->SetPosition(to); });
+  // A setter only stores; the move is done once the text is built, as a user's move is.
+  TryBad([&] {
+    const HRESULT status = (*text)->SetPosition(to);
+    return SUCCEEDED(status) ? VYRISpecObject_var(*text)->Build() : status;
+  });
 }
 
 void Soak::ChangeCalloutLook() {
@@ -576,11 +664,184 @@ void Soak::EmbedViewStyle() {
   const std::optional<VYRIView_var> view = Pick(GeneratedViews());
   if (!view) return;
   const VYRIHlrView_var hlrView = VYRGetHlrView(*view);
-  if (Below(2) == 0) {
+  // The styles that the chooser offers, of the drawing and shipped, and those that the drawing holds.
+  VYRListValVYRUnicodeString styles;
+  Refused(VYRDftGVSPrivateServices::GetUsableStyles(styles, drawing_.document));
+  Refused(VYRDftGVSPrivateServices::GetGVSListRTV(styles));
+  Refused(VYRDftGVSPrivateServices::GetEmbeddedStylesList(drawing_.document, styles));
+  const int choice = Below(5);
+  if (choice == 0) {
+    // Lets go of every embedded style that no view uses.
+    return TryBad([&] { return VYRDftGVSPrivateServices::CleanEmbedDrawing(IsBad() ? nullptr : drawing_.document); });
+  }
+  if (choice < 3) {
     Refused(hlrView->SetStyleName(kDefaultGenerativeStyle));
     return Refused(VYRDftGVSPrivateServices::ForceStyleEmbed(drawing_.document, kDefaultGenerativeStyle));
   }
   const VYRUnicodeString style = IsBad() ? VYRUnicodeString() : VYRUnicodeString(kDefaultGenerativeStyle);
   TryBad([&] { return VYRDftGVSPrivateServices::RemoveUnusedEmbed(drawing_.document, style, hlrView); });
   Refused(hlrView->SetStyleName(""));
+}
+
+// What a platform reads of a view through its generative interface, of its operators and of its callouts, which must
+// change nothing.
+void Soak::ReadViewSpec() {
+  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const VYRIView_var view = *Pick(GeneratedViews());
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+
+  spec->GetProjectionPlane();
+  spec->Get2Dto3DVector();
+  VYRBaseUnknown_var product;
+  VYRBaseUnknown_var axisSystem;
+  VYRMathPoint origin;
+  Refused(spec->GetAxisSysteme(product, axisSystem));
+  Refused(spec->GetAxisSystemeOrigin(origin));
+
+  FilletRep fillets = FilletRep::kBoundaries;
+  RepresentationMode representation = RepresentationMode::kExact;
+  bool fromView = false;
+  bool on = false;
+  int number = 0;
+  int other = 0;
+  double real = 0;
+  double otherReal = 0;
+  Refused(spec->GetFilletRep(fillets, &fromView));
+  Refused(spec->GetDressUpGeneration(kDressUpKinds[Below(3)], on, &fromView));
+  spec->GetHiddenLinesMode(&fromView);
+  spec->GetUse3DSpec(&fromView);
+  spec->GetWireframeExtractionMode(&fromView);
+  spec->Get3DPointExtractionMode(&fromView);
+  Refused(spec->Get3DColorInheritance(on, &fromView));
+  Refused(spec->Get3DPointsSymbol(number, &fromView));
+  Refused(spec->GetRepresentationMode(representation));
+  Refused(spec->GetImageMode(number, &on));
+  Refused(spec->GetImageDPIPrecision(number, other, real, otherReal));
+  Refused(spec->GetImageDPIPrecision(number, real, otherReal));
+  Refused(spec->GetOcclusionCullingMode(on));
+  Refused(spec->GetLimitBoundingBox(real));
+  Refused(spec->GetHRVparameters(number));
+
+  spec->GetSectionNumber();
+  spec->GetProjectionNumber();
+  spec->GetClippingNumber();
+  spec->GetBreakOutFeatureList();
+  std::vector<VYRMathPoint> points;
+  std::vector<VYRMathPoint2D> points2D;
+  VYRMathVector direction;
+  VYRMathVector2D direction2D;
+  VYRMathPoint center;
+  bool unfold = false;
+  std::array<VYRMathPoint, 2> ends;
+  VYRISketch_var sketch;
+  VYRListValVYRISpecObject_var firstCurves;
+  VYRListValVYRISpecObject_var secondCurves;
+  VYRList<double> shiftsBefore;
+  VYRList<double> shiftsAfter;
+  VYRIDrwCalloutAccess_var originCallout;
+  spec->GetSection(points, unfold, direction);
+  Refused(spec->GetSectionProfile(points2D, unfold, direction));
+  spec->GetSectionType();
+  Refused(spec->GetProjectionProfile(ends, direction));
+  Refused(spec->GetDetailProfile(on, points2D, real));
+  spec->GetClipping(center, real, direction);
+  spec->GetClipping(sketch, direction);
+  spec->GetBreakView(direction2D);
+  Refused(spec->GetBreakViewInfo(direction2D, firstCurves, secondCurves, shiftsBefore, shiftsAfter));
+  Refused(spec->GetOriginCallout(originCallout));
+
+  if (const std::optional<VYRISpecObject_var> viewOperator = Pick(spec->GetOperatorList().Items())) {
+    ReadOperator(*viewOperator);
+  }
+  for (const VYRIDrwLineCallout_var callout : view->GetCallouts()) {
+    if (callout) callout->GetArrowPosition();
+  }
+  AskToolboxAbout(view);
+  if (before) ExpectSame(*before, "after the reads of a view");
+}
+
+// What the platform's commands ask before they offer themselves on a view: where its detail lies, how its profile
+// turns it, whether its plane may change, which views follow it, and whether a profile would do.
+void Soak::AskToolboxAbout(const VYRIView_var& view) {
+  using Toolbox = VYRDftGenModelToolbox;
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  bool enabled = false;
+  double angle = 0;
+  VYRListValVYRISpecObject_var linked;
+  Refused(Toolbox::IsInsideClipping(view, PointIn(view)));
+  Toolbox::FindDetailBE(spec);
+  Refused(Toolbox::GetOrientationAccordingToProfile(view, angle));
+  Refused(Toolbox::ChangeProjectionPlaneEnabled(spec, enabled));
+  Refused(Toolbox::GetViewsLinkedByPosition(spec, linked));
+  if (const std::optional<VYRIDrwCallout_var> callout = Pick(ListCallouts())) {
+    VYRIView_var shaped;
+    Refused(Toolbox::GetResultingView(*callout, shaped));
+  }
+
+  // A profile of the view's operators, of a new detail, or a sketch of the part, as each kind of operator takes it.
+  std::vector<VYRISketch_var> sketches(partSketches_);
+  for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
+    if (const VYRISection_var section = viewOperator) sketches.push_back(section->GetSketch());
+    if (const VYRIDetail_var detail = viewOperator) sketches.push_back(detail->GetSketch());
+    if (const VYRIDrwBreakView_var breakView = viewOperator) sketches.push_back(breakView->GetSketchSupport());
+  }
+  const VYRISketch_var sketch = *Pick(sketches);
+  if (!sketch) return;
+  const bool isOfThePart = std::ranges::find(partSketches_, sketch) != partSketches_.end();
+  const auto provenance = isOfThePart ? VYRDftProfileProvenance::k3DSketch : VYRDftProfileProvenance::kDraftingSketch;
+  const auto type = static_cast<VYRDftProfileType>(Below(3));
+  auto diagnosis = VYRDftSketchAnalysisDiagnosis::kAnalysisFailed;
+  Refused(Toolbox::AnalyzeSketch(sketch, provenance, type, diagnosis));
+  Refused(Toolbox::DetectCrossings(sketch, sketch->GetComponents<VYRI2DWFGeometry>(), diagnosis));
+  if (isOfThePart) return;
+  std::optional<VYRMathTransformation2D> translation;
+  std::optional<bool> intersects;
+  const bool toBroken = Below(2) == 0;
+  Refused(Toolbox::CheckDetailProfileBesidesBroken(view, sketch, translation, toBroken));
+  Refused(Toolbox::DetailProfileIntersectsBroken(view, sketch, intersects, !toBroken));
+}
+
+void Soak::ReadOperator(const VYRISpecObject_var& viewOperator) {
+  VYRMathVector direction;
+  if (const VYRISection_var section = viewOperator) {
+    std::vector<VYRMathPoint> points;
+    bool unfold = false;
+    VYRListValVYRISpecObject_var elements;
+    VYRISpecObject_var link;
+    section->GetProfileCoordinates();
+    section->GetProfilePoints(points, unfold, direction);
+    section->GetType();
+    section->GetVersion();
+    Refused(section->Get3DList(elements));
+    Refused(section->AcceptFeature(viewOperator));
+    Refused(section->QueryLinkTo3DSketch(link));
+    if (const VYRISketch_var profile = section->GetSketch()) {
+      VYRMathTransformation unfolding;
+      const std::optional<VYRI2DCurve_var> line = Pick(profile->GetComponents<VYRI2DCurve>().Items());
+      Refused(section->GetUnfoldTransformation(line ? VYRBaseUnknown_var(*line) : nullptr, unfolding));
+    }
+  }
+  if (const VYRIDetail_var detail = viewOperator) {
+    detail->GetProfileNormal();
+    Refused(detail->IsClipping());
+  }
+  if (const VYRIDftGenBreakOut_var breakOut = viewOperator) {
+    VYRISketch_var profile;
+    VYRMathPlane first;
+    VYRMathPlane second;
+    Refused(breakOut->GetSketch(profile));
+    Refused(breakOut->GetPlanes(first, second));
+    Refused(breakOut->GetDirection(direction));
+  }
+  // A section that follows a sketch of the part shows its link as the platform lists it.
+  if (const VYRIExternalLink_var link = viewOperator) {
+    VYRBaseUnknown_var end;
+    VYRUnicodeString name;
+    int state = 0;
+    Refused(link->GetLinkContext(end));
+    Refused(link->GetLinkSource(end));
+    Refused(link->GetLinkTarget(end));
+    Refused(link->GetLinkName(name));
+    Refused(link->GetLinkState(state));
+  }
 }

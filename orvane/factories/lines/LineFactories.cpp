@@ -1,6 +1,7 @@
 #include "orvane/factories/lines/LineFactories.h"
 
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRITechResults.h"
@@ -17,6 +18,14 @@ ReferenceGeometry GetDataOf(ElementDataKind kind, const VYRBaseUnknown_var& elem
   ReferenceGeometry data;
   Services::GetDatas(kind, element, data);
   return data;
+}
+
+// The direction that a line keeps: its real reference, or the element itself. A generated item lives only until the
+// next generation of its view, and no undo brings back a link to one that is gone, so one that no connector holds is
+// left out.
+VYRISpecObject_var DirectionToKeep(const VYRISpecObject_var& reference, const VYRBaseUnknown_var& direction) {
+  if (reference) return reference;
+  return direction.Answers<VYRIDrawItem>() ? nullptr : VYRISpecObject_var(direction);
 }
 
 // A connector stands for a whole cell, which can resolve to other items than those that were selected.
@@ -119,7 +128,7 @@ VYRIDrwCenterLine_var VYRDrwCenterLineFactory::CreateCenterLineFromReferences(co
   const bool isAssociative = center.isAssociative && guide.isAssociative;
   if (isAssociative) {
     line->AddReference(center.reference);
-    line->SetDirectionReference(guide.reference ? guide.reference : VYRISpecObject_var(direction));
+    line->SetDirectionReference(DirectionToKeep(guide.reference, direction));
   }
   const ReferenceGeometry data = GetDataOf(ElementDataKind::kCenter, circle);
   if (!isAssociative || ReleaseIfStrayed(line, data)) {
@@ -161,7 +170,7 @@ VYRIDrwThread_var VYRDrwThreadFactory::CreateThreadFromReferences(const VYRBaseU
   if (isAssociative) {
     thread->AddReference(center.reference);
     if (center.reference && !isOnResult) thread->AddReference(support);
-    thread->SetDirectionReference(guide.reference ? guide.reference : VYRISpecObject_var(direction));
+    thread->SetDirectionReference(DirectionToKeep(guide.reference, direction));
   }
   const ReferenceGeometry data = GetDataOf(ElementDataKind::kCenter, circle);
   if (!isAssociative || ReleaseIfStrayed(thread, data)) {

@@ -2,6 +2,7 @@
 // is centred on what the last view of that chain shows.
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -135,6 +136,8 @@ class Placement {
 }  // namespace
 
 void VYRGenerSpec::Set2Dto3DVector(const VYRMathVector2D& vector) {
+  // A shift that is not finite would place everything that the view shows nowhere; the view keeps the one it has.
+  if (!std::isfinite(vector.x) || !std::isfinite(vector.y)) return;
   const VYRISpecAttrAccess_var attributes(this);
   attributes->SetDouble(Keys::GetKeyViewvector2Dx(), vector.x);
   attributes->SetDouble(Keys::GetKeyViewvector2Dy(), vector.y);

@@ -97,8 +97,8 @@ HRESULT VYRSectionSpecObjectExt::Build() {
   }
   StoreViewingSide(section, profile, viewingDirection);
 
-  const VYRListValVYRISpecObject_var callouts = ListCalloutsOf(section, section->GetCalloutView());
-  if (!callouts.IsEmpty()) callouts[1]->Build();
+  // Every callout of the section draws the profile just rewritten, not only the first, which alone would be rebuilt.
+  for (const VYRISpecObject_var& callout : ListCalloutsOf(section, section->GetCalloutView())) callout->Build();
   return S_OK;
 }
 

@@ -159,6 +159,18 @@ TEST_F(LinesOnSolids, AThreadIsRefusedOnAHoleThatIsKnownToBePlain) {
   EXPECT_EQ(CountConnectors(), 1);
 }
 
+// An item lives only until the next generation of its view, and no undo brings back a link to one that is gone.
+TEST_F(LinesOnSolids, AThreadKeepsNoItemThatItCouldNotConnectAsItsDirection) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const VYRIDrawItem_var item = top.ItemOf("Hole");
+  // The view is out of date until it is updated, so its items lead to no face.
+  top.Tool()->SetBody(Plate(5).Build(top.Body()->GetId()));
+  const VYRIDrwThread_var thread = VYRIDrwAnnotationFactory_var(view)->CreateThread(
+      VYRI2DWFFactory_var(view)->CreateCircle({60, 10}, 3), item, ThreadType::kOutside, 1);
+  ASSERT_NE(thread, nullptr);
+  EXPECT_EQ(thread->GetDirectionReference(), nullptr);
+}
+
 TEST_F(LinesOnSolids, AThreadFindsItsFaceInAThreadableListAndIsDashedWhenHidden) {
   const GeneratedView bottom(view, BlockWithHoles(), kBottomView);
   const VYRISpecObject_var list = bottom.Tool()->AddThreadFeature({{"Through", 18, 1}, {"Blind", 12, 1}});

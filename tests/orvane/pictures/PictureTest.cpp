@@ -77,6 +77,19 @@ TEST_F(Picture, IsNotMadeFromNoImageOrOneThatCannotBeStored) {
   EXPECT_EQ(container->ListMembersOfType("DrwPicture").Size(), 0);
 }
 
+TEST_F(Picture, IsNotMadeAtAPlaceThatIsNotFinite) {
+  const auto image = VYRMake<VYRVectorImage>(20, 10);
+  const VYRIDrwAnnotationFactory_var factory(view);
+  VYRIDrwPicture_var picture;
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(factory->CreatePixelPicture(MakeSampleImage(4, 4), bad, 0, picture, true), E_FAIL) << bad;
+    EXPECT_EQ(factory->CreateVectorPicture(image, 0, bad, picture), E_FAIL) << bad;
+  }
+  EXPECT_EQ(container->ListMembersOfType("DrwPicture").Size(), 0);
+  EXPECT_EQ(factory->CreateVectorPicture(image, -1e300, 0, picture), S_OK) << "a place far off is taken";
+}
+
 TEST_F(Picture, CornersFollowCropsAndRefuseThoseThatLeaveNothing) {
   const auto picture = AddPicture();
   picture->SetCrops(10, 5, 20, 30);

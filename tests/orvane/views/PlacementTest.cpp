@@ -1,5 +1,7 @@
 // Where a view lies in space and on its sheet, and the options of its image.
 
+#include <limits>
+
 #include "host/annotation/VYRDrwTextFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -106,6 +108,20 @@ TEST_F(Placement, AnAxisSystemGivesTheOriginAndCanBeCopiedToAnotherDrawing) {
   document->Close();
   EXPECT_EQ(other.view->GetGenerativeSpec()->GetAxisSystemeOrigin(origin), S_OK);
   EXPECT_THAT(origin, IsNear3D(3, 4, 5));
+}
+
+TEST_F(Placement, KeepsItsVectorWhenGivenOneThatIsNotFinite) {
+  spec->Set2Dto3DVector({1, 2});
+  const std::string before = Snapshot(view);
+  for (const VYRMathVector2D& vector : {VYRMathVector2D(std::numeric_limits<double>::quiet_NaN(), 0),
+                                        VYRMathVector2D(0, std::numeric_limits<double>::infinity()),
+                                        VYRMathVector2D(-std::numeric_limits<double>::infinity(), 3)}) {
+    spec->Set2Dto3DVector(vector);
+    EXPECT_EQ(Snapshot(view), before);
+  }
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(1, 2));
+  spec->Set2Dto3DVector({-1e300, 4});
+  EXPECT_THAT(spec->Get2Dto3DVector(), IsNear(-1e300, 4));
 }
 
 TEST_F(Placement, IsCentredOnThePartOfTheLastViewOfTheChain) {
