@@ -238,6 +238,7 @@ class Soak {
   void ReaimOrientation();
   void IsolateAttachment();
   void ChangeAttachedReference();
+  void ReadReference();
   VYRMathPoint2D PointNear(const VYRIView_var& view);
   VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
   void ExpectReferenceNotes();

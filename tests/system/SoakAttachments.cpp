@@ -139,6 +139,7 @@ std::vector<Soak::Edit> Soak::AttachmentEdits() {
       {"re-aim an orientation", &Soak::ReaimOrientation, 2},
       {"isolate an attachment", &Soak::IsolateAttachment, 1},
       {"change what a text rests on", &Soak::ChangeAttachedReference, 2},
+      {"read what a reference offers", &Soak::ReadReference, 2},
   };
 }
 
@@ -502,6 +503,8 @@ void Soak::ChangeAttachedReference() {
     Refused(status);
     ExpectReferenceNotes();
     ExpectReported("[File: VYRDrwAssociativeOrientation");
+    // A detail callout hands over the curve of its profile nearest to the point, and reports a missing one.
+    ExpectReported("[File: VYRDrwAssociativeObjectConnectors.cpp");
     return Refused(VYRISpecObject_var(*annotation)->Build());
   }
   const VYRIDrwAssociativePosition_var position = annotation->get()->GetAssociativePosition();
@@ -541,4 +544,52 @@ void Soak::ChangeAttachedReference() {
   Refused(status);
   ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
   Refused(VYRISpecObject_var(*annotation)->Build());
+}
+
+// What a platform reads of a reference while the user places an annotation on it: the points that it snaps to, the
+// hole or thread behind it, where it proposes a note, the data that an anchor would keep and the direction that it
+// gives. Now and then at a point that is not finite. Reading changes nothing.
+void Soak::ReadReference() {
+  const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
+  std::vector<VYRBaseUnknown_var> references = ListAttachable(view);
+  for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) references.emplace_back(point);
+  const VYRBaseUnknown_var reference = PickOfAnyKind(references);
+  if (!reference) return;
+  const VYRMathPoint2D near = PointNear(view);
+  const VYRMathPoint2D at{OddOr(near.x), near.y};
+  const auto mode = static_cast<VYRAssProjectingMode>(Below(10));
+  const auto behavior = static_cast<VYRAssPositioningBehavior>(Below(2));
+  ExpectNoChange(
+      [&] {
+        if (const VYRIDrwMarkupable_var markupable = reference) {
+          std::vector<VYRMathPoint2D> hotPoints;
+          Refused(markupable->GetHotPoints(hotPoints));
+          Refused(markupable->ComputeHotPoints(kCurrentAssociativeVersion, hotPoints));
+          VYRBaseUnknown_var techno;
+          Refused(markupable->GetTechnoObject(techno));
+          VYRMathPoint2D text;
+          VYRMathPoint2D leader;
+          Refused(markupable->GetTextAndLeaderPositions(&text, Below(2) == 0 ? &leader : nullptr, &at));
+          VYRMathPoint2D local;
+          double shift = 0;
+          double delta = 0;
+          if (SUCCEEDED(markupable->ComputeReferenceData(local, shift, delta, at, behavior, mode, Below(2) == 0,
+                                                         kCurrentAssociativeVersion))) {
+            VYRMathPoint2D back;
+            Refused(markupable->ComputeViewPointFromReferenceData(back, local, shift, delta, behavior, mode,
+                                                                  kCurrentAssociativeVersion));
+          }
+        }
+        if (const VYRIDrwOrientable_var orientable = reference) {
+          std::vector<VYRMathPoint2D> points;
+          std::vector<VYRMathDirection2D> directions;
+          orientable->ComputeDirections(at, Below(2) == 0 ? 90.0 : Between(-180, 180), points, directions, mode,
+                                        kCurrentAssociativeVersion);
+          orientable->ComputeDirectionThroughPoint(at, Between(-3, 3), points, directions);
+          orientable->ComputeDirectionAtAngle(Between(-3, 3), points, directions);
+        }
+        return true;
+      },
+      "after reading a reference");
+  ExpectReferenceNotes();
 }

@@ -1,6 +1,7 @@
 // The soak's edits of area fills: fills of generated views, of closed curves of every shape and of islands, fills
 // painted, named and stored in a style, and fills pasted onto a curve.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/graphics/visu/VYRPathElement.h"
 #include "host/graphics/visu/VYRVisPropertiesValues.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
@@ -37,8 +39,9 @@ using Map = VYRMathTransformation2D;
 // Past the seven line types of an exploded hatching.
 constexpr int kLineTypesOffered = 9;
 constexpr int kLastHatchLineType = 7;
-// Beyond fifty curves the search for a closed area preselects them; a hole shows its two rims.
-constexpr int kHolesOfThePerforatedPlate = 22;
+// Beyond fifty curves the search for a closed area preselects them. Of the two rims of a hole, the hidden one bounds
+// nothing.
+constexpr int kHolesOfThePerforatedPlate = 49;
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double kEndless = std::numeric_limits<double>::infinity();
@@ -69,8 +72,8 @@ bool HasPieceWithoutCurve(const VYRIDrwAreaFill_var& fill) {
 
 std::vector<Soak::Edit> Soak::FillEdits() {
   return {
-      {"fill a generated area", &Soak::FillGeneratedArea, 3},
-      {"fill a closed curve", &Soak::FillClosedCurve, 3},
+      {"fill a generated area", &Soak::FillGeneratedArea, 2},
+      {"fill a closed curve", &Soak::FillClosedCurve, 1},
       {"paint or name a fill", &Soak::PaintFill, 2},
       {"keep a fill's pattern in a style", &Soak::StyleFill, 1},
       {"paste a fill onto a curve", &Soak::PasteFillOntoCurve, 1},
@@ -109,9 +112,9 @@ void Soak::AddFillScene() {
 // first, so that the boundary mixes the two, and the fill rests on copies of the generated pieces. With many items the
 // search preselects them.
 void Soak::FillGeneratedArea() {
-  const std::array<const GeneratedView*, 7> generated{&*top_,   &*section_,  &*detail_,    &*auxiliary_,
-                                                      &*front_, &*exploded_, &*perforated_};
-  const GeneratedView& shown = *generated[Below(static_cast<int>(generated.size()))];
+  const std::array<const GeneratedView*, 6> generated{&*top_,       &*section_, &*detail_,
+                                                      &*auxiliary_, &*front_,   &*exploded_};
+  const GeneratedView& shown = Below(4) == 0 ? *perforated_ : *generated[Below(static_cast<int>(generated.size()))];
   if (shown.view->IsNull()) return;
   VYRListValVYRBaseUnknown_var curves;
   for (const VYRIDrawItem_var& item : shown.hlr->GetItems()) {
@@ -155,9 +158,11 @@ void Soak::FillGeneratedArea() {
 void Soak::FillClosedCurve() {
   const VYRI2DWFFactory_var sketch(drawing_.view);
   const VYRMathPoint2D center = PointInPlate();
-  const double radius = Between(3, 30);
+  // Now and then so small that no hatch line crosses it, which then shows its outline.
+  const double radius = Below(5) == 0 ? Between(0.5, 1.5) : Between(3, 30);
   VYRI2DCurve_var drawn;
-  switch (Below(6)) {
+  bool isProjected = false;
+  switch (Below(7)) {
     case 0: {
       const double ratio = Between(0.2, 0.9);
       drawn = sketch->CreateCurve(VYRCurve2D::Ellipse(center, {radius * std::cos(Between(0, 3)), radius}, ratio));
@@ -184,6 +189,18 @@ void Soak::FillClosedCurve() {
       drawn = sketch->CreateCurve(VYRCurve2D::Arc(center, radius, start + 2, start + 6.2));
       break;
     }
+    case 4: {
+      // A circle of a generated view brought into the plate, as the user projects 3D geometry.
+      std::vector<VYRBaseUnknown_var> generated = ListCircles(/*withGenerated=*/true);
+      std::erase_if(generated, [](const VYRBaseUnknown_var& circle) { return !circle.Answers<VYRIDrawItem>(); });
+      if (const std::optional<VYRBaseUnknown_var> circle = Pick(generated)) {
+        const VYRCurve2D& shape = VYRICurveValue2D_var(*circle)->GetCurveValue();
+        const VYRMathVector2D shift = center - shape.Box().GetCenter();
+        drawn = sketch->CreateImportedCurve(shape.Transformed(Map::Translation(shift)), nullptr);
+        isProjected = true;
+      }
+      break;
+    }
     default: drawn = sketch->CreateCircle(center, radius); break;
   }
   if (!drawn) return Refused(E_FAIL);
@@ -197,7 +214,19 @@ void Soak::FillClosedCurve() {
     return Refused(found);
   }
   VYRIDrwAreaFill_var fill;
-  Refused(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/Below(5) == 0));
+  if (const HRESULT made = compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/Below(5) == 0); FAILED(made)) {
+    return Refused(made);
+  }
+  if (!isProjected || Below(2) == 0) return;
+  // The projection isolated forgets what it came from, and so does the fill that it bounds: it keeps its points.
+  bool isBounded = false;
+  for (int contour = 1; contour <= fill->GetNbOfInnerContours() + 1; ++contour) {
+    for (const VYRIDrwBreakElem_var& piece : VYRQueryAll<VYRIDrwBreakElem>(fill->GetContourBreakElems(contour))) {
+      isBounded = isBounded || piece->GetCurve() == drawn;
+    }
+  }
+  Refused(VYRIIsolate_var(drawn)->Isolate());
+  if (isBounded) Expect(fill->GetAreaFillType() == 1, "a fill whose projected boundary was isolated follows it still");
 }
 
 // As the graphic properties bar does, a colour, or as the tree does, a name; then what the readers of a fill see: its
@@ -237,6 +266,21 @@ void Soak::PaintFill() {
             Refused(VYRDrwAreaFillServices::GetToleranceType(fill, tolerance));
             VYRListValVYRBaseUnknown_var support;
             VYRDrwAreaFillServices::GetListSupportGeometry(fill, support);
+            // As the properties of a picked fill are shown: its layer, show and pick are its own, the rest of its
+            // look its pattern's.
+            const VYRIVisProperties_var properties(fill);
+            const VisPropertyType asked = Below(2) == 0 ? VisPropertyType::kShow : VisPropertyType::kColor;
+            VisGeometryType geometry = VisGeometryType::kDitto;
+            int index = -1;
+            const HRESULT home = properties->GetSubTypeFromPath(VYRPathElement(fill), asked, geometry, index);
+            if (IsWholeElementProperty(asked)) {
+              Expect(home == S_OK && geometry == VisGeometryType::kWhole && index == 0, "a fill shows no own property");
+            } else {
+              ExpectStatus(home, E_FAIL, "GetSubTypeFromPath of a fill's colour");
+            }
+            Expect(properties->AcceptsGeometryType(VisGeometryType::kWhole) == S_OK &&
+                       FAILED(properties->AcceptsGeometryType(VisGeometryType::kLine)),
+                   "a fill takes lines of its own");
             AFType type{};
             if (FAILED(VYRDrwAreaFillServices::GetType(fill, type))) return true;
             Expect(fill->GetAreaFillType() == static_cast<int>(type), "a fill tells two types");
@@ -244,6 +288,8 @@ void Soak::PaintFill() {
             if (type == AFType::kCurves && HasPieceWithoutCurve(fill)) {
               TakeMessage("GetListSupportGeometry of a fill whose curve went", "Failed to GetCurve");
               ExpectReported("Failed to GetCurve");
+              // And when all went, that none is left.
+              ExpectReported("List of support geometries is empty");
             }
             return true;
           },
@@ -266,8 +312,14 @@ void Soak::StyleFill() {
       if (const HRESULT made = withStyle->CreateStyle("Soak " + std::to_string(step_), style); FAILED(made)) {
         return Refused(made);
       }
-      Refused(style->SetString("Pattern", kStyleOccurrence, Below(2) == 0 ? "No such pattern" : ""));
+      // The standard holds what the styles of fills wrote into it, a pattern without name among others.
+      const VYRUnicodeString name = Below(2) == 0 ? "No such pattern" : "";
+      VYRListValVYRUnicodeString names;
+      VYRList<PatternListType> types;
+      VYRDftPatternToolBox::GetStdPatternList(names, types, *element);
+      Refused(style->SetString("Pattern", kStyleOccurrence, name));
       Refused(withStyle->ApplyStyle(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kUpgrade));
+      if (std::ranges::find(names, name) != names.end()) return;
       const std::unique_ptr<VYRPatternVisu> shown =
           VYRIDrwPattern_var(VYRIDrwAreaFill_var(*element)->GetPattern())->GetPatternDefinition();
       const VYRHatchingPattern hatching(0, {{.angle = 45, .pitch = 3, .lineType = 1, .thickness = 1, .color = 112}});
@@ -308,7 +360,14 @@ void Soak::PasteFillOntoCurve() {
 // A ditto given a colour, a line type and a thickness, each imposed on what it shows or not, then exploded: a fill
 // among the copies takes them in its pattern, a line type beyond those of a hatching as a solid line.
 void Soak::ExplodePaintedDitto() {
-  const std::optional<VYRBaseUnknown_var> ditto = Pick(ListDittos());
+  std::optional<VYRBaseUnknown_var> ditto = Pick(ListDittos());
+  // Half the time a new ditto of the hatched ring.
+  if (VYRI2DDitto_var ring; Below(2) == 0) {
+    const VYRMathPoint2D at = PointInPlate();
+    if (SUCCEEDED(VYRI2DDetail_var(ring_)->PlaceDitto(drawing_.view, Map::Translation(at.AsVector()), ring))) {
+      ditto = ring;
+    }
+  }
   if (!ditto) return;
   const int red = Below(256);
   const int green = Below(256);

@@ -47,6 +47,7 @@
 #include "orvane/fills/chooser/VYRPatternTable.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
+#include "orvane/fills/patterns/VYRDrwMotifPattern.h"
 #include "orvane/fills/patterns/VYRIDrwMaterial.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/fills/patterns/VYRPatternVisu.h"
@@ -262,6 +263,8 @@ void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
   // A motif whose image is not found is drawn with the warning image.
   if (const VYRIDftMotifPattern_var motif = pattern)
     Refused(motif->SetMotifName(Below(2) == 0 ? u"Missing.bmp" : nullptr));
+  // Named by its maker, at times longer than a pattern's name holds, which then keeps the whole characters that fit.
+  if (Below(3) == 0) VYRIDrwPattern_var(pattern)->SetComment(Below(2) == 0 ? "Acier écrouit éprouvé" : "Fonte");
   fill->SetPattern(pattern);
 }
 
@@ -564,11 +567,14 @@ void Soak::EditView() {
       return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
     }
     case 1: {
-      // Only the plain views that the soak added to the other sheets go.
+      // Only the plain views that the soak added to the other sheets go, not those of the scene.
       std::vector<VYRIView_var> removable;
       for (const VYRIView_var& each : views) {
         const VYRISheet_var sheet = each->GetSheet();
-        if (sheet == drawing_.sheet || each == exploded_->view || each == blackBox_->view) continue;
+        if (sheet == drawing_.sheet || each == exploded_->view || each == blackBox_->view ||
+            each == perforated_->view) {
+          continue;
+        }
         if (each != sheet->GetMainView() && each != sheet->GetBackgroundView()) removable.push_back(each);
       }
       if (const std::optional<VYRIView_var> removed = Pick(removable)) Refused(VYRDeleteFeature(*removed));
@@ -819,6 +825,9 @@ void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {
     if (const VYRIDftMotifPattern_var motif = pattern) {
       std::optional<std::u16string> name;
       motif->GetMotifName(name);
+      // Where its image is looked for, which a caller tells by the path alone.
+      VYRUnicodeString path;
+      VYRDrwMotifPattern::SearchFullPath(name ? VYRUnicodeString(*name) : VYRUnicodeString(), path);
       ExpectStatus(motif->UnsupportedMotifRequest(), E_FAIL, "UnsupportedMotifRequest");
     }
   }

@@ -97,12 +97,13 @@ void Soak::AddViewScene() {
   }
   for (const GeneratedView* view : {&*auxiliary_, &*front_, &*top_}) view->Update();
 
-  // Sketches of the part that a section may follow: a straight cut, a stepped one, and one with an oblique step that
-  // only an unfolded section can take.
-  const std::array<std::vector<VYRMathPoint2D>, 3> chains{{
+  // Sketches of the part that a section may follow: a straight cut, a stepped one, one with an oblique step that only
+  // an unfolded section can take, and a stepped one drawn with a line in two, which the copy takes as one.
+  const std::array<std::vector<VYRMathPoint2D>, 4> chains{{
       {{-20, 30}, {120, 30}},
       {{-10, 20}, {30, 20}, {30, 40}, {110, 40}},
       {{-10, 15}, {40, 15}, {60, 45}, {110, 45}},
+      {{-10, 25}, {20, 25}, {45, 25}, {45, 35}, {110, 35}},
   }};
   for (const std::vector<VYRMathPoint2D>& chain : chains) {
     const VYRISketch_var sketch = VYRCreateSketch(VYRISpecObject_var(top_->part)->GetFeatContainer());
