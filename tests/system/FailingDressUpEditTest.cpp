@@ -90,6 +90,19 @@ const Case kCases[] = {
                           return starts == VYRRawColldouble{3} && ends == VYRRawColldouble{4};
                         }};
      }},
+    {"StretchingACenterLine",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwCenterLine_var line = Pen(drawing)->CreateCenterLine(drawing.Circle({10, 0}, 5), nullptr);
+       VYRDrwHalfAxes halfAxes;
+       line->GetHalfAxes(halfAxes);
+       halfAxes.length[1] = 8;
+       return std::pair{[=] { line->SetHalfAxes(halfAxes); },
+                        [=] {
+                          VYRDrwHalfAxes stretched;
+                          line->GetHalfAxes(stretched);
+                          return stretched.length[1] == 8;
+                        }};
+     }},
     {"MirroringAFreeCenterLine",
      [](VYRTestDrawing& drawing) {
        const VYRIDrwCenterLine_var line = Pen(drawing)->CreateCenterLine(drawing.Circle({10, 0}, 5), nullptr);

@@ -164,6 +164,7 @@ class Soak {
   void DrawCenterLineOrThread();
   void SetOverruns();
   void ChangeCenterLineOrThread();
+  void StretchCenterLine(const VYRBaseUnknown_var& centerLine);
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();

@@ -248,7 +248,18 @@ void Soak::AttachAtHotPoint() {
     ExpectReferenceNotes();
   }
   // Of each kind as often as of any other, since the drawn view holds many more lines and circles than points.
-  const VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : PickOfAnyKind(references);
+  VYRBaseUnknown_var reference = Below(20) == 0 ? nullptr : PickOfAnyKind(references);
+  // Now and then what a selection of the view's own geometry projects, of any kind.
+  if (Below(4) == 0) {
+    std::vector<VYRBaseUnknown_var> drawn;
+    for (const VYRI2DCurve_var& curve : view->GetSketch()->GetComponents<VYRI2DCurve>()) drawn.emplace_back(curve);
+    for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) drawn.emplace_back(point);
+    VYRI2DAssocSelection_var selection;
+    if (const VYRBaseUnknown_var selected = PickOfAnyKind(drawn);
+        selected && SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(selected, nullptr, selection))) {
+      reference = selection;
+    }
+  }
 
   // Now and then the reference's frame changes first, and with it the points of its box.
   if (const VYRIDrwTextProperties_var properties = reference; properties && Below(3) != 0) {

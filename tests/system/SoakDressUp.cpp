@@ -271,6 +271,7 @@ void Soak::ChangeCenterLineOrThread() {
     thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
     return Refused(VYRISpecObject_var(thread)->Build());
   }
+  if (Below(4) == 0) return StretchCenterLine(*line);
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
   for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) directions.push_back(axis);
@@ -284,6 +285,25 @@ void Soak::ChangeCenterLineOrThread() {
     direction = connector;
   }
   VYRIDrwCenterLine_var(*line)->SetDirectionReference(direction);
+}
+
+// As the command that stretches a center line: it reads the half-axes, changes their length and writes them back, and
+// has the line drawn anew, since the setter only stores. A length that is not finite is refused, and so are lists too
+// short to tell the axes.
+void Soak::StretchCenterLine(const VYRBaseUnknown_var& centerLine) {
+  const VYRIDrwCenterLine_var line(centerLine);
+  VYRDrwHalfAxes halfAxes;
+  line->GetHalfAxes(halfAxes);
+  if (halfAxes.length.IsEmpty()) return Refused(E_FAIL);
+  const double length = OddOr(halfAxes.length[1] * Between(0.5, 2));
+  halfAxes.length[1] = length;
+  const bool isShort = Below(8) == 0;
+  if (isShort) halfAxes.arcRadius = {halfAxes.arcRadius[1]};
+  const VYRScopeExit redraw([&line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
+  const HRESULT set = line->SetHalfAxes(halfAxes);
+  if (isShort) return ExpectStatus(set, E_FAIL, "SetHalfAxes");
+  if (!std::isfinite(length)) return ExpectStatus(set, E_INVALIDARG, "SetHalfAxes");
+  Refused(set);
 }
 
 void Soak::MirrorOrScaleLine() {

@@ -80,7 +80,10 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
   void DeleteBreakElems();
 
   HRESULT SubscribeToBoundary();
+  // Also gives up a rebuild that waits.
   HRESULT UnsubscribeAll();
+  // Keeps it.
+  HRESULT DropSubscriptions();
   void UnsubscribeFromElement(Subscriptions::iterator subscription);
   int GetSubscriptionCount() const { return IsNull() ? 0 : static_cast<int>(subscriptions_.size()); }
   VYRListValVYRBaseUnknown_var ListSubscribedElements() const;

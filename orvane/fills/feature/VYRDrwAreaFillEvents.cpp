@@ -82,11 +82,16 @@ VYRListValVYRBaseUnknown_var WithNeighbours(VYRListValVYRBaseUnknown_var curves,
 
 }  // namespace
 
+// Anyone may ask a fill to listen again, as a line that takes it for its direction does: a rebuild that is due stays
+// due, and is asked for if nothing waits for it.
 HRESULT VYRDrwAreaFill::SubscribeToBoundary() {
-  UnsubscribeAll();
+  DropSubscriptions();
   const VYRIDrwAreaFillModel_var model(this);
   VYR_REQUIRE_HANDLE(model, E_UNEXPECTED);
-  if (!IsOfType(AFType::kCurves)) return S_OK;
+  if (!IsOfType(AFType::kCurves)) {
+    CancelDeferredRebuild();
+    return S_OK;
+  }
 
   VYRListValVYRBaseUnknown_var curves;
   model->GetOrderedGeometry(curves);
@@ -94,6 +99,7 @@ HRESULT VYRDrwAreaFill::SubscribeToBoundary() {
   for (const VYRBaseUnknown_var& curve : curves) {
     if (VYRCheckHandle(VYRI2DCurve_var(curve))) SubscribeToElement(curve);
   }
+  if (IsRebuildDue()) DeferRebuild();
   return S_OK;
 }
 
@@ -127,6 +133,10 @@ void VYRDrwAreaFill::UnsubscribeFromElement(Subscriptions::iterator subscription
 
 HRESULT VYRDrwAreaFill::UnsubscribeAll() {
   CancelDeferredRebuild();
+  return DropSubscriptions();
+}
+
+HRESULT VYRDrwAreaFill::DropSubscriptions() {
   if (subscriptions_.empty()) return E_FAIL;
   while (!subscriptions_.empty()) UnsubscribeFromElement(subscriptions_.begin());
   return S_FALSE;
@@ -250,9 +260,7 @@ HRESULT VYRDrwAreaFill::OnUndoRedo() {
   UnsubscribeAll();
   // A fill without father, such as a stored default, follows nothing.
   if (!GetFather()) return S_OK;
-  VYR_RETURN_IF_FAILED(SubscribeToBoundary());
-  if (IsRebuildDue() && IsOfType(AFType::kCurves)) DeferRebuild();
-  return S_OK;
+  return SubscribeToBoundary();
 }
 
 HRESULT VYRDrwAreaFill::ChangeComponentState(int from, int to) {

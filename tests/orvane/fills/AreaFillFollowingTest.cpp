@@ -1,5 +1,6 @@
 #include <random>
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRFaultPoint.h"
@@ -273,6 +274,29 @@ TEST_F(AreaFillFollowing, AnUndoDoesNotCancelTheRebuildForAnEarlierEdit) {
   Undo();
   application.RunIdle();
   EXPECT_NEAR(Area(), kPlateArea + 1000, kAreaSlack);
+}
+
+// A center line that takes the fill for its direction asks the fill to listen again, as any caller may; the rebuild
+// that a change of the boundary waits for must still come at idle time.
+TEST_F(AreaFillFollowing, AskedToListenAgainItStillRebuildsForTheChangeBefore) {
+  const std::vector<std::pair<const char*, std::function<void()>>> askings{
+      {"a center line", [&] { ASSERT_TRUE(VYRIDrwAnnotationFactory_var(view)->CreateCenterLine(hole, fill)); }},
+      {"the fill itself", [&] { ASSERT_EQ(VYRIDrwSubscriber_var(fill)->Subscribe(), S_OK); }},
+  };
+  for (const auto& [asker, ask] : askings) {
+    SCOPED_TRACE(asker);
+    FillPlate();
+    Shown(sheet);
+    MoveRightSideTo(120);
+    ask();
+    EXPECT_EQ(application.CountSubscriptions(), 1);
+    application.RunIdle();
+    EXPECT_NEAR(Area(), kPlateArea + 1000, kAreaSlack);
+    EXPECT_THAT(Box(), ElementsAre(0, 0, 120, 50));
+    for (const VYRBaseUnknown_var& drawn : {VYRBaseUnknown_var(fill), VYRBaseUnknown_var(hole)})
+      VYRDeleteFeature(drawn);
+    for (const VYRI2DCurve_var& side : sides) VYRDeleteFeature(side);
+  }
 }
 
 TEST_F(AreaFillFollowing, APendingRebuildEndsWithTheFill) {
