@@ -88,6 +88,7 @@ class Soak {
   static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
+  static std::vector<Edit> FactoryEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -102,6 +103,7 @@ class Soak {
   void AddAttachmentScene();
   void AddFillScene();
   void AddPictureScene();
+  void AddFactoryScene();
 
   // The edits.
   void DrawCircle();
@@ -260,6 +262,19 @@ class Soak {
   void FollowPicture();
   void ShowObjectAsIcon();
   void StampFromVault();
+  // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
+  // from outside (SoakFactories.cpp).
+  void AnnotateView();
+  void DimensionThroughFactory(const VYRIView_var& view, bool isBad);
+  void AskModelerForTheUnmade();
+  void AskDrawingForFactory();
+  void MakeDraftingFeature();
+  void RelateViews();
+  void MarkOperatorUnstyled();
+  void TakeCalloutStyle();
+  void SubstituteColor();
+  void AddStyledSheet();
+  void ReadKnowledgeTypes();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -333,4 +348,6 @@ class Soak {
   std::optional<GeneratedView> perforated_;
   // A second view of the exploded assembly.
   std::optional<GeneratedView> explodedAgain_;
+  // The features that the drafting factory made and that nothing holds, oldest first.
+  std::vector<VYRISpecObject_var> made_;
 };
