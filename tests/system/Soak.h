@@ -99,6 +99,7 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddFlange();
+  void AddKnob();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
@@ -186,6 +187,8 @@ class Soak {
   void ReworkFlange();
   void UpdateComponent();
   void MediateDressUp();
+  void RemoveThroughDressUp();
+  void CopyOrIsolateConstraint();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -338,6 +341,9 @@ class Soak {
   std::optional<GeneratedView> flange_;
   std::optional<GeneratedView> flangeSide_;
   VYRISpecObject_var hubThread_;
+  // A knob from the front and from below: a dome, a turned band, a groove and a tip.
+  std::optional<GeneratedView> knob_;
+  std::optional<GeneratedView> knobBelow_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
