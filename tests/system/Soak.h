@@ -191,6 +191,7 @@ class Soak {
   void MediateDressUp();
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
+  void RepointConstraint();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
