@@ -348,11 +348,7 @@ void Soak::Delete() {
   if (const std::optional<VYRBaseUnknown_var> element = Pick(ListElements())) Refused(VYRDeleteFeature(*element));
 }
 
-// What rests on the extension lines of a dimension of the part's views may find none of them on the new part.
-void Soak::ChangePart() {
-  top_->Rebuild(BlockWithHoles(Between(80, 120)));
-  ExpectReferenceNotes();
-}
+void Soak::ChangePart() { top_->Rebuild(BlockWithHoles(Between(80, 120))); }
 
 void Soak::UpdateViews() {
   for (const GeneratedView* view : {&*top_, &*section_, &*detail_}) Refused(VYRISpecObject_var(view->view)->Update());
