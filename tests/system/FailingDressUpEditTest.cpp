@@ -18,6 +18,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
@@ -88,6 +89,19 @@ const Case kCases[] = {
                           VYRRawColldouble ends;
                           line->GetAxisLineOverruns(starts, ends);
                           return starts == VYRRawColldouble{3} && ends == VYRRawColldouble{4};
+                        }};
+     }},
+    {"StretchingACenterLine",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwCenterLine_var line = Pen(drawing)->CreateCenterLine(drawing.Circle({10, 0}, 5), nullptr);
+       VYRDrwHalfAxes halfAxes;
+       line->GetHalfAxes(halfAxes);
+       halfAxes.length[1] = 8;
+       return std::pair{[=] { line->SetHalfAxes(halfAxes); },
+                        [=] {
+                          VYRDrwHalfAxes stretched;
+                          line->GetHalfAxes(stretched);
+                          return stretched.length[1] == 8;
                         }};
      }},
     {"MirroringAFreeCenterLine",
@@ -242,6 +256,25 @@ const Case kCases[] = {
        return std::pair{
            [=, &drawing] { VYRIDrwDressUpMediator_var(drawing.view->GetDressUp())->MediateDressUpVisibility(); },
            [=] { return VYRILineicGraphicProperties_var(dimension)->GetShowMode() == ShowMode::kShown; }};
+     }},
+    {"RemovingATextThroughTheDressUp",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var text = Pen(drawing)->CreateText(10, 10, "Gone");
+       return std::pair{[=, &drawing] { drawing.view->GetDressUp()->RemoveText(text); },
+                        [=] { return text->IsNull(); }};
+     }},
+    {"CopyingAMeasuredConstraintWithItsCircle",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var circle = drawing.Circle({0, 0}, 10);
+       const VYRBaseUnknown_var radius =
+           VYRICstFactory_var(drawing.view)
+               ->CreateStdConstraint(CstType::kRadius, {circle}, 10, VYRCstVal_Mode_Measured);
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{
+           [=, &drawing] {
+             *copies = VYRDrwCopyAndPaste({circle, radius}, drawing.view);
+           },
+           [=] { return copies->Size() == 2 && VYRICst_var((*copies)[2])->GetElements()[0] == (*copies)[1]; }};
      }},
 };
 

@@ -135,7 +135,7 @@ const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
     for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
-                                    FillEdits(), PictureEdits()}) {
+                                    FillEdits(), PictureEdits(), FactoryEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -182,6 +182,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddAttachmentScene();
   AddFillScene();
   AddPictureScene();
+  AddFactoryScene();
   Settle();
   ExpectSoundStore();
 }

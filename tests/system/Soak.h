@@ -89,6 +89,7 @@ class Soak {
   static std::vector<Edit> AttachmentEdits();
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
+  static std::vector<Edit> FactoryEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -99,10 +100,12 @@ class Soak {
   void AddViewScene();
   void AddDressUpScene();
   void AddFlange();
+  void AddKnob();
   void AddInterfaceScene();
   void AddAttachmentScene();
   void AddFillScene();
   void AddPictureScene();
+  void AddFactoryScene();
 
   // The edits.
   void DrawCircle();
@@ -164,6 +167,7 @@ class Soak {
   void DrawCenterLineOrThread();
   void SetOverruns();
   void ChangeCenterLineOrThread();
+  void StretchCenterLine(const VYRBaseUnknown_var& centerLine);
   void MirrorOrScaleLine();
   void AttachAnnotation();
   void ChangeAttachment();
@@ -183,6 +187,8 @@ class Soak {
   void ReworkFlange();
   void UpdateComponent();
   void MediateDressUp();
+  void RemoveThroughDressUp();
+  void CopyOrIsolateConstraint();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -260,6 +266,19 @@ class Soak {
   void ShowObjectAsIcon();
   void StampFromVault();
   void PointTextToPart();
+  // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
+  // from outside (SoakFactories.cpp).
+  void AnnotateView();
+  void DimensionThroughFactory(const VYRIView_var& view, bool isBad);
+  void AskModelerForTheUnmade();
+  void AskDrawingForFactory();
+  void MakeDraftingFeature();
+  void RelateViews();
+  void MarkOperatorUnstyled();
+  void TakeCalloutStyle();
+  void SubstituteColor();
+  void AddStyledSheet();
+  void ReadKnowledgeTypes();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -323,6 +342,9 @@ class Soak {
   std::optional<GeneratedView> flange_;
   std::optional<GeneratedView> flangeSide_;
   VYRISpecObject_var hubThread_;
+  // A knob from the front and from below: a dome, a turned band, a groove and a tip.
+  std::optional<GeneratedView> knob_;
+  std::optional<GeneratedView> knobBelow_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
@@ -335,4 +357,6 @@ class Soak {
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;
   std::vector<VYRICkeParm_var> partParameters_;
+  // The features that the drafting factory made and that nothing holds, oldest first.
+  std::vector<VYRISpecObject_var> made_;
 };

@@ -26,6 +26,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
@@ -38,6 +39,7 @@
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "host/solid/interfaces/VYRITechResults.h"
+#include "host/solid/topology/VYRBody.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
@@ -112,6 +114,12 @@ bool RestsOn(const VYRBaseUnknown_var& line, const VYRBaseUnknown_var& element) 
   return std::ranges::any_of(references, [&](const VYRISpecObject_var& reference) { return reference == element; });
 }
 
+// A point of the part, which a line cannot rest on: it reaches the point through a connector to a cell that is neither
+// a face nor an edge, and says so each time it is built. Annotations take such points; lines are given none.
+bool IsPointOfPart(const VYRBaseUnknown_var& element) {
+  return element->Answers<VYRIDrawItem>() && element->Answers<IDMPoint2D>();
+}
+
 }  // namespace
 
 // A line between two sides of the plate, a thread on its bore, an ellipse with its center line, an arrow onto the rim,
@@ -139,6 +147,7 @@ void Soak::AddDressUpScene() {
       {{{VYRBaseUnknown_var(circles[1])}, {VYRBaseUnknown_var(circles[2])}}}, ConstraintType::kConcentric);
   MakeComponent();
   AddFlange();
+  AddKnob();
 }
 
 // The part says that the bore and the first and third bolt holes are threaded through thread features, the second bolt
@@ -157,6 +166,22 @@ void Soak::AddFlange() {
     const VYRIGenerSpec_var spec(generated->view);
     for (const char* kind : kDressUpKinds) spec->SetDressUpGeneration(kind, true);
     spec->SetHiddenLinesMode(0);
+    generated->Update();
+  }
+}
+
+// Faces that are no plane nor cylinder: the dome is a sphere, the band a surface of revolution, the groove a torus and
+// the tip a cone. Seen from the front they show silhouettes, from below the dome's outline. A mark beside the band is
+// a point of the part, which both views draw.
+void Soak::AddKnob() {
+  knob_.emplace(drawing_.AddView(), VYRBodyBuilder::Revolve(Knob()), kFrontView);
+  knobBelow_.emplace(drawing_.AddView(), VYRBaseUnknown_var(knob_->part), kBottomView);
+  knob_->part->AddTool(VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {14, 0, 18}}}}));
+  for (const GeneratedView* generated : {&*knob_, &*knobBelow_}) {
+    const VYRIGenerSpec_var spec(generated->view);
+    for (const char* kind : kDressUpKinds) spec->SetDressUpGeneration(kind, true);
+    spec->SetHiddenLinesMode(0);
+    spec->Set3DPointExtractionMode(true);
     generated->Update();
   }
 }
@@ -186,6 +211,8 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"rework the flange", &Soak::ReworkFlange, 1},
       {"update a component", &Soak::UpdateComponent, 1},
       {"hide and mediate dress-up", &Soak::MediateDressUp, 1},
+      {"remove through the dress-up", &Soak::RemoveThroughDressUp, 1},
+      {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
   };
 }
 
@@ -194,6 +221,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
 void Soak::DrawAxisLine() {
   const VYRIView_var view = Below(3) == 0 ? GeneratedViewOr(flangeSide_->view) : drawing_.view;
   std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  std::erase_if(references, IsPointOfPart);
   for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) references.push_back(axis);
   // Now and then one of the wrong kind, or of another view, which the factory reports.
   const bool mixed = Below(6) == 0;
@@ -214,6 +242,7 @@ void Soak::DrawCenterLineOrThread() {
     VYRI2DWFFactory_var(view)->CreateCurve(VYRCurve2D::Ellipse(center, major, Between(0.1, 1)));
   }
   std::vector<VYRBaseUnknown_var> references = ListCurvesOf(view);
+  std::erase_if(references, IsPointOfPart);
   const bool mixed = Below(6) == 0;
   if (mixed) {
     for (const VYRBaseUnknown_var& element : ListElements()) references.push_back(element);
@@ -271,8 +300,10 @@ void Soak::ChangeCenterLineOrThread() {
     thread->SetThreadTypeAndQuadrant(quadrant, Below(2) == 0 ? ThreadType::kInside : ThreadType::kOutside);
     return Refused(VYRISpecObject_var(thread)->Build());
   }
+  if (Below(4) == 0) return StretchCenterLine(*line);
   const VYRIView_var view = ViewOf(*line);
   std::vector<VYRBaseUnknown_var> directions = view ? ListCurvesOf(view) : std::vector<VYRBaseUnknown_var>();
+  std::erase_if(directions, IsPointOfPart);
   for (const VYRBaseUnknown_var& axis : AxisLinesIn(view, ListDressUpLines())) directions.push_back(axis);
   if (Below(6) == 0) directions = ListElements();
   VYRBaseUnknown_var direction = Below(4) == 0 ? nullptr : Pick(directions).value_or(nullptr);
@@ -284,6 +315,25 @@ void Soak::ChangeCenterLineOrThread() {
     direction = connector;
   }
   VYRIDrwCenterLine_var(*line)->SetDirectionReference(direction);
+}
+
+// As the command that stretches a center line: it reads the half-axes, changes their length and writes them back, and
+// has the line drawn anew, since the setter only stores. A length that is not finite is refused, and so are lists too
+// short to tell the axes.
+void Soak::StretchCenterLine(const VYRBaseUnknown_var& centerLine) {
+  const VYRIDrwCenterLine_var line(centerLine);
+  VYRDrwHalfAxes halfAxes;
+  line->GetHalfAxes(halfAxes);
+  if (halfAxes.length.IsEmpty()) return Refused(E_FAIL);
+  const double length = OddOr(halfAxes.length[1] * Between(0.5, 2));
+  halfAxes.length[1] = length;
+  const bool isShort = Below(8) == 0;
+  if (isShort) halfAxes.arcRadius = {halfAxes.arcRadius[1]};
+  const VYRScopeExit redraw([&line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
+  const HRESULT set = line->SetHalfAxes(halfAxes);
+  if (isShort) return ExpectStatus(set, E_FAIL, "SetHalfAxes");
+  if (!std::isfinite(length)) return ExpectStatus(set, E_INVALIDARG, "SetHalfAxes");
+  Refused(set);
 }
 
 void Soak::MirrorOrScaleLine() {
@@ -591,10 +641,18 @@ void Soak::Constrain() {
   const char* const mode = std::array{VYRCstVal_Mode_Constrained, VYRCstVal_Mode_Measured, ""}[Below(3)];
   const auto type = concentric ? ConstraintType::kConcentric : static_cast<ConstraintType>(Below(13));
   VYRISpecObject_var constraint;
-  switch (Below(5)) {
+  switch (Below(6)) {
     case 0: {
       const auto standardType = static_cast<CstType>(Below(11));
       constraint = VYRICstFactory_var(view)->CreateStdConstraint(standardType, standard, OddOr(Between(0, 50)), mode);
+      break;
+    }
+    case 5: {
+      // With a value parameter of the user's, which the constraint then measures or drives; now and then none.
+      const VYRICkeParm_var value =
+          Below(5) == 0 ? nullptr : VYRICkeParmFactory_var(drawing_.container)->CreateReal("Gap", Between(0, 50));
+      const auto standardType = static_cast<CstType>(Below(11));
+      constraint = VYRICstFactory_var(view)->CreateConstraint(standardType, standard, value, mode);
       break;
     }
     case 1: constraint = VYRICstFactory_var(view)->CreateUserConstraint(nullptr, standard, mode); break;
@@ -632,6 +690,7 @@ void Soak::PasteLineOnto() {
   const VYRIView_var view = Below(2) == 0 ? ViewOf(*line) : *Pick(Views());
   if (!view) return Refused(E_FAIL);
   std::vector<VYRBaseUnknown_var> targets = ListCurvesOf(view);
+  std::erase_if(targets, IsPointOfPart);
   for (const VYRI2DPoint_var& point : view->GetSketch()->GetComponents<VYRI2DPoint>()) targets.emplace_back(point);
   targets.emplace_back(view);
   targets.emplace_back(drawing_.sheet);
@@ -724,6 +783,90 @@ void Soak::UpdateComponent() {
   if (const std::optional<VYRBaseUnknown_var> detail = Pick(details)) Refused(VYRISpecObject_var(*detail)->Update());
 }
 
+// As a command that takes an element away through the dress-up of its view: the workbench reads the view's lists, and
+// the typed removal deletes what it picks. A component, which the commands take as a view, is its own dress-up. The
+// dress-up of a view leaves the element of another view alone, yet answers as for its own; a missing element is
+// refused.
+void Soak::RemoveThroughDressUp() {
+  std::vector<VYRIView_var> views = Views();
+  for (const VYRBaseUnknown_var& component : ListComponents()) views.emplace_back(component);
+  const VYRIView_var view = *Pick(views);
+  const VYRIDrwDressUp_var dressUp = view->GetDressUp();
+  if (!dressUp) return Refused(E_FAIL);
+  using RawList = HRESULT (VYRIDrwDressUp::*)(VYRListValVYRBaseUnknown_var&);
+  using Removal = HRESULT (VYRIDrwDressUp::*)(const VYRBaseUnknown_var&);
+  constexpr std::array<std::pair<RawList, Removal>, 6> kKinds{{
+      {&VYRIDrwDressUp::GetDimensionList, &VYRIDrwDressUp::RemoveDimension},
+      {&VYRIDrwDressUp::GetArrowList, &VYRIDrwDressUp::RemoveArrow},
+      {&VYRIDrwDressUp::GetTextList, &VYRIDrwDressUp::RemoveText},
+      {&VYRIDrwDressUp::GetCenterAxisLineList, &VYRIDrwDressUp::RemoveCenterAxisLine},
+      {&VYRIDrwDressUp::GetAreaFillList, &VYRIDrwDressUp::RemoveAreaFill},
+      {&VYRIDrwDressUp::GetDimSystemList, &VYRIDrwDressUp::RemoveDimSystem},
+  }};
+  std::array<VYRListValVYRBaseUnknown_var, kKinds.size()> lists;
+  for (std::size_t kind = 0; kind < kKinds.size(); ++kind) (*dressUp.*kKinds[kind].first)(lists[kind]);
+  VYRListValVYRISpecObject_var distances;
+  VYRListValVYRISpecObject_var lengths;
+  VYRListValVYRISpecObject_var angles;
+  VYRListValVYRISpecObject_var radial;
+  if (SUCCEEDED(dressUp->SortDimensionsByType(distances, lengths, angles, radial))) {
+    const int sorted = distances.Size() + lengths.Size() + angles.Size() + radial.Size();
+    Expect(sorted <= lists[0].Size(), "a dress-up sorts more dimensions than it holds");
+  }
+  Expect(dressUp->GetAreaFills().Size() == lists[4].Size(), "a dress-up tells two lists of its fills");
+
+  const std::size_t kind = Below(static_cast<int>(kKinds.size()));
+  const Removal remove = kKinds[kind].second;
+  if (Below(10) == 0) return ExpectStatus((*dressUp.*remove)(nullptr), E_FAIL, "RemoveFromDressUpList");
+  if (Below(6) == 0) {
+    // An element of another view; a dimension of a system goes to its system, which would take it.
+    std::vector<VYRBaseUnknown_var> others;
+    for (const VYRBaseUnknown_var& element : ListElements()) {
+      const bool inSystem = VYRISpecObject_var(element)->GetFather().Answers<VYRIDrwDimSystem>();
+      if (ViewOf(element) != view && !inSystem) others.push_back(element);
+    }
+    const std::optional<VYRBaseUnknown_var> other = Pick(others);
+    if (!other) return;
+    HRESULT answer = E_UNEXPECTED;
+    Expect(CountChanges([&] { answer = (*dressUp.*remove)(*other); }) == 0 && !(*other)->IsNull(),
+           "the dress-up of a view removed an element of another");
+    return ExpectStatus(answer, S_OK, "RemoveFromDressUpList");
+  }
+  const std::optional<VYRBaseUnknown_var> element = Pick(lists[kind].Items());
+  if (!element) return;
+  Refused((*dressUp.*remove)(*element));
+  Expect((*element)->IsNull(), "an element removed through its dress-up stays");
+}
+
+// As the user copies a drawing constraint, alone or with its drawn elements, into its own view or another, or cuts a
+// hybrid one from the generated geometry that it holds. A copy that may not live where it lands leaves nothing.
+void Soak::CopyOrIsolateConstraint() {
+  std::vector<VYRBaseUnknown_var> constraints;
+  for (const VYRBaseUnknown_var& constraint : FeaturesAnswering<VYRICst>(drawing_.document)) {
+    if (VYRIView_var(VYRISpecObject_var(constraint)->GetFather())) constraints.push_back(constraint);
+  }
+  const std::optional<VYRBaseUnknown_var> picked = Pick(constraints);
+  if (!picked) return;
+  if (Below(3) == 0) {
+    const VYRIIsolate_var isolated(*picked);
+    if (!isolated) return Refused(E_NOINTERFACE);
+    return Refused(isolated->Isolate());
+  }
+  VYRListValVYRBaseUnknown_var selection;
+  if (Below(3) != 0) {
+    for (const VYRBaseUnknown_var& element : VYRICst_var(*picked)->GetElements()) {
+      if (element && element->Answers<VYRI2DWFGeometry>()) selection.Append(element);
+    }
+  }
+  selection.Append(*picked);
+  const VYRIView_var own(VYRISpecObject_var(*picked)->GetFather());
+  const VYRIView_var target = Below(2) == 0 ? own : *Pick(Views());
+  const int features = CountFeatures();
+  if (VYRDrwCopyAndPaste(selection, target).Size() != 0) return;
+  Expect(CountFeatures() == features, "a copy of a constraint that found no place left features behind");
+  Refused(E_FAIL);
+}
+
 // What the edits pick from.
 
 // A user hides a dimension or a text, and the workbench, once a view has changed, asks its dress-up to show again the
@@ -753,9 +896,18 @@ void Soak::MediateDressUp() {
   Expect(std::ranges::all_of(shown, isShown), "the mediation of a dress-up hid an annotation");
 }
 
-// The top view of the block, or now and then a view of the flange unless the public interface removed it.
+// The top view of the block, or now and then a view of the flange or of the knob unless the public interface removed
+// it.
 VYRIView_var Soak::GeneratedViewOr(const VYRIView_var& flangeView) {
-  return Below(3) == 0 && !flangeView->IsNull() ? flangeView : top_->view;
+  switch (Below(4)) {
+    case 0: return flangeView->IsNull() ? top_->view : flangeView;
+    case 1: {
+      std::vector<VYRIView_var> knobs{knob_->view, knobBelow_->view};
+      std::erase_if(knobs, [](const VYRIView_var& view) { return view->IsNull(); });
+      return Pick(knobs).value_or(top_->view);
+    }
+    default: return top_->view;
+  }
 }
 
 // Every kind of reference that an annotation of the view can rest on: its 2D geometry or generated items, its
@@ -815,7 +967,8 @@ std::vector<VYRBaseUnknown_var> Soak::ListDressUpLines() const {
 std::vector<VYRBaseUnknown_var> Soak::ListCurvesOf(const VYRIView_var& view) const {
   std::vector<VYRBaseUnknown_var> curves;
   for (const VYRI2DCurve_var& curve : view->GetSketch()->GetComponents<VYRI2DCurve>()) curves.emplace_back(curve);
-  for (const GeneratedView* generated : {&*top_, &*section_, &*detail_, &*flange_, &*flangeSide_}) {
+  for (const GeneratedView* generated :
+       {&*top_, &*section_, &*detail_, &*flange_, &*flangeSide_, &*knob_, &*knobBelow_}) {
     if (generated->view != view) continue;
     for (const VYRIDrawItem_var& item : generated->hlr->GetItems()) curves.emplace_back(item);
   }

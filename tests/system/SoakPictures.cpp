@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
@@ -100,19 +101,31 @@ void Soak::PlaceVectorPicture() {
   image->AddPolygon({{0, 0}, {width, 0}, {0, height}}, {static_cast<std::uint8_t>(Below(256)), 0, 128});
   VYRIDrwPicture_var picture;
   const VYRIDrwAnnotationFactory_var factory(view);
+  // A refused picture leaves nothing behind.
+  const auto create = [&](const std::function<HRESULT()>& call) {
+    HRESULT status = E_FAIL;
+    ExpectNoChange(
+        [&] {
+          status = call();
+          return FAILED(status);
+        },
+        "after a refused picture");
+    return status;
+  };
   switch (IsBad() ? Below(3) : 3) {
     case 0:
-      return ExpectStatus(factory->CreateVectorPicture(nullptr, at.x, at.y, picture), E_FAIL,
+      return ExpectStatus(create([&] { return factory->CreateVectorPicture(nullptr, at.x, at.y, picture); }), E_FAIL,
                           "CreateVectorPicture of no image", {"ON POINTER"});
     case 1: {
       // A place far off is taken, and drawn as nothing; one beyond the reals is refused.
       const double x = BadReal();
-      const HRESULT status = factory->CreateVectorPicture(image, x, at.y, picture);
+      const HRESULT status = create([&] { return factory->CreateVectorPicture(image, x, at.y, picture); });
       return ExpectStatus(status, std::isfinite(x) ? S_OK : E_FAIL, "CreateVectorPicture at a place far off");
     }
     case 2: {
       const double y = BadReal();
-      const HRESULT status = factory->CreatePixelPicture(MakeSampleImage(3, 3), at.x, y, picture, true);
+      const HRESULT status =
+          create([&] { return factory->CreatePixelPicture(MakeSampleImage(3, 3), at.x, y, picture, true); });
       return ExpectStatus(status, std::isfinite(y) ? S_OK : E_FAIL, "CreatePixelPicture at a place far off");
     }
     default: Refused(factory->CreateVectorPicture(image, at.x, at.y, picture));

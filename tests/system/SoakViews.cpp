@@ -319,6 +319,10 @@ void Soak::ShapeView() {
       const int mode = Below(3);
       if (!unfold && followed == kObliqueSketch && sketch3D != line) expectedRaise_ = "VYRDrwError.Invalid3DProfile";
       TryBad([&] { return spec->AddSection(profile, unfold, 0, side, parent, mode, sketch3D, nullptr); });
+      if (const VYRISection_var section = spec->GetSectionFeature(); section && sketch3D == line) {
+        VYRISpecObject_var link;
+        Expect(FAILED(section->QueryLinkTo3DSketch(link)), "a section follows a line of the drawing");
+      }
       if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
         spec->SetProjectionPlane(driver->ComputeViewPlane());
       }
@@ -417,7 +421,8 @@ void Soak::PlaceView() {
   } else if (choice == 2) {
     // Where the view's 2D origin lies in space; a vector that is not finite is ignored.
     const double x = Between(-50, 50);
-    const VYRMathVector2D shift{x, isBad ? (Below(2) == 0 ? kNaN : -kInfinity) : Between(-50, 50)};
+    const std::array notFinite{kNaN, kInfinity, -kInfinity};
+    const VYRMathVector2D shift{x, isBad ? notFinite[Below(static_cast<int>(notFinite.size()))] : Between(-50, 50)};
     IgnoreIfBad(isBad, [&] { spec->Set2Dto3DVector(shift); });
   } else if (choice == 3) {
     // The axis system of another view, copied; what is no feature gives none.
@@ -834,15 +839,19 @@ void Soak::ReadOperator(const VYRISpecObject_var& viewOperator) {
     Refused(breakOut->GetPlanes(first, second));
     Refused(breakOut->GetDirection(direction));
   }
-  // A section that follows a sketch of the part shows its link as the platform lists it.
+  // A section shows the platform its link from its view, on its sheet, to the sketch of the part that it follows.
   if (const VYRIExternalLink_var link = viewOperator) {
     VYRBaseUnknown_var end;
     VYRUnicodeString name;
-    int state = 0;
-    Refused(link->GetLinkContext(end));
-    Refused(link->GetLinkSource(end));
-    Refused(link->GetLinkTarget(end));
-    Refused(link->GetLinkName(name));
-    Refused(link->GetLinkState(state));
+    int state = -1;
+    VYRISpecObject_var followed;
+    const VYRISection_var section = viewOperator;
+    const bool follows = section && SUCCEEDED(section->QueryLinkTo3DSketch(followed));
+    ExpectStatus(link->GetLinkContext(end), S_OK, "GetLinkContext of a section");
+    ExpectStatus(link->GetLinkSource(end), S_OK, "GetLinkSource of a section");
+    ExpectStatus(link->GetLinkTarget(end), follows ? S_OK : E_FAIL, "GetLinkTarget of a section");
+    ExpectStatus(link->GetLinkName(name), S_OK, "GetLinkName of a section");
+    ExpectStatus(link->GetLinkState(state), S_OK, "GetLinkState of a section");
+    Expect(name == "ViewLink" && state == 0, "a section names its link otherwise, or tells another state");
   }
 }

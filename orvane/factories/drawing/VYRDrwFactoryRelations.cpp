@@ -1,5 +1,7 @@
 // View names and the relations between views: the features that keep their values in parameters.
 
+#include <cmath>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwRelation.h"
@@ -27,6 +29,11 @@ VYRISpecObject_var AddRealParameter(const VYRISpecAttrAccess_var& relation, cons
   const VYRISpecObject_var parameter = parameters->CreateReal(name, value);
   relation->SetSpecObject(name, parameter);
   return parameter;
+}
+
+bool AreFinite(const VYRViewRelationValues& values) {
+  return std::isfinite(values.foldingDirection) && std::isfinite(values.gap) && std::isfinite(values.angle) &&
+         std::isfinite(values.offsets[0]) && std::isfinite(values.offsets[1]);
 }
 
 void RestoreParameters(const VYRISpecObject_var& relation) {
@@ -90,6 +97,8 @@ HRESULT VYRDrwFactoryImplAdapter::CreateControlRelation(const VYRControlRelation
 
 HRESULT VYRDrwFactoryImplAdapter::CreateViewRelation(const VYRViewRelationElements& elements,
                                                      const VYRViewRelationValues& values, VYROutHandle out) {
+  // A view placed by a value that is not finite would be nowhere.
+  if (!AreFinite(values)) return E_INVALIDARG;
   const VYRISpecAttrAccess_var relation = Instantiate(DfRelation);
   if (!relation) return E_FAIL;
   RestoreParameters(relation);

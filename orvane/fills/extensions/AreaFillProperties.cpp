@@ -8,6 +8,7 @@
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRDrwInstanceAdapt.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRExtIVisProperties.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/feature/AreaFillLook.h"
@@ -53,9 +54,10 @@ class VYRDrwAreaFillExtIVisProperties final : public VYRExtIVisProperties {
 
 class VYRDrwAreaFillGraphicProp final : public VYRExtILineicGraphicProperties {
  public:
+  // A model event, not a mere redraw: the dittos of a component that holds the fill only borrow its representation.
   HRESULT SetColor(unsigned red, unsigned green, unsigned blue) override {
     SetPatternColor(PatternOf(this), VYRColor::FromChannels(red, green, blue).Pack());
-    RedrawAreaFill(this);
+    VYRDfsVisuEventsToolbox::DispatchModify(this);
     return S_OK;
   }
 

@@ -1,5 +1,7 @@
 #include "orvane/fills/feature/VYRDrwAreaFillFactory.h"
 
+#include <algorithm>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
@@ -15,6 +17,8 @@ VYRIDrwAreaFill_var VYRDrwAreaFillFactory::CreateAreaFillFromPoints(std::span<co
                                                                     const VYRISpecObject_var& pattern,
                                                                     AFTolType toleranceType) {
   VYR_REQUIRE_PLAIN(!points.empty(), "No break elems given to factory", nullptr);
+  // A corner that no number places would give break elements that lead nowhere.
+  if (!std::ranges::all_of(points, &VYRMathPoint2D::IsFinite)) return nullptr;
   VYRIDrwAreaFill_var fill = Instantiate(toleranceType);
   if (!fill) return nullptr;
   fill->AddContourOfPoints(points);

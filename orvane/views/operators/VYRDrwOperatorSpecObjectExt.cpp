@@ -97,7 +97,7 @@ HRESULT VYRSectionSpecObjectExt::Build() {
   }
   StoreViewingSide(section, profile, viewingDirection);
 
-  // Every callout of the section draws the profile just rewritten, not only the first, which alone would be rebuilt.
+  // Every callout of the section draws the profile just rewritten, as after a move of the view's axis system.
   for (const VYRISpecObject_var& callout : ListCalloutsOf(section, section->GetCalloutView())) callout->Build();
   return S_OK;
 }

@@ -88,6 +88,22 @@ TEST_F(Callout, FollowsThe3DSketchOfALinkedSection) {
               ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
 }
 
+TEST_F(Callout, EveryCalloutOfALinkedSectionFollowsItsSketch) {
+  const VYRISpecObject_var part = VYRCreatePart(BlockWithHoles().Build());
+  const VYRISketch_var sketch3D = VYRCreateSketch(part->GetFeatContainer());
+  Line({25, 37}, {125, 37}, sketch3D);
+  const VYRISpecObject_var section = Section();
+  const VYRIDrwArrowCallout_var first = Mark(section);
+  const VYRIDrwArrowCallout_var second = Mark(section);
+  const Points heads = Heads(second);
+  VYRISection_var(section)->SetLinkTo3DSketch(sketch3D, nullptr);
+  section->Update();
+  for (const VYRIDrwArrowCallout_var& callout : {first, second}) {
+    EXPECT_THAT(Heads(callout),
+                ElementsAre(IsAbout(heads[0].x + 5, heads[0].y + 7), IsAbout(heads[1].x + 5, heads[1].y + 7)));
+  }
+}
+
 // The callout draws its operator's profile, which tells it nothing.
 TEST_F(Callout, DrawsNoLineOnceItsProfileLosesItAndItsViewIsUpdated) {
   const VYRISpecObject_var callout = Mark(Projection());

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
@@ -264,6 +265,31 @@ TEST_F(DraftingFactory, TiesAViewRelationToItsControlRelation) {
   EXPECT_EQ(ElementsOf(relation), (Elements{{e[0], 1}, {e[1], 1}, {e[4], 1}, {e[2], 2}, {e[3], 2}, {e[5], 2}}));
   EXPECT_EQ(ElementsOf(control), (Elements{{e[2], 1}, {e[3], 1}, {angle, 1}, {gap, 2}}));
   EXPECT_EQ(VYRICkeRelationExp_var(FindStartUp(container, DfRelation))->GetExpressionMode(), 2);
+}
+
+// A view placed by a value that is not finite would be nowhere, and its parameters would hold what no formula takes.
+TEST_F(DraftingFactory, RefusesARelationOfAValueThatIsNotFinite) {
+  VYRViewRelationElements e;
+  for (VYRISpecObject_var& element : e) element = view;
+  using Spoil = void (*)(VYRViewRelationValues&, double);
+  const Spoil spoils[] = {
+      [](VYRViewRelationValues& values, double bad) { values.foldingDirection = bad; },
+      [](VYRViewRelationValues& values, double bad) { values.gap = bad; },
+      [](VYRViewRelationValues& values, double bad) { values.angle = bad; },
+      [](VYRViewRelationValues& values, double bad) { values.offsets[0] = bad; },
+      [](VYRViewRelationValues& values, double bad) { values.offsets[1] = bad; },
+  };
+  const std::string before = Snapshot(document);
+  for (const double bad : {NAN, INFINITY, -INFINITY}) {
+    for (const Spoil spoil : spoils) {
+      VYRViewRelationValues values{.foldingDirection = 1, .gap = 20, .angle = 45, .offsets = {7, 8}};
+      spoil(values, bad);
+      VYRISpecObject_var relation;
+      EXPECT_EQ(factory->CreateViewRelation(e, values, relation), E_INVALIDARG) << bad;
+      EXPECT_FALSE(relation);
+    }
+  }
+  EXPECT_EQ(Snapshot(document), before);
 }
 
 TEST_F(DraftingFactory, TiesASectionToItsCalloutView) {

@@ -130,6 +130,18 @@ TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheD
   ExpectAssertion("No break elems given to factory");
 }
 
+TEST_F(AreaFillModel, TheFactoryMakesNothingOfACornerThatIsNotFinite) {
+  VYRDrwAreaFillFactory fills(view);
+  const std::string before = Snapshot(document);
+  for (const double bad : {NAN, INFINITY, -INFINITY}) {
+    const VYRMathPoint2D corners[] = {{0, 0}, {10, 0}, {10, bad}, {0, 10}};
+    EXPECT_FALSE(fills.CreateAreaFillFromPoints(corners, nullptr, AFTolType::kCoarse)) << bad;
+  }
+  EXPECT_EQ(Snapshot(document), before);
+  const VYRMathPoint2D square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  EXPECT_TRUE(fills.CreateAreaFillFromPoints(square, nullptr, AFTolType::kCoarse));
+}
+
 class AreaFillProperties : public AreaFillFixture {
  protected:
   AreaFillProperties() { FillRectangle(); }
