@@ -1,12 +1,14 @@
 // The edits of attachments to dimensions, hot points and crossings, and of what rests on them afterwards, each
 // failing at every change that it makes.
 
+#include <algorithm>
 #include <memory>
 
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
 #include "tests/support/Annotations.h"
@@ -58,6 +60,20 @@ const Case kCases[] = {
        const auto text = AddText(drawing.view, {11, 1});
        return std::pair{[=] { text->AttachPosition(arc, {.mode = Mode::kHotPoint}); },
                         [=] { return text->GetAssociativePosition() != nullptr; }};
+     }},
+    {"AttachingATextAtACornerOfADiagonallyFramedText",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwAnnotation_var framed = AddTextWithBox(drawing.view, {0, 0}, {20, 8});
+       VYRIDrwTextProperties_var(framed)->SetFrameShape(21);
+       VYRISpecObject_var(framed)->Build();
+       // The hot points of that frame are the lower left and the upper right of the box of the string.
+       VYRMathPoint2D upperRight{-1e9, -1e9};
+       for (const VYRMathPoint2D& corner : VYRIDrwPrivateText_var(framed)->GetTextBoxCorners()) {
+         upperRight = {std::max(upperRight.x, corner.x), std::max(upperRight.y, corner.y)};
+       }
+       const auto text = AddText(drawing.view, upperRight + VYRMathVector2D(0.5, 0.5));
+       return std::pair{[=] { text->AttachPosition(framed, {.mode = Mode::kHotPoint}); },
+                        [=] { return text->GetAssociativePosition() != nullptr && IsAt(text, upperRight); }};
      }},
     {"AttachingATextWhereTwoLinesCross",
      [](VYRTestDrawing& drawing) {

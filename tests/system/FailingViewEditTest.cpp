@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
@@ -270,6 +271,41 @@ const Case kCases[] = {
                      VYRISpecObject_var(callout)->Build();
                    },
                    [=] { return callout->GetCornerLength() == 7.5 && callout->GetProfileLinetype() == 5; }};
+     }},
+    {"GivingADetailCalloutALeader",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       profile->CreateCircle({25, 30}, 12);
+       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
+       scene->shaped.Update();
+       VYRIDrwCallout_var made;
+       scene->drawing.factory->CreateCalloutForView(scene->spec->GetDetailFeature(), 0, made);
+       scene->top.view->AddCallout(made);
+       scene->top.Update();
+       const VYRIDrwDetailCallout_var callout = made;
+       const auto countLeaders = [=] {
+         const VYRIDrwEltWithLeader_var label = callout->GetText1();
+         return label ? label->GetLeaderCount() : -1;
+       };
+       const int before = countLeaders();
+       return Edit{[=] {
+                     const VYRMathPoint2D tip{37, 30};
+                     callout->CreateDetailCalloutLeader(&tip);
+                     callout->RequestFirstPlacement();
+                     VYRISpecObject_var(callout)->Build();
+                   },
+                   [=] { return before >= 0 && countLeaders() == before + 1; }};
+     }},
+    {"PastingACalloutBesideItself",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwCallout_var callout = scene->Mark();
+       return Edit{[=] { VYRDrwCopyAndPaste({VYRBaseUnknown_var(callout)}, scene->top.view); },
+                   [=] {
+                     const VYRListValVYRISpecObject_var callouts = scene->top.view->GetCallouts();
+                     return callouts.Size() == 2 &&
+                            VYRIDrwCallout_var(callouts[2])->GetFeatureDef() == scene->spec->GetSectionFeature();
+                   }};
      }},
     {"ApplyingACalloutStyle",
      [](const std::shared_ptr<Scene>& scene) {

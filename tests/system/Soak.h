@@ -18,6 +18,7 @@
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
+#include "tests/system/SoakRecord.h"
 
 // A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
 // comes next and on what, so a run repeats exactly. Each edit but undo, redo and idle work is one transaction; after
@@ -56,6 +57,8 @@ class Soak {
   // through a connector.
   enum class PartReaders { kLeftOut, kIncluded };
   std::string RenderRecord(PartReaders partReaders = PartReaders::kLeftOut) const;
+  // The same as values, which compare without being written out.
+  ShownRecord Shown(PartReaders partReaders) const;
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
@@ -189,6 +192,7 @@ class Soak {
   void MediateDressUp();
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
+  void RepointConstraint();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -296,6 +300,7 @@ class Soak {
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
+  void ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when);
   void ExpectToShowWhatIsDrawnAfresh(const std::string& when);
   void DropRepresentations() const;
   std::string Where() const;
@@ -350,6 +355,8 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
+  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target.
+  std::vector<VYRBaseUnknown_var> framedTexts_;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;

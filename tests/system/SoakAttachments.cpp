@@ -6,8 +6,8 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <map>
+#include <tuple>
 
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
@@ -30,9 +30,6 @@
 #include "tests/system/Soak.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The modes that name a part of a dimension, and those of any reference.
 constexpr std::array kDimensionModes{VYRAssProjectingMode::kExtensionLine, VYRAssProjectingMode::kDimensionLineEnd,
@@ -107,7 +104,17 @@ void Soak::AddAttachmentScene() {
   const VYRIDrwText_var framed = factory->CreateText(20, -5, "Framed");
   if (const VYRIDrwTextProperties_var properties = framed) properties->SetFrameShape(6);
   VYRISpecObject_var(framed)->Build();
-  factory->CreateDatumTarget(-5, -20, 5, -12, u"10", u"A1", /*withLeader=*/true);
+  framedTexts_.emplace_back(framed);
+  framedTexts_.emplace_back(factory->CreateDatumTarget(-5, -20, 5, -12, u"10", u"A1", /*withLeader=*/true));
+  // Frames whose hot points are the middles with the corners of the left or the right side, the raised corners of
+  // the base, or two opposite corners.
+  for (const auto& [shape, x, y] : {std::tuple{7, -50, 30}, std::tuple{8, -30, 30}, std::tuple{13, 45, 30},
+                                    std::tuple{14, 45, 5}, std::tuple{21, -50, 5}}) {
+    const VYRIDrwText_var text = factory->CreateText(x, y, "Shape");
+    if (const VYRIDrwTextProperties_var properties = text) properties->SetFrameShape(shape);
+    VYRISpecObject_var(text)->Build();
+    framedTexts_.emplace_back(text);
+  }
 }
 
 // A point about what a view shows: one of the plate for a view that generates nothing.
@@ -265,6 +272,11 @@ void Soak::AttachAtHotPoint() {
   if (const VYRIDrwTextProperties_var properties = reference; properties && Below(3) != 0) {
     properties->SetFrameShape(Below(24));
     Refused(VYRISpecObject_var(reference)->Build());
+  }
+  // Now and then, in the drawn view, a text of the scene as it is framed, or its datum target.
+  if (const std::optional<VYRBaseUnknown_var> framed = Pick(framedTexts_);
+      framed && view == drawing_.view && !(*framed)->IsNull() && Below(4) == 0) {
+    reference = *framed;
   }
   // A text mostly; now and then a roughness symbol or a balloon, which rest on generated edges in their own ways.
   const VYRMathPoint2D at = PointNear(view);

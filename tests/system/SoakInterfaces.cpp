@@ -881,7 +881,7 @@ void Soak::SaveIntoVault() {
 // Copy and paste.
 
 // A few elements, each of any kind, into a view of another sheet or onto a sheet, whose current view takes them; now
-// and then a whole plain view, which only a sheet takes.
+// and then a callout, and now and then a whole plain view, which only a sheet takes.
 void Soak::PasteAcross() {
   if (Below(10) == 0) {
     std::vector<VYRIView_var> plain;
@@ -901,6 +901,19 @@ void Soak::PasteAcross() {
   VYRListValVYRBaseUnknown_var selection;
   for (int count = 1 + Below(3); count > 0; --count) {
     if (const std::optional<VYRBaseUnknown_var> element = Pick(elements)) selection.Append(*element);
+  }
+  // Now and then a callout of a section, a projection or a detail, alone or with the rest: its operator keeps one
+  // callout, so a copy that finds it in another view goes, and one that takes its place draws the operator where it
+  // now lies. A copy of a break's callout is left out: in a view that no update reaches it goes on showing the break
+  // lines that it was pasted with.
+  if (Below(4) == 0) {
+    std::vector<VYRIDrwCallout_var> callouts = ListCallouts();
+    std::erase_if(callouts,
+                  [](const VYRIDrwCallout_var& callout) { return callout->Answers<VYRIDrwBreakViewCallout>(); });
+    if (const std::optional<VYRIDrwCallout_var> callout = Pick(callouts)) {
+      if (Below(2) == 0) selection.RemoveAll();
+      selection.Append(VYRBaseUnknown_var(*callout));
+    }
   }
   if (selection.Size() == 0) return;
   VYRBaseUnknown_var target;

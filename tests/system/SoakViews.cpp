@@ -46,8 +46,31 @@ constexpr int kBadOneIn = 4;
 // The planes from which a new view may look at the part.
 const std::array kPlanes{kTopView, kFrontView, kRightView, kIsometricView};
 
-// Which of the part's sketches has an oblique step.
-constexpr int kObliqueSketch = 2;
+// The sketches of the part that a section may follow, in the order of the scene: whether the chain closes, and
+// whether a stepped section refuses it, as it refuses a step that is not square or a line that comes back over the
+// first.
+struct PartSketch {
+  std::vector<VYRMathPoint2D> chain;
+  bool isClosed = false;
+  bool isRefusedWhenStepped = false;
+};
+
+// A straight cut, a stepped one, one with an oblique step that only an unfolded section can take, a stepped one drawn
+// with a line in two, which the copy takes as one, a straight one in three, a stepped one drawn from its far end, one
+// that folds back over its first line, and a closed one.
+const std::vector<PartSketch>& PartSketches() {
+  static const std::vector<PartSketch> sketches{
+      {{{-20, 30}, {120, 30}}},
+      {{{-10, 20}, {30, 20}, {30, 40}, {110, 40}}},
+      {{{-10, 15}, {40, 15}, {60, 45}, {110, 45}}, false, true},
+      {{{-10, 25}, {20, 25}, {45, 25}, {45, 35}, {110, 35}}},
+      {{{-10, 32}, {30, 32}, {70, 32}, {110, 32}}},
+      {{{110, 20}, {30, 20}, {30, 40}, {-10, 40}}},
+      {{{-10, 20}, {60, 20}, {60, 40}, {20, 40}}, false, true},
+      {{{0, 10}, {100, 10}, {100, 50}, {0, 50}}, true, true},
+  };
+  return sketches;
+}
 
 // The style of each kind of callout that the scene adds to the standard, beside its default.
 constexpr const char* kOwnStyle = "Compact";
@@ -97,18 +120,10 @@ void Soak::AddViewScene() {
   }
   for (const GeneratedView* view : {&*auxiliary_, &*front_, &*top_}) view->Update();
 
-  // Sketches of the part that a section may follow: a straight cut, a stepped one, one with an oblique step that only
-  // an unfolded section can take, and a stepped one drawn with a line in two, which the copy takes as one.
-  const std::array<std::vector<VYRMathPoint2D>, 4> chains{{
-      {{-20, 30}, {120, 30}},
-      {{-10, 20}, {30, 20}, {30, 40}, {110, 40}},
-      {{-10, 15}, {40, 15}, {60, 45}, {110, 45}},
-      {{-10, 25}, {20, 25}, {45, 25}, {45, 35}, {110, 35}},
-  }};
-  for (const std::vector<VYRMathPoint2D>& chain : chains) {
+  for (const PartSketch& partSketch : PartSketches()) {
     const VYRISketch_var sketch = VYRCreateSketch(VYRISpecObject_var(top_->part)->GetFeatContainer());
     sketch->SetAxisData({0, 0, 10}, VYRMathI, VYRMathJ);
-    VYRI2DWFFactory_var(sketch)->CreateChain(chain, /*closed=*/false);
+    VYRI2DWFFactory_var(sketch)->CreateChain(partSketch.chain, partSketch.isClosed);
     partSketches_.push_back(sketch);
   }
 }
@@ -251,9 +266,13 @@ void Soak::ShapeView() {
   const VYRMathVector side = Below(2) == 0 ? VYRMathJ : -VYRMathI;
   switch (Below(7)) {
     case 0:
-      // A section along a line, or along a circle, which no section can take.
+      // A section along a line, a stepped chain at right angles, or a circle, which no section can take.
       if (isBad && Below(2) == 0) {
         profile->CreateCircle(from, Between(2, 20));
+      } else if (Below(3) == 0) {
+        const double middle = (from.x + to.x) / 2;
+        const std::vector<VYRMathPoint2D> steps{from, {middle, from.y}, {middle, to.y}, to};
+        profile->CreateChain(steps, /*closed=*/false);
       } else {
         profile->CreateLine(from, to);
       }
@@ -308,8 +327,8 @@ void Soak::ShapeView() {
       break;
     }
     case 5: {
-      // A section that follows a sketch of the part, stepped or unfolded; a stepped one refuses the oblique step
-      // when the view is updated, and the wrong kind of element links nothing.
+      // A section that follows a sketch of the part, stepped or unfolded; a stepped one refuses an oblique step, a
+      // fold and a closed chain when the view is updated, and the wrong kind of element links nothing.
       const VYRISpecObject_var line = profile->CreateLine(from, to);
       const bool unfold = Below(2) == 0;
       const int followed = Below(static_cast<int>(partSketches_.size()));
@@ -317,7 +336,9 @@ void Soak::ShapeView() {
       const VYRBaseUnknown_var sketch3D =
           isBad && Below(2) == 0 ? VYRBaseUnknown_var(line) : VYRBaseUnknown_var(partSketches_[followed]);
       const int mode = Below(3);
-      if (!unfold && followed == kObliqueSketch && sketch3D != line) expectedRaise_ = "VYRDrwError.Invalid3DProfile";
+      if (!unfold && PartSketches()[followed].isRefusedWhenStepped && sketch3D != line) {
+        expectedRaise_ = "VYRDrwError.Invalid3DProfile";
+      }
       TryBad([&] { return spec->AddSection(profile, unfold, 0, side, parent, mode, sketch3D, nullptr); });
       if (const VYRISection_var section = spec->GetSectionFeature(); section && sketch3D == line) {
         VYRISpecObject_var link;
@@ -624,7 +645,7 @@ void Soak::ChangeCalloutLook() {
   const bool isBad = IsBad();
   const VYRIDrwProfileCallout_var profile = *callout;
   const VYRIDrwLineCallout_var line = *callout;
-  switch (Below(5)) {
+  switch (Below(6)) {
     case 0: {
       const int layout = 1 + Below(4);
       const int sizing = Below(2) == 0 ? CalloutMode::kSizedOnPaper : 0;
@@ -641,8 +662,23 @@ void Soak::ChangeCalloutLook() {
     case 3:
       if (line) IgnoreIfBad(isBad, [&] { line->SetCornerLinetype(isBad ? 1000 : 1 + Below(8)); });
       break;
-    default:
+    case 4:
       if (line) IgnoreIfBad(isBad, [&] { line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101)); });
+      break;
+    default:
+      // A detail's label placed anew at the next build, or given a leader to a point of the profile, to one that
+      // the callout chooses, or to one that is not finite, which it ignores.
+      if (const VYRIDrwDetailCallout_var detail = *callout) {
+        const VYRMathPoint2D near = PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather()));
+        detail->GetNearestProfileCurve(near);
+        if (Below(2) == 0) {
+          detail->RequestFirstPlacement();
+        } else {
+          const bool isChosen = !isBad && Below(3) == 0;
+          const VYRMathPoint2D tip{near.x, isBad ? BadReal() : near.y};
+          IgnoreIfBad(isBad, [&] { detail->CreateDetailCalloutLeader(isChosen ? nullptr : &tip); });
+        }
+      }
   }
   const VYRISpecObject_var feature = *callout;
   Refused(feature->Build());
@@ -763,6 +799,9 @@ void Soak::ReadViewSpec() {
     if (callout) callout->GetArrowPosition();
   }
   AskToolboxAbout(view);
+  // Views that relations position on one another in a ring: the placement stops at the view that comes back, and
+  // says so.
+  ExpectReported("View referencing to itself");
   if (before) ExpectSame(*before, "after the reads of a view");
 }
 
@@ -785,13 +824,14 @@ void Soak::AskToolboxAbout(const VYRIView_var& view) {
   }
 
   // A profile of the view's operators, of a new detail, or a sketch of the part, as each kind of operator takes it.
-  std::vector<VYRISketch_var> sketches(partSketches_);
+  // The part has many sketches and a view few operators, so either kind is taken half of the time.
+  std::vector<VYRISketch_var> profiles;
   for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
-    if (const VYRISection_var section = viewOperator) sketches.push_back(section->GetSketch());
-    if (const VYRIDetail_var detail = viewOperator) sketches.push_back(detail->GetSketch());
-    if (const VYRIDrwBreakView_var breakView = viewOperator) sketches.push_back(breakView->GetSketchSupport());
+    if (const VYRISection_var section = viewOperator) profiles.push_back(section->GetSketch());
+    if (const VYRIDetail_var detail = viewOperator) profiles.push_back(detail->GetSketch());
+    if (const VYRIDrwBreakView_var breakView = viewOperator) profiles.push_back(breakView->GetSketchSupport());
   }
-  const VYRISketch_var sketch = *Pick(sketches);
+  const VYRISketch_var sketch = *Pick(profiles.empty() || Below(2) == 0 ? partSketches_ : profiles);
   if (!sketch) return;
   const bool isOfThePart = std::ranges::find(partSketches_, sketch) != partSketches_.end();
   const auto provenance = isOfThePart ? VYRDftProfileProvenance::k3DSketch : VYRDftProfileProvenance::kDraftingSketch;
