@@ -10,6 +10,9 @@ target_compile_features(VYRHost PUBLIC cxx_std_20)
 target_include_directories(VYRHost PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
 target_link_libraries(VYRHost PRIVATE pugixml::pugixml PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
 vyr_precompile(VYRHost)
+# Its calls to the templates that it instantiates stay within it, rather than going to another copy in a program:
+# the copies in the tests are not optimised.
+target_link_options(VYRHost PRIVATE LINKER:-Bsymbolic-functions)
 
 # Tests link these objects, and so reach the classes that the shared library hides.
 vyr_sources_below(sources orvane)

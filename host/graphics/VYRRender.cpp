@@ -1,6 +1,7 @@
 #include "host/graphics/VYRRender.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "host/graphics/VYR2DRep.h"
 
@@ -20,9 +21,18 @@ void VYRRender::Draw(const VYR2DRep& rep) {
   state_ = std::move(outer);
 }
 
+// An item is far dearer to move than its priority is to compare, so the order is found first and each item moved once.
 std::vector<DrawnItem> VYRRender::TakeItems() {
-  std::ranges::stable_sort(items_, {}, [](const DrawnItem& item) { return item.attributes.GetPriority(); });
-  return std::exchange(items_, {});
+  const auto priority = [](const DrawnItem& item) { return item.attributes.GetPriority(); };
+  if (std::ranges::is_sorted(items_, {}, priority)) return std::exchange(items_, {});
+  std::vector<std::size_t> order(items_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::stable_sort(order, {}, [&](std::size_t item) { return priority(items_[item]); });
+  std::vector<DrawnItem> sorted;
+  sorted.reserve(items_.size());
+  for (const std::size_t item : order) sorted.push_back(std::move(items_[item]));
+  items_.clear();
+  return sorted;
 }
 
 bool VYRRender::IsDrawable(const VYRGraphicAttributeSet& attributes, const VYR2DBoundingBox& box, const VYRRep& rep) {

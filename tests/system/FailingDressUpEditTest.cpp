@@ -276,6 +276,20 @@ const Case kCases[] = {
            },
            [=] { return copies->Size() == 2 && VYRICst_var((*copies)[2])->GetElements()[0] == (*copies)[1]; }};
      }},
+    {"RepointingAHybridConstraint",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kTopView);
+       const VYRICst_var constraint =
+           VYRI2DConstraintFactory_var(drawing.view)
+               ->CreateConstraint({{{drawing.Circle({25, 30}, 12)}, {top->ItemOf("Top|Through")}}},
+                                  ConstraintType::kConcentric);
+       const VYRBaseUnknown_var other = drawing.Circle({25, 30}, 4);
+       return std::pair{[=] {
+                          constraint->SetElement(1, other);
+                          VYRISpecObject_var(constraint)->Update();
+                        },
+                        [=] { return top && constraint->GetElements()[0] == other; }};
+     }},
 };
 
 class FailingDressUpEdit : public FailingEdit, public testing::WithParamInterface<int> {};

@@ -88,12 +88,6 @@ std::string Describe(const VYRFeature& feature, const VYRAttrInfo& attribute, in
   return out.str();
 }
 
-std::string Label(const VYRBaseUnknown_var& object) {
-  const VYRFeature* const feature = object ? VYRFeature::Of(object) : nullptr;
-  if (feature == nullptr) return "none";
-  return std::string(feature->IsA().Text()) + "#" + std::to_string(feature->GetId());
-}
-
 bool ReadsThePart(const VYRBaseUnknown_var& model) {
   if (model.Answers<VYRIDrawItem>()) return true;
   const VYRFeature* const feature = model ? VYRFeature::Of(model) : nullptr;
@@ -105,16 +99,6 @@ bool ReadsThePart(const VYRBaseUnknown_var& model) {
     }
   }
   return false;
-}
-
-// The shape and its looks, as the SVG writer puts them, and its priority.
-std::string Describe(const DrawnItem& item) {
-  const VYRSvgOptions options{.window = VYR2DBoundingBox(0, 0, 0, 0)};
-  std::istringstream svg(VYRSvgWriter::ToSvg(std::span(&item, 1), options));
-  std::string line;
-  for (int skipped = 0; skipped < 4; ++skipped) std::getline(svg, line);
-  return line + " priority " + std::to_string(static_cast<int>(item.attributes.GetPriority())) + " pick " +
-         std::to_string(static_cast<int>(item.attributes.GetPickMode())) + " part " + std::to_string(item.subElement);
 }
 
 // A target that is gone reads null; one that answers must be alive and belong to an open document.
@@ -580,15 +564,13 @@ void Soak::ExpectSame(const std::string& expected, const std::string& when) {
 }
 
 void Soak::ExpectSame(const std::string& expected, const std::string& actual, const std::string& when) {
-  if (actual == expected) return;
-  std::istringstream wanted(expected);
-  std::istringstream found(actual);
-  std::string wantedLine;
-  std::string foundLine;
-  int line = 1;
-  while (std::getline(wanted, wantedLine) && std::getline(found, foundLine) && wantedLine == foundLine) ++line;
-  Expect(false, "the snapshot " + when + " differs at line " + std::to_string(line) + ": \"" + foundLine +
-                    "\" instead of \"" + wantedLine + "\"");
+  if (const std::optional<std::string> difference = FirstDifference(expected, actual))
+    Expect(false, "the snapshot " + when + " " + *difference);
+}
+
+void Soak::ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when) {
+  if (const std::optional<std::string> difference = DifferenceOf(expected, actual))
+    Expect(false, "the snapshot " + when + " " + *difference);
 }
 
 // An undo or a redo restores the store in silence, so whatever no event or drop of the replay reaches would go on
@@ -596,9 +578,9 @@ void Soak::ExpectSame(const std::string& expected, const std::string& actual, co
 // after it: so the check is best made at each step. What reads the part is in it too, since both sides read the part
 // as it is now.
 void Soak::ExpectToShowWhatIsDrawnAfresh(const std::string& when) {
-  const std::string shown = RenderRecord(PartReaders::kIncluded);
+  const ShownRecord shown = Shown(PartReaders::kIncluded);
   DropRepresentations();
-  ExpectSame(RenderRecord(PartReaders::kIncluded), shown, "of what the sheets show " + when);
+  ExpectSame(Shown(PartReaders::kIncluded), shown, "of what the sheets show " + when);
 }
 
 // Without a history the journal records no idle work, so what waits for it is done first.
@@ -626,24 +608,28 @@ std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document)
 // What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
 // document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
 // reads the part as it is. Both are compared, after an undo or a redo, with what is drawn afresh.
-std::string Soak::RenderRecord(PartReaders partReaders) const {
-  std::ostringstream out;
+ShownRecord Soak::Shown(PartReaders partReaders) const {
+  ShownRecord record;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {
     const std::shared_ptr<VYR2DRep> rep = VYRI2DGeoVisu_var(sheet)->GetRep();
     if (!rep) continue;
-    std::vector<std::string> lines;
-    for (const DrawnItem& item : VYRRender::Record(*rep)) {
-      if (partReaders == PartReaders::kIncluded || !ReadsThePart(item.GetModel()))
-        lines.push_back(Label(item.GetModel()) + " " + Describe(item));
+    ShownSheet& shown = record.emplace_back(sheet);
+    shown.items = VYRRender::Record(*rep);
+    for (const DrawnItem& item : shown.items) shown.models.push_back(item.GetModel());
+    if (partReaders == PartReaders::kIncluded) continue;
+    std::size_t kept = 0;
+    for (std::size_t item = 0; item < shown.items.size(); ++item) {
+      if (ReadsThePart(shown.models[item])) continue;
+      shown.items[kept] = std::move(shown.items[item]);
+      shown.models[kept++] = std::move(shown.models[item]);
     }
-    // What an undo took away and a redo brings back is drawn in the order of a rebuild, where it was drawn last
-    // before; so within a priority, the order of drawing is left out.
-    std::ranges::sort(lines);
-    out << "Sheet " << Label(sheet) << " shows\n";
-    for (const std::string& line : lines) out << line << '\n';
+    shown.items.resize(kept);
+    shown.models.resize(kept);
   }
-  return out.str();
+  return record;
 }
+
+std::string Soak::RenderRecord(PartReaders partReaders) const { return Write(Shown(partReaders)); }
 
 int Soak::CountFeatures() const { return ::CountFeatures(drawing_.document); }
 

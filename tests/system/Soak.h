@@ -17,6 +17,7 @@
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
+#include "tests/system/SoakRecord.h"
 
 // A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
 // comes next and on what, so a run repeats exactly. Each edit but undo, redo and idle work is one transaction; after
@@ -55,6 +56,8 @@ class Soak {
   // through a connector.
   enum class PartReaders { kLeftOut, kIncluded };
   std::string RenderRecord(PartReaders partReaders = PartReaders::kLeftOut) const;
+  // The same as values, which compare without being written out.
+  ShownRecord Shown(PartReaders partReaders) const;
   int CountFeatures() const;
   std::string Svg() const;
   int StepsDone() const { return step_; }
@@ -188,6 +191,7 @@ class Soak {
   void MediateDressUp();
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
+  void RepointConstraint();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -294,6 +298,7 @@ class Soak {
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
+  void ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when);
   void ExpectToShowWhatIsDrawnAfresh(const std::string& when);
   void DropRepresentations() const;
   std::string Where() const;

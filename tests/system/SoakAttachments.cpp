@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <map>
 #include <tuple>
 
@@ -31,9 +30,6 @@
 #include "tests/system/Soak.h"
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The modes that name a part of a dimension, and those of any reference.
 constexpr std::array kDimensionModes{VYRAssProjectingMode::kExtensionLine, VYRAssProjectingMode::kDimensionLineEnd,

@@ -213,6 +213,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"hide and mediate dress-up", &Soak::MediateDressUp, 1},
       {"remove through the dress-up", &Soak::RemoveThroughDressUp, 1},
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
+      {"re-point a constraint", &Soak::RepointConstraint, 1},
   };
 }
 
@@ -865,6 +866,38 @@ void Soak::CopyOrIsolateConstraint() {
   if (VYRDrwCopyAndPaste(selection, target).Size() != 0) return;
   Expect(CountFeatures() == features, "a copy of a constraint that found no place left features behind");
   Refused(E_FAIL);
+}
+
+// As the constraint editor gives a constraint another element in one of its places, or one more: a generated item
+// through a connector of its own, as the factories give it one, then the update of the constraint, which brings its
+// first connector up to date, and a read of its status. A place out of range, or no element, is refused.
+void Soak::RepointConstraint() {
+  std::vector<VYRBaseUnknown_var> constraints;
+  for (const VYRBaseUnknown_var& constraint : FeaturesAnswering<VYRICst>(drawing_.document)) {
+    if (VYRIView_var(VYRISpecObject_var(constraint)->GetFather())) constraints.push_back(constraint);
+  }
+  const std::optional<VYRBaseUnknown_var> picked = Pick(constraints);
+  if (!picked) return;
+  const VYRICst_var constraint(*picked);
+  const VYRIView_var view(VYRISpecObject_var(constraint)->GetFather());
+  std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(view);
+  std::erase_if(elements, IsPointOfPart);
+  VYRBaseUnknown_var element = Below(10) == 0 ? nullptr : Pick(elements).value_or(nullptr);
+  if (const VYRIDrawItem_var item = element) {
+    VYRIDrwConnector_var connector;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
+    element = connector;
+  }
+  int count = 0;
+  for (const VYRBaseUnknown_var& held : constraint->GetElements()) count += held ? 1 : 0;
+  const int place = Below(6);
+  const HRESULT set = constraint->SetElement(place, element);
+  if (!element || place < 1 || place > std::min(count + 1, 3)) return ExpectStatus(set, E_INVALIDARG, "SetElement");
+  if (FAILED(set)) return Refused(set);
+  Refused(VYRISpecObject_var(constraint)->Update());
+  const CstStatus status = constraint->GetCstStatus();
+  Expect(status == CstStatus::kSound || status == CstStatus::kBroken,
+         "a constraint tells a status that it cannot have");
 }
 
 // What the edits pick from.

@@ -97,6 +97,23 @@ TEST(Render, RecordsWhatIsShownByPriorityWithInheritedAttributes) {
   EXPECT_EQ(items[1].attributes.ResolveColor(), (VYRColor{255, 0, 0}));
 }
 
+// Lines of the geometry and of fills drawn in turn: each priority keeps the order of drawing.
+TEST(Render, KeepsTheOrderOfDrawingWithinEachPriority) {
+  VYR2DBagRep bag;
+  std::vector<double> fills;
+  std::vector<double> geometry;
+  for (int line = 0; line < 40; ++line) {
+    const auto child = Line({static_cast<float>(line), 0}, {static_cast<float>(line), 1});
+    if (line % 3 != 0) child->GetGraphicAttributeSet().SetPriority(DrawPriority::kAreaFill);
+    (line % 3 != 0 ? fills : geometry).push_back(line);
+    bag.AddChild(child);
+  }
+  std::vector<double> order;
+  for (const DrawnItem& item : VYRRender::Record(bag)) order.push_back(BoxOf(item.shape).GetXMin());
+  fills.insert(fills.end(), geometry.begin(), geometry.end());
+  EXPECT_EQ(order, fills);
+}
+
 TEST(Pick, FindsTheNearestShownPrimitiveByItsLastingIndex) {
   VYR2DCustomRep rep;
   const auto removed = make_shared<VYR2DLineGP>(Point(0, 0), Point(9, 0));
