@@ -17,11 +17,13 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/graphics/visu/VYRVisPropertiesValues.h"
+#include "host/projection/VYRAnnServices.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/sketch/interfaces/VYRICurveValue2D.h"
+#include "host/system/VYRError.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
@@ -88,8 +90,13 @@ std::vector<Soak::Edit> Soak::FillEdits() {
 void Soak::AddFillScene() {
   const VYRICurveValue2D_var hole(top_->ItemOf("Through"));
   const VYRCurve2D projected = hole->GetCurveValue().Transformed(Map::Translation({-20, 0}));
-  // A generated item lasts until the next generation, so the projection keeps no source.
-  VYRI2DWFFactory_var(drawing_.view)->CreateImportedCurve(projected, nullptr);
+  // Its source is the edge of the part, held as the drawing holds any geometry of the part: a generated item lasts only
+  // until the next generation.
+  VYRIDrwConnector_var edge;
+  if (FAILED(VYRAnnServices::CreateCntrFromGenItem(hole, drawing_.container, edge))) {
+    throw VYRError("The through hole is not linked to the part");
+  }
+  VYRI2DWFFactory_var(drawing_.view)->CreateImportedCurve(projected, edge);
 
   drawing_.factory->Create2DComponent(ring_, 0);
   VYRIAlias_var(ring_)->SetAlias("Ring");

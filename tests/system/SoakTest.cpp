@@ -27,13 +27,12 @@ int NumberFrom(const char* variable, int otherwise) {
 }
 
 // What random edits are expected to make the library say. Between an edit of its boundary and its repair at idle time,
-// a fill reads curves that are gone or no longer meet, or finds none left: whatever reads its contours then says so
-// and fails, and the repair mends it. A line pasted from a connector to 3D finds no element behind it. And the search
-// for a closed area says so where it meets its known limit, three curves that nearly meet in one point.
+// a fill reads curves that are gone or no longer meet: whatever reads its contours then says so and fails, and the
+// repair mends it. A line pasted from a connector to 3D finds no element behind it. And the search for a closed area
+// says so where it meets its known limit, three curves that nearly meet in one point.
 constexpr std::array kExpectedAssertions{"[File: ContourDiscretisation.cpp", "[File: AreaFillIsolation.cpp",
-                                         "[File: VYRDrwAreaFillEvents.cpp",  "[File: VYRDrwAreaFillServices.cpp:  55]",
-                                         "[File: CopyAndPaste.cpp",          "No continuity on break elems",
-                                         "Break segments non continus"};
+                                         "[File: VYRDrwAreaFillEvents.cpp",  "[File: CopyAndPaste.cpp",
+                                         "No continuity on break elems",     "Break segments non continus"};
 
 void ExpectOnlyKnownAssertions(Soak& soak, bool isLong) {
   for (const auto& [text, times] : soak.TakeLog()) {

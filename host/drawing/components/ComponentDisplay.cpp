@@ -71,6 +71,9 @@ VYRListValVYRISpecObject_var ListDittos(const VYRI2DDetail_var& detail) {
   return dittos;
 }
 
+// Whether the component is announcing the deletion of the element.
+bool IsLeaving(const VYRISpecObject_var& component, const VYRISpecObject_var& element);
+
 // `placement` is the whole way from the element's component to the view.
 std::shared_ptr<VYR2DRep> RepInDitto(const VYRISpecObject_var& element, const VYRI2DDitto_var& ditto,
                                      const VYR3x3Matrix& placement) {
@@ -129,6 +132,7 @@ class ComponentVisu final : public VYRExtIVisu, public VYRIDftDittoVisu {
     const VYR3x3Matrix placement(outerPlacement * ditto->GetPlacement());
     Reps reps;
     for (const VYRISpecObject_var& element : ListContent(ditto->GetDetail())) {
+      if (IsLeaving(ditto->GetDetail(), element)) continue;
       const VYRISpecObject_var own = VYRIDftDittoServices_var(this)->GetModifiableInstance(element);
       if (auto rep = RepInDitto(own ? own : element, ditto, placement)) reps.push_back(std::move(rep));
     }
@@ -152,6 +156,9 @@ class ComponentEvents final : public VYRExtIModelEvents {
   void Receive(const VYRNotification& notification) override {
     VYRExtIModelEvents::Receive(notification);
     if (awaitsItsTurn_ || VYRISpecObject_var(this)->IsBeingDeleted()) return;
+    // A deletion may be announced before it is under way: the dittos rebuilt on hearing of it leave the element out.
+    const auto* const deletion = notification.As<VYRDelete>();
+    const VYRScopedValue leaving(leaving_, deletion != nullptr ? VYRISpecObject_var(deletion->GetObject()) : nullptr);
     if (Answers<VYRI2DDitto>()) {
       VYRDfsVisuEventsToolbox::DispatchModify(this);
     } else {
@@ -181,7 +188,15 @@ class ComponentEvents final : public VYRExtIModelEvents {
   }
 
   bool awaitsItsTurn_ = false;
+  VYRISpecObject_var leaving_;
+
+  friend bool IsLeaving(const VYRISpecObject_var& component, const VYRISpecObject_var& element);
 };
+
+bool IsLeaving(const VYRISpecObject_var& component, const VYRISpecObject_var& element) {
+  const VYRHandle<ComponentEvents> events(component);
+  return events && events->leaving_ && events->leaving_ == element;
+}
 
 // A replay sends no events, and the bags that it empties do not include those that only borrow.
 class DropDittoReps final : public VYRRichUndoVisitor {

@@ -11,7 +11,9 @@ struct VYRI2DWFFactory : virtual VYRBaseUnknown {
   virtual VYRI2DCurve_var CreateCurve(const VYRCurve2D& curve) = 0;
   // A line for each two consecutive corners, sharing its end points with its neighbours.
   virtual VYRListValVYRI2DCurve_var CreateChain(std::span<const VYRMathPoint2D> corners, bool closed) = 0;
-  // An "Imported3DGeometry": the projection of `source`, which may be null.
+  // An "Imported3DGeometry": the projection of `source`, which may be null. The source is geometry of the part, held
+  // through a connector as the drawing holds any: a generated item is replaced at the next generation, and with it
+  // goes the link.
   virtual VYRI2DCurve_var CreateImportedCurve(const VYRCurve2D& curve, const VYRBaseUnknown_var& source) = 0;
 
   VYRI2DLine_var CreateLine(const VYRMathPoint2D& start, const VYRMathPoint2D& end) {

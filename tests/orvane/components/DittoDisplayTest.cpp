@@ -9,6 +9,8 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/system/session/VYRApplication.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/orvane/components/ComponentFixture.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/Near.h"
@@ -216,6 +218,31 @@ TEST_F(DittoDisplay, ShowsTheFillAndThePictureOfItsComponent) {
   }
   EXPECT_THAT(fills, ElementsAre(50, 80));
   EXPECT_THAT(pictures, ElementsAre(51, 81));
+}
+
+// At idle time a fill whose boundary has gone finds no contour left and deletes itself. The dittos that are rebuilt on
+// hearing of it must already leave it out, as they do any element whose deletion is under way.
+TEST_F(DittoDisplay, LeavesOutAFillThatDeletesItselfForWantOfABoundary) {
+  VYRApplication application;
+  VYRApplication::SetMainApplication(&application);
+  const VYRBaseUnknown_var rim = Circle({0, 0}, 8, bolt);
+  const VYRBaseUnknown_var bore = Circle({0, 0}, 4, bolt);
+  const VYRMathPoint2D inside{6, 0};
+  VYRDrwAreaFillCompute_T4 compute;
+  ASSERT_EQ(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, {rim, bore}, &inside), S_OK);
+  VYRIDrwAreaFill_var fill;
+  ASSERT_EQ(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/false), S_OK);
+  Place(bolt, At(50, 20));
+  ASSERT_TRUE(std::ranges::any_of(Shown(view), [&fill](const DrawnItem& item) { return item.GetModel() == fill; }));
+
+  VYRDeleteFeature(bore);
+  VYRDeleteFeature(rim);
+  // Until its repair, the fill is drawn from curves that are gone.
+  SheetAsShown();
+  ExpectAssertions("ContourDiscretisation.cpp");
+  application.RunIdle();
+  EXPECT_TRUE(fill->IsNull());
+  EXPECT_FALSE(std::ranges::any_of(Shown(view), [&fill](const DrawnItem& item) { return item.GetModel() == fill; }));
 }
 
 }  // namespace
