@@ -106,6 +106,16 @@ HRESULT VYRDrwCallout::Remove(const VYRISpecObject_var& child, int mode) {
   return VYRSpecObjectExt::Remove(child, mode);
 }
 
+void VYRDrwCallout::RefreshTexts() {
+  for (const VYRISpecObject_var& text : {GetText1(), GetText2()}) {
+    if (const VYRIDrwText_var richText = text) {
+      richText->RefreshGeometry();
+    } else if (const VYRIDrwSimpleText_var simpleText = text) {
+      simpleText->RefreshGeometry();
+    }
+  }
+}
+
 void VYRDrwCallout::PositionTextForSectionAndAuxiliary(const VYRIDrwText_var& text, const TextSite& site) const {
   TracePositioning("generation de la visu");
   if (!text) return TracePositioning("fin");

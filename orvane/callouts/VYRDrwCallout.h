@@ -25,6 +25,9 @@ class VYRDrwCallout : public VYRSpecObjectExt, public virtual VYRIDrwCallout {
   HRESULT Remove(const VYRISpecObject_var& child, int mode) override;
 
  protected:
+  // For a build that cannot place the texts: each is still built where it stands, since a text that was moved is drawn
+  // again only by a build, and nothing but the callout's builds its texts.
+  void RefreshTexts();
   // Leaves the text alone in a view whose scale is not positive.
   void PositionTextForSectionAndAuxiliary(const VYRIDrwText_var& text, const TextSite& site) const;
 

@@ -170,7 +170,10 @@ void VYRDrwDetailCallout::CreateDetailCalloutLeader(const VYRMathPoint2D* point)
 HRESULT VYRDrwDetailCallout::Build() {
   const Curves curves = ListProfileCurves();
   const VYRIDrwMarkupArrow_var startArrow = GetStartArrow();
-  if (curves.IsEmpty() || !startArrow || !GetEndArrow()) return S_OK;
+  if (curves.IsEmpty() || !startArrow || !GetEndArrow()) {
+    RefreshTexts();
+    return S_OK;
+  }
   // Null in the build that creates the label. The style then builds the callout once more, from within.
   const VYRIDrwText_var label = GetText1();
 

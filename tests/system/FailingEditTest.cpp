@@ -4,11 +4,15 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
+#include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecAttrAccess.h"
+#include "host/sketch/interfaces/VYRISketch.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
@@ -183,6 +187,38 @@ TEST_F(FailingEdit, WritingANoteWithALeaderOnACircle) {
         AddLeader(note, {60, 25});
       },
       [&] { return VYRIDrwEltWithLeader_var(note)->GetLeaderCount() == 1; });
+}
+
+// The store of a sheet answers its own failures by storing nothing, so only what is made from it fails here.
+TEST_F(FailingEdit, AddingASheetFromItsStoredDefault) {
+  sheet->SetScale(0.5);
+  VYRIDrwDefault_var(sheet)->StoreAsDefault("");
+  VYRISheet_var added;
+  ExpectEachFailureUndone([&] { added = AddSheet(); },
+                          [&] { return added && added->GetScale() == 0.5 && drawing->GetSheets().Size() == 2; });
+}
+
+// The view keeps its lines and its ditto; the view made from its default has neither.
+TEST_F(FailingEdit, StoringAViewWithADittoAsTheDefaultAndAddingAView) {
+  VYRISpecObject_var component;
+  factory->Create2DComponent(component, 0);
+  sheet->AddView(component);
+  Rectangle({0, 0}, {10, 4}, component);
+  VYRI2DDitto_var ditto;
+  VYRI2DDetail_var(component)->PlaceDitto(view, VYRMathTransformation2D::Translation({30, 0}), ditto);
+  Circle({0, 0}, 20);
+  VYRIView_var added;
+  ExpectEachFailureUndone(
+      [&] {
+        VYRIDrwDefault_var(view)->StoreAsDefault("");
+        added = AddView();
+      },
+      [&] {
+        return added && VYRISpecAttrAccess_var(added)->HasAttribute("Context") &&
+               VYRIDescendants_var(added)->GetChildren(kIid<VYRI2DDitto>).IsEmpty() &&
+               added->GetSketch()->GetComponents<VYRI2DCurve>().IsEmpty() &&
+               !view->GetSketch()->GetComponents<VYRI2DCurve>().IsEmpty();
+      });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
@@ -271,6 +272,27 @@ const Case kCases[] = {
                      VYRISpecObject_var(callout)->Build();
                    },
                    [=] { return callout->GetCornerLength() == 7.5 && callout->GetProfileLinetype() == 5; }};
+     }},
+    {"StoringACalloutAsTheDefaultAndMarkingFromIt",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwSectionCallout_var model = scene->Mark();
+       model->SetCornerLinetype(2);
+       const auto made = std::make_shared<VYRIDrwSectionCallout_var>();
+       // Built and not updated, as above. The new callout shows its own label, not the placeholder of the default.
+       return Edit{[=] {
+                     VYRIDrwDefault_var(model)->StoreAsDefault("");
+                     VYRISpecObject_var callout;
+                     scene->drawing.factory->CreateCalloutForView(scene->spec->GetSectionFeature(), 0, callout);
+                     scene->top.view->AddCallout(callout);
+                     callout->Build();
+                     *made = callout;
+                   },
+                   [=] {
+                     const VYRIDrwSubString_var label = *made ? (*made)->GetText1() : nullptr;
+                     return label && (*made)->GetCornerLinetype() == 2 && label->GetString() != "SetAsDefault" &&
+                            scene->top.view->GetCallouts().Size() == 2;
+                   }};
      }},
     {"GivingADetailCalloutALeader",
      [](const std::shared_ptr<Scene>& scene) {

@@ -14,7 +14,9 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
@@ -145,7 +147,7 @@ std::vector<Soak::Edit> Soak::DrawnEdits() {
       {"run idle work", &Soak::RunIdle, 6, /*isTransaction=*/false},
       {"paste", &Soak::Paste, 3},
       {"isolate", &Soak::Isolate, 3},
-      {"store a default", &Soak::StoreDefault, 2},
+      {"store a default", &Soak::StoreDefault, 3},
       {"undo", &Soak::Undo, 8, /*isTransaction=*/false},
       {"redo", &Soak::Redo, 5, /*isTransaction=*/false},
   };
@@ -386,12 +388,68 @@ void Soak::Isolate() {
   Refused(VYRIIsolate_var(*element)->Isolate());
 }
 
+// Any element that can be the model of its kind: an annotation or a dress-up element, a callout, a sheet or a view.
+// The model goes under its own place (the type of its father), under none, or now and then under a context that no
+// element has; the next element of its kind is made from it, at once or by a later edit.
 void Soak::StoreDefault() {
   std::vector<VYRBaseUnknown_var> models;
-  for (const VYRBaseUnknown_var& element : ListElements()) {
-    if (element->Answers<VYRIDrwDefault>()) models.push_back(element);
+  switch (Below(4)) {
+    case 0:
+      for (const VYRIDrwCallout_var& callout : ListCallouts()) models.emplace_back(callout);
+      break;
+    case 1:
+      for (const VYRISheet_var& sheet : ListSheets()) models.emplace_back(sheet);
+      break;
+    case 2:
+      for (const VYRIView_var& view : ListAllViews()) models.emplace_back(view);
+      break;
+    default:
+      for (const VYRBaseUnknown_var& element : ListElements()) models.push_back(element);
+      break;
   }
-  if (const std::optional<VYRBaseUnknown_var> model = Pick(models)) VYRIDrwDefault_var(*model)->StoreAsDefault("");
+  std::erase_if(models, [](const VYRBaseUnknown_var& model) { return !model->Answers<VYRIDrwDefault>(); });
+  const std::optional<VYRBaseUnknown_var> model = Pick(models);
+  if (!model) return;
+  const VYRISpecObject_var father = VYRISpecObject_var(*model)->GetFather();
+  std::string context;
+  switch (Below(5)) {
+    case 0:
+    case 1: context = father ? std::string(father->IsA().Text()) : std::string(); break;
+    case 2: context = Below(2) == 0 ? "Nowhere" : std::string(300, 'x'); break;
+    default: break;
+  }
+  VYRIDrwDefault_var(*model)->StoreAsDefault(context);
+  if (Below(2) == 0) CreateFromDefault(*model);
+}
+
+// A new element of the kind of a model, made as the platform makes it: a callout of the model's operator, a sheet, or
+// a plain view on a sheet other than the first.
+void Soak::CreateFromDefault(const VYRBaseUnknown_var& model) {
+  if (const VYRIDrwCallout_var callout = model) {
+    const VYRISpecObject_var viewOperator = callout->GetFeatureDef();
+    const VYRIView_var in = VYRISpecObject_var(callout)->GetFather();
+    const int flags = Below(3);
+    VYRISpecObject_var made;
+    if (!viewOperator || !in || FAILED(drawing_.factory->CreateCalloutForView(viewOperator, flags, made))) {
+      return Refused(E_FAIL);
+    }
+    in->AddCallout(made);
+    return Refused(VYRISpecObject_var(in)->Update());
+  }
+  if (model.Answers<VYRISheet>()) {
+    const bool isCurrent = Below(2) == 0;
+    VYRIDftSheet_var added;
+    return Refused(VYRIDftDrawing_var(drawing_.drawing)->AddSheet(added, nullptr, isCurrent));
+  }
+  if (model.Answers<VYRIView>()) {
+    std::vector<VYRISheet_var> sheets = ListAddedSheets();
+    sheets.push_back(otherSheet_);
+    VYRIDftViewMakeUp_var makeUp;
+    VYRIView_var added;
+    if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
+    makeUp->GetView(added);
+    return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
+  }
 }
 
 void Soak::Undo() {

@@ -127,6 +127,7 @@ class Soak {
   void Paste();
   void Isolate();
   void StoreDefault();
+  void CreateFromDefault(const VYRBaseUnknown_var& model);
   void Undo();
   void Redo();
   // Updates the generated views and runs the idle work, as a step of its own.

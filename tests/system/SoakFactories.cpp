@@ -32,6 +32,7 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
+#include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -63,6 +64,18 @@ constexpr int kRefusedInARow = 3;
 
 // The name under which a callout gives its look back to the standard; one style of each kind, taken again and again.
 constexpr const char* kTakenStyle = "Taken";
+
+// The layout that the standard's own detail callout style gives an element: the one it names, or the first. None when
+// the standard has no such style.
+std::optional<int> FindStandardDetailLayout(const VYRBaseUnknown_var& element) {
+  const VYRIDftStyle_var style = VYRDftStandardToolbox::FindStyle(element, kDetailCalloutStyle);
+  if (!style) return std::nullopt;
+  VYRUnicodeString name;
+  if (FAILED(style->GetString("Type", kStyleOccurrence, name))) return DetailLayout::kLeaderText;
+  if (name == "Arrowed circle") return DetailLayout::kArrowedCircle;
+  if (name == "Circle") return DetailLayout::kCircle;
+  return DetailLayout::kLeaderText;
+}
 
 // Of its lines, or of a point the colour of the point.
 VYRColor ColorOf(const VYRBaseUnknown_var& element) {
@@ -594,11 +607,19 @@ void Soak::TakeCalloutStyle() {
     if (other->IsA() == (*callout)->IsA()) sameKind.push_back(other);
   }
   const VYRIDftElementWithStyle_var other = *Pick(sameKind);
+  const bool hadLabel = bool(VYRIDrwCallout_var(other)->GetText1());
   ExpectStatus(other->ApplyStyle(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kUpgrade), S_OK,
                "ApplyStyle of a style taken from a callout");
   // A layout that the style has a name for goes across; another reads back as none, which applies as the first.
   constexpr int kLayoutBits = 0x0F;
-  const int layout = VYRIDrwCallout_var(*callout)->GetVisibilityMode() & kLayoutBits;
+  int layout = VYRIDrwCallout_var(*callout)->GetVisibilityMode() & kLayoutBits;
+  // A detail callout still without its label makes it in the build that its new layout starts, and that build gives
+  // it the look of the standard's own style, layout included, before the rest of the style goes on.
+  const bool madeLabel = !hadLabel && VYRIDrwCallout_var(other)->GetText1();
+  if (const std::optional<int> standard = FindStandardDetailLayout(other);
+      madeLabel && standard && other.Answers<VYRIDrwDetailCallout>()) {
+    layout = *standard;
+  }
   if (layout >= 1 && layout <= 3) {
     Expect((VYRIDrwCallout_var(other)->GetVisibilityMode() & kLayoutBits) == layout,
            "a callout given the style of another has another layout");

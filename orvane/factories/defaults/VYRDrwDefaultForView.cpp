@@ -2,6 +2,7 @@
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
@@ -21,13 +22,16 @@ void UnlinkAnnotations(const VYRIView_var& view) {
     UnsetAttributes(annotation, {VYRKeySetDraftCatalog::GetKeyDrwAnnotationComponentWuboGen1Elt()});
 }
 
-void RemoveGeometry(const VYRISpecObject_var& view) {
+// The geometry and the dittos placed in the view; the view's own axis stays.
+void RemoveContent(const VYRISpecObject_var& view) {
   const VYRIDescendants_var descendants(view);
   if (!descendants) return;
   const VYRBaseUnknown_var axis = VYRISketch_var(view)->GetAbsoluteAxis();
-  for (const VYRISpecObject_var& child : descendants->GetChildren(kIid<VYRI2DWFGeometry>)) {
-    // A point may have gone with its curve.
-    if (child != axis && !child->IsNull()) view->Remove(child, VYRISpecObject::kDeleteChild);
+  for (const IID& content : {kIid<VYRI2DWFGeometry>, kIid<VYRI2DDitto>}) {
+    for (const VYRISpecObject_var& child : descendants->GetChildren(content)) {
+      // A point may have gone with its curve.
+      if (child != axis && !child->IsNull()) view->Remove(child, VYRISpecObject::kDeleteChild);
+    }
   }
 }
 
@@ -39,7 +43,7 @@ void StripView(const VYRISpecObject_var& view) {
     view->Remove(hlrView, VYRISpecObject::kDeleteChild);
   UnsetAttributes(view, {"Part", "Doc", "DrwDressUp", "OLESiteList", "PictureList", "Operator", "X", "Y", "Relation",
                          "DrwCalloutList", "ViewName", "Name"});
-  RemoveGeometry(view);
+  RemoveContent(view);
 }
 
 // Stores an emptied copy of a view, and its make-up along with it.

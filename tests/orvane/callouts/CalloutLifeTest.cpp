@@ -116,6 +116,20 @@ TEST_F(Callout, DrawsNoLineOnceItsProfileLosesItAndItsViewIsUpdated) {
   EXPECT_EQ(countDrawn(), 0);
 }
 
+// A build that finds no profile to follow leaves the label where it is, but draws it there: a label that the user moved
+// is drawn again by nothing else.
+TEST_F(Callout, OfADetailDrawsAMovedLabelWhereItStandsOnceItsProfileHasNoCurve) {
+  const VYRIDrwCallout_var callout = Mark(Detail());
+  for (const VYRI2DCurve_var& curve : ProfileOf(callout)->GetComponents<VYRI2DCurve>()) VYRDeleteFeature(curve);
+  Update();
+  SheetAsShown();
+  const VYRIDrwText_var label = callout->GetText1();
+  ASSERT_EQ(label->SetPosition(label->GetPosition() + VYRMathVector2D(-7, 4)), S_OK);
+  Update();
+  const std::string shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh());
+}
+
 TEST_F(Callout, OfABreakDrawsItsLinesAgainWhenAnUndoBringsOneBack) {
   BreakAlongX(*this, {{30, 40, 0, -5}});
   const VYRISpecObject_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();

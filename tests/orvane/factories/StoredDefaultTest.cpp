@@ -8,11 +8,13 @@
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRCatalog.h"
+#include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/sketch/interfaces/VYRISketch.h"
@@ -243,3 +245,23 @@ TEST_F(StoredDefault, OfAGeneratedViewTakesNothingFromTheOriginalAndGivesAnEmpty
 }
 
 }  // namespace
+
+TEST_F(StoredDefault, OfAViewKeepsNoDittoOfItsOwnAndGivesANewViewNone) {
+  VYRISpecObject_var component;
+  factory->Create2DComponent(component, 0);
+  sheet->AddView(component);
+  Rectangle({0, 0}, {10, 4}, component);
+  VYRI2DDitto_var ditto;
+  ASSERT_EQ(VYRI2DDetail_var(component)->PlaceDitto(view, VYRMathTransformation2D::Translation({30, 0}), ditto), S_OK);
+  Store(view);
+
+  const auto dittosOf = [](const VYRBaseUnknown_var& feature) {
+    return VYRIDescendants_var(feature)->GetChildren(kIid<VYRI2DDitto>).Size();
+  };
+  EXPECT_EQ(dittosOf(Find(DfView)), 0);
+  const VYRIView_var created = AddView();
+  EXPECT_EQ(dittosOf(created), 0);
+  EXPECT_TRUE(Shown(created).empty());
+  EXPECT_EQ(dittosOf(view), 1);
+  EXPECT_FALSE(Shown(view).empty());
+}
