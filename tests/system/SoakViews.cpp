@@ -667,7 +667,8 @@ void Soak::ChangeCalloutLook() {
       break;
     default:
       // A detail's label placed anew at the next build, or given a leader to a point of the profile, to one that
-      // the callout chooses, or to one that is not finite, which it ignores.
+      // the callout chooses, or to one that is not finite, which it ignores. A point far off but finite still
+      // gets its leader.
       if (const VYRIDrwDetailCallout_var detail = *callout) {
         const VYRMathPoint2D near = PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather()));
         detail->GetNearestProfileCurve(near);
@@ -676,7 +677,7 @@ void Soak::ChangeCalloutLook() {
         } else {
           const bool isChosen = !isBad && Below(3) == 0;
           const VYRMathPoint2D tip{near.x, isBad ? BadReal() : near.y};
-          IgnoreIfBad(isBad, [&] { detail->CreateDetailCalloutLeader(isChosen ? nullptr : &tip); });
+          IgnoreIfBad(!tip.IsFinite(), [&] { detail->CreateDetailCalloutLeader(isChosen ? nullptr : &tip); });
         }
       }
   }
