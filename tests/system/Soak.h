@@ -13,6 +13,7 @@
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -269,6 +270,7 @@ class Soak {
   void FollowPicture();
   void ShowObjectAsIcon();
   void StampFromVault();
+  void PointTextToPart();
   // The edits through the annotation factories of views, the drafting factory, and what callouts and colours take
   // from outside (SoakFactories.cpp).
   void AnnotateView();
@@ -359,8 +361,10 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
-  // A second view of the exploded assembly.
+  // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;
+  VYRIPrtPart_var vaultPart_;
+  std::vector<VYRICkeParm_var> partParameters_;
   // The features that the drafting factory made and that nothing holds, oldest first.
   std::vector<VYRISpecObject_var> made_;
 };

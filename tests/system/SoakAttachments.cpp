@@ -70,10 +70,6 @@ int KindOf(const VYRBaseUnknown_var& element) {
 // What the angle criteria report of a missing origin or angle.
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
 
-// What a dimension says when no drawn line of it lies along the direction that its extension lines ask for, as an
-// angle's do.
-constexpr std::array kNoProjection{"Null GraphicLine of LDR!", "No possible projection!"};
-
 // The annotation that owns an associative feature.
 VYRISpecObject_var OwnerOf(const VYRBaseUnknown_var& feature) {
   const VYRISpecObject_var spec(feature);
@@ -131,11 +127,8 @@ VYRBaseUnknown_var Soak::PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& el
   return *Pick(kind->second);
 }
 
-// What a reference says that an annotation cannot rest on, or not on the part that its mode names.
-void Soak::ExpectReferenceNotes() {
-  ExpectReported(kNotOrientable);
-  for (const char* note : kNoProjection) ExpectReported(note);
-}
+// What a reference says that an annotation cannot rest on.
+void Soak::ExpectReferenceNotes() { ExpectReported(kNotOrientable); }
 
 std::vector<Soak::Edit> Soak::AttachmentEdits() {
   return {
@@ -553,7 +546,6 @@ void Soak::ChangeAttachedReference() {
       Refused(legs->SetSlantAngle(OddOr(Between(-60, 60))));
     }
     Refused(VYRISpecObject_var(dimension)->Build());
-    // What rests on its extension lines may find none of them along its new slant.
     return ExpectReferenceNotes();
   }
   // What a platform stores itself: a feature of the drawing, or the reference of another position; now and then the

@@ -1,4 +1,5 @@
-// The soak's edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing.
+// The soak's edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
+// and its texts.
 
 #include <algorithm>
 #include <array>
@@ -8,18 +9,24 @@
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/embedded/VYRIInsertedObject.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/graphics/images/VYRPixelImage.h"
 #include "host/graphics/images/VYRVectorImage.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/solid/VYRSolidDocuments.h"
+#include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/solid/vault/VYRPrdServices.h"
+#include "host/solid/vault/VYRVault.h"
 #include "host/system/VYRScope.h"
 #include "orvane/pictures/VYRIDrwPictureModel.h"
 #include "orvane/vault/VYRDftGenZRKToolbox.h"
 #include "tests/support/SampleImages.h"
+#include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
 namespace {
@@ -27,6 +34,7 @@ namespace {
 bool IsPicture(const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwPicture>(); }
 bool IsImage(const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwImageBase>(); }
 bool IsObject(const VYRBaseUnknown_var& element) { return element->Answers<VYRIOleInsertedObject>(); }
+bool IsText(const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwText>(); }
 
 // A command that follows a picture while it is edited counts what it is told.
 struct PictureFollower : VYRIDduPictureModelListener {
@@ -66,14 +74,21 @@ std::vector<Soak::Edit> Soak::PictureEdits() {
       {"follow a picture", &Soak::FollowPicture, 1},
       {"show an object as an icon", &Soak::ShowObjectAsIcon, 1},
       {"stamp from the vault", &Soak::StampFromVault, 1},
+      {"point a text to the part", &Soak::PointTextToPart, 1},
   };
 }
 
-// A second view of the exploded assembly, whose products a save into the vault compares with the first's, and a
-// vector picture.
+// A second view of the exploded assembly, whose products a save into the vault compares with the first's, a vector
+// picture, and a part of the vault whose parameters texts may show.
 void Soak::AddPictureScene() {
   explodedAgain_.emplace(drawing_.AddView(otherSheet_), exploded_->links->GetSourceProduct(), kFrontView);
   PlaceVectorPicture();
+  vaultPart_ = VYRCreatePart(Shaft(4, 12).Build());
+  VYRVault::Enter(vaultPart_, {.timeStamp = VYRTime{2011, 11, 4, 9, 30, 0}});
+  const VYRICkeParmFactory_var parameters(VYRGetDocumentOf(vaultPart_)->GetRootContainer());
+  const VYRICkeParmFactory_var shown(VYRGetDocumentOf(top_->part)->GetRootContainer());
+  partParameters_ = {parameters->CreateString("Material", "Steel"), parameters->CreateReal("Mass", 2.5),
+                     shown->CreateString("Finish", "Ground")};
 }
 
 // A triangle, in any view; now and then no image, or a place far off or beyond the reals.
@@ -218,19 +233,24 @@ void Soak::FollowPicture() {
   double angle = 0;
   picture->GetPosition(x, y);
   turned->GetAngle(angle);
+  // Far off, a shift of a few millimetres may leave the place as it was: only a place that changes is told.
   const double shift = Between(-10, 10);
   Refused(picture->SetPosition(x + shift, y));
+  double movedX = 0;
+  double movedY = 0;
+  picture->GetPosition(movedX, movedY);
+  const int moves = movedX != x || movedY != y ? 1 : 0;
   const double turn = Between(-200, 200);
   Refused(turned->SetAngle(angle + turn));
   double turnedTo = 0;
   turned->GetAngle(turnedTo);
-  Expect(follower->moves == (shift != 0 ? 1 : 0) && follower->turns == (turnedTo != angle ? 1 : 0),
+  Expect(follower->moves == moves && follower->turns == (turnedTo != angle ? 1 : 0),
          "a listener was told " + std::to_string(follower->moves) + " moves and " + std::to_string(follower->turns) +
              " turns");
 
   ExpectStatus(observable->RemoveListener(follower), S_OK, "RemoveListener");
   Refused(picture->SetPosition(x + shift, y + 1));
-  Expect(follower->moves == (shift != 0 ? 1 : 0), "a listener that went was told of a move");
+  Expect(follower->moves == moves, "a listener that went was told of a move");
   // As the command ends: the setters tell nobody else.
   VYRIDrwProperties_var(*element)->OnPropertiesChanged();
 }
@@ -263,4 +283,53 @@ void Soak::StampFromVault() {
          "the same assembly gave another stamp");
   Expect(VYRDftGenZRKToolbox::GetProductTimeStamp(nullptr, kind, version, withGraphicChanges) == 0,
          "no product gave a stamp");
+}
+
+// A text that shows a parameter of the part, as a user links one in the text's editor: the text builds again, and the
+// vault, asked before a save, finds the part's document among those that the text points to, with its time stamp. Now
+// and then a place in the string that it has not, no parameter, or what is no parameter.
+void Soak::PointTextToPart() {
+  const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsText));
+  if (!element) return;
+  const VYRIDrwText_var text(*element);
+  const VYRICkeParm_var parameter = partParameters_[Below(static_cast<int>(partParameters_.size()))];
+  if (IsBad()) {
+    switch (Below(3)) {
+      case 0: {
+        constexpr std::array kPlaces{0, -1, 1000};
+        const int place = kPlaces[Below(static_cast<int>(kPlaces.size()))];
+        return ExpectStatus(text->LinkParameter(place, parameter), E_INVALIDARG, "LinkParameter at no place");
+      }
+      case 1: return ExpectStatus(text->LinkParameter(1, nullptr), E_INVALIDARG, "LinkParameter of no parameter");
+      default: return ExpectStatus(text->LinkParameter(1, *element), E_INVALIDARG, "LinkParameter of a text");
+    }
+  }
+  ExpectStatus(text->LinkParameter(1, parameter), S_OK, "LinkParameter");
+  text->RefreshGeometry();
+  Expect(text->GetString().Units().starts_with(parameter->AsString().Units()),
+         "a text does not show the parameter that it links first");
+
+  // A text of another kind keeps no links of its own for the vault.
+  const VYRIPDMDocumentIntegration1_var pointing(*element);
+  if (!pointing) return;
+  int count = 0;
+  ExpectStatus(pointing->GetPointedDocumentCount(count), S_OK, "GetPointedDocumentCount");
+  const VYRIDocId_var part = VYRGetDocumentOf(parameter)->GetDocId();
+  bool isPointed = false;
+  for (int index = 0; index < count; ++index) {
+    VYRUnicodeString linkType;
+    VYRIDocId_var pointed;
+    VYRTime timeStamp;
+    ExpectStatus(pointing->GetPointedDocId(index, linkType, pointed), S_OK, "GetPointedDocId");
+    ExpectStatus(pointing->GetPointedDocTimeStamp(index, timeStamp), S_OK, "GetPointedDocTimeStamp");
+    if (pointed != part) continue;
+    isPointed = true;
+    VYRTime entered;
+    VYRDfsTimeServices::GetTimeStampFromDocID(part, entered);
+    Expect(timeStamp == entered, "a text gives another time stamp of the part than the vault's");
+  }
+  Expect(isPointed, "a text that shows a parameter of the part does not point to the part");
+  VYRIDocId_var taken = part;
+  VYRUnicodeString linkType;
+  Expect(pointing->GetPointedDocId(0, linkType, taken) == E_FAIL, "GetPointedDocId into a filled identifier worked");
 }

@@ -15,6 +15,7 @@
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/features/early/VYRIEarlySpec.h"
+#include "host/math/VYRTolerances.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYREConnector.h"
 #include "host/system/VYRRegistration.h"
@@ -107,6 +108,21 @@ DimensionPlacement ChoosePlacement(const VYRDimensionDefinition& definition, std
 
 const VYRRegistration<VYRDrwDimensionExt, VYRIDrwDimDimension> registration{VYRClassKind::kDataExtension,
                                                                             DfDrwDimension};
+
+// A distance kept from its last measure: its extension lines leave its feet at the slant, up to its dimension line.
+DimensionMeasure Slanted(DimensionMeasure measure, double slant) {
+  const VYRMathVector2D along = measure.line.second - measure.line.first;
+  if (along.Norm() <= LengthTolerance()) return measure;
+  const VYRMathVector2D across = along.Normalized().Perpendicular();
+  const VYRMathVector2D extension = across.Rotated(VYRToRadians(slant));
+  const VYRMathPoint2D onLine = measure.line.first;
+  const auto endAbove = [&](const VYRMathPoint2D& foot) {
+    return foot + extension * (across.Dot(onLine - foot) / across.Dot(extension));
+  };
+  measure.line.first = endAbove(measure.feet.first);
+  measure.line.second = endAbove(measure.feet.second);
+  return measure;
+}
 
 }  // namespace
 
@@ -212,7 +228,15 @@ VYRUnicodeString VYRDrwDimensionExt::GetLabel() {
 }
 
 void VYRDrwDimensionExt::RecomputeContent() {
-  if (const auto measure = Measure(GetDimensionType(), LoadShapes(), LoadPlacement())) StoreMeasure(measure);
+  if (const auto measure = Measure(GetDimensionType(), LoadShapes(), LoadPlacement())) {
+    StoreMeasure(measure);
+  } else if (const auto kept = GetMeasure();
+             kept && !IsRadial(GetDimensionType()) && GetDimensionType() != DimensionType::kAngle) {
+    const DimensionMeasure slanted = Slanted(*kept, LoadPlacement().slant);
+    const bool moves = kept->line.first.DistanceTo(slanted.line.first) > LengthTolerance() ||
+                       kept->line.second.DistanceTo(slanted.line.second) > LengthTolerance();
+    if (moves) StoreMeasure(slanted);
+  }
   if (!GetMeasure()) return;
   const DimensionLayout layout = GetLayout();
   VYRDrwAnnotationExt::FollowAnchor(layout.valuePosition);

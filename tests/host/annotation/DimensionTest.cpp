@@ -112,6 +112,19 @@ TEST_F(Dimension, AFunnelHasItsSizesOnPaper) {
   EXPECT_THAT(ExtensionParts(dimension), ElementsAre(IsPart(1, {0, -10}, {-10, 0}), IsPart(2, {50, -10}, {40, 0})));
 }
 
+// A distance that can no longer be measured keeps its feet and its dimension line, and its extension lines still
+// leave at the slant that they are given.
+TEST_F(Dimension, WithoutItsElementsTakesANewSlant) {
+  const auto line = Line({0, -10}, {50, -10});
+  const auto dimension = AddDimension(view, kDistance, {line}, {0, 0});
+  VYRDeleteFeature(line);
+  VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->SetSlantAngle(45);
+  VYRISpecObject_var(dimension)->Build();
+  EXPECT_EQ(dimension->GetValue(), 50);
+  EXPECT_THAT(ExtensionParts(dimension), ElementsAre(IsPart(1, {0, -10}, {-10, 0}), IsPart(2, {50, -10}, {40, 0})));
+  EXPECT_THAT(LineParts(dimension), ElementsAre(IsPart(VYRDimPart::kMainLine, {-10, 0}, {40, 0})));
+}
+
 TEST_F(Dimension, AValueWithoutRoomStandsOnALineOfItsOwn) {
   const auto parts = LineParts(AddDimension(view, kDistance, {Line({0, 0}, {2, 0})}, {0, 10}));
   // A head, a clearance and one character.
