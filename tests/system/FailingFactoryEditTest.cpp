@@ -13,6 +13,7 @@
 #include "host/drawing/interfaces/VYRIDrwRelation.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
+#include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
@@ -114,6 +115,15 @@ const Case kCases[] = {
                                                                               nullptr, DimRepresentation{7}, &at);
                         },
                         [=] { return *dimension && dimension->get()->GetValue() == 50; }};
+     }},
+    {"FillingASquareThroughTheFactory",
+     [](VYRTestDrawing& drawing) {
+       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
+       return std::pair{[=, &drawing] {
+                          const VYRMathPoint2D corners[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+                          *fill = Pen(drawing)->CreateAreaFill(corners, nullptr);
+                        },
+                        [=] { return *fill && VYRISpecObject_var(*fill)->GetFather(); }};
      }},
     {"MakingAComponentWithItsMakeUpAndADittoOfIt",
      [](VYRTestDrawing& drawing) {

@@ -407,7 +407,7 @@ void Soak::ReaimOrientation() {
     case 0: {
       const double angle = OddOr(Between(-180, 180));
       const bool withPoint = Below(8) != 0;
-      IgnoreIfBad(!std::isfinite(angle),
+      IgnoreIfBad(!withPoint || !std::isfinite(angle),
                   [&] { orientation->SetAngleCriteria2D(withPoint ? &point : nullptr, &angle); });
       if (!withPoint) ExpectReported(kNoCriteria);
       break;
@@ -416,7 +416,7 @@ void Soak::ReaimOrientation() {
       const VYRMathPoint spot(point.x, point.y, Between(-5, 5));
       const double angle = OddOr(Between(-180, 180));
       const bool withAngle = Below(8) != 0;
-      IgnoreIfBad(withAngle && !std::isfinite(angle),
+      IgnoreIfBad(!withAngle || !std::isfinite(angle),
                   [&] { orientation->SetAngleCriteria3D(&spot, withAngle ? &angle : nullptr); });
       if (!withAngle) ExpectReported(kNoCriteria);
       std::vector<VYRMathPoint> points;
@@ -440,7 +440,7 @@ void Soak::ReaimOrientation() {
       if (!std::isfinite(delta)) {
         ExpectStatus(status, E_INVALIDARG, "SetProjectingDelta of a value that is not finite");
       } else {
-        Refused(status);
+        ExpectStatus(status, S_OK, "SetProjectingDelta");
       }
       orientation->GetProjectingDelta();
       break;
@@ -498,6 +498,8 @@ void Soak::IsolateAttachment() {
   const HRESULT status = feature->get()->Isolate(onlyIfIsolable);
   if (onlyIfIsolable && !isIsolable && !isLost) {
     ExpectStatus(status, S_FALSE, "Isolate of what rests on no connector");
+  } else if (!isLost) {
+    ExpectStatus(status, S_OK, "Isolate of an attachment");
   } else {
     Refused(status);
   }
@@ -524,7 +526,13 @@ void Soak::ChangeAttachedReference() {
         Below(10) == 0 ? VYRBaseUnknown_var(view) : Pick(ListAttachable(view)).value_or(nullptr);
     const VYRMathPoint2D point = annotation->get()->GetPosition();
     const HRESULT status = orientation->SetOrientationReference2D(reference, 0, Below(4) == 0 ? nullptr : &point);
-    Refused(status);
+    if (!reference) {
+      ExpectStatus(status, E_UNEXPECTED, "SetOrientationReference2D without a reference");
+    } else if (reference == VYRBaseUnknown_var(view)) {
+      ExpectStatus(status, E_INVALIDARG, "SetOrientationReference2D on a view", {kNotOrientable});
+    } else {
+      Refused(status);
+    }
     ExpectReferenceNotes();
     ExpectReported("[File: VYRDrwAssociativeOrientation");
     // A detail callout hands over the curve of its profile nearest to the point, and reports a missing one.

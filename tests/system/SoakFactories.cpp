@@ -212,16 +212,27 @@ void Soak::AnnotateView() {
       return ExpectStatus(status, isBad ? E_FAIL : S_OK, "CreateVectorPicture");
     }
     default: {
-      // A fill needs a polygon; none is refused, and says so. Fills of polygons are the fill edits' own.
+      // A polygon around the place, or none, which is refused and said so; a corner that is not finite is refused.
+      // A fill far off would stay where the moves of other edits cannot tell, as a picture would.
+      const VYRMathPoint2D corner = std::isfinite(at.x) && std::abs(at.x) > kFarOff ? tip : at;
+      std::vector<VYRMathPoint2D> corners;
+      if (Below(8) != 0) {
+        const double side = Between(2, 12);
+        corners = {
+            corner, {corner.x + side, corner.y}, {corner.x + side, corner.y + side}, {corner.x, corner.y + side}};
+      }
       VYRIDrwAreaFill_var fill;
       ExpectNoChange(
           [&] {
-            fill = factory->CreateAreaFill({}, nullptr);
+            fill = factory->CreateAreaFill(corners, nullptr);
             return !fill;
           },
           "after a refused fill");
-      TakeMessage("CreateAreaFill of no corner", "No break elems given to factory");
-      return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFill of no corner");
+      if (corners.empty()) {
+        TakeMessage("CreateAreaFill of no corner", "No break elems given to factory");
+        return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFill of no corner");
+      }
+      return ExpectStatus(fill ? S_OK : E_FAIL, isBad ? E_FAIL : S_OK, "CreateAreaFill of a polygon");
     }
   }
 }

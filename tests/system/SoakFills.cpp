@@ -24,6 +24,7 @@
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/sketch/interfaces/VYRICurveValue2D.h"
 #include "host/system/VYRError.h"
+#include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
@@ -252,7 +253,13 @@ void Soak::PaintFill() {
       unsigned r = 0;
       unsigned g = 0;
       unsigned b = 0;
-      Refused(properties->GetColor(r, g, b));
+      ExpectStatus(properties->GetColor(r, g, b), S_OK, "GetColor of a fill");
+      // A pattern of no colour, as a motif is, reads black.
+      const VYRIDrwPattern_var pattern(fill->GetPattern());
+      const std::unique_ptr<VYRPatternVisu> value = pattern ? pattern->GetPatternDefinition() : nullptr;
+      const bool isColored = !ListPatternColors(value.get()).empty();
+      Expect(isColored ? r == red && g == green && b == blue : r == 0 && g == 0 && b == 0,
+             "a fill reads another colour than it was given");
       break;
     }
     case 1: {

@@ -373,11 +373,11 @@ TEST_F(GeneratedDressUp, ASheetDrawnBeforeShowsWhatTheGenerationMakes) {
   Undo();
   EXPECT_EQ(CountLines(), 0);
   EXPECT_EQ(SheetAsShown(), before);
-  EXPECT_EQ(SheetAsShown(), SheetDrawnAfresh());
+  EXPECT_EQ(SheetDrawnAfresh(), before);
   ASSERT_EQ(document->GetJournal().Redo(), S_OK);
   EXPECT_EQ(CountLines(), 2);
   EXPECT_EQ(SheetAsShown(), shown);
-  EXPECT_EQ(SheetAsShown(), SheetDrawnAfresh());
+  EXPECT_EQ(SheetDrawnAfresh(), shown);
 }
 
 using GeneratedDressUpSettings = VYRDraftingOptionsTest;

@@ -9,6 +9,7 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/undo/VYRJournal.h"
+#include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/system/session/VYRApplication.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/orvane/components/ComponentFixture.h"
@@ -218,6 +219,27 @@ TEST_F(DittoDisplay, ShowsTheFillAndThePictureOfItsComponent) {
   }
   EXPECT_THAT(fills, ElementsAre(50, 80));
   EXPECT_THAT(pictures, ElementsAre(51, 81));
+}
+
+// The dittos borrow the representation of their component: a fill's new colour must reach them as a model event.
+TEST_F(DittoDisplay, ShowsTheNewColourOfAFillOfItsComponent) {
+  const VYRMathPoint2D corners[] = {{0, 0}, {10, 0}, {10, 4}, {0, 4}};
+  const auto fill =
+      VYRIDrwAnnotationFactory_var(bolt)->CreateAreaFill(corners, Create(&VYRIDrwFactory::CreateColoringPattern));
+  Place(bolt, At(50, 20));
+  const auto colours = [&] {
+    std::vector<std::uint32_t> shown;
+    for (const DrawnItem& item : Shown(view)) {
+      if (item.GetModel() == fill) shown.push_back(item.attributes.ResolveColor().Pack());
+    }
+    return shown;
+  };
+  ASSERT_THAT(colours(), testing::SizeIs(1));
+
+  ASSERT_EQ(VYRILineicGraphicProperties_var(fill)->SetColor(0, 128, 255), S_OK);
+  EXPECT_THAT(colours(), ElementsAre(VYRColor::FromChannels(0, 128, 255).Pack()));
+  const std::string shown = SheetAsShown();
+  EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The ditto misses the new colour";
 }
 
 // At idle time a fill whose boundary has gone finds no contour left and deletes itself. The dittos that are rebuilt on
