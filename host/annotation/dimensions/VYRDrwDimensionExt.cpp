@@ -230,8 +230,7 @@ VYRUnicodeString VYRDrwDimensionExt::GetLabel() {
 void VYRDrwDimensionExt::RecomputeContent() {
   if (const auto measure = Measure(GetDimensionType(), LoadShapes(), LoadPlacement())) {
     StoreMeasure(measure);
-  } else if (const auto kept = GetMeasure();
-             kept && !IsRadial(GetDimensionType()) && GetDimensionType() != DimensionType::kAngle) {
+  } else if (const auto kept = GetMeasure(); kept && GetDimensionType() == DimensionType::kDistance) {
     const DimensionMeasure slanted = Slanted(*kept, LoadPlacement().slant);
     const bool moves = kept->line.first.DistanceTo(slanted.line.first) > LengthTolerance() ||
                        kept->line.second.DistanceTo(slanted.line.second) > LengthTolerance();
