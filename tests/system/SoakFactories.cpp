@@ -287,7 +287,8 @@ void Soak::DimensionThroughFactory(const VYRIView_var& view, bool isBad) {
             break;
           case 6: {
             // An element that is not given is passed over, with its pick; none at all gives nothing, and no report.
-            const bool withFirst = Below(3) != 0;
+            // A curve of another view is always given: left out, it would leave a sound call of this view's curves.
+            const bool withFirst = Below(3) != 0 || isForeign;
             const bool withSecond = count == 2 && Below(2) == 0;
             dimension =
                 factory->CreateDimensionFromSelections(type, &at, withFirst ? first : nullptr, nullptr, nullptr,
