@@ -300,8 +300,16 @@ void Soak::AttachAtHotPoint() {
 void Soak::AttachAtCrossing() {
   const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
   const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(view);
-  const std::optional<VYRBaseUnknown_var> first = Pick(curves);
+  std::optional<VYRBaseUnknown_var> first = Pick(curves);
   if (!first) return;
+  // Now and then what a platform selects of the part: a connector to the cell behind a generated item, whose face may
+  // show as several items, each a curve that may cross the other reference.
+  if (const VYRIHlrView_var hlr = VYRGetHlrView(view); hlr && Below(4) == 0) {
+    if (const std::optional<VYRIDrawItem_var> item = Pick(hlr->GetItems().Items())) {
+      VYRIDrwConnector_var connector;
+      if (SUCCEEDED(VYRAnnServices::CreateCntrFromGenItem(*item, drawing_.container, connector))) first = connector;
+    }
+  }
   // Now and then the second one is of another kind, which has no curve to cross.
   VYRBaseUnknown_var second = *Pick(curves);
   if (Below(8) == 0) second = Pick(ListAttachable(view)).value_or(nullptr);

@@ -287,7 +287,8 @@ void Soak::DimensionThroughFactory(const VYRIView_var& view, bool isBad) {
             break;
           case 6: {
             // An element that is not given is passed over, with its pick; none at all gives nothing, and no report.
-            const bool withFirst = Below(3) != 0;
+            // A curve of another view is always given: left out, it would leave a sound call of this view's curves.
+            const bool withFirst = Below(3) != 0 || isForeign;
             const bool withSecond = count == 2 && Below(2) == 0;
             dimension =
                 factory->CreateDimensionFromSelections(type, &at, withFirst ? first : nullptr, nullptr, nullptr,
@@ -527,13 +528,7 @@ void Soak::RelateViews() {
 // reaches the callout, which takes the look that the factory gives without one, coloured as the properties toolbar
 // shows when there is one.
 void Soak::MarkOperatorUnstyled() {
-  std::vector<VYRISpecObject_var> operators;
-  for (const VYRIView_var& view : GeneratedViews()) {
-    for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
-      operators.push_back(viewOperator);
-    }
-  }
-  const std::optional<VYRISpecObject_var> viewOperator = Pick(operators);
+  const std::optional<VYRISpecObject_var> viewOperator = Pick(ListOperators());
   if (!viewOperator) return;
   VYRIView_var in = (*viewOperator)->GetFather();
   VYRLateType type = DfDrwBreakCallout;

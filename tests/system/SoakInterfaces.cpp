@@ -552,20 +552,22 @@ void Soak::RenameSheet(const VYRISheet_var& sheet) {
   Expect(shown == name, "a renamed sheet goes by another name");
 }
 
+// A plain view on another sheet than the first, whose views the other edits work on, as the platform adds one.
+void Soak::AddPlainView() {
+  std::vector<VYRISheet_var> sheets = ListAddedSheets();
+  sheets.push_back(otherSheet_);
+  VYRIDftViewMakeUp_var makeUp;
+  VYRIView_var added;
+  if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
+  makeUp->GetView(added);
+  Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
+}
+
 void Soak::EditView() {
   const std::vector<VYRIView_var> views = ListAllViews();
   const VYRIDftView_var view(*Pick(views));
   switch (Below(6)) {
-    case 0: {
-      // A plain view on another sheet than the first, whose views the other edits work on.
-      std::vector<VYRISheet_var> sheets = ListAddedSheets();
-      sheets.push_back(otherSheet_);
-      VYRIDftViewMakeUp_var makeUp;
-      VYRIView_var added;
-      if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
-      makeUp->GetView(added);
-      return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
-    }
+    case 0: return AddPlainView();
     case 1: {
       // Only the plain views that the soak added to the other sheets go, not those of the scene.
       std::vector<VYRIView_var> removable;
