@@ -906,13 +906,9 @@ void Soak::PasteAcross() {
   }
   // Now and then a callout of a section, a projection or a detail, alone or with the rest: its operator keeps one
   // callout, so a copy that finds it in another view goes, and one that takes its place draws the operator where it
-  // now lies. A copy of a break's callout is left out: in a view that no update reaches it goes on showing the break
-  // lines that it was pasted with.
+  // now lies. A copy of a break's callout stays wherever it goes, and draws the break lines as they come to be.
   if (Below(4) == 0) {
-    std::vector<VYRIDrwCallout_var> callouts = ListCallouts();
-    std::erase_if(callouts,
-                  [](const VYRIDrwCallout_var& callout) { return callout->Answers<VYRIDrwBreakViewCallout>(); });
-    if (const std::optional<VYRIDrwCallout_var> callout = Pick(callouts)) {
+    if (const std::optional<VYRIDrwCallout_var> callout = Pick(ListCallouts())) {
       if (Below(2) == 0) selection.RemoveAll();
       selection.Append(VYRBaseUnknown_var(*callout));
     }
