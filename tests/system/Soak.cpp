@@ -442,13 +442,7 @@ void Soak::CreateFromDefault(const VYRBaseUnknown_var& model) {
     return Refused(VYRIDftDrawing_var(drawing_.drawing)->AddSheet(added, nullptr, isCurrent));
   }
   if (model.Answers<VYRIView>()) {
-    std::vector<VYRISheet_var> sheets = ListAddedSheets();
-    sheets.push_back(otherSheet_);
-    VYRIDftViewMakeUp_var makeUp;
-    VYRIView_var added;
-    if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
-    makeUp->GetView(added);
-    return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
+    return AddPlainView();
   }
 }
 

@@ -155,6 +155,8 @@ class Soak {
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
   std::vector<VYRIDrwCallout_var> ListCallouts() const;
+  // The operators of every generated view.
+  std::vector<VYRISpecObject_var> ListOperators() const;
   // Whether this call gets a bad argument, and which real.
   bool IsBad();
   double BadReal();
@@ -239,6 +241,8 @@ class Soak {
   std::vector<VYRBaseUnknown_var> ListAnswering(bool (*answers)(const VYRBaseUnknown_var&)) const;
   std::vector<VYRISheet_var> ListSheets() const;
   std::vector<VYRISheet_var> ListAddedSheets() const;
+  // A plain view on another sheet than the first, whose views the other edits work on, as the platform adds one.
+  void AddPlainView();
   std::vector<VYRIView_var> ListAllViews() const;
 
   // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).

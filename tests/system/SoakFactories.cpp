@@ -528,13 +528,7 @@ void Soak::RelateViews() {
 // reaches the callout, which takes the look that the factory gives without one, coloured as the properties toolbar
 // shows when there is one.
 void Soak::MarkOperatorUnstyled() {
-  std::vector<VYRISpecObject_var> operators;
-  for (const VYRIView_var& view : GeneratedViews()) {
-    for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
-      operators.push_back(viewOperator);
-    }
-  }
-  const std::optional<VYRISpecObject_var> viewOperator = Pick(operators);
+  const std::optional<VYRISpecObject_var> viewOperator = Pick(ListOperators());
   if (!viewOperator) return;
   VYRIView_var in = (*viewOperator)->GetFather();
   VYRLateType type = DfDrwBreakCallout;

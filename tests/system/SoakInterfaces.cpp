@@ -552,20 +552,22 @@ void Soak::RenameSheet(const VYRISheet_var& sheet) {
   Expect(shown == name, "a renamed sheet goes by another name");
 }
 
+// A plain view on another sheet than the first, whose views the other edits work on, as the platform adds one.
+void Soak::AddPlainView() {
+  std::vector<VYRISheet_var> sheets = ListAddedSheets();
+  sheets.push_back(otherSheet_);
+  VYRIDftViewMakeUp_var makeUp;
+  VYRIView_var added;
+  if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
+  makeUp->GetView(added);
+  Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
+}
+
 void Soak::EditView() {
   const std::vector<VYRIView_var> views = ListAllViews();
   const VYRIDftView_var view(*Pick(views));
   switch (Below(6)) {
-    case 0: {
-      // A plain view on another sheet than the first, whose views the other edits work on.
-      std::vector<VYRISheet_var> sheets = ListAddedSheets();
-      sheets.push_back(otherSheet_);
-      VYRIDftViewMakeUp_var makeUp;
-      VYRIView_var added;
-      if (FAILED(drawing_.factory->CreateViewWithMakeUp(makeUp))) return Refused(E_FAIL);
-      makeUp->GetView(added);
-      return Refused(VYRIDftSheet_var(*Pick(sheets))->ForwardViewRequestA(added));
-    }
+    case 0: return AddPlainView();
     case 1: {
       // Only the plain views that the soak added to the other sheets go, not those of the scene.
       std::vector<VYRIView_var> removable;
@@ -904,13 +906,9 @@ void Soak::PasteAcross() {
   }
   // Now and then a callout of a section, a projection or a detail, alone or with the rest: its operator keeps one
   // callout, so a copy that finds it in another view goes, and one that takes its place draws the operator where it
-  // now lies. A copy of a break's callout is left out: in a view that no update reaches it goes on showing the break
-  // lines that it was pasted with.
+  // now lies. A copy of a break's callout stays wherever it goes, and draws the break lines as they come to be.
   if (Below(4) == 0) {
-    std::vector<VYRIDrwCallout_var> callouts = ListCallouts();
-    std::erase_if(callouts,
-                  [](const VYRIDrwCallout_var& callout) { return callout->Answers<VYRIDrwBreakViewCallout>(); });
-    if (const std::optional<VYRIDrwCallout_var> callout = Pick(callouts)) {
+    if (const std::optional<VYRIDrwCallout_var> callout = Pick(ListCallouts())) {
       if (Below(2) == 0) selection.RemoveAll();
       selection.Append(VYRBaseUnknown_var(*callout));
     }

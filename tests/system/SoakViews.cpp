@@ -562,15 +562,19 @@ void Soak::DimensionGeneratedView() {
 
 // The edits of callouts.
 
-// A callout of an operator in the view that the operator names, or one of the wrong kind.
-void Soak::MarkOperator() {
+std::vector<VYRISpecObject_var> Soak::ListOperators() const {
   std::vector<VYRISpecObject_var> operators;
   for (const VYRIView_var& view : GeneratedViews()) {
     for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
       operators.push_back(viewOperator);
     }
   }
-  const std::optional<VYRISpecObject_var> viewOperator = Pick(operators);
+  return operators;
+}
+
+// A callout of an operator in the view that the operator names, or one of the wrong kind.
+void Soak::MarkOperator() {
+  const std::optional<VYRISpecObject_var> viewOperator = Pick(ListOperators());
   if (!viewOperator) return;
   VYRIView_var in = (*viewOperator)->GetFather();
   if (const VYRISection_var section = *viewOperator) in = section->GetCalloutView();

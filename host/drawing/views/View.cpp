@@ -128,6 +128,7 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
     const VYRISpecObject_var hlrView = Attributes().GetSpecObject(Keys::GetKeyViewHlrViewattr());
     if (hlrView) VYR_RETURN_IF_FAILED(hlrView->Update(context));
     for (const VYRISpecObject_var& callout : Attributes().GetSpecObjects(kCallouts)) UpdateCallout(callout, context);
+    RedrawBreakCalloutsElsewhere();
     return VYRSketchExtISpecObject::Update(context);
   }
 
@@ -140,6 +141,22 @@ class ViewSpecObject final : public VYRSketchExtISpecObject {
       for (const VYRIDrwMarkupArrow_var& arrow : {arrowed->GetStartArrow(), arrowed->GetEndArrow()}) Redraw(arrow);
     }
     Redraw(callout);
+  }
+
+  // A copy of this view's break callout may lie in another view, which no update of this one reaches and whose own
+  // update may never come; it draws the break lines of this view, so each update of this view draws it again too.
+  void RedrawBreakCalloutsElsewhere() {
+    const VYRIView_var self(this);
+    const VYRIGenerSpec_var spec = self ? self->GetGenerativeSpec() : nullptr;
+    const VYRISpecObject_var breakView = spec ? spec->GetBreakViewFeature() : nullptr;
+    if (!breakView) return;
+    for (const VYRISpecObject_var& pointing : breakView->ListPointing()) {
+      const VYRIDrwBreakViewCallout_var callout(pointing);
+      if (!callout || callout->GetFeatureDef() != breakView) continue;
+      const VYRIView_var father = pointing->GetFather();
+      if (!father || father == self || !father->GetCallouts().Contains(pointing)) continue;
+      Redraw(pointing);
+    }
   }
 
   static void Redraw(const VYRBaseUnknown_var& element) {

@@ -3,6 +3,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/graphics/VYRGraphicAttributeSet.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRMathCircleArc2D.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
@@ -80,7 +81,10 @@ double VYRDrwThread::GetDefaultThreadRadius(double circleRadius) {
   return circleRadius > depth ? circleRadius - depth : circleRadius;
 }
 
+// The type and the quadrant are drawn as they are stored, so the display is told at once: the build that usually
+// follows may fail, and then it tells nothing.
 void VYRDrwThread::SetThreadTypeAndQuadrant(int quadrant, ThreadType type) {
+  const VYRScopeExit redraw([this] { VYRDfsVisuEventsToolbox::DispatchModify(GetImpl()); });
   Attributes().SetInteger(Keys::GetKeyDrwThreadThreadType(), static_cast<int>(type));
   if (quadrant < 0 || quadrant > kLastQuadrant) return;
   QuadrantWord word = QuadrantWord::Read(Attributes());

@@ -263,6 +263,26 @@ TEST_F(ThreadOnCircle, HasItsGapWhereQuadrantAndDirectionPutIt) {
   EXPECT_EQ(Rep(Instantiate(DfDrwThread))->GetGPSize(), 0);
 }
 
+// The setter of the type and the quadrant only stores, and the build that follows may fail: the sheet still shows
+// what it stored.
+TEST_F(ThreadOnCircle, IsShownAsItsSettersLeaveIt) {
+  const auto thread = Thread(Circle({30, 40}, 10), ThreadType::kInside, 2);
+  const auto shownArc = [&] {
+    std::vector<std::pair<double, int>> arcs;
+    for (const DrawnItem& item : Shown(sheet)) {
+      const auto* arc = std::get_if<DrawnArc>(&item.shape);
+      if (arc != nullptr && item.GetModel() == thread) arcs.emplace_back(arc->start, item.attributes.GetLineType());
+    }
+    return arcs;
+  };
+  const auto before = shownArc();
+  thread->SetThreadTypeAndQuadrant(0, ThreadType::kInside);
+  const auto shown = shownArc();
+  VYRDfsVisuEventsToolbox::DispatchModify(thread);
+  EXPECT_NE(shown, before);
+  EXPECT_EQ(shown, shownArc());
+}
+
 TEST_F(ThreadOnCircle, TellsWhatItRestsOnAndHasNoSupportOnADrawing) {
   const auto circle = Circle({0, 0}, 5);
   const auto other = Circle({40, 0}, 5);

@@ -168,6 +168,37 @@ TEST_F(Callout, FollowsTheScaleOfItsViewOnlyForASection) {
   EXPECT_EQ(section->GetUpdateStamp(), scaledStamp);
 }
 
+// A copy in a view that no update reaches draws the break lines as they stand, not as they stood when it came.
+TEST_F(PastedCallout, OfABreakDrawsItsLinesAsTheyStandAfterOneIsDeletedAndTheDeletionUndone) {
+  BreakAlongX(*this, {{30, 40, 0, -5}});
+  const VYRISpecObject_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
+  VYRISpecObject_var callout;
+  ASSERT_EQ(factory->CreateBreakCallout(breakView, 1, callout), S_OK);
+  view->AddCallout(callout);
+  const VYRIView_var target = AddView();
+  ASSERT_EQ(VYRDrwCopyAndPaste({callout}, target).Size(), 1);
+  SheetAsShown();
+
+  VYRIUnknownList_var pairs;
+  VYRIDrwBreakView_var(breakView)->GetBrokenLines(pairs);
+  VYRListValVYRISpecObject_var first;
+  VYRListValVYRISpecObject_var second;
+  VYRIDrwBrokenLines_var(pairs->Item(0))->GetElements(first, second);
+  VYRTransaction deleting(view);
+  VYRDeleteFeature(second[1]);
+  deleting.Commit();
+  Update();
+  const std::string deleted = SheetAsShown();
+  EXPECT_EQ(deleted, SheetDrawnAfresh());
+
+  Journal().Undo();
+  const std::string undone = SheetAsShown();
+  EXPECT_EQ(undone, SheetDrawnAfresh());
+  Journal().Redo();
+  const std::string redone = SheetAsShown();
+  EXPECT_EQ(redone, SheetDrawnAfresh());
+}
+
 TEST_F(PastedCallout, StaysOnlyWhereItDoublesNoOther) {
   const VYRIProjection_var projection = Projection();
   const VYRISpecObject_var callout = Mark(projection);
