@@ -1,5 +1,7 @@
 #include "host/math/VYRMathVector2D.h"
 
+#include <algorithm>
+
 VYRMathVector2D VYRMathVector2D::FromDegrees(double degrees) {
   const double turned = std::fmod(degrees, 360);
   if (turned == 0) return {1, 0};
@@ -11,7 +13,11 @@ VYRMathVector2D VYRMathVector2D::FromDegrees(double degrees) {
 
 VYRMathVector2D VYRMathVector2D::Normalized() const {
   const double norm = Norm();
-  return norm > 0 && std::isfinite(norm) ? *this / norm : VYRMathI2D;
+  if (norm > 0 && std::isfinite(norm)) return *this / norm;
+  // A finite vector whose square passes the largest double still has a direction.
+  const double largest = std::max(std::abs(x), std::abs(y));
+  if (!std::isfinite(norm) && std::isfinite(largest)) return (*this / largest).Normalized();
+  return VYRMathI2D;
 }
 
 VYRMathVector2D VYRMathVector2D::Rotated(double radians) const {

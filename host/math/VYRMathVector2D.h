@@ -19,11 +19,7 @@ struct VYRMathVector2D {
   constexpr double Dot(const VYRMathVector2D& other) const { return x * other.x + y * other.y; }
   constexpr double Cross(const VYRMathVector2D& other) const { return x * other.y - y * other.x; }
   constexpr double SquareNorm() const { return Dot(*this); }
-  // Also where the square passes the largest double.
-  double Norm() const {
-    const double square = SquareNorm();
-    return std::isfinite(square) ? std::sqrt(square) : std::hypot(x, y);
-  }
+  double Norm() const { return std::sqrt(SquareNorm()); }
   bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
   // A zero vector normalises to +x.
