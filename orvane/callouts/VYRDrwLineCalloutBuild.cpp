@@ -138,6 +138,9 @@ void VYRDrwLineCallout::CreateText(VYRIDrwMarkupArrow& arrow, const End& end, Pa
   VYRDftStandardToolbox::ApplyStyle(this, rules_.styleType);
   text->RefreshGeometry();
   VYRDrwTextFactory::SendEvent(text, TextEvent::kCreated);
+  // The style reaches the other text too, whose frame and font it may change: that one is drawn again.
+  const VYRISpecObject_var other = end.isStart ? GetText2() : GetText1();
+  if (const VYRIDrwText_var otherText = other) VYRDrwTextFactory::SendEvent(other, TextEvent::kModified);
 }
 
 TextSite VYRDrwLineCallout::FindTextSite(VYRIDrwMarkupArrow& arrow, const End& end, const Pass& pass) {

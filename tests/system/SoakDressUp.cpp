@@ -25,6 +25,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/features/store/VYRFeature.h"
@@ -888,8 +889,9 @@ void Soak::RepointConstraint() {
     if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
     element = connector;
   }
-  int count = 0;
-  for (const VYRBaseUnknown_var& held : constraint->GetElements()) count += held ? 1 : 0;
+  // The places that the constraint has, those whose element was deleted since included: an emptied place can be
+  // given an element again, and the next place after the last one can be added.
+  const int count = VYRISpecAttrAccess_var(constraint)->GetListSize("ConstrainedElements");
   const int place = Below(6);
   const HRESULT set = constraint->SetElement(place, element);
   if (!element || place < 1 || place > std::min(count + 1, 3)) return ExpectStatus(set, E_INVALIDARG, "SetElement");
