@@ -104,6 +104,14 @@ bool IsLength(DimensionType type, Shapes shapes) {
   return type == DimensionType::kDistance && shapes.size() == 1 && shapes[0].curve;
 }
 
+// Shapes far out, or shifted past the reals by a broken layout, give points that no dimension can stand on.
+bool IsFinite(const DimensionMeasure& measure) {
+  const auto& [feet, line, value] = measure;
+  const std::array points{feet.first, feet.second, feet.center, line.first, line.second, line.center};
+  return std::isfinite(value) &&
+         std::ranges::all_of(points, [](const VYRMathPoint2D& point) { return point.IsFinite(); });
+}
+
 MeasuredShape Moved(const MeasuredShape& shape, const VYRMathVector2D& shift) {
   MeasuredShape moved = shape;
   moved.point = shape.point + shift;
@@ -163,9 +171,15 @@ bool IsMeasurable(DimensionType type) {
 }
 
 std::optional<DimensionMeasure> Measure(DimensionType type, Shapes shapes, const DimensionPlacement& placement) {
-  if (type == DimensionType::kDistance) return MeasureDistance(shapes, placement);
-  if (type == DimensionType::kAngle) return MeasureAngle(shapes, placement);
-  return IsRadial(type) ? MeasureCircle(type, shapes, placement) : std::nullopt;
+  std::optional<DimensionMeasure> measure;
+  if (type == DimensionType::kDistance) {
+    measure = MeasureDistance(shapes, placement);
+  } else if (type == DimensionType::kAngle) {
+    measure = MeasureAngle(shapes, placement);
+  } else if (IsRadial(type)) {
+    measure = MeasureCircle(type, shapes, placement);
+  }
+  return measure && IsFinite(*measure) ? measure : std::nullopt;
 }
 
 std::optional<DimensionMeasure> Measure(DimensionType type, const MeasuredShapes& shapes,

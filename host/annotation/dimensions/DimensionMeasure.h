@@ -62,7 +62,7 @@ bool IsRadial(DimensionType type);
 // The other types are only stored.
 bool IsMeasurable(DimensionType type);
 
-// Nothing when the shapes do not suit the type, or have no distance, angle or radius.
+// Nothing when the shapes do not suit the type, have no distance, angle or radius, or give a point that is not finite.
 std::optional<DimensionMeasure> Measure(DimensionType type, std::span<const MeasuredShape> shapes,
                                         const DimensionPlacement& placement);
 // Where the shapes are drawn, with the value that the unbroken layout gives.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
@@ -255,6 +257,25 @@ TEST_F(Dimension, ALengthAcrossABreakStandsOnTheEndsOfItsEdgeAsTheyAreDrawn) {
   top.Update();
   EXPECT_THAT(PointsOf(length), ElementsAre(IsNear(0, 0), IsNear(120, 0), IsNear(0, -20), IsNear(120, -20)));
   EXPECT_DOUBLE_EQ(length->GetValue(), 200);
+}
+
+// A shift at the edge of the reals throws what lies past the band beyond them.
+TEST_F(Dimension, AcrossABreakThatShiftsBeyondTheRealsIsRefusedOrKeepsItsLastMeasure) {
+  BreakAlongX(*this, {{50, 150, 0, -90}});
+  const GeneratedView top(view, BlockWithHoles(200), kTopView);
+  const auto length = AddDimension(view, kDistance, {top.ItemOf("Front|Top")}, {100, -20});
+  const std::vector<VYRMathPoint2D> kept = PointsOf(length);
+
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(view->GetGenerativeSpec()->GetBreakViewFeature())->GetBrokenLines(zones);
+  ASSERT_EQ(VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, std::numeric_limits<double>::max()), S_OK);
+  top.Update();
+  EXPECT_EQ(PointsOf(length), kept);
+  EXPECT_TRUE(VYRIDrwAnnotation_var(length)->GetPosition().IsFinite());
+
+  const int features = CountFeatures(view);
+  EXPECT_THROW(AddDimension(view, kDistance, {top.ItemOf("Front|Top")}, {100, -30}), VYRError);
+  EXPECT_EQ(CountFeatures(view), features);
 }
 
 TEST_F(Dimension, WhatCannotBeMeasuredIsRefusedOrKeepsItsLastMeasure) {

@@ -145,7 +145,7 @@ TEST_F(OnDimension, AStrokeLongerThanTheRealsGivesNoAnchor) {
 // However far off its value stands, a text put near it keeps reference data that are real: those that it had.
 TEST_F(OnDimension, ATextByAValueFarOffKeepsRealReferenceData) {
   const auto far =
-      AddDimension(view, DimensionType::kAngle, {Line({0, 0}, {10, 0}), Line({0, 0}, {0, 10})}, {1e299, 1e299});
+      AddDimension(view, DimensionType::kAngle, {Line({0, 0}, {10, 0}), Line({0, 0}, {0, 10})}, {1e150, 1e150});
   const auto elsewhere = AddText(view, {30, -5});
   EXPECT_EQ(elsewhere->AttachPosition(far, {.mode = Mode::kValueBox}), E_FAIL);
   EXPECT_FALSE(elsewhere->GetAssociativePosition());
