@@ -12,6 +12,18 @@ namespace {
 using Callout = CalloutFixture;
 using PastedCallout = CalloutFixture;
 
+// Deletes, in a transaction of the view, the second line of the first pair of the break's broken lines.
+void DeleteABrokenLine(const VYRISpecObject_var& breakView, const VYRIView_var& view) {
+  VYRIUnknownList_var pairs;
+  VYRIDrwBreakView_var(breakView)->GetBrokenLines(pairs);
+  VYRListValVYRISpecObject_var first;
+  VYRListValVYRISpecObject_var second;
+  VYRIDrwBrokenLines_var(pairs->Item(0))->GetElements(first, second);
+  VYRTransaction deleting(view);
+  VYRDeleteFeature(second[1]);
+  deleting.Commit();
+}
+
 TEST_F(Callout, GivesWayToItsProfileInANegativeMode) {
   const VYRIDrwCallout_var callout = Mark(Section(), 0);
   const auto changes = VYRMake<ChangeCounter>(callout);
@@ -138,14 +150,7 @@ TEST_F(Callout, OfABreakDrawsItsLinesAgainWhenAnUndoBringsOneBack) {
   view->AddCallout(callout);
   const std::size_t drawn = Shown(view).size();
 
-  VYRIUnknownList_var pairs;
-  VYRIDrwBreakView_var(breakView)->GetBrokenLines(pairs);
-  VYRListValVYRISpecObject_var first;
-  VYRListValVYRISpecObject_var second;
-  VYRIDrwBrokenLines_var(pairs->Item(0))->GetElements(first, second);
-  VYRTransaction deleting(view);
-  VYRDeleteFeature(second[1]);
-  deleting.Commit();
+  DeleteABrokenLine(breakView, view);
   Update();
   EXPECT_LT(Shown(view).size(), drawn);
 
@@ -179,14 +184,7 @@ TEST_F(PastedCallout, OfABreakDrawsItsLinesAsTheyStandAfterOneIsDeletedAndTheDel
   ASSERT_EQ(VYRDrwCopyAndPaste({callout}, target).Size(), 1);
   SheetAsShown();
 
-  VYRIUnknownList_var pairs;
-  VYRIDrwBreakView_var(breakView)->GetBrokenLines(pairs);
-  VYRListValVYRISpecObject_var first;
-  VYRListValVYRISpecObject_var second;
-  VYRIDrwBrokenLines_var(pairs->Item(0))->GetElements(first, second);
-  VYRTransaction deleting(view);
-  VYRDeleteFeature(second[1]);
-  deleting.Commit();
+  DeleteABrokenLine(breakView, view);
   Update();
   const std::string deleted = SheetAsShown();
   EXPECT_EQ(deleted, SheetDrawnAfresh());
