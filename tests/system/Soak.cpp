@@ -90,8 +90,15 @@ std::string Describe(const VYRFeature& feature, const VYRAttrInfo& attribute, in
   return out.str();
 }
 
+// A section bound to the part's box cuts as far as the part reaches, and its callout draws it so.
+bool IsBoundToThePart(const VYRBaseUnknown_var& model) {
+  const VYRIDrwCallout_var callout = model;
+  const VYRISpecAttrAccess_var section = callout ? VYRISection_var(callout->GetFeatureDef()) : nullptr;
+  return section && section->HasAttribute("BoundingBoxDependent") && section->GetBoolean("BoundingBoxDependent");
+}
+
 bool ReadsThePart(const VYRBaseUnknown_var& model) {
-  if (model.Answers<VYRIDrawItem>()) return true;
+  if (model.Answers<VYRIDrawItem>() || IsBoundToThePart(model)) return true;
   const VYRFeature* const feature = model ? VYRFeature::Of(model) : nullptr;
   if (feature == nullptr) return false;
   for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
@@ -366,6 +373,10 @@ void Soak::Settle() {
     for (const VYRIView_var& view : Views()) {
       if (VYRGetHlrView(view)) VYRISpecObject_var(view)->Update();
     }
+    // A callout pasted into a plain view draws its operator as the last update of that view found it.
+    for (const VYRIView_var& view : ListAllViews()) {
+      if (!VYRGetHlrView(view) && !view->GetCallouts().IsEmpty()) VYRISpecObject_var(view)->Update();
+    }
     transaction.Commit();
   }
   application_.RunIdle();
@@ -548,8 +559,10 @@ void Soak::Refused(HRESULT status) {
   if (FAILED(status)) ++counts_[current_].refusals;
 }
 
-void Soak::ExpectSoundStore() {
-  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+void Soak::ExpectSoundStore() { ExpectSoundStore(drawing_.document); }
+
+void Soak::ExpectSoundStore(const VYRDocument_var& document) {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(document)) {
     for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
       const bool isLink = attribute.HoldsLinks();
       if (!isLink && attribute.ValueKind() != TCKind::kReal) continue;
@@ -658,8 +671,9 @@ void Soak::DropRepresentations() const {
 std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
 // What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
-// document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
-// reads the part as it is. Both are compared, after an undo or a redo, with what is drawn afresh.
+// document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, and the
+// callout of a section bound to the part's box, which read the part as it is. All are compared, after an undo or a
+// redo, with what is drawn afresh.
 ShownRecord Soak::Shown(PartReaders partReaders) const {
   ShownRecord record;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {
