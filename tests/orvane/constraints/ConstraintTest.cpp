@@ -90,6 +90,21 @@ TEST_F(ConstraintFactory, MakesAHybridConstraintOfAGeneratedEdge) {
   EXPECT_EQ(announced, 1);
 }
 
+TEST_F(ConstraintFactory, TakesNoCurveParameterFromAPickThatIsNotFinite) {
+  const double nan = std::nan("");
+  const VYRMathPoint2D picks[] = {{nan, 30}, {INFINITY, -INFINITY}};
+  for (const VYRMathPoint2D& pick : picks) {
+    const VYRICst_var hybrid = Constrain({{{circle, pick}, {Hole(), pick}}});
+    const VYRICst_var plain = Constrain({{{circle, pick}, {Circle({0, 0}, 1), pick}}});
+
+    for (const VYRICst_var& constraint : {hybrid, plain}) {
+      ASSERT_TRUE(constraint);
+      EXPECT_FALSE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv1Param));
+      EXPECT_FALSE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv2Param));
+    }
+  }
+}
+
 TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
   EXPECT_TRUE(Constrain({{{circle}, {Circle({0, 0}, 1)}}})->IsAKindOf("ConstraintDYS"));
   EXPECT_TRUE(VYRI2DConstraintFactory_var(view)
