@@ -200,6 +200,7 @@ class Soak {
   void WorkHybridConstraint();
   void MakeHybridConstraint();
   void RepointHybridConstraint(const VYRICst_var& constraint);
+  void ExpectStatusOfAnalysis(const VYRICst_var& constraint);
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;

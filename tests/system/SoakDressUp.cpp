@@ -34,6 +34,8 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/constraints/VYRICst.h"
@@ -46,6 +48,8 @@
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "orvane/axislines/display/PickNames.h"
+#include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
@@ -217,7 +221,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"remove through the dress-up", &Soak::RemoveThroughDressUp, 1},
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
       {"re-point a constraint", &Soak::RepointConstraint, 1},
-      {"work a hybrid constraint", &Soak::WorkHybridConstraint, 2},
+      {"work a hybrid constraint", &Soak::WorkHybridConstraint, 3},
   };
 }
 
@@ -916,32 +920,26 @@ void Soak::WorkHybridConstraint() {
     }
   }
   const std::optional<VYRBaseUnknown_var> picked = Pick(hybrids);
-  if (!picked || Below(3) == 0) return MakeHybridConstraint();
+  if (!picked || Below(2) == 0) return MakeHybridConstraint();
   const VYRICst_var constraint(*picked);
-  const VYRI2DHybConstraint_var hybrid(*picked);
-  switch (Below(4)) {
-    case 0: return RepointHybridConstraint(constraint);
-    case 1: {
+  switch (Below(5)) {
+    case 0:
+    case 1: return RepointHybridConstraint(constraint);
+    case 2: {
       Refused(VYRISpecObject_var(constraint)->Update());
-      // The first connector, the only one that the update looks at, now shows its item as it stands.
+      // The first connector, the only one that the update looks at, now shows its item as it stands, unless the item
+      // is gone.
       for (const VYRBaseUnknown_var& element : constraint->GetElements()) {
         if (!element) break;
-        if (!element->Answers<VYRIDrwConnector>()) continue;
-        Expect(VYRISpecObject_var(element)->IsUpToDate(), "a hybrid constraint left its first connector out of date");
+        const VYRIDrwConnector_var connector(element);
+        if (!connector) continue;
+        Expect(VYRISpecObject_var(element)->IsUpToDate() || !connector->GetPointedObject(),
+               "a hybrid constraint left its first connector out of date");
         break;
       }
       return;
     }
-    case 2:
-      return ExpectNoChange(
-          [&] {
-            VYRRawCollint unsuitable;
-            const bool isBroken = FAILED(hybrid->Analyse(unsuitable));
-            Expect((constraint->GetCstStatus() == CstStatus::kBroken) == isBroken,
-                   "a hybrid constraint tells a status that its analysis does not");
-            return true;
-          },
-          "after the status of a hybrid constraint was read");
+    case 3: return ExpectStatusOfAnalysis(constraint);
     default: {
       // Isolation only checks that each connector to the part has 2D geometry to stand in for it.
       const VYRISpecAttrAccess_var attributes(constraint);
@@ -967,6 +965,19 @@ void Soak::WorkHybridConstraint() {
   }
 }
 
+// Broken exactly when its elements do not stand analysis, which hands the solver what its connectors stand for.
+void Soak::ExpectStatusOfAnalysis(const VYRICst_var& constraint) {
+  ExpectNoChange(
+      [&] {
+        VYRRawCollint unsuitable;
+        const bool isBroken = FAILED(VYRI2DHybConstraint_var(constraint)->Analyse(unsuitable));
+        Expect((constraint->GetCstStatus() == CstStatus::kBroken) == isBroken,
+               "a hybrid constraint tells a status that its analysis does not");
+        return true;
+      },
+      "after the status of a hybrid constraint was read");
+}
+
 // A new element in one of its places: a connector to a circle that its view generates, as the editor makes one, a
 // drawn circle of its view, or now and then none, one of the wrong kind, a connector to another view, or a place that
 // it does not have. A connector that it no longer uses goes; those that it uses are listed as its own, in order.
@@ -974,15 +985,29 @@ void Soak::RepointHybridConstraint(const VYRICst_var& constraint) {
   const VYRIView_var view(VYRISpecObject_var(constraint)->GetFather());
   const bool isBad = IsBad();
   const VYRIView_var from = isBad && Below(2) == 0 ? GeneratedViewOr(flange_->view) : view;
+  // Drawn circles, which a generated view has few of, or generated ones, or any.
   std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(from);
-  std::erase_if(elements, [](const VYRBaseUnknown_var& element) { return !element->Answers<IDMCircle2D>(); });
+  const int among = Below(3);
+  std::erase_if(elements, [among](const VYRBaseUnknown_var& element) {
+    return !element->Answers<IDMCircle2D>() || (among == 0 && element->Answers<VYRIDrawItem>()) ||
+           (among == 1 && !element->Answers<VYRIDrawItem>());
+  });
   if (isBad && Below(2) == 0) elements = ListElements();
   VYRBaseUnknown_var element = isBad && Below(4) == 0 ? nullptr : Pick(elements).value_or(nullptr);
+  // A connector to a generated item, now and then to its centre, or now and then one to drawn geometry.
   VYRISpecObject_var made;
   if (const VYRIDrawItem_var item = element) {
     VYRIDrwConnector_var connector;
     if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
+    if (Below(2) == 0) {
+      VYRAnnAssociativity associativity;
+      connector->GetAssociativity(associativity);
+      associativity.kind = AssociativityKind::kCenter;
+      connector->SetAssociativity(associativity);
+    }
     element = made = connector;
+  } else if (element && element->Answers<VYRI2DWFGeometry>() && Below(2) == 0) {
+    element = made = VYRDrwConnectorFactory::CreateDrwConnector(drawing_.container, element);
   }
   const VYRListValVYRISpecObject_var former = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
   const int count = VYRISpecAttrAccess_var(constraint)->GetListSize("ConstrainedElements");
@@ -999,6 +1024,7 @@ void Soak::RepointHybridConstraint(const VYRICst_var& constraint) {
     Expect(!element || place < 1 || place > std::min(count + 1, 3), "a constraint refused an element in its place");
     return Refused(set);
   }
+  ExpectStatusOfAnalysis(constraint);
   if (!element->Answers<VYRIDrwConnector>()) return;
   const VYRListValVYRBaseUnknown_var now = VYRISpecAttrAccess_var(constraint)->GetObjects("ConstrainedElements");
   const VYRListValVYRISpecObject_var listed = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
@@ -1009,9 +1035,10 @@ void Soak::RepointHybridConstraint(const VYRICst_var& constraint) {
   }
 }
 
-// On a drawn circle and a circle that a view generates, concentric or at a distance that a parameter drives. Now and
-// then with no second element, one of another view or of the wrong kind, a picked point that is not finite, or a
-// parameter that is missing, holds a text, lies in another document or was given no finite value.
+// On a drawn circle and a circle that a view generates, concentric or at a distance that a parameter drives, or on a
+// drawn line and the axis of a generated center line. Now and then with no second element, one of another view or of
+// the wrong kind, a picked point that is not finite, or a parameter that is missing, holds a text, lies in another
+// document or was given no finite value.
 void Soak::MakeHybridConstraint() {
   const VYRIView_var view = GeneratedViewOr(flange_->view);
   const auto generatedCirclesOf = [this](const VYRIView_var& of) {
@@ -1054,14 +1081,32 @@ void Soak::MakeHybridConstraint() {
   }
   // The mechanical factory connects generated items only for a measure; a constraint that drives takes the
   // connectors that the editor makes.
-  const char* const mode = Below(4) == 0 ? VYRCstVal_Mode_Measured : VYRCstVal_Mode_Constrained;
+  const char* const mode = Below(3) == 0 ? VYRCstVal_Mode_Measured : VYRCstVal_Mode_Constrained;
   VYRISpecObject_var connector;
   if (const VYRIDrawItem_var item = second; isOnValue && item && mode == VYRCstVal_Mode_Constrained) {
     VYRIDrwConnector_var made;
     if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, made))) return Refused(E_FAIL);
     second = connector = made;
   }
-  const VYRMathPoint2D point = Below(4) == 0 ? VYRMathPoint2D(OddOr(kNaN), OddOr(kNaN)) : PointIn(view);
+  const VYRMathPoint2D point = Below(4) == 0 ? VYRMathPoint2D{OddOr(kNaN), OddOr(kNaN)} : PointIn(view);
+  // Or, through the 2D factory: from lists, which it does not take, or parallel to the axis of a center line that
+  // the view generates, picked as the path to the line.
+  const int way = isOnValue ? 0 : Below(4);
+  const bool byLists = way == 1;
+  VYRIPathObject_var axis;
+  VYRBaseUnknown_var drawnLine;
+  if (way == 2) {
+    std::vector<VYRBaseUnknown_var> centerLines = ListDressUpLines();
+    std::erase_if(centerLines, [&view](const VYRBaseUnknown_var& line) {
+      return !line->Answers<VYRIDrwCenterLine>() || ViewOf(line) != view;
+    });
+    if (const std::optional<VYRBaseUnknown_var> line = Pick(centerLines)) {
+      VYRDrwAxisLineServices::GetPathObject(kFirstAxis, *line, axis);
+    }
+    const auto lines = view->GetSketch()->GetComponents<VYRI2DLine>();
+    drawnLine = lines.Size() != 0 ? VYRBaseUnknown_var(lines[1 + Below(lines.Size())])
+                                  : VYRBaseUnknown_var(drawing_.Line({0, 0}, {10, Between(-5, 5)}, view->GetSketch()));
+  }
   VYRISpecObject_var constraint;
   ExpectNoChange(
       [&] {
@@ -1070,6 +1115,13 @@ void Soak::MakeHybridConstraint() {
               VYRICstFactory_var(view)->CreateConstraint(CstType::kDistance, {drawn, second}, value, mode);
           Expect(!made || made->GetValue() == value, "a constraint does not answer the parameter that it was made on");
           constraint = made;
+        } else if (byLists) {
+          constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintFromLists({drawn}, {second},
+                                                                                    ConstraintType::kConcentric);
+          Expect(!constraint, "a view made a constraint from lists");
+        } else if (axis) {
+          constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{{drawnLine, point}, {axis, point}}},
+                                                                           ConstraintType::kParallel);
         } else {
           constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{{drawn, point}, {second, point}}},
                                                                            ConstraintType::kConcentric);
@@ -1080,7 +1132,8 @@ void Soak::MakeHybridConstraint() {
   // An item of a view that is out of date may be gone from the part: nothing can connect to it.
   ViewUpdateStatus status = ViewUpdateStatus::kOutOfDate;
   VYRDbiUpdateToolbox::GetViewUpdateStatus(view, status);
-  Expect(constraint || isBad || status != ViewUpdateStatus::kUpToDate,
+  // Whether a center line rests on the part alone is its own affair.
+  Expect(constraint || isBad || byLists || axis || status != ViewUpdateStatus::kUpToDate,
          "a constraint between a drawn and a generated circle of a view was refused");
   if (!constraint) {
     if (connector) VYRDftModelToolbox::DeleteSpec(connector);
