@@ -18,6 +18,7 @@
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
+#include "tests/support/VYRTest.h"
 #include "tests/system/SoakRecord.h"
 
 // A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
@@ -266,6 +267,14 @@ class Soak {
   void StyleFill();
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
+  void FillAmongManyCurves();
+  void FillAcrossOverlapOrSeam();
+  void LayVectorMotif();
+  void NamePatternAtLength();
+  void FillFromBreakElements();
+  void AddRooms();
+  // Whether the rooms stand as drawn, alone in their view.
+  bool AreRoomsAsDrawn() const;
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).
@@ -366,6 +375,11 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
+  // Rooms among more curves than a search takes without preselection, each curve with its box as drawn; and vector
+  // pictures in files, for motifs, with a file that holds no picture.
+  VYRIView_var rooms_;
+  std::vector<std::pair<VYRBaseUnknown_var, VYRMathBox2D>> roomCurves_;
+  VYRTempFolder motifFolder_;
   // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;

@@ -719,6 +719,12 @@ void Soak::SubstituteColor() {
       ExpectStatus(status, E_UNEXPECTED, "SubstituteColor of a component", {"VYREDrwDetail2DSubstituteColor"});
       continue;
     }
+    // A fill that was given the pattern of another fill loses it when that one takes another.
+    if (const VYRIDrwAreaFill_var fill = element; fill && !fill->GetPattern()) {
+      ExpectStatus(status, E_UNEXPECTED, "SubstituteColor of a fill without pattern",
+                   {"VYREDrwAreaFill2DSubstituteColor"});
+      continue;
+    }
     if (element.Answers<VYRIDrwAreaFill>() || element.Answers<VYRI2DDitto>() || element.Answers<VYRI2DSplineCurve>() ||
         FAILED(status))
       continue;
