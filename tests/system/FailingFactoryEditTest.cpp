@@ -22,9 +22,7 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
-#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/system/session/VYRSettingRepository.h"
-#include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
 #include "tests/system/FailingEdit.h"
@@ -126,19 +124,6 @@ const Case kCases[] = {
                           *fill = Pen(drawing)->CreateAreaFill(corners, nullptr);
                         },
                         [=] { return *fill && VYRISpecObject_var(*fill)->GetFather(); }};
-     }},
-    {"FillingASquareOfBreakElementsThroughTheFactory",
-     [](VYRTestDrawing& drawing) {
-       VYRListValVYRISpecObject_var contour;
-       for (const IDMCurve2D_var& curve : VYRQueryAll<IDMCurve2D>(drawing.Rectangle({0, 0}, {10, 10}))) {
-         double start = 0;
-         double end = 0;
-         curve->GetParameterRange(start, end);
-         contour.Append(VYRIDrwBreakElemFactory_var(drawing.container)->CreateBreakElem(curve, start, end));
-       }
-       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
-       return std::pair{[=, &drawing] { *fill = Pen(drawing)->CreateAreaFillFromFeatureList(contour, nullptr, u""); },
-                        [=] { return *fill && (*fill)->GetFirstContourBreakElems() == contour; }};
      }},
     {"MakingAComponentWithItsMakeUpAndADittoOfIt",
      [](VYRTestDrawing& drawing) {

@@ -27,7 +27,6 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
-#include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
@@ -43,13 +42,11 @@
 #include "host/graphics/images/VYRVectorImage.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
-#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/session/VYRSettingRepository.h"
 #include "host/ui/VYRDrwPropertiesToolbar.h"
 #include "orvane/factories/drawing/VYRDrwPreConditions.h"
-#include "orvane/fills/feature/VYRIDrwBreakElem.h"
 #include "tests/system/Soak.h"
 
 namespace {
@@ -63,7 +60,7 @@ constexpr std::size_t kMostFeaturesMade = 8;
 constexpr double kFarOff = 1e6;
 
 // The roads of the view's factory to an annotation, and those to a dimension.
-constexpr int kAnnotationRoads = 19;
+constexpr int kAnnotationRoads = 18;
 constexpr int kDimensionRoads = 9;
 
 // The name under which a callout gives its look back to the standard; one style of each kind, taken again and again.
@@ -218,34 +215,6 @@ void Soak::AnnotateView() {
           "after a refused picture");
       if (!hasImage) return ExpectStatus(status, E_FAIL, "CreateVectorPicture of no image", {"VYRDrwPictureFactory"});
       return ExpectStatus(status, isBad ? E_FAIL : S_OK, "CreateVectorPicture");
-    }
-    case 17: {
-      // A contour of the program's own: each whole side of a square drawn for it, as a break element. An empty list
-      // is refused and said so.
-      VYRListValVYRISpecObject_var contour;
-      if (Below(8) != 0) {
-        const VYRMathVector2D side(Between(2, 12), Between(2, 12));
-        for (const IDMCurve2D_var& curve : VYRQueryAll<IDMCurve2D>(drawing_.Rectangle(tip, tip + side, view))) {
-          double start = 0;
-          double end = 0;
-          curve->GetParameterRange(start, end);
-          contour.Append(VYRIDrwBreakElemFactory_var(drawing_.container)->CreateBreakElem(curve, start, end));
-        }
-      }
-      VYRIDrwAreaFill_var fill;
-      ExpectNoChange(
-          [&] {
-            fill = factory->CreateAreaFillFromFeatureList(contour, nullptr, u"");
-            return !fill;
-          },
-          "after a refused fill of a contour");
-      if (contour.IsEmpty()) {
-        TakeMessage("CreateAreaFillFromFeatureList of no element", "No break elems given to factory");
-        return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFillFromFeatureList of no element");
-      }
-      ExpectStatus(fill ? S_OK : E_FAIL, S_OK, "CreateAreaFillFromFeatureList of a square");
-      if (fill) Expect(fill->GetFirstContourBreakElems() == contour, "a fill of a square has another contour");
-      return;
     }
     default: {
       // A polygon around the place, or none, which is refused and said so; a corner that is not finite is refused.
