@@ -498,6 +498,10 @@ void Soak::ExplodePaintedDitto() {
   if (const HRESULT exploded = VYRDfsDittoServices::Explode(*ditto, copies); FAILED(exploded)) {
     return Refused(exploded);
   }
+  // A copy of a fill that holds no pattern, or what is none, says so as it takes the ditto's look.
+  for (const VYRIDrwAreaFill_var& fill : VYRQueryAll<VYRIDrwAreaFill>(copies)) {
+    if (!VYRIDrwPattern_var(fill->GetPattern())) ExpectReported("[File: AreaFillProperties.cpp");
+  }
   if (!imposesLineType) return;
   const int expected = lineType <= kLastHatchLineType ? lineType : 1;
   for (const VYRIDrwAreaFill_var& fill : VYRQueryAll<VYRIDrwAreaFill>(copies)) {
