@@ -272,6 +272,7 @@ class Soak {
   void LayVectorMotif();
   void NamePatternAtLength();
   void FillFromBreakElements();
+  void GivePatternAsValue();
   void AddRooms();
   // Whether the rooms stand as drawn, alone in their view.
   bool AreRoomsAsDrawn() const;
@@ -371,8 +372,10 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
-  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target.
+  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target; the frame
+  // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
+  std::size_t frameInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
