@@ -342,7 +342,8 @@ class Soak {
   // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
   int displayCheckEvery_ = 0;
   bool broken_ = false;
-  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  // Whether the run checks the store after each step, and so may afford a snapshot or a count of its features around a
+  // bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
   // What the current edit may raise, as the answer of its operation to what it was given.
