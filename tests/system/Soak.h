@@ -14,10 +14,12 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/sketch/constraints/VYRICst.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
+#include "tests/support/VYRTest.h"
 #include "tests/system/SoakRecord.h"
 
 // A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
@@ -208,6 +210,10 @@ class Soak {
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
   void RepointConstraint();
+  void WorkHybridConstraint();
+  void MakeHybridConstraint();
+  void RepointHybridConstraint(const VYRICst_var& constraint);
+  void ExpectStatusOfAnalysis(const VYRICst_var& constraint);
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -260,6 +266,7 @@ class Soak {
   // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
   void AttachToDimension();
   void AttachAtHotPoint();
+  void AttachAtFrameHotPoint();
   void AttachAtCrossing();
   void ReanchorAttachment();
   void ReaimOrientation();
@@ -277,6 +284,15 @@ class Soak {
   void StyleFill();
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
+  void FillAmongManyCurves();
+  void FillAcrossOverlapOrSeam();
+  void LayVectorMotif();
+  void NamePatternAtLength();
+  void FillFromBreakElements();
+  void GivePatternAsValue();
+  void AddRooms();
+  // Whether the rooms stand as drawn, alone in their view.
+  bool AreRoomsAsDrawn() const;
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).
@@ -339,7 +355,8 @@ class Soak {
   // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
   int displayCheckEvery_ = 0;
   bool broken_ = false;
-  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  // Whether the run checks the store after each step, and so may afford a snapshot or a count of its features around a
+  // bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
   // What the current edit may raise, as the answer of its operation to what it was given.
@@ -375,15 +392,28 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
-  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target.
+  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target; the frame
+  // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
+  std::size_t frameInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
+  // Rooms among more curves than a search takes without preselection, each curve with its box as drawn; and vector
+  // pictures in files, for motifs, with a file that holds no picture.
+  VYRIView_var rooms_;
+  std::vector<std::pair<VYRBaseUnknown_var, VYRMathBox2D>> roomCurves_;
+  VYRTempFolder motifFolder_;
   // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;
   std::vector<VYRICkeParm_var> partParameters_;
-  // The features that the drafting factory made and that nothing holds, oldest first.
+  // The features that the drafting factory made and that nothing holds, oldest first; the creator, the road to an
+  // annotation and to a dimension that the factories take next, and the sketch of the part that a section follows
+  // next.
   std::vector<VYRISpecObject_var> made_;
+  int madeInTurn_ = 0;
+  int annotationInTurn_ = 0;
+  int dimensionRoad_ = 0;
+  int followedInTurn_ = 0;
 };

@@ -1,5 +1,7 @@
 // The stored data of a fill, its factory, its properties and its style.
 
+#include <limits>
+
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
@@ -109,6 +111,31 @@ TEST_F(AreaFillModel, OwnsOnePatternAtATime) {
   EXPECT_TRUE(first->IsNull());
 }
 
+// A pattern stores what it is given, and its display would draw it.
+TEST_F(AreaFillModel, RefusesAPatternValueWithARealThatIsNotFinite) {
+  FillRectangle();
+  VYRMotifPattern turned = Motif();
+  turned.angle = NAN;
+  VYRMotifPattern shifted = Motif();
+  shifted.verticalOffset = -INFINITY;
+  const std::vector<std::shared_ptr<VYRPatternVisu>> values{
+      Dots(NAN).Clone(),
+      VYRHatchingPattern(0, {Hatch(30, 2), Hatch(60, INFINITY)}).Clone(),
+      VYRHatchingPattern(0, {Hatch(NAN, 2)}).Clone(),
+      VYRHatchingPattern(0, {Hatch(30, 2, -INFINITY)}).Clone(),
+      turned.Clone(),
+      shifted.Clone()};
+  const std::string before = Snapshot(document);
+  for (const std::shared_ptr<VYRPatternVisu>& value : values) {
+    EXPECT_EQ(Model()->SetPatternFromValue(value.get()), E_INVALIDARG);
+    VYRIDrwPattern_var made;
+    EXPECT_EQ(VYRDftPatternToolBox::CreatePatternFromPatternVisu(factory, value.get(), made), E_INVALIDARG);
+    EXPECT_FALSE(made);
+  }
+  EXPECT_EQ(Snapshot(document), before);
+  EXPECT_EQ(Model()->SetPatternFromValue(Dots(std::numeric_limits<float>::max()).Clone().get()), S_OK);
+}
+
 TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheDefault) {
   const VYRISpecAttrAccess_var stored = Instantiate("DrwAreaFill");
   stored->SetDouble("tolerance", 0.001);
@@ -121,13 +148,28 @@ TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheD
   EXPECT_THAT(ContourSizes(), ElementsAre(3));
   EXPECT_EQ(fill->GetPattern(), pattern);
 
-  fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.01)), nullptr, AFTolType{2});
+  EXPECT_FALSE(fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.01)), nullptr, AFTolType{2}));
   ExpectAssertion("Break segments too far from tolerance");
+  fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.0005)), nullptr, AFTolType{2});
   EXPECT_EQ(Stored()->GetDouble("tolerance"), 0.001);
-  EXPECT_THAT(ContourSizes(), IsEmpty());
+  EXPECT_THAT(ContourSizes(), ElementsAre(3));
 
   EXPECT_FALSE(fills.CreateAreaFillFromPoints({}, nullptr, AFTolType::kCoarse));
   ExpectAssertion("No break elems given to factory");
+}
+
+// A fill without a contour would never be rebuilt, and so never go.
+TEST_F(AreaFillModel, TheFactoryMakesNothingOfAContourThatItRefuses) {
+  VYRDrwAreaFillFactory fills(view);
+  VYRListValVYRISpecObject_var curves;
+  for (const VYRISpecObject_var& curve : VYRQueryAll<VYRISpecObject>(Draw(TriangleOpenBy(0)))) curves.Append(curve);
+  const VYRISpecObject_var pattern = Create(&VYRIDrwFactory::CreateColoringPattern);
+  const std::string before = Snapshot(document);
+  EXPECT_FALSE(fills.CreateAreaFillFromBreakElemsEx(curves, pattern, AFTolType::kCoarse));
+  ExpectAssertions("Only VYRIDrwBreakElem elements are allow");
+  ExpectAssertion("NULL handler");
+  EXPECT_TRUE(view->GetDressUp()->GetAreaFills().IsEmpty());
+  EXPECT_EQ(Snapshot(document), before);
 }
 
 TEST_F(AreaFillModel, TheFactoryMakesNothingOfACornerThatIsNotFinite) {
