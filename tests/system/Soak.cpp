@@ -121,7 +121,7 @@ const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
     for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
-                                    FillEdits(), PictureEdits(), FactoryEdits()}) {
+                                    FillEdits(), PictureEdits(), FactoryEdits(), ServiceEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -169,6 +169,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddFillScene();
   AddPictureScene();
   AddFactoryScene();
+  AddServiceScene();
   Settle();
   ExpectSoundStore();
 }

@@ -14,6 +14,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -94,6 +95,7 @@ class Soak {
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
   static std::vector<Edit> FactoryEdits();
+  static std::vector<Edit> ServiceEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -110,6 +112,7 @@ class Soak {
   void AddFillScene();
   void AddPictureScene();
   void AddFactoryScene();
+  void AddServiceScene();
 
   // The edits.
   void DrawCircle();
@@ -230,6 +233,7 @@ class Soak {
   void ReadPublic();
   void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
   void SaveIntoVault();
+  void ReadPointedDocuments(const VYRIPDMDocumentIntegration1_var& integration);
   void RenameSheet(const VYRISheet_var& sheet);
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
@@ -298,6 +302,18 @@ class Soak {
   void SubstituteColor();
   void AddStyledSheet();
   void ReadKnowledgeTypes();
+
+  // The edits of what a class answers without serving it, of components whose texts each ditto owns or that lie on no
+  // sheet, of texts that show again with their dimension, and of work at another scale of the session
+  // (SoakServices.cpp).
+  void AskWhatIsNotServed();
+  void AskVaultWhatIsNotServed();
+  void AskProjectedCurveWhatIsNotServed();
+  void RepointLineOrCallout();
+  void MakeTextModifiable();
+  void PlaceUnsheetedDitto();
+  void MediateTiedTexts();
+  void WorkAtSessionScale();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -392,4 +408,6 @@ class Soak {
   int annotationInTurn_ = 0;
   int dimensionRoad_ = 0;
   int followedInTurn_ = 0;
+  // The container of the components that lie on no sheet.
+  VYRIContainer_var mirror_;
 };
