@@ -77,7 +77,7 @@ VYRISpecObject_var PositionalReferenceOf(const VYRBaseUnknown_var& annotation) {
 
 std::vector<Soak::Edit> Soak::ServiceEdits() {
   return {
-      {"ask what a class does not serve", &Soak::AskWhatIsNotServed, 2},
+      {"ask what a class does not serve", &Soak::AskWhatIsNotServed, 3},
       {"give each ditto its own text", &Soak::MakeTextModifiable, 2},
       {"place a ditto of a component on no sheet", &Soak::PlaceUnsheetedDitto, 1},
       {"hide a dimension with its texts and mediate", &Soak::MediateTiedTexts, 1},
@@ -249,7 +249,10 @@ void Soak::AskProjectedCurveWhatIsNotServed() {
 // The lists given are its own, none, or hold null, the element itself or an element of another view.
 void Soak::RepointLineOrCallout() {
   std::vector<VYRBaseUnknown_var> elements = ListDressUpLines();
-  for (const VYRIDrwCallout_var& callout : ListCallouts()) elements.emplace_back(callout);
+  if (Below(2) == 0) {
+    elements.clear();
+    for (const VYRIDrwCallout_var& callout : ListCallouts()) elements.emplace_back(callout);
+  }
   const std::optional<VYRBaseUnknown_var> picked = Pick(elements);
   if (!picked) return;
   const VYRIDrwElement_var element(*picked);
@@ -331,21 +334,27 @@ void Soak::MakeTextModifiable() {
          "a text made modifiable is not");
   VYRListValVYRISpecObject_var dittos;
   VYRDfsDetailServices::GetTrueDittoList(*component, dittos);
-  std::vector<VYRISpecObject_var> owned;
+  std::vector<std::pair<VYRISpecObject_var, VYRISpecObject_var>> owned;
   for (const VYRISpecObject_var& ditto : dittos) {
     const VYRIDftDittoServices_var services(ditto);
     const VYRISpecObject_var own = services ? services->GetModifiableInstance(text) : nullptr;
     // A text made modifiable before leaves the dittos as they are, which may have lost their own since.
     Expect(own != nullptr || wasModifiable, "a ditto has no text of its own of a modifiable text");
-    if (own) owned.push_back(own);
+    if (own) owned.emplace_back(ditto, own);
   }
-  if (const std::optional<VYRISpecObject_var> own = Pick(owned); own && Below(2) == 0) {
-    // As the editor of a text does, which builds it when done.
-    if (const VYRIDrwText_var ownText = *own) {
-      ownText->SetString("M" + std::to_string(step_ % 20));
-      Refused((*own)->Build());
-    }
+  const auto picked = Pick(owned);
+  if (!picked || Below(2) != 0) return;
+  const auto& [ditto, own] = *picked;
+  // As the editor of a text does, which builds it when done; then the update of the document, which asks the ditto
+  // whether it and its own texts are up to date.
+  if (const VYRIDrwText_var ownText = own) {
+    ownText->SetString("M" + std::to_string(step_ % 20));
+    Refused(own->Build());
   }
+  ditto->IsUpToDate();
+  const HRESULT updated = ditto->Update();
+  Refused(updated);
+  if (updated == S_OK) Expect(ditto->IsUpToDate(), "a ditto updated with its own texts is not up to date");
 }
 
 // The component lies in the mirror container of the drawing, as one taken from a catalog does: it lives as long as it
