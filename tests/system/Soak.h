@@ -249,6 +249,7 @@ class Soak {
   // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
   void AttachToDimension();
   void AttachAtHotPoint();
+  void AttachAtFrameHotPoint();
   void AttachAtCrossing();
   void ReanchorAttachment();
   void ReaimOrientation();
@@ -271,6 +272,7 @@ class Soak {
   void LayVectorMotif();
   void NamePatternAtLength();
   void FillFromBreakElements();
+  void GivePatternAsValue();
   void AddRooms();
   // Whether the rooms stand as drawn, alone in their view.
   bool AreRoomsAsDrawn() const;
@@ -335,7 +337,8 @@ class Soak {
   // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
   int displayCheckEvery_ = 0;
   bool broken_ = false;
-  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  // Whether the run checks the store after each step, and so may afford a snapshot or a count of its features around a
+  // bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
   // What the current edit may raise, as the answer of its operation to what it was given.
@@ -369,8 +372,10 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
-  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target.
+  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target; the frame
+  // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
+  std::size_t frameInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
@@ -383,6 +388,12 @@ class Soak {
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;
   std::vector<VYRICkeParm_var> partParameters_;
-  // The features that the drafting factory made and that nothing holds, oldest first.
+  // The features that the drafting factory made and that nothing holds, oldest first; the creator, the road to an
+  // annotation and to a dimension that the factories take next, and the sketch of the part that a section follows
+  // next.
   std::vector<VYRISpecObject_var> made_;
+  int madeInTurn_ = 0;
+  int annotationInTurn_ = 0;
+  int dimensionRoad_ = 0;
+  int followedInTurn_ = 0;
 };

@@ -700,10 +700,10 @@ void Soak::PasteLineOnto() {
   // Now and then an element that takes no line: a text, a dimension, another line.
   if (Below(6) == 0) targets = ListElements();
   const VYRBaseUnknown_var target = *Pick(targets);
-  const int features = CountFeatures();
+  const int features = isChecked_ ? CountFeatures() : 0;
   const VYRListValVYRBaseUnknown_var copies = VYRDrwCopyAndPaste({*line}, target);
   if (copies.Size() == 0) {
-    Expect(CountFeatures() == features, "a pasted line that found no place left features behind");
+    Expect(!isChecked_ || CountFeatures() == features, "a pasted line that found no place left features behind");
     return Refused(E_FAIL);
   }
   Expect(copies.Size() == 1 && ViewOf(copies[1]), "a pasted line lies in no view");
@@ -863,9 +863,9 @@ void Soak::CopyOrIsolateConstraint() {
   selection.Append(*picked);
   const VYRIView_var own(VYRISpecObject_var(*picked)->GetFather());
   const VYRIView_var target = Below(2) == 0 ? own : *Pick(Views());
-  const int features = CountFeatures();
+  const int features = isChecked_ ? CountFeatures() : 0;
   if (VYRDrwCopyAndPaste(selection, target).Size() != 0) return;
-  Expect(CountFeatures() == features, "a copy of a constraint that found no place left features behind");
+  Expect(!isChecked_ || CountFeatures() == features, "a copy of a constraint that found no place left features behind");
   Refused(E_FAIL);
 }
 
