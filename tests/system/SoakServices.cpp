@@ -85,7 +85,7 @@ std::vector<Soak::Edit> Soak::ServiceEdits() {
   };
 }
 
-// A component that lies on no sheet, as the platform keeps one of a catalog, with a ditto on the plate; and a text of
+// A component that lies on no sheet, as the platform keeps one of a catalog, with a ditto in a view; and a text of
 // the placed component that each of its dittos owns.
 void Soak::AddServiceScene() {
   mirror_ = VYRDftMirrorContToolbox::ObtainMirrorContainer(drawing_.view);
