@@ -250,6 +250,7 @@ class Soak {
   // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
   void AttachToDimension();
   void AttachAtHotPoint();
+  void AttachAtFrameHotPoint();
   void AttachAtCrossing();
   void ReanchorAttachment();
   void ReaimOrientation();
@@ -401,6 +402,12 @@ class Soak {
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;
   std::vector<VYRICkeParm_var> partParameters_;
-  // The features that the drafting factory made and that nothing holds, oldest first.
+  // The features that the drafting factory made and that nothing holds, oldest first; the creator, the road to an
+  // annotation and to a dimension that the factories take next, and the sketch of the part that a section follows
+  // next.
   std::vector<VYRISpecObject_var> made_;
+  int madeInTurn_ = 0;
+  int annotationInTurn_ = 0;
+  int dimensionRoad_ = 0;
+  int followedInTurn_ = 0;
 };
