@@ -79,15 +79,25 @@ std::vector<VYRMathPoint2D> DrawnPointsOf(const VYRBaseUnknown_var& element) {
     VYRRawColldouble starts;
     VYRRawColldouble ends;
     axis->GetAxisLines(lines, starts, ends);
-    for (const VYRMathLine2D& line : lines) {
-      points.push_back(line.GetOrigin());
-      points.push_back(line.GetOrigin() + (line.GetEnd() - line.GetOrigin()) * 0.5);
+    // Each line runs from its start to its end parameter along its unit direction.
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const VYRMathVector2D direction = lines[index].GetEnd() - lines[index].GetOrigin();
+      const double start = starts[static_cast<int>(index) + 1];
+      const double end = ends[static_cast<int>(index) + 1];
+      points.push_back(lines[index].GetOrigin() + direction * start);
+      points.push_back(lines[index].GetOrigin() + direction * ((start + end) / 2));
     }
   } else if (const VYRIDrwCenterLine_var center = element) {
     const VYRDrwCenterLineEnds ends = center->GetCenterLineEnds();
     if (ends.modelization != CenterLineModelization::kNone) {
       points.push_back(ends.center);
       for (const VYRMathPoint2D& end : ends.ends) points.push_back(end);
+    }
+    // And on the arc of a thread, halfway round.
+    VYRMathCircleArc2D arc;
+    if (const VYRIDrwThread_var thread = element;
+        thread && thread->ComputeThreadArc(&arc, nullptr, nullptr, nullptr) == S_OK) {
+      points.push_back(arc.EvalPoint((arc.GetStartAngle() + arc.GetEndAngle()) / 2));
     }
   }
   std::erase_if(points, [](const VYRMathPoint2D& point) { return !IsFinite(point); });
@@ -448,7 +458,32 @@ void Soak::UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view) {
               bool(factory->CreateAxisLine(path, Below(2) == 0 ? nullptr : Pick(ListCurvesOf(view)).value_or(nullptr)));
       }
       if (!made) Refused(E_FAIL);
-      return ExpectReported(kLineFactoryRefusal);
+      ExpectReported(kLineFactoryRefusal);
+      // The line dropped onto an element of another view, which it may follow only if it finds there what it rests on.
+      std::vector<VYRBaseUnknown_var> resting;
+      for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+        const VYRListValVYRISpecObject_var references = ReferencesOf(line);
+        const bool onPiece = std::ranges::any_of(references, [](const VYRISpecObject_var& reference) {
+          const VYRIDrwConnector_var connector(reference);
+          return connector && connector->GetSubtype() == ConnectorSubtype::kPointedElements;
+        });
+        if (onPiece) resting.push_back(line);
+      }
+      const std::optional<VYRBaseUnknown_var> line = Pick(resting);
+      if (!line || Below(2) == 0) return;
+      const VYRIView_var other = *Pick(Views());
+      std::vector<VYRBaseUnknown_var> targets{other};
+      for (const VYRBaseUnknown_var& curve : ListCurvesOf(other)) {
+        if (curve->Answers<IDMCircle2D>() && !curve->Answers<VYRIDrawItem>()) targets.push_back(curve);
+      }
+      const int features = CountFeatures();
+      const VYRListValVYRBaseUnknown_var copies = VYRDrwCopyAndPaste({*line}, *Pick(targets));
+      if (copies.Size() == 0) {
+        Expect(CountFeatures() == features, "a pasted line that found no place left features behind");
+        return Refused(E_FAIL);
+      }
+      Expect(copies.Size() == 1 && ViewOf(copies[1]), "a pasted line lies in no view");
+      return;
     }
     case 4: {
       // An arrow whose head rests on the piece.
@@ -480,7 +515,15 @@ void Soak::UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view) {
 // As the update of the document builds a line, or asks it to bring itself up to date: a line that the generation made
 // checks the axis that it was given against its face, a line that rests on a piece reads it again.
 void Soak::RebuildLine() {
-  const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
+  std::vector<VYRBaseUnknown_var> lines = ListDressUpLines();
+  // Half the time one that a generated view made, which holds the axis that it was given.
+  if (Below(2) == 0) {
+    std::erase_if(lines, [](const VYRBaseUnknown_var& line) {
+      const VYRIView_var view = ViewOf(line);
+      return !view || !VYRGetHlrView(view);
+    });
+  }
+  const std::optional<VYRBaseUnknown_var> line = Pick(lines);
   if (!line) return;
   const VYRISpecObject_var feature(*line);
   if (Below(3) == 0) {

@@ -204,6 +204,21 @@ TEST_F(CenterLine, KeepsTheConnectorThatItIsGivenAgainAndTakesAPrivateReferenceA
   EXPECT_EQ(CountConnectors(), 0);
 }
 
+// Two lines that each turn along the other hear of each other's changes once, even when neither finds its circle.
+TEST_F(CenterLine, TurnedTowardsEachOtherTheyFollowOnceAndStop) {
+  // Given a line for a circle, neither can find one.
+  const VYRIDrwThread_var first = Thread(Circle({0, 0}, 5));
+  const VYRIDrwThread_var second = Thread(Circle({40, 0}, 5));
+  EXPECT_EQ(first->SetThreadGeometry(Line({0, 10}, {10, 10}), 6, 5, {0, 0}), S_OK);
+  EXPECT_EQ(second->SetThreadGeometry(Line({40, 10}, {50, 10}), 6, 5, {40, 0}), S_OK);
+  first->SetDirectionReference(second);
+  second->SetDirectionReference(first);
+  int modifications = 0;
+  AddCallback(view, second, VYRNotification::EventNameOf<VYRModify>(), [&](const VYREvent&) { ++modifications; });
+  VYRDfsVisuEventsToolbox::DispatchModify(first);
+  EXPECT_EQ(modifications, 1);
+}
+
 TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
   const auto line = Center(Circle({5, 0}, 10));
   line->SetOverrunList({1, 2, 3, 4});
