@@ -14,6 +14,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/sketch/constraints/VYRICst.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -197,6 +198,10 @@ class Soak {
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
   void RepointConstraint();
+  void WorkHybridConstraint();
+  void MakeHybridConstraint();
+  void RepointHybridConstraint(const VYRICst_var& constraint);
+  void ExpectStatusOfAnalysis(const VYRICst_var& constraint);
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
