@@ -244,7 +244,9 @@ void Soak::AnnotateView() {
 
 // Dimensions of one or two curves of the view, by each road of the factory. A curve of another view is refused, and so
 // is a place that is not finite. A dimension that does not fit its curves is refused by the modeler.
-void Soak::DimensionThroughFactory(const VYRIView_var& view, bool isBad) {
+void Soak::DimensionThroughFactory(const VYRIView_var& picked, bool isBad) {
+  // A view whose curves the soak does not list gives way to the plate, so that every road is taken.
+  const VYRIView_var view = ListCurvesOf(picked).empty() ? drawing_.view : picked;
   const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(view);
   if (curves.empty()) return;
   VYRBaseUnknown_var first = *Pick(curves);
@@ -678,9 +680,11 @@ void Soak::SubstituteColor() {
   }
   if (Below(4) == 0) oldColor = VYRColor::Unpack(static_cast<std::uint32_t>(random_()));
   const VYRColor newColor = VYRColor::Unpack(static_cast<std::uint32_t>(random_()));
+  // Named once: each element is asked, and the drawing may hold many.
+  static const VYRLateType constraints[] = {"ConstraintDYS", DfDrwCst};
   for (const VYRI2DSubstituteColor_var& element : elements) {
-    const bool hasColor = ColorOf(element).red == oldColor.red && ColorOf(element).green == oldColor.green &&
-                          ColorOf(element).blue == oldColor.blue;
+    const VYRColor color = ColorOf(element);
+    const bool hasColor = color.red == oldColor.red && color.green == oldColor.green && color.blue == oldColor.blue;
     const HRESULT status = element->SubstituteColor(oldColor, newColor);
     Refused(status);
     // A component is no ditto, and says so.
@@ -697,7 +701,7 @@ void Soak::SubstituteColor() {
     if (element.Answers<VYRIDrwAreaFill>() || element.Answers<VYRI2DDitto>() || element.Answers<VYRI2DSplineCurve>() ||
         FAILED(status))
       continue;
-    if (element->IsAKindOf("ConstraintDYS") || element->IsAKindOf(DfDrwCst)) {
+    if (std::ranges::any_of(constraints, [&](VYRLateType type) { return element->IsAKindOf(type); })) {
       Expect(status == S_FALSE, "a constraint took a colour");
       continue;
     }
