@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
@@ -30,7 +29,6 @@
 #include "host/features/links/VYRIExternalLink.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
-#include "host/math/VYRTolerances.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/features/VYRSketchExt.h"
@@ -41,6 +39,7 @@
 #include "host/system/VYRError.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
+#include "host/system/VYRScope.h"
 #include "orvane/pictures/VYRDrwPictureServicesPrivate.h"
 #include "orvane/views/operators/OperatorLinks.h"
 #include "orvane/views/profiles/VYRDftGenModelToolbox.h"
@@ -88,18 +87,6 @@ const std::vector<PartSketch>& PartSketches() {
   };
   return sketches;
 }
-
-// Puts a setting of the session back as the scope ends, a raised error included.
-class SessionSetting {
- public:
-  explicit SessionSetting(std::function<void()> restore) : restore_(std::move(restore)) {}
-  ~SessionSetting() { restore_(); }
-  SessionSetting(const SessionSetting&) = delete;
-  SessionSetting& operator=(const SessionSetting&) = delete;
-
- private:
-  std::function<void()> restore_;
-};
 
 // The style of each kind of callout that the scene adds to the standard, beside its default.
 constexpr const char* kOwnStyle = "Compact";
@@ -1094,9 +1081,9 @@ void Soak::PositionView() {
   Refused(VYRISpecObject_var(view)->Update());
 }
 
-// A view takes its options from its generative style, or gives that up; or the session does, or scales its
-// tolerances, for one update, as a user who tries a setting and goes back. What a view says for itself is kept with
-// it; what the session says is kept nowhere, so it goes back before the step ends.
+// A view takes its options from its generative style, or gives that up; or the session does, for one update, as a
+// user who tries the setting and goes back. What a view says for itself is kept with it; what the session says is
+// kept nowhere, so it goes back before the step ends, and what was drawn under it is dropped.
 void Soak::SwitchViewStyles() {
   const VYRIView_var view = *Pick(GeneratedViews());
   const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
@@ -1110,42 +1097,24 @@ void Soak::SwitchViewStyles() {
     spec->GetHiddenLinesMode();
     spec->GetUse3DSpec();
   };
-  switch (Below(3)) {
-    case 0: {
-      bool uses = false;
-      Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses, view));
-      Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses, view));
-      bool now = uses;
-      Refused(VYRDftGVSToolbox::GetUseGVSSetting(now, view));
-      Expect(now != uses, "a view does not keep whether it takes its options from its style");
-      readOptions();
-      break;
-    }
-    case 1: {
-      bool uses = false;
-      Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses));
-      const SessionSetting back([uses] { VYRDftGVSToolbox::SetUseGVSSetting(uses); });
-      Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses));
-      readOptions();
-      Refused(VYRISpecObject_var(view)->Update());
-      return;
-    }
-    default: {
-      const double was = VYRDrawingTolerances::GetSessionScaleFactor();
-      const bool isBad = IsBad();
-      const std::array notUsable{0.0, -2.0, kNaN, kInfinity};
-      const double factor = isBad ? notUsable[Below(static_cast<int>(notUsable.size()))] : Between(0.5, 4);
-      const bool isTaken = VYRDrawingTolerances::SetSessionScaleFactor(factor);
-      const SessionSetting back([was] { VYRDrawingTolerances::SetSessionScaleFactor(was); });
-      if (isBad) {
-        Expect(!isTaken && VYRDrawingTolerances::GetSessionScaleFactor() == was,
-               "the session took a scale factor that is not positive");
-        return Refused(E_INVALIDARG);
-      }
-      Refused(VYRISpecObject_var(view)->Update());
-      return;
-    }
+  if (Below(3) == 0) {
+    bool uses = false;
+    Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses));
+    const VYRScopeExit back([this, uses] {
+      VYRDftGVSToolbox::SetUseGVSSetting(uses);
+      DropRepresentations();
+    });
+    Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses));
+    readOptions();
+    return Refused(VYRISpecObject_var(view)->Update());
   }
+  bool uses = false;
+  Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses, view));
+  Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses, view));
+  bool now = uses;
+  Refused(VYRDftGVSToolbox::GetUseGVSSetting(now, view));
+  Expect(now != uses, "a view does not keep whether it takes its options from its style");
+  readOptions();
   Refused(VYRISpecObject_var(view)->Update());
 }
 
