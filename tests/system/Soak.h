@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
@@ -105,6 +106,7 @@ class Soak {
   void AddFlange();
   void AddKnob();
   void AddInterfaceScene();
+  void AddPatternSamples();
   void AddAttachmentScene();
   void AddFillScene();
   void AddPictureScene();
@@ -149,6 +151,7 @@ class Soak {
   void ApplyCalloutStyle();
   void EmbedViewStyle();
   void ReadViewSpec();
+  void BoundSectionByPart();
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
@@ -196,6 +199,7 @@ class Soak {
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
   void RepointConstraint();
+  void DressTurnedFace();
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -212,6 +216,8 @@ class Soak {
   // (SoakInterfaces.cpp).
   void RestylePattern();
   void GiveNewPattern(const VYRIDrwAreaFill_var& fill);
+  void ReadPattern();
+  void ReadHatches(const VYRIDftHatchingPattern_var& hatching);
   void ChoosePattern();
   void SetMaterial();
   void MapPatterns();
@@ -249,6 +255,8 @@ class Soak {
   void AttachToDimension();
   void AttachAtHotPoint();
   void AttachAtCrossing();
+  void AttachAcrossFace();
+  void RestOnPartPoint();
   void ReanchorAttachment();
   void ReaimOrientation();
   void IsolateAttachment();
@@ -355,6 +363,8 @@ class Soak {
   // A knob from the front and from below: a dome, a turned band, a groove and a tip.
   std::optional<GeneratedView> knob_;
   std::optional<GeneratedView> knobBelow_;
+  // The tool of the knob that holds its mark.
+  VYRIBasicTool_var knobMarks_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;
