@@ -14,10 +14,11 @@ VYRMathVector2D VYRMathVector2D::FromDegrees(double degrees) {
 VYRMathVector2D VYRMathVector2D::Normalized() const {
   const double norm = Norm();
   if (norm > 0 && std::isfinite(norm)) return *this / norm;
-  // A finite vector whose square passes the largest double still has a direction.
-  const double largest = std::max(std::abs(x), std::abs(y));
-  if (!std::isfinite(norm) && std::isfinite(largest)) return (*this / largest).Normalized();
-  return VYRMathI2D;
+  // A finite vector whose square passes the largest double still has a direction: scaled down by its larger part, it
+  // has a length between 1 and the root of 2. A part that is not a number gives none.
+  if (!std::isinf(norm) || !IsFinite()) return VYRMathI2D;
+  const VYRMathVector2D scaled = *this / std::max(std::abs(x), std::abs(y));
+  return scaled / scaled.Norm();
 }
 
 VYRMathVector2D VYRMathVector2D::Rotated(double radians) const {

@@ -7,23 +7,11 @@
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/features/VYRISpecObject.h"
-#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
+#include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 
 namespace {
-
-// The features of a pattern store its values and tell nobody, so a client's edit of one is followed by a modification
-// of every fill that shows it: those that use it, and those that use a hatching that holds it as a further hatch.
-void RedrawFillsShowing(const VYRISpecObject_var& pattern) {
-  for (const VYRISpecObject_var& user : pattern->ListPointing()) {
-    if (user->Answers<VYRIDrwAreaFill>()) {
-      VYRDfsVisuEventsToolbox::DispatchModify(user);
-    } else if (user->Answers<VYRIDrwPattern>()) {
-      RedrawFillsShowing(user);
-    }
-  }
-}
 
 // A public interface that works through an internal one.
 template <class Public, class Internal>

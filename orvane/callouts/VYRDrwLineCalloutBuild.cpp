@@ -138,9 +138,13 @@ void VYRDrwLineCallout::CreateText(VYRIDrwMarkupArrow& arrow, const End& end, Pa
   VYRDftStandardToolbox::ApplyStyle(this, rules_.styleType);
   text->RefreshGeometry();
   VYRDrwTextFactory::SendEvent(text, TextEvent::kCreated);
-  // The style reaches the other text too, whose frame and font it may change: that one is drawn again.
+  // The style reaches the other text too, of either kind, whose frame and font it may change: that one is drawn again.
   const VYRISpecObject_var other = end.isStart ? GetText2() : GetText1();
-  if (const VYRIDrwText_var otherText = other) VYRDrwTextFactory::SendEvent(other, TextEvent::kModified);
+  if (other.Answers<VYRIDrwText>()) {
+    VYRDrwTextFactory::SendEvent(other, TextEvent::kModified);
+  } else if (other.Answers<VYRIDrwSimpleText>()) {
+    VYRDfsVisuEventsToolbox::DispatchModify(other);
+  }
 }
 
 TextSite VYRDrwLineCallout::FindTextSite(VYRIDrwMarkupArrow& arrow, const End& end, const Pass& pass) {

@@ -91,6 +91,30 @@ const Case kCases[] = {
        return std::pair{[=] { text->AttachPosition(framed, {.mode = Mode::kHotPoint}); },
                         [=] { return text->GetAssociativePosition() != nullptr && IsAt(text, upperRight); }};
      }},
+    {"ReframingATextThatATextRestsOnAtAHotPoint",
+     [](VYRTestDrawing& drawing) {
+       const VYRIDrwAnnotation_var framed = AddTextWithBox(drawing.view, {0, 0}, {20, 8});
+       VYRIDrwTextProperties_var(framed)->SetFrameShape(7);
+       VYRISpecObject_var(framed)->Build();
+       // The second point of a frame open on the left is the upper left corner of the box of the string; of one open
+       // on the right, the upper right.
+       VYRMathPoint2D upperLeft{1e9, -1e9};
+       VYRMathPoint2D upperRight{-1e9, -1e9};
+       for (const VYRMathPoint2D& corner : VYRIDrwPrivateText_var(framed)->GetTextBoxCorners()) {
+         upperLeft = {std::min(upperLeft.x, corner.x), std::max(upperLeft.y, corner.y)};
+         upperRight = {std::max(upperRight.x, corner.x), std::max(upperRight.y, corner.y)};
+       }
+       const auto text = AddText(drawing.view, upperLeft + VYRMathVector2D(-0.5, 0.5));
+       if (FAILED(text->AttachPosition(framed, {.mode = Mode::kHotPoint})) || !IsAt(text, upperLeft)) {
+         throw VYRError("The text did not rest on the frame's corner");
+       }
+       return std::pair{[=] {
+                          VYRIDrwTextProperties_var(framed)->SetFrameShape(8);
+                          VYRISpecObject_var(framed)->Build();
+                          VYRISpecObject_var(text)->Build();
+                        },
+                        [=] { return IsAt(text, upperRight); }};
+     }},
     {"AttachingATextWhereTwoLinesCross",
      [](VYRTestDrawing& drawing) {
        const auto first = drawing.Line({0, 0}, {20, 20});

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/images/VYRVectorImage.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRVisPropertiesValues.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
@@ -16,6 +19,8 @@
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
+#include "orvane/fills/feature/VYRIDrwBreakElem.h"
+#include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/fills/patterns/VYRPatternVisu.h"
 #include "tests/support/GeneratedView.h"
@@ -58,8 +63,23 @@ class FailingFillEdit : public FailingEdit, public testing::WithParamInterface<i
   using FailingEdit::sheet;
   using FailingEdit::view;
 
+  using FailingEdit::container;
+  using FailingEdit::CountFills;
+  using FailingEdit::Standard;
+
   std::optional<GeneratedView> generated;
+  VYRTempFolder folder;
 };
+
+// Whether a piece of a contour of the fill lies on the curve.
+bool RestsOn(const VYRIDrwAreaFill_var& fill, const VYRBaseUnknown_var& curve) {
+  for (int contour = 1; contour <= fill->GetNbOfInnerContours() + 1; ++contour) {
+    for (const VYRIDrwBreakElem_var& piece : VYRQueryAll<VYRIDrwBreakElem>(fill->GetContourBreakElems(contour))) {
+      if (piece->GetCurve() == curve) return true;
+    }
+  }
+  return false;
+}
 
 const Case kCases[] = {
     // A line drawn across the top of a block bounds, with the block's outline, an area that rests on copies of the
@@ -163,6 +183,90 @@ const Case kCases[] = {
                           if (fills.Size() != 1) return false;
                           const VYRIDrwHatchingPattern_var hatching(fills[1]->GetPattern());
                           return hatching && hatching->GetColor() == 0xFF0000FFU && hatching->GetLineType() == 1;
+                        }};
+     }},
+    // Among more than fifty curves the search preselects them by pixels, which close the gap in the wall across the
+    // room: the wall beyond is found again by the widening.
+    {"FillingARoomAmongManyCurvesWhoseGapThePixelsClose",
+     [](FailingFillEdit& test) {
+       VYRListValVYRBaseUnknown_var curves;
+       const VYRI2DWFFactory_var sketch(test.view);
+       const std::vector<VYRMathPoint2D> frame{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+       const std::vector<VYRMathPoint2D> room{{100, 100}, {500, 100}, {500, 200}, {100, 200}};
+       curves.Append(sketch->CreateCurve(VYRCurve2D::Polyline(frame, /*closed=*/true)));
+       curves.Append(sketch->CreateCurve(VYRCurve2D::Polyline(room, /*closed=*/true)));
+       curves.Append(sketch->CreateLine({300, 100}, {300, 199.8}));
+       const VYRBaseUnknown_var beyond = sketch->CreateLine({400, 50}, {400, 250});
+       curves.Append(beyond);
+       for (int stroke = 0; stroke < 50; ++stroke)
+         curves.Append(sketch->CreateLine({200.0 + stroke, 0}, {200.0 + stroke, 10}));
+       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
+       return std::pair{[=] {
+                          *fill = FillOf(curves, {200, 150}, AFTolType::kCoarse);
+                        },
+                        [=] { return *fill && RestsOn(*fill, beyond); }};
+     }},
+    // A circle drawn twice, cut by a line across inside the overlap of the two.
+    {"FillingACircleThatALineCutsInsideItsOverlapWithItsTwin",
+     [](FailingFillEdit& test) {
+       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
+       return std::pair{
+           [=, &test] {
+             const VYRBaseUnknown_var across = test.Line({0, -20}, {0, 20});
+             *fill = FillOf({test.Circle({0, 0}, 10), test.Circle({0, 0}, 10), across}, {3, 3}, AFTolType::kFine);
+           },
+           [=] { return *fill && (*fill)->GetNbOfInnerContours() == 0; }};
+     }},
+    // A motif of a vector picture, read from its file and embedded.
+    {"LayingAVectorPictureAsAMotif",
+     [](FailingFillEdit& test) {
+       const VYRIDrwAreaFill_var fill = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       const std::string file = test.folder.Path() / "Crosses.vec";
+       VYRMake<VYRVectorImage>(10.7F, 20.2F)->WriteToFile(file);
+       return std::pair{[=] {
+                          VYRMotifPattern motif;
+                          motif.fileName = file;
+                          VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&motif);
+                        },
+                        [=] {
+                          const VYRIDrwMotifPattern_var motif(fill->GetPattern());
+                          return motif && motif->GetVectorImage() && motif->GetVectorImage()->GetWidth() == 10.7F;
+                        }};
+     }},
+    // A hatching of the standard renamed beyond a long name's 48 bytes, and given to a fill by that name.
+    {"NamingAPatternOfTheStandardAtLengthAndFillingWithIt",
+     [](FailingFillEdit& test) {
+       const VYRIDrwAreaFill_var fill = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       const VYRIDftStandard_var standard = test.Standard();
+       const std::string name = std::string(47, 'x') + "é and more";
+       return std::pair{[=] {
+                          standard->SetString("Patterns.hatching.Name", 1, name);
+                          std::unique_ptr<VYRPatternVisu> value;
+                          VYRDftPatternToolBox::GetStdPattern(name, value, fill);
+                          if (value) VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(value.get());
+                        },
+                        [=] {
+                          std::unique_ptr<VYRPatternVisu> value;
+                          return SUCCEEDED(VYRDftPatternToolBox::GetStdPattern(name, value, fill)) &&
+                                 VYRIDrwHatchingPattern_var(fill->GetPattern()) != nullptr;
+                        }};
+     }},
+    // Copies of the break elements of a fill, made a fill of their own through the view's annotation factory.
+    {"FillingFromCopiesOfBreakElementsThroughTheViewsFactory",
+     [](FailingFillEdit& test) {
+       const VYRIDrwAreaFill_var model = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       const VYRISpecObject_var pattern = test.Create(&VYRIDrwFactory::CreateColoringPattern);
+       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
+       return std::pair{[=, &test] {
+                          VYRListValVYRISpecObject_var pieces;
+                          for (const VYRISpecObject_var& piece : model->GetFirstContourBreakElems())
+                            pieces.Append(piece->InstanciateForCopy(test.container));
+                          *fill = VYRIDrwAnnotationFactory_var(test.view)->CreateAreaFillFromFeatureList(pieces,
+                                                                                                         pattern, "");
+                        },
+                        [=, &test] {
+                          return *fill && (*fill)->GetPattern() == pattern &&
+                                 (*fill)->GetFirstContourBreakElems().Size() == 1 && test.CountFills() == 2;
                         }};
      }},
 };

@@ -114,6 +114,27 @@ const Case kCases[] = {
                             section->GetSketch()->GetComponents<VYRI2DLine>().Size() == 3;
                    }};
      }},
+    {"CuttingUnfoldedAlongARunOfASketchOfThePartThatTurnsOnce",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRISketch_var run = VYRCreateSketch(VYRISpecObject_var(scene->top.part)->GetFeatContainer());
+       run->SetAxisData({0, 0, 10}, VYRMathI, VYRMathJ);
+       const std::vector<VYRMathPoint2D> corners{{-10, 28}, {25, 28}, {50, 28}, {50, 45}};
+       VYRI2DWFFactory_var(run)->CreateChain(corners, /*closed=*/false);
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateLine({0, 0}, {9, 0});
+                     scene->spec->AddSection(profile, /*unfold=*/true, /*type=*/0, VYRMathJ, scene->top.view,
+                                             /*sectionMode=*/0, run, nullptr);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     // The two lines of the run are one in the profile.
+                     const VYRISection_var section = scene->spec->GetSectionFeature();
+                     VYRISpecObject_var link;
+                     return section && SUCCEEDED(section->QueryLinkTo3DSketch(link)) &&
+                            section->GetSketch()->GetComponents<VYRI2DLine>().Size() == 2;
+                   }};
+     }},
     {"ProjectingAnAuxiliaryView",
      [](const std::shared_ptr<Scene>& scene) {
        return Edit{[=] {

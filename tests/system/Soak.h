@@ -19,6 +19,7 @@
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/VYRDrawingTest.h"
+#include "tests/support/VYRTest.h"
 #include "tests/system/SoakRecord.h"
 
 // A drawing with drawn and generated views that takes random edits of every kind. The seed alone decides which edit
@@ -254,6 +255,7 @@ class Soak {
   // The edits of attachments to every kind of reference, and of what rests on them (SoakAttachments.cpp).
   void AttachToDimension();
   void AttachAtHotPoint();
+  void AttachAtFrameHotPoint();
   void AttachAtCrossing();
   void AttachAcrossFace();
   void RestOnPartPoint();
@@ -273,6 +275,14 @@ class Soak {
   void StyleFill();
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
+  void FillAmongManyCurves();
+  void FillAcrossOverlapOrSeam();
+  void LayVectorMotif();
+  void NamePatternAtLength();
+  void FillFromBreakElements();
+  void AddRooms();
+  // Whether the rooms stand as drawn, alone in their view.
+  bool AreRoomsAsDrawn() const;
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).
@@ -375,10 +385,21 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
+  // Rooms among more curves than a search takes without preselection, each curve with its box as drawn; and vector
+  // pictures in files, for motifs, with a file that holds no picture.
+  VYRIView_var rooms_;
+  std::vector<std::pair<VYRBaseUnknown_var, VYRMathBox2D>> roomCurves_;
+  VYRTempFolder motifFolder_;
   // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;
   VYRIPrtPart_var vaultPart_;
   std::vector<VYRICkeParm_var> partParameters_;
-  // The features that the drafting factory made and that nothing holds, oldest first.
+  // The features that the drafting factory made and that nothing holds, oldest first; the creator, the road to an
+  // annotation and to a dimension that the factories take next, and the sketch of the part that a section follows
+  // next.
   std::vector<VYRISpecObject_var> made_;
+  int madeInTurn_ = 0;
+  int annotationInTurn_ = 0;
+  int dimensionRoad_ = 0;
+  int followedInTurn_ = 0;
 };

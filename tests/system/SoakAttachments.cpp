@@ -8,8 +8,10 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <span>
 #include <tuple>
+#include <vector>
 
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
@@ -75,6 +77,64 @@ int KindOf(const VYRBaseUnknown_var& element) {
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
 
 // The annotation that owns an associative feature.
+// Frames offer hot points by their code; a code past the last of the first set is the twin of one of it.
+constexpr int kTwinShapeOffset = 50;
+constexpr int kLastShape = 71;
+// Above the base by its height over this.
+constexpr double kHeightOverRaise = 2.2285749912261963;
+
+VYRMathPoint2D Middle(const VYRMathPoint2D& first, const VYRMathPoint2D& second) {
+  return {(first.x + second.x) * 0.5, (first.y + second.y) * 0.5};
+}
+
+// The points that an annotation's box offers, in their order, given its corners as the box query lists them (lower
+// left, lower right, upper left, upper right): by the code of a text's frame, or those of a datum target.
+std::vector<VYRMathPoint2D> FrameHotPoints(const VYRAnnCorners& corners, std::optional<int> shape) {
+  const auto& [c1, c2, c3, c4] = corners;
+  const std::vector<VYRMathPoint2D> middles{Middle(c1, c3), Middle(c3, c4), Middle(c2, c4), Middle(c1, c2)};
+  if (!shape) {
+    const VYRMathPoint2D center = Middle(c1, c4);
+    return {middles[0], middles[1], middles[2], middles[3], Middle(middles[1], center), Middle(middles[3], center)};
+  }
+  if (*shape < 0 || *shape > kLastShape) return {};
+  switch (*shape > kTwinShapeOffset ? *shape - kTwinShapeOffset : *shape) {
+    case 0:
+    case 1:
+    case 2:
+    case 20: return {middles[0], middles[1], middles[2], middles[3], c1, c3, c4, c2};
+    case 6: return {c1, middles[1], c2, middles[3]};
+    case 7:
+    case 12: return {middles[0], c3, middles[2], c1};
+    case 8:
+    case 13: return {middles[0], c4, middles[2], c2};
+    case 14: {
+      const double raise = c2.DistanceTo(c4) / kHeightOverRaise;
+      return {{c1.x, c1.y + raise}, {c2.x, c2.y + raise}};
+    }
+    case 21: return {c1, c4};
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19: return middles;
+    default: return {};
+  }
+}
+
+// What a text or a datum target offers now.
+std::vector<VYRMathPoint2D> FrameHotPointsOf(const VYRBaseUnknown_var& annotation) {
+  const VYRIDrwAnnotationComponent_var component(annotation);
+  if (annotation.Answers<VYRIDrwDatumTarget>()) return FrameHotPoints(component->GetBoxCorners(), std::nullopt);
+  const VYRIDrwFrame_var frame = component->GetFrame();
+  return FrameHotPoints(VYRIDrwPrivateText_var(annotation)->GetTextBoxCorners(), frame ? frame->GetShapeCode() : 0);
+}
+
 VYRISpecObject_var OwnerOf(const VYRBaseUnknown_var& feature) {
   const VYRISpecObject_var spec(feature);
   return spec ? spec->GetFather() : nullptr;
@@ -138,6 +198,7 @@ std::vector<Soak::Edit> Soak::AttachmentEdits() {
   return {
       {"attach to a dimension", &Soak::AttachToDimension, 3},
       {"attach at a hot point", &Soak::AttachAtHotPoint, 4},
+      {"attach at a hot point of a frame", &Soak::AttachAtFrameHotPoint, 2},
       {"attach where two cross", &Soak::AttachAtCrossing, 2},
       {"attach across a face", &Soak::AttachAcrossFace, 3},
       {"rest on a point of the part", &Soak::RestOnPartPoint, 2},
@@ -300,6 +361,67 @@ void Soak::AttachAtHotPoint() {
   if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
   Refused(status);
   ExpectReferenceNotes();
+}
+
+// A text at a hot point of a framed text or of a datum target: it lands on the point nearest to where it stood, and
+// is refused, changing nothing, when the frame offers none or every point is beyond reach. The frame then changes, and
+// the text takes the point of the same rank, or the first when the new frame offers fewer.
+void Soak::AttachAtFrameHotPoint() {
+  const VYRIView_var view = Below(2) == 0 ? drawing_.view : *Pick(Views());
+  const VYRIDrwAnnotationFactory_var factory(view);
+  const VYRMathPoint2D at = PointNear(view);
+  const bool isDatumTarget = Below(5) == 0;
+  // Now and then a code that no frame has.
+  const int shape = Below(10) == 0 ? *Pick(std::vector{-1, kLastShape + 1, 99}) : Below(kLastShape + 1);
+  VYRBaseUnknown_var reference;
+  if (isDatumTarget) {
+    const bool withLeader = Below(2) == 0;
+    reference = factory->CreateDatumTarget(at.x - 8, at.y - 8, at.x, at.y, u"6", u"C2", withLeader);
+  } else {
+    reference = factory->CreateText(at.x, at.y, "Framed");
+    if (const VYRIDrwTextProperties_var properties = reference) {
+      properties->SetFrameShape(shape);
+      Refused(VYRISpecObject_var(reference)->Build());
+    }
+  }
+  if (!reference) return Refused(E_FAIL);
+  const std::vector<VYRMathPoint2D> points = FrameHotPointsOf(reference);
+
+  // By one of the points, or beyond reach of all.
+  const std::optional<VYRMathPoint2D> near = Pick(points);
+  const bool isOutOfReach = !near || Below(8) == 0;
+  const VYRMathVector2D nudge(Between(-0.5, 0.5), Between(-0.5, 0.5));
+  const VYRMathPoint2D place = isOutOfReach ? at + VYRMathVector2D(1e7, 0) : *near + nudge;
+  const VYRIDrwAnnotation_var text = VYRIDrwAnnotation_var(factory->CreateText(place.x, place.y, "On"));
+  if (!text) return Refused(E_FAIL);
+  const VYRAnnAttachment attachment{.mode = VYRAssProjectingMode::kHotPoint, .keepOffset = false};
+  HRESULT status = E_FAIL;
+  ExpectNoChange(
+      [&] {
+        status = text->AttachPosition(reference, attachment);
+        return FAILED(status);
+      },
+      "after a refused attachment at a hot point of a frame");
+  if (points.empty() || isOutOfReach) {
+    Expect(FAILED(status) && !text->GetAssociativePosition(),
+           "a text rests on a frame that offers no hot point in reach");
+    return Refused(status);
+  }
+  ExpectStatus(status, S_OK, "AttachPosition at a hot point of a frame");
+  const auto distance = [&place](const VYRMathPoint2D& point) { return point.DistanceTo(place); };
+  const auto nearest = std::ranges::min_element(points, {}, distance);
+  Expect(text->GetPosition().DistanceTo(*nearest) < 1e-6, "a text did not land on the nearest hot point of a frame");
+  if (isDatumTarget) return;
+
+  // The rank stays; past the last of the new frame, it is the first.
+  const auto rank = static_cast<std::size_t>(nearest - points.begin());
+  VYRIDrwTextProperties_var(reference)->SetFrameShape(Below(kLastShape + 1));
+  Refused(VYRISpecObject_var(reference)->Build());
+  Refused(VYRISpecObject_var(text)->Build());
+  const std::vector<VYRMathPoint2D> after = FrameHotPointsOf(reference);
+  if (after.empty()) return;
+  const VYRMathPoint2D expected = rank < after.size() ? after[rank] : after.front();
+  Expect(text->GetPosition().DistanceTo(expected) < 1e-6, "a text did not follow its hot point to the new frame");
 }
 
 // A text where two curves of its view cross, or where a curve meets a generated item.

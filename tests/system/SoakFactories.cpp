@@ -59,8 +59,9 @@ constexpr std::size_t kMostFeaturesMade = 8;
 // Beyond it a place is far off.
 constexpr double kFarOff = 1e6;
 
-// How many requests that are refused a program tries in a row.
-constexpr int kRefusedInARow = 3;
+// The roads of the view's factory to an annotation, and those to a dimension.
+constexpr int kAnnotationRoads = 18;
+constexpr int kDimensionRoads = 9;
 
 // The name under which a callout gives its look back to the standard; one style of each kind, taken again and again.
 constexpr const char* kTakenStyle = "Taken";
@@ -155,7 +156,8 @@ void Soak::AnnotateView() {
     Expect(VYRISpecObject_var(made)->GetFather() == VYRISpecObject_var(view->GetDressUp()),
            "a new note is not in the dress-up of its view");
   };
-  switch (Below(15)) {
+  // Each road in turn, a third of them to dimensions, since every road of the factory is its own code.
+  switch (annotationInTurn_++ % kAnnotationRoads) {
     case 0: return note([&] { return factory->CreateText(anchor, Below(2) == 0 ? &tip : nullptr, at.x, at.y, "Ref"); });
     case 1: return note([&] { return factory->CreateText(&at, u"Tip", Below(2) == 0 ? &tip : nullptr); });
     case 2: return note([&] { return factory->CreateText(at.x, at.y, "Plain"); });
@@ -191,8 +193,11 @@ void Soak::AnnotateView() {
     }
     case 10:
     case 11:
-    case 12: return DimensionThroughFactory(view, isBad);
-    case 13: {
+    case 12:
+    case 13:
+    case 14:
+    case 15: return DimensionThroughFactory(view, isBad);
+    case 16: {
       // A picture drawn with lines, placed by its lower left corner.
       const auto width = static_cast<float>(Between(2, 20));
       const auto image = VYRMake<VYRVectorImage>(width, static_cast<float>(Between(2, 20)));
@@ -262,7 +267,8 @@ void Soak::DimensionThroughFactory(const VYRIView_var& view, bool isBad) {
   VYRIDrwDimDimension_var dimension;
   ExpectNoChange(
       [&] {
-        switch (Below(9)) {
+        // Each road in turn, since a dimension through the factory is a rare draw.
+        switch (dimensionRoad_++ % kDimensionRoads) {
           case 0:
             dimension = factory->CreateDimension(elements.data(), count, type, nullptr, representation, &at);
             break;
@@ -344,83 +350,96 @@ void Soak::AskModelerForTheUnmade() {
       [&] { return published->CreateDatumFeatureOnElement(nullptr, nullptr, nullptr); },
       [&] { return published->CreateFlagNote(nullptr, nullptr, nullptr); },
   };
-  // As a program that tries one after the other.
-  for (int tries = 0; tries < kRefusedInARow; ++tries) {
-    HRESULT status = S_OK;
-    ExpectNoChange(
-        [&] {
-          status = kCalls[Below(static_cast<int>(kCalls.size()))]();
-          return true;
-        },
-        "after an annotation that the modeler does not make");
-    ExpectStatus(status, E_NOTIMPL, "an annotation that the modeler does not make");
-  }
+  // As a program that tries each in turn.
+  ExpectNoChange(
+      [&] {
+        for (const std::function<HRESULT()>& call : kCalls) {
+          ExpectStatus(call(), E_NOTIMPL, "an annotation that the modeler does not make");
+        }
+        return true;
+      },
+      "after the annotations that the modeler does not make");
 }
 
 // The drafting factory.
 
-// The drawing answers the factory interface, as its container does, but creates nothing: each operation says so and
-// changes nothing.
+// The drawing answers the factory interface, as its container does, but creates nothing. As a program that tries
+// every operation in turn, each with what its container would take, with nothing, or with an element of the wrong
+// kind: each says so, hands nothing out and changes nothing.
 void Soak::AskDrawingForFactory() {
   const VYRIDrwFactory_var drawing(drawing_.drawing);
-  const VYRISpecObject_var some = *Pick(GeneratedViews());
-  VYRISpecObject_var out;
-  const std::array<std::function<HRESULT()>, 39> kOperations{
-      [&] { return drawing->CreateDrawing(out, nullptr); },
-      [&] { return drawing->CreateSheet(out); },
-      [&] { return drawing->CreateView(out); },
-      [&] { return drawing->CreateViewName(out); },
-      [&] { return drawing->CreateDressUp(out); },
-      [&] {
-        return drawing->CreateViewRelation({some, some, some, some, nullptr, some}, {}, out);
-      },
-      [&] {
-        return drawing->CreateControlRelation({some, some, some, some}, out);
-      },
-      [&] { return drawing->CreateFormat(out); },
-      [&] { return drawing->CreateGenerativeViewSpec(out); },
-      [&] { return drawing->CreateCalloutForView(some, 0, out); },
-      [&] { return drawing->CreateDetailCallout(some, 0, out); },
-      [&] { return drawing->CreateProjectionCallout(some, 0, out); },
-      [&] { return drawing->CreateSectionCallout(some, 0, out); },
-      [&] { return drawing->CreateBreakCallout(some, 0, out); },
-      [&] { return drawing->CreateProjectionOperator(some, out); },
-      [&] { return drawing->CreateSectionOperator(some, out); },
-      [&] { return drawing->CreateDetailOperator(some, some, out); },
-      [&] { return drawing->CreateQuickDetailOperator(some, some, out); },
-      [&] { return drawing->CreateBreakView(some, out); },
-      [&] { return drawing->CreateBrokenLines({some}, {some}, out); },
-      [&] { return drawing->CreateBreakOut(some, out); },
-      [&] { return drawing->CreateProjectedAxis(out); },
-      [&] { return drawing->CreateProjectedPlane(out); },
-      [&] { return drawing->CreatePatternMappingTable(out); },
-      [&] { return drawing->CreatePattern(out); },
-      [&] { return drawing->CreateHatchingPattern(out); },
-      [&] { return drawing->CreateDottingPattern(out); },
-      [&] { return drawing->CreateColoringPattern(out); },
-      [&] { return drawing->CreateMotifPattern(out); },
-      [&] { return drawing->Create2DComponentWithMakeUp(out, 0); },
-      [&] { return drawing->CreateViewWithMakeUp(out); },
-      [&] { return drawing->Create2DComponent(out, 0); },
-      [&] { return drawing->CreateViewMakeUp(out); },
-      [&] { return drawing->CreateGenViewLinks(out); },
-      [&] { return drawing->CreateBox3D(out); },
-      [&] { return drawing->CreateAxisSystem(out); },
-      [&] { return drawing->CreateGenDimInfo(out); },
-      [&] { return drawing->CreateTechnoCtor(out); },
-      [&] { return drawing->CreateGenRep(out); },
+  const VYRISpecObject_var view = *Pick(GeneratedViews());
+  const VYRISpecObject_var viewOperator = Pick(ListOperators()).value_or(nullptr);
+  const VYRISpecObject_var sketch = *Pick(partSketches_);
+  const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(drawing_.view);
+  const VYRISpecObject_var curve = curves.empty() ? nullptr : VYRISpecObject_var(*Pick(curves));
+  // The same kind of argument for every operation of one program.
+  const int given = Below(3);
+  const auto argument = [&](const VYRISpecObject_var& sound) {
+    return given == 0 ? sound : given == 1 ? VYRISpecObject_var() : curve;
   };
-  for (int tries = 0; tries < kRefusedInARow; ++tries) {
-    HRESULT status = S_OK;
-    ExpectNoChange(
-        [&] {
-          status = kOperations[Below(static_cast<int>(kOperations.size()))]();
-          return true;
-        },
-        "after a refusal of the drawing's factory");
-    ExpectStatus(status, E_NOTIMPL, "an operation of the drawing's factory", {"Not Implemented"});
-    Expect(!out, "the drawing's factory handed something out");
-  }
+  const VYRISpecObject_var some = argument(view);
+  const VYRISpecObject_var marked = argument(viewOperator);
+  const VYRISpecObject_var profile = argument(sketch);
+  const int flags = given == 2 ? -1 : Below(4);
+  const VYRViewRelationValues values{.gap = given == 2 ? BadReal() : Between(0, 40), .angle = Between(-90, 90)};
+  const VYRListValVYRISpecObject_var first{profile};
+  const VYRListValVYRISpecObject_var second{curve};
+  const std::array<std::function<HRESULT(VYROutHandle)>, 39> kOperations{
+      [&](VYROutHandle out) { return drawing->CreateDrawing(out, given == 1 ? nullptr : u"Refused"); },
+      [&](VYROutHandle out) { return drawing->CreateSheet(out); },
+      [&](VYROutHandle out) { return drawing->CreateView(out); },
+      [&](VYROutHandle out) { return drawing->CreateViewName(out); },
+      [&](VYROutHandle out) { return drawing->CreateDressUp(out); },
+      [&](VYROutHandle out) {
+        return drawing->CreateViewRelation({some, view, view, some, nullptr, view}, values, out);
+      },
+      [&](VYROutHandle out) {
+        return drawing->CreateControlRelation({some, view, view, some}, out);
+      },
+      [&](VYROutHandle out) { return drawing->CreateFormat(out); },
+      [&](VYROutHandle out) { return drawing->CreateGenerativeViewSpec(out); },
+      [&](VYROutHandle out) { return drawing->CreateCalloutForView(marked, flags, out); },
+      [&](VYROutHandle out) { return drawing->CreateDetailCallout(marked, flags, out); },
+      [&](VYROutHandle out) { return drawing->CreateProjectionCallout(marked, flags, out); },
+      [&](VYROutHandle out) { return drawing->CreateSectionCallout(marked, flags, out); },
+      [&](VYROutHandle out) { return drawing->CreateProjectionOperator(some, out); },
+      [&](VYROutHandle out) { return drawing->CreateSectionOperator(some, out); },
+      [&](VYROutHandle out) { return drawing->CreateDetailOperator(profile, some, out); },
+      [&](VYROutHandle out) { return drawing->CreateQuickDetailOperator(profile, some, out); },
+      [&](VYROutHandle out) { return drawing->CreateProjectedAxis(out); },
+      [&](VYROutHandle out) { return drawing->CreateProjectedPlane(out); },
+      [&](VYROutHandle out) { return drawing->CreatePatternMappingTable(out); },
+      [&](VYROutHandle out) { return drawing->CreatePattern(out); },
+      [&](VYROutHandle out) { return drawing->CreateHatchingPattern(out); },
+      [&](VYROutHandle out) { return drawing->CreateDottingPattern(out); },
+      [&](VYROutHandle out) { return drawing->CreateColoringPattern(out); },
+      [&](VYROutHandle out) { return drawing->CreateMotifPattern(out); },
+      [&](VYROutHandle out) { return drawing->Create2DComponentWithMakeUp(out, flags); },
+      [&](VYROutHandle out) { return drawing->CreateViewWithMakeUp(out); },
+      [&](VYROutHandle out) { return drawing->Create2DComponent(out, flags); },
+      [&](VYROutHandle out) { return drawing->CreateViewMakeUp(out); },
+      [&](VYROutHandle out) { return drawing->CreateBreakView(profile, out); },
+      [&](VYROutHandle out) { return drawing->CreateBrokenLines(first, second, out); },
+      [&](VYROutHandle out) { return drawing->CreateBreakCallout(marked, flags, out); },
+      [&](VYROutHandle out) { return drawing->CreateBreakOut(profile, out); },
+      [&](VYROutHandle out) { return drawing->CreateGenViewLinks(out); },
+      [&](VYROutHandle out) { return drawing->CreateBox3D(out); },
+      [&](VYROutHandle out) { return drawing->CreateAxisSystem(out); },
+      [&](VYROutHandle out) { return drawing->CreateGenDimInfo(out); },
+      [&](VYROutHandle out) { return drawing->CreateTechnoCtor(out); },
+      [&](VYROutHandle out) { return drawing->CreateGenRep(out); },
+  };
+  ExpectNoChange(
+      [&] {
+        for (const std::function<HRESULT(VYROutHandle)>& operation : kOperations) {
+          VYRISpecObject_var out;
+          ExpectStatus(operation(out), E_NOTIMPL, "an operation of the drawing's factory", {"Not Implemented"});
+          Expect(!out, "the drawing's factory handed something out");
+        }
+        return true;
+      },
+      "after the refusals of the drawing's factory");
 }
 
 // What a generation or a command asks of the drafting factory: the features of a generation, a plain pattern, a
@@ -443,7 +462,8 @@ void Soak::MakeDraftingFeature() {
       &VYRIDrwFactory::CreateViewName,      &VYRIDrwFactory::CreateDressUp,
       &VYRIDrwFactory::CreateViewMakeUp,    &VYRIDrwFactory::CreateGenerativeViewSpec,
   };
-  const int which = Below(static_cast<int>(kCreators.size()) + 1);
+  // Each in turn, the component with its make-up last, since each is one road of many and most of them rare.
+  const int which = madeInTurn_++ % (static_cast<int>(kCreators.size()) + 1);
   VYRISpecObject_var feature;
   if (which < static_cast<int>(kCreators.size())) {
     const HRESULT status = ((*drawing_.factory).*kCreators[which])(feature);
@@ -666,6 +686,12 @@ void Soak::SubstituteColor() {
     // A component is no ditto, and says so.
     if (element.Answers<VYRI2DDetail>() && !element.Answers<VYRI2DDitto>()) {
       ExpectStatus(status, E_UNEXPECTED, "SubstituteColor of a component", {"VYREDrwDetail2DSubstituteColor"});
+      continue;
+    }
+    // A fill that was given the pattern of another fill loses it when that one takes another.
+    if (const VYRIDrwAreaFill_var fill = element; fill && !fill->GetPattern()) {
+      ExpectStatus(status, E_UNEXPECTED, "SubstituteColor of a fill without pattern",
+                   {"VYREDrwAreaFill2DSubstituteColor"});
       continue;
     }
     if (element.Answers<VYRIDrwAreaFill>() || element.Answers<VYRI2DDitto>() || element.Answers<VYRI2DSplineCurve>() ||

@@ -6,14 +6,18 @@
 #include <limits>
 #include <numbers>
 
+#include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/graphics/images/VYRVectorImage.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/graphics/visu/VYRVisPropertiesValues.h"
@@ -24,6 +28,7 @@
 #include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/sketch/interfaces/VYRICurveValue2D.h"
 #include "host/system/VYRError.h"
+#include "orvane/fills/chooser/VYRPatternTable.h"
 #include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
@@ -71,6 +76,47 @@ bool HasPieceWithoutCurve(const VYRIDrwAreaFill_var& fill) {
   return false;
 }
 
+// The area that a fill covers: its outer contour less its holes, as polygons.
+double AreaOf(const VYRIDrwAreaFill_var& fill) {
+  VYRRawCollint counts;
+  VYRRawColldouble coordinates;
+  if (FAILED(VYRDrwAreaFillServices::GetContourListOfPointsCoord(fill, counts, coordinates))) return kNotANumber;
+  double area = 0;
+  int first = 0;
+  for (int contour = 1; contour <= counts.Size(); ++contour) {
+    double twice = 0;
+    const int count = counts[contour];
+    for (int point = 0; point < count; ++point) {
+      const int next = (point + 1) % count;
+      twice += coordinates[1 + 2 * (first + point)] * coordinates[2 + 2 * (first + next)] -
+               coordinates[1 + 2 * (first + next)] * coordinates[2 + 2 * (first + point)];
+    }
+    area += (contour == 1 ? 1 : -1) * std::abs(twice) / 2;
+    first += count;
+  }
+  return area;
+}
+
+// Within a fiftieth: the contours of curves are polygons, whose sides may cut a small arc short.
+bool IsAbout(double area, double expected) { return std::abs(area - expected) <= 0.02 * expected + 0.01; }
+
+struct VectorMotif {
+  const char* file;
+  float width;
+  float height;
+};
+// The size of a vector picture is stored cut to whole units; one is thinner than a unit.
+constexpr std::array kVectorMotifs{VectorMotif{"Crosses.vec", 10.7F, 20.2F}, VectorMotif{"Sliver.vec", 3, 0.4F}};
+constexpr const char* kNoPictureFile = "Notes.vec";
+
+// The longest whole characters of the text that fit in that many bytes.
+std::string CutToWholeCharacters(const std::string& text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  std::size_t end = bytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 std::vector<Soak::Edit> Soak::FillEdits() {
@@ -81,6 +127,11 @@ std::vector<Soak::Edit> Soak::FillEdits() {
       {"keep a fill's pattern in a style", &Soak::StyleFill, 1},
       {"paste a fill onto a curve", &Soak::PasteFillOntoCurve, 1},
       {"explode a painted ditto", &Soak::ExplodePaintedDitto, 1},
+      {"fill a room among many curves", &Soak::FillAmongManyCurves, 1},
+      {"fill across an overlap or a seam", &Soak::FillAcrossOverlapOrSeam, 1},
+      {"lay a vector picture as a motif", &Soak::LayVectorMotif, 1},
+      {"name a pattern of the standard at length", &Soak::NamePatternAtLength, 1},
+      {"fill from break elements", &Soak::FillFromBreakElements, 1},
   };
 }
 
@@ -114,6 +165,46 @@ void Soak::AddFillScene() {
   VYRI2DDetail_var(ring_)->PlaceDitto(drawing_.view, Map::Translation({-40, 25}), ditto);
 
   perforated_.emplace(drawing_.AddView(otherSheet_), PlateWithHoles(kHolesOfThePerforatedPlate), kTopView);
+  AddRooms();
+  for (const VectorMotif& motif : kVectorMotifs) {
+    auto image = VYRMake<VYRVectorImage>(motif.width, motif.height);
+    image->AddPolygon({{0, 0}, {motif.width, 0}, {0, motif.height}}, VYRColor::FromChannels(200, 40, 0, 255));
+    if (FAILED(image->WriteToFile(motifFolder_.Path() / motif.file))) throw VYRError("A motif cannot be written");
+  }
+  motifFolder_.Write(kNoPictureFile, "not a picture");
+}
+
+// A frame of four walls around a room whose wall across leaves a gap narrower than a pixel of the search, a hall with
+// a sloped wall and a pillar, a closed spline and an ellipse, and fifty strokes aside, in a view of their own.
+void Soak::AddRooms() {
+  rooms_ = drawing_.AddView(otherSheet_);
+  const VYRI2DWFFactory_var sketch(rooms_);
+  const std::vector<VYRMathPoint2D> frame{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+  const std::vector<VYRMathPoint2D> room{{100, 100}, {500, 100}, {500, 200}, {100, 200}};
+  const std::array<VYRMathPoint2D, 4> blob{{{700, 700}, {900, 650}, {880, 880}, {650, 850}}};
+  std::vector<VYRCurve2D> curves{
+      VYRCurve2D::Polyline(frame, /*closed=*/true), VYRCurve2D::Polyline(room, /*closed=*/true),
+      VYRCurve2D::Line({300, 100}, {300, 199.8}),   VYRCurve2D::Line({400, 50}, {400, 250}),
+      VYRCurve2D::Line({400, 400}, {600, 430}),     VYRCurve2D::Line({600, 430}, {600, 600}),
+      VYRCurve2D::Line({600, 600}, {400, 600}),     VYRCurve2D::Line({400, 600}, {400, 400}),
+      VYRCurve2D::Circle({500, 520}, 40),           VYRCurve2D::Spline(blob, /*closed=*/true),
+      VYRCurve2D::Ellipse({200, 800}, {80, 0}, 0.5)};
+  for (int stroke = 0; stroke < 50; ++stroke)
+    curves.push_back(VYRCurve2D::Line({200.0 + stroke, 0}, {200.0 + stroke, 10}));
+  for (const VYRCurve2D& curve : curves) roomCurves_.emplace_back(sketch->CreateCurve(curve), curve.Box());
+}
+
+bool Soak::AreRoomsAsDrawn() const {
+  if (rooms_->IsNull()) return false;
+  const auto drawn = rooms_->GetSketch()->GetComponents<VYRI2DCurve>();
+  if (drawn.Size() != static_cast<int>(roomCurves_.size())) return false;
+  return std::ranges::all_of(roomCurves_, [](const auto& curve) {
+    const VYRICurveValue2D_var value(curve.first);
+    const VYRIDrwEltInView_var inView(curve.first);
+    if (!value || !inView || !inView->GetElementView()) return false;
+    const VYRMathBox2D box = value->GetCurveValue().Box();
+    return box.GetLow() == curve.second.GetLow() && box.GetHigh() == curve.second.GetHigh();
+  });
 }
 
 // A seed in a region of what a view generated, and of what is drawn in it: now and then the user draws a line across
@@ -275,6 +366,10 @@ void Soak::PaintFill() {
       ExpectNoChange(
           [&] {
             VYRIInstance_var(fill)->GetValue("Color");
+            // A fill that was given the pattern of another fill loses it when that one takes another, and one given
+            // what is no pattern holds none.
+            if (!VYRIDrwPattern_var(fill->GetPattern()))
+              TakeMessage("GetValue of the colour of a fill without pattern", "AreaFillProperties");
             VYRIMove2D_var(fill)->GetMovedElements();
             AFTolType tolerance{};
             Refused(VYRDrwAreaFillServices::GetToleranceType(fill, tolerance));
@@ -411,4 +506,273 @@ void Soak::ExplodePaintedDitto() {
                                                       std::to_string(expected));
     }
   }
+}
+
+// A seed in a room among more curves than the search takes at once, so that it preselects them by pixels that draw
+// every kind of curve. The pixels close the gap of the wall across the first room, so the curves of the part beyond
+// are found again by the widening; the seed by the sloped wall lies, among the pixels, beyond it. While the rooms stand
+// as drawn, the fill covers what they bound.
+void Soak::FillAmongManyCurves() {
+  if (rooms_->IsNull()) return;
+  struct Room {
+    VYRMathPoint2D seed;
+    double area;  // NaN where the curves are no polygon
+  };
+  const VYRMathPoint2D corner{400, 400};
+  const VYRMathVector2D wall = VYRMathPoint2D(600, 430) - corner;
+  const VYRMathVector2D across = VYRMathVector2D(-wall.y, wall.x).Normalized();
+  const std::array<Room, 7> kRooms{{
+      {{200, 150}, 30000},
+      {{450, 150}, 10000},
+      {corner + wall * 0.725 + across * 0.05, 200 * 185 - 1600 * std::numbers::pi},
+      {{500, 520}, 1600 * std::numbers::pi},
+      {{780, 760}, kNotANumber},
+      {{200, 800}, std::numbers::pi * 80 * 40},
+      {{2000, 2000}, kNotANumber},
+  }};
+  const Room& room = kRooms[Below(static_cast<int>(kRooms.size()))];
+  const bool isBad = Below(10) == 0;
+  const VYRMathPoint2D seed = isBad ? VYRMathPoint2D(room.seed.x, Below(2) == 0 ? kNotANumber : kEndless) : room.seed;
+  const bool isAsDrawn = AreRoomsAsDrawn();
+  VYRListValVYRBaseUnknown_var curves;
+  // Now and then with what bounds nothing, which the search leaves out.
+  if (const std::optional<VYRBaseUnknown_var> fill = Pick(ListAnswering(IsFill)); fill && Below(4) == 0)
+    curves.Append(*fill);
+  for (const VYRI2DCurve_var& curve : rooms_->GetSketch()->GetComponents<VYRI2DCurve>()) curves.Append(curve);
+  const AFTolType tolerance = Below(3) == 0 ? AFTolType::kFine : AFTolType::kCoarse;
+  VYRDrwAreaFillCompute_T4 compute;
+  const HRESULT found = compute.IsThereAClosedAreaFromElements(tolerance, curves, &seed);
+  if (isBad) return ExpectStatus(found, E_FAIL, "IsThereAClosedAreaFromElements of a seed that is not finite");
+  // Outside the frame no curve bounds the seed.
+  if (isAsDrawn && room.seed.x > 1000) return ExpectStatus(found, E_FAIL, "IsThereAClosedAreaFromElements outside");
+  if (isAsDrawn) Expect(SUCCEEDED(found), "no fill in a room among many curves");
+  if (FAILED(found)) return Refused(found);
+  VYRIDrwAreaFill_var fill;
+  if (const HRESULT made = compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/Below(4) == 0); FAILED(made)) {
+    return Refused(made);
+  }
+  if (!isAsDrawn || std::isnan(room.area)) return;
+  const double area = AreaOf(fill);
+  Expect(IsAbout(area, room.area),
+         "a fill among many curves covers " + std::to_string(area) + " instead of " + std::to_string(room.area));
+}
+
+// A circle with curves that overlap it or each other and cut it there, or that meet it at its seam, filled on one
+// side of a line through its centre. Cuts inside an overlap are dropped, those next to the seam are taken onto it.
+void Soak::FillAcrossOverlapOrSeam() {
+  const VYRI2DWFFactory_var sketch(drawing_.view);
+  const VYRMathPoint2D center = PointInPlate();
+  const double radius = Between(5, 20);
+  const auto at = [&](double x, double y) { return center + VYRMathVector2D(x * radius, y * radius); };
+  std::vector<VYRCurve2D> curves{VYRCurve2D::Circle(center, radius)};
+  // The line through the centre that halves the circle.
+  VYRCurve2D across = VYRCurve2D::Line(at(0, -2), at(0, 2));
+  double share = 0.5;
+  const int figure = Below(4);
+  switch (figure) {
+    case 0:
+      // The circle twice: the line cuts the second one inside its overlap with the first.
+      curves.push_back(VYRCurve2D::Circle(center, radius));
+      break;
+    case 1:
+      // An arc over the last sixth of the circle, up to its seam.
+      curves.insert(curves.begin(), VYRCurve2D::Arc(center, radius, 5 * std::numbers::pi / 3, 2 * std::numbers::pi));
+      break;
+    case 2: {
+      // A line from the centre that meets the circle next to its seam, closer than the fine tolerance.
+      const double offset = Below(2) == 0 ? 0.0005 : -0.0005;
+      curves.push_back(VYRCurve2D::Line(center + VYRMathVector2D(0, offset), at(2, 0) + VYRMathVector2D(0, offset)));
+      share = 0.25;
+      break;
+    }
+    default:
+      // Two lines along one another through the centre, which the line across cuts where they overlap.
+      curves.push_back(VYRCurve2D::Line(at(-2, 0), at(0.5, 0)));
+      curves.push_back(VYRCurve2D::Line(at(2, 0), at(-0.5, 0)));
+      share = 0.25;
+      break;
+  }
+  curves.push_back(across);
+  VYRListValVYRBaseUnknown_var drawn;
+  for (const VYRCurve2D& curve : curves) {
+    // The plate may have been removed, as the public interface can.
+    const VYRI2DCurve_var made = sketch->CreateCurve(curve);
+    if (!made) return Refused(E_FAIL);
+    drawn.Append(made);
+  }
+  const bool isBad = Below(10) == 0;
+  const VYRMathPoint2D seed = isBad ? VYRMathPoint2D(kNotANumber, center.y) : at(0.3, 0.3);
+  const AFTolType tolerance = Below(2) == 0 ? AFTolType::kFine : AFTolType::kCoarse;
+  VYRDrwAreaFillCompute_T4 compute;
+  const HRESULT found = compute.IsThereAClosedAreaFromElements(tolerance, drawn, &seed);
+  if (isBad) return ExpectStatus(found, E_FAIL, "IsThereAClosedAreaFromElements of a seed that is not finite");
+  const std::string drawnAs = " (figure " + std::to_string(figure) + " at " + std::to_string(center.x) + ", " +
+                              std::to_string(center.y) + ", radius " + std::to_string(radius) + ", tolerance " +
+                              std::to_string(static_cast<int>(tolerance)) + ")";
+  Expect(SUCCEEDED(found), "no fill across an overlap or a seam" + drawnAs);
+  if (FAILED(found)) return Refused(found);
+  VYRIDrwAreaFill_var fill;
+  if (const HRESULT made = compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/Below(4) == 0); FAILED(made)) {
+    return Refused(made);
+  }
+  const double expected = share * std::numbers::pi * radius * radius;
+  const double area = AreaOf(fill);
+  Expect(IsAbout(area, expected), "a fill across an overlap or a seam covers " + std::to_string(area) + " instead of " +
+                                      std::to_string(expected) + drawnAs);
+}
+
+// A motif of a vector picture, named in a file, as a client program gives one or as a value: the picture is embedded
+// once with its size cut to whole units, and gives no material, since only pixels are laid over an area. A file that
+// holds no picture embeds none.
+void Soak::LayVectorMotif() {
+  const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsFill));
+  if (!element) return;
+  const VYRIDrwAreaFill_var fill(*element);
+  const bool isBad = Below(6) == 0;
+  const VectorMotif& motif = kVectorMotifs[Below(static_cast<int>(kVectorMotifs.size()))];
+  const std::string file = (motifFolder_.Path() / (isBad ? kNoPictureFile : motif.file)).string();
+  VYRIDrwMotifPattern_var pattern;
+  if (Below(2) == 0) {
+    VYRISpecObject_var made;
+    if (const HRESULT created = drawing_.factory->CreateMotifPattern(made); FAILED(created)) return Refused(created);
+    ExpectStatus(VYRIDftMotifPattern_var(made)->SetMotifName(VYRUnicodeString(file).Units().c_str()), S_OK,
+                 "SetMotifName");
+    fill->SetPattern(made);
+    pattern = made;
+  } else {
+    VYRMotifPattern value;
+    value.fileName = file;
+    value.scale = Between(0, 3);
+    value.angle = Between(-90, 90);
+    value.name = "Vector motif";
+    if (const HRESULT set = VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&value); FAILED(set)) {
+      return Refused(set);
+    }
+    pattern = fill->GetPattern();
+  }
+  Expect(pattern != nullptr, "a fill holds no motif that it was given");
+  if (!pattern) return;
+  Expect(pattern->GetMotif() == VYRUnicodeString(file), "a motif keeps another name than it was given");
+  Expect(!pattern->GetPixelImage() && !pattern->GetMaterialFromImage(), "a vector motif gives pixels");
+  const VYRVectorImage_var image = pattern->GetVectorImage();
+  if (isBad) return Expect(!image, "a file that holds no picture embeds one");
+  Expect(image && image->GetWidth() == motif.width && image->GetHeight() == motif.height,
+         "a vector motif embeds another picture");
+  // The picture is embedded once: a new name, or a picture given, leaves it.
+  if (Below(2) == 0) {
+    const VectorMotif& other = kVectorMotifs[Below(static_cast<int>(kVectorMotifs.size()))];
+    pattern->SetMotif((motifFolder_.Path() / other.file).string());
+  } else {
+    pattern->SetVectorImage(Below(2) == 0 ? nullptr : VYRMake<VYRVectorImage>(1, 1));
+  }
+  const VYRVectorImage_var kept = pattern->GetVectorImage();
+  Expect(kept && kept->GetWidth() == motif.width, "a vector motif embeds a picture again");
+}
+
+// A pattern of the standard renamed at length, as its file may name it, with a character of several bytes across the
+// limit of a name or a long name. The chooser's table shows the whole characters that fit, and the standard still
+// gives the pattern by its whole name.
+void Soak::NamePatternAtLength() {
+  const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsFill));
+  if (!element) return;
+  const VYRIDftStandard_var standard = VYRIDftElementWithStandard_var(*element)->GetStandard();
+  if (!standard) return Refused(E_FAIL);
+  int hatchings = 0;
+  if (FAILED(standard->GetGroupSize("Patterns.hatching", hatchings)) || hatchings == 0) return Refused(E_FAIL);
+  // Characters of two, three and four bytes, which begin up to three bytes before the limit.
+  constexpr std::array<const char*, 3> kWide{"é", "€", "𝄞"};
+  const std::size_t limit = Below(2) == 0 ? 16 : 48;
+  const std::size_t before = limit - Below(4);
+  const std::string start = "Soak " + std::to_string(step_) + " ";
+  const std::string name = start + std::string(before - std::min(before, start.size()), 'x') + kWide[Below(3)] + "fin";
+  const int occurrence = 1 + Below(hatchings);
+  if (const HRESULT set = standard->SetString("Patterns.hatching.Name", occurrence, name); FAILED(set)) {
+    return Refused(set);
+  }
+  std::vector<VYRUnicodeString> names;
+  Refused(standard->GetStrings("Patterns.hatching.Name", names));
+  VYRPatternTable table;
+  table.InitDynamicPrjFromStdr(VYRIDftElementWithStandard_var(*element));
+  const VYRPatternVisu* shown = nullptr;
+  for (int position = 1; position < table.GetCount() && !shown; ++position) {
+    const VYRPatternVisu* pattern = table.GetPattern(position);
+    if (pattern->type == PatternType::kHatching && pattern->longName.GetText() == CutToWholeCharacters(name, 48))
+      shown = pattern;
+  }
+  Expect(shown != nullptr, "the chooser shows no pattern of the long name");
+  if (!shown) return;
+  Expect(shown->name.GetText() == VYRUnicodeString(CutToWholeCharacters(name, 16)),
+         "the chooser cuts a pattern's name otherwise than after its whole characters");
+  std::unique_ptr<VYRPatternVisu> value;
+  ExpectStatus(VYRDftPatternToolBox::GetStdPattern(name, value, *element), S_OK, "GetStdPattern by a long name");
+  if (value) Refused(VYRIDrwAreaFillModel_var(*element)->SetPatternFromValue(value.get()));
+}
+
+// A fill made through the annotation factory of a view from copies of the break elements of a fill there, with a
+// pattern of its own, with none (and so its style), or with what is no pattern. No break element is refused, and so
+// is what is none.
+void Soak::FillFromBreakElements() {
+  std::vector<VYRBaseUnknown_var> fills = ListAnswering(IsFill);
+  std::erase_if(fills,
+                [](const VYRBaseUnknown_var& fill) { return VYRIDrwAreaFill_var(fill)->GetAreaFillType() != 0; });
+  const std::optional<VYRBaseUnknown_var> model = Pick(fills);
+  if (!model) return;
+  const VYRIView_var view = VYRIDrwEltInView_var(*model)->GetElementView();
+  const VYRIDrwAnnotationFactory_var factory(view);
+  if (!factory) return Refused(E_FAIL);
+  VYRISpecObject_var pattern;
+  switch (Below(4)) {
+    case 0: drawing_.factory->CreateHatchingPattern(pattern); break;
+    case 1: break;
+    case 2: {
+      // What is no pattern, which the fill then holds as one, and draws as its outline.
+      const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(view);
+      if (!curves.empty()) pattern = *Pick(curves);
+      break;
+    }
+    default: pattern = VYRIDrwAreaFill_var(*model)->GetPattern(); break;
+  }
+  switch (Below(8)) {
+    case 0: {
+      VYRIDrwAreaFill_var fill;
+      ExpectNoChange(
+          [&] {
+            fill = factory->CreateAreaFillFromFeatureList({}, pattern, "");
+            return true;
+          },
+          "after a fill of no break element");
+      TakeMessage("CreateAreaFillFromFeatureList of none", "No break elems given to factory");
+      return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFillFromFeatureList of none");
+    }
+    case 1: {
+      // Curves in place of break elements, which give no contour, and so no fill.
+      VYRListValVYRISpecObject_var curves;
+      for (const VYRIDrwBreakElem_var& piece :
+           VYRQueryAll<VYRIDrwBreakElem>(VYRIDrwAreaFill_var(*model)->GetFirstContourBreakElems())) {
+        if (const VYRISpecObject_var curve = piece->GetCurve()) curves.Append(curve);
+      }
+      if (curves.IsEmpty()) return;
+      VYRIDrwAreaFill_var fill;
+      ExpectNoChange(
+          [&] {
+            fill = factory->CreateAreaFillFromFeatureList(curves, pattern, "");
+            return true;
+          },
+          "after a fill of what is no break element");
+      ExpectReported("Only VYRIDrwBreakElem elements are allow");
+      ExpectReported("NULL handler");
+      return ExpectStatus(fill ? S_OK : E_FAIL, E_FAIL, "CreateAreaFillFromFeatureList of curves");
+    }
+    default: break;
+  }
+  // A piece whose curve went leaves the copy without a contour.
+  if (HasPieceWithoutCurve(*model)) return;
+  VYRListValVYRISpecObject_var pieces;
+  for (const VYRISpecObject_var& piece : VYRIDrwAreaFill_var(*model)->GetFirstContourBreakElems())
+    pieces.Append(piece->InstanciateForCopy(drawing_.container));
+  // Until idle time a fill may keep pieces that no longer meet, and their copies then bound nothing.
+  const VYRIDrwAreaFill_var fill = factory->CreateAreaFillFromFeatureList(pieces, pattern, "Soak");
+  if (!fill) return Refused(E_FAIL);
+  Expect(fill->GetFirstContourBreakElems() == pieces, "a fill from break elements rests on others");
+  if (pattern) Expect(fill->GetPattern() == pattern, "a fill from break elements takes another pattern");
 }

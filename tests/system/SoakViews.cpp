@@ -57,7 +57,7 @@ struct PartSketch {
 
 // A straight cut, a stepped one, one with an oblique step that only an unfolded section can take, a stepped one drawn
 // with a line in two, which the copy takes as one, a straight one in three, a stepped one drawn from its far end, one
-// that folds back over its first line, and a closed one.
+// that folds back over its first line, a closed one, and a straight one in two that turns once at its end.
 const std::vector<PartSketch>& PartSketches() {
   static const std::vector<PartSketch> sketches{
       {{{-20, 30}, {120, 30}}},
@@ -68,6 +68,7 @@ const std::vector<PartSketch>& PartSketches() {
       {{{110, 20}, {30, 20}, {30, 40}, {-10, 40}}},
       {{{-10, 20}, {60, 20}, {60, 40}, {20, 40}}, false, true},
       {{{0, 10}, {100, 10}, {100, 50}, {0, 50}}, true, true},
+      {{{-10, 28}, {25, 28}, {50, 28}, {50, 45}}, false, true},
   };
   return sketches;
 }
@@ -140,7 +141,7 @@ void Soak::AddFeaturesAside(int features) {
 
 std::vector<Soak::Edit> Soak::ViewEdits() {
   return {
-      {"shape a view", &Soak::ShapeView, 3},
+      {"shape a view", &Soak::ShapeView, 4},
       {"change a view's options", &Soak::ChangeViewOptions, 3},
       {"place a view", &Soak::PlaceView, 2},
       {"remove an operator", &Soak::RemoveOperator, 1},
@@ -265,7 +266,9 @@ void Soak::ShapeView() {
   const VYRMathPoint2D from = PointIn(parent);
   const VYRMathPoint2D to = PointIn(parent);
   const VYRMathVector side = Below(2) == 0 ? VYRMathJ : -VYRMathI;
-  switch (Below(7)) {
+  // A third of them follow a sketch of the part, since each sketch takes a way of its own into the profile.
+  const int shape = Below(9);
+  switch (shape < 7 ? shape : 5) {
     case 0:
       // A section along a line, a stepped chain at right angles, or a circle, which no section can take.
       if (isBad && Below(2) == 0) {
@@ -332,7 +335,8 @@ void Soak::ShapeView() {
       // fold and a closed chain when the view is updated, and the wrong kind of element links nothing.
       const VYRISpecObject_var line = profile->CreateLine(from, to);
       const bool unfold = Below(2) == 0;
-      const int followed = Below(static_cast<int>(partSketches_.size()));
+      // Each sketch in turn: the corners and runs of each take their own way into the section's profile.
+      const int followed = followedInTurn_++ % static_cast<int>(partSketches_.size());
       // A line of the drawing is no sketch: the section is made, and follows nothing.
       const VYRBaseUnknown_var sketch3D =
           isBad && Below(2) == 0 ? VYRBaseUnknown_var(line) : VYRBaseUnknown_var(partSketches_[followed]);

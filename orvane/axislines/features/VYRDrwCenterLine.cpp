@@ -1,11 +1,13 @@
 #include "orvane/axislines/features/VYRDrwCenterLine.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRVisuNotifications.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
 #include "host/system/VYRRegistration.h"
@@ -41,7 +43,18 @@ HRESULT VYRDrwCenterLine::Build() {
 }
 
 void VYRDrwCenterLine::Publish(const CenterGeometry& geometry) {
-  if (SUCCEEDED(StoreCenterGeometry(Attributes(), geometry))) VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
+  if (SUCCEEDED(StoreCenterGeometry(Attributes(), geometry))) Announce();
+}
+
+void VYRDrwCenterLine::Announce() {
+  ++announcements_;
+  VYRDfsVisuEventsToolbox::DispatchModify(GetImpl());
+}
+
+// Whether a direction line covers the first axis is read where the axes are drawn, and stored nowhere. So a new or
+// changed direction is drawn also when the build that follows finds no circle, and so tells nothing.
+void VYRDrwCenterLine::AnnounceUnlessAnnouncedSince(std::uint64_t announcements) {
+  if (announcements_ == announcements) Announce();
 }
 
 CenterGeometry VYRDrwCenterLine::ReadGeometryToRebuild() {
@@ -174,7 +187,9 @@ void VYRDrwCenterLine::SetDirectionReference(const VYRISpecObject_var& reference
   if (previous != reference) DeleteIfOwnConnector(previous);
   Attributes().SetSpecObject(Keys::GetKeyDrwCenterLineDirectionRefElt(), reference);
   if (reference) SubscribeToReference(reference, DirectionSubscription());
+  const std::uint64_t announcements = announcements_;
   Build();
+  AnnounceUnlessAnnouncedSince(announcements);
 }
 
 HRESULT VYRDrwCenterLine::ValuateProductLink() {
@@ -193,7 +208,15 @@ HRESULT VYRDrwCenterLine::SubscribeToReferences() {
 }
 
 void VYRDrwCenterLine::OnReferenceEvent(const VYREvent& event, const Subscription& subscription) {
-  if (!isAnyCenterLineBuilding) VYRDrwAxisCenterExt::OnReferenceEvent(event, subscription);
+  if (isAnyCenterLineBuilding) return;
+  const std::uint64_t announcements = announcements_;
+  VYRDrwAxisCenterExt::OnReferenceEvent(event, subscription);
+  // A loss goes through SetDirectionReference, and a new line type is drawn as it is taken.
+  const VYRNotification& notification = event.notification;
+  if (&subscription == &DirectionSubscription() && notification.IsAKindOf<VYRModify>() &&
+      !notification.IsAKindOf<VYRModifyVisProperties>()) {
+    AnnounceUnlessAnnouncedSince(announcements);
+  }
 }
 
 void VYRDrwCenterLine::OnReferenceDeleted(const Subscription& subscription) {

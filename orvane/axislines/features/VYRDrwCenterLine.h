@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "orvane/axislines/features/VYRDrwAxisCenterExt.h"
@@ -45,6 +46,7 @@ class VYRDrwCenterLine : public VYRDrwAxisCenterExt, public virtual VYRIDrwCente
   CenterGeometry ReadGeometryToRebuild();
   // What is to be stored now, or none. An explicit reference takes the place of the first.
   std::optional<CenterGeometry> ComputeCenterAndRadius(const VYRBaseUnknown_var& explicitReference = nullptr);
+  // Stores it, and tells the display and the followers.
   void Publish(const CenterGeometry& geometry);
   void Cache(const std::optional<VYRMathPoint2D>& center, std::optional<double> radius);
 
@@ -55,6 +57,8 @@ class VYRDrwCenterLine : public VYRDrwAxisCenterExt, public virtual VYRIDrwCente
   ReferenceGeometry ResolveCircle(const VYRBaseUnknown_var& reference, const CenterGeometry& stored);
   void Orient(CenterGeometry& geometry, const std::optional<VYRMathLine2D>& majorAxis);
   void StoreDirectionPoint(const VYRMathPoint2D& point);
+  void Announce();
+  void AnnounceUnlessAnnouncedSince(std::uint64_t announcements);
 
   HRESULT SubscribeToReferences() override;
   void OnReferenceEvent(const VYREvent& event, const Subscription& subscription) override;
@@ -66,4 +70,6 @@ class VYRDrwCenterLine : public VYRDrwAxisCenterExt, public virtual VYRIDrwCente
   // The circle as it was last computed or supplied.
   std::optional<VYRMathPoint2D> cachedCenter_;
   std::optional<double> cachedRadius_;
+  // How many times the line has told of a change.
+  std::uint64_t announcements_ = 0;
 };

@@ -1,8 +1,8 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
-#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/factories/styles/VYRE2DSubstituteColorAdapter.h"
+#include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/patterns/VYRIDrwPattern.h"
 #include "orvane/support/VYRAssert.h"
 
@@ -26,7 +26,7 @@ class VYREDrwAreaFill2DSubstituteColor : public VYRE2DSubstituteColorAdapter {
     SubstituteInPattern<VYRIDrwHatchingPattern>(pattern, oldColor, newColor);
     SubstituteInPattern<VYRIDrwColoringPattern>(pattern, oldColor, newColor);
     SubstituteInPattern<VYRIDrwDottingPattern>(pattern, oldColor, newColor);
-    VYRDfsVisuEventsToolbox::DispatchModify(fill);
+    RedrawFillsShowing(pattern);
     return S_OK;
   }
 };

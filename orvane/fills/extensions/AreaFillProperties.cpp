@@ -56,8 +56,13 @@ class VYRDrwAreaFillGraphicProp final : public VYRExtILineicGraphicProperties {
  public:
   // A model event, not a mere redraw: the dittos of a component that holds the fill only borrow its representation.
   HRESULT SetColor(unsigned red, unsigned green, unsigned blue) override {
-    SetPatternColor(PatternOf(this), VYRColor::FromChannels(red, green, blue).Pack());
-    VYRDfsVisuEventsToolbox::DispatchModify(this);
+    const VYRISpecObject_var pattern = VYRIDrwAreaFill_var(this)->GetPattern();
+    SetPatternColor(pattern, VYRColor::FromChannels(red, green, blue).Pack());
+    if (pattern) {
+      RedrawFillsShowing(pattern);
+    } else {
+      VYRDfsVisuEventsToolbox::DispatchModify(this);
+    }
     return S_OK;
   }
 

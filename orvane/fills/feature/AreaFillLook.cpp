@@ -1,6 +1,7 @@
 #include "orvane/fills/feature/AreaFillLook.h"
 
 #include "host/features/events/VYRModelEvents.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 
 VYRHatchingPattern MakeDefaultHatching() {
   // The colour word is black with an opacity of 112.
@@ -24,6 +25,16 @@ void SetPatternColor(const VYRBaseUnknown_var& pattern, std::uint32_t color) {
     coloring->SetColor(color);
   } else if (const VYRIDrwDottingPattern_var dotting(pattern); dotting) {
     dotting->SetColor(color);
+  }
+}
+
+void RedrawFillsShowing(const VYRISpecObject_var& pattern) {
+  for (const VYRISpecObject_var& user : pattern->ListPointing()) {
+    if (user->Answers<VYRIDrwAreaFill>()) {
+      VYRDfsVisuEventsToolbox::DispatchModify(user);
+    } else if (user->Answers<VYRIDrwPattern>()) {
+      RedrawFillsShowing(user);
+    }
   }
 }
 

@@ -19,13 +19,37 @@ const VYRRegistration<VYRDrwAreaFill, VYRIDrwAreaFill, VYRIDrwSubscriber, VYRIDr
 
 }  // namespace
 
+std::vector<VYRISpecObject_var> VYRDrwAreaFill::ListBorrowersOf(const VYRISpecObject_var& pattern) {
+  std::vector<VYRISpecObject_var> borrowers;
+  const VYRISpecObject_var self(this);
+  for (const VYRISpecObject_var& user : pattern->ListPointing()) {
+    if (user != self && user->Answers<VYRIDrwAreaFill>()) borrowers.push_back(user);
+  }
+  return borrowers;
+}
+
+std::vector<VYRISpecObject_var> VYRDrwAreaFill::ListBorrowersOfOwnPattern() {
+  const VYRISpecObject_var pattern = GetPattern();
+  if (!pattern || !IsEqual(pattern->GetFather().get())) return {};
+  return ListBorrowersOf(pattern);
+}
+
+// They show the default hatching once the pattern has gone, and nothing else tells them.
+void VYRDrwAreaFill::RedrawBorrowers(const std::vector<VYRISpecObject_var>& borrowers) {
+  for (const VYRISpecObject_var& borrower : borrowers) {
+    if (!borrower->IsNull() && !borrower->IsBeingDeleted()) VYRDfsVisuEventsToolbox::DispatchModify(borrower);
+  }
+}
+
 VYRDrwAreaFill::~VYRDrwAreaFill() { CancelDeferredRebuild(); }
 
 void VYRDrwAreaFill::SetPattern(const VYRISpecObject_var& pattern) {
   const VYRISpecObject_var current = GetPattern();
   if (!pattern || pattern == current) return;
   // A pattern that belongs to another fill is only referred to, and stays that one's.
+  const std::vector<VYRISpecObject_var> borrowers = ListBorrowersOfOwnPattern();
   if (current && IsEqual(current->GetFather().get())) VYRDftModelToolbox::DeleteSpec(current);
+  RedrawBorrowers(borrowers);
   Attributes().SetSpecObject(AreaFillKeys::Pattern(), pattern);
   // A model event, not a mere redraw: a component that holds the fill passes it on to its dittos, which only borrow
   // the fill's representation and would go on showing the old pattern.

@@ -73,6 +73,11 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
   };
   using Subscriptions = std::list<Subscription>;
 
+  // The other fills that were given a pattern: they only refer to it, and show none once it goes.
+  std::vector<VYRISpecObject_var> ListBorrowersOf(const VYRISpecObject_var& pattern);
+  std::vector<VYRISpecObject_var> ListBorrowersOfOwnPattern();
+  static void RedrawBorrowers(const std::vector<VYRISpecObject_var>& borrowers);
+
   // False for either type while the fill has no break element.
   bool IsOfType(AFType type);
   // An unsupported stored tolerance is reported and counts as coarse.

@@ -270,5 +270,8 @@ HRESULT VYRDrwAreaFill::ChangeComponentState(int from, int to) {
 
 void VYRDrwAreaFill::remove(bool documentIsClosing) {
   UnsubscribeAll();
+  const std::vector<VYRISpecObject_var> borrowers =
+      documentIsClosing ? std::vector<VYRISpecObject_var>() : ListBorrowersOfOwnPattern();
   VYRSpecObjectExt::remove(documentIsClosing);
+  RedrawBorrowers(borrowers);
 }

@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIView.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRCatalog.h"
 #include "host/projection/VYRAnnViewContAccessTool.h"
 #include "orvane/fills/feature/AreaFillLook.h"
@@ -21,7 +22,7 @@ VYRIDrwAreaFill_var VYRDrwAreaFillFactory::CreateAreaFillFromPoints(std::span<co
   if (!std::ranges::all_of(points, &VYRMathPoint2D::IsFinite)) return nullptr;
   VYRIDrwAreaFill_var fill = Instantiate(toleranceType);
   if (!fill) return nullptr;
-  fill->AddContourOfPoints(points);
+  if (FAILED(fill->AddContourOfPoints(points))) return Discard(fill);
   Finish(fill, pattern);
   return fill;
 }
@@ -34,9 +35,16 @@ VYRIDrwAreaFill_var VYRDrwAreaFillFactory::CreateAreaFillFromBreakElemsEx(
   for (const VYRISpecObject_var& element : breakElements) {
     VYRCheck(element.Answers<VYRIDrwBreakElem>(), "Only VYRIDrwBreakElem elements are allowed", kAssertPlain);
   }
-  fill->AddContourOfBreakElems(breakElements);
+  if (FAILED(fill->AddContourOfBreakElems(breakElements))) return Discard(fill);
   Finish(fill, pattern);
   return fill;
+}
+
+// A fill without a contour would stay in the store for good, since only a change of its boundary rebuilds it, and
+// each reader of its contours would fail on it.
+VYRIDrwAreaFill_var VYRDrwAreaFillFactory::Discard(const VYRIDrwAreaFill_var& fill) {
+  VYRDftModelToolbox::DeleteSpec(fill);
+  return nullptr;
 }
 
 VYRIDrwAreaFill_var VYRDrwAreaFillFactory::Instantiate(AFTolType toleranceType) {

@@ -5,8 +5,8 @@
 #include "orvane/fills/search/AreaFillTolerance.h"
 
 // Creates an area fill with its outer contour in the view that is its context. A null pattern is that of the area fill
-// style, and an unknown tolerance type that of the stored default. Null on failure; a contour that is refused is none,
-// and gives a fill without contour.
+// style, and an unknown tolerance type that of the stored default. Null on failure, a contour that is refused included:
+// the fill made for it is deleted again.
 class VYRDrwAreaFillFactory final : public VYRDrwGenericFactory {
  public:
   using VYRDrwGenericFactory::VYRDrwGenericFactory;
@@ -24,4 +24,5 @@ class VYRDrwAreaFillFactory final : public VYRDrwGenericFactory {
  private:
   VYRIDrwAreaFill_var Instantiate(AFTolType toleranceType);
   void Finish(const VYRIDrwAreaFill_var& fill, const VYRISpecObject_var& pattern);
+  static VYRIDrwAreaFill_var Discard(const VYRIDrwAreaFill_var& fill);
 };

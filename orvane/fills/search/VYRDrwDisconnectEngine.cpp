@@ -99,17 +99,33 @@ std::optional<VYRMathPoint2D> VYRDrwDisconnectEngine::FindWalkStart(std::span<co
 
 std::vector<VYRContourPiece> VYRDrwDisconnectEngine::WalkLoop(std::span<const VYRSkinCellClientId> loop,
                                                               VYRMathPoint2D from) const {
+  const VYRMathPoint2D walkStart = from;
+  // Where the walk goes after the piece at an index: on to the next piece, or back to its start.
+  const auto reachesOnward = [&](size_t index, const VYRMathPoint2D& point) {
+    if (index + 1 == loop.size()) return point.DistanceTo(walkStart) < tolerance_;
+    const VYRDrwBreakSegment& next = VYRDrwBreakSegment::Of(loop[index + 1]);
+    return std::min(point.DistanceTo(next.startPoint), point.DistanceTo(next.endPoint)) < tolerance_;
+  };
+
   std::vector<VYRContourPiece> contour;
   contour.reserve(loop.size());
-  for (const VYRSkinCellClientId client : loop) {
-    const VYRDrwBreakSegment& segment = VYRDrwBreakSegment::Of(client);
+  for (size_t index = 0; index < loop.size(); ++index) {
+    const VYRDrwBreakSegment& segment = VYRDrwBreakSegment::Of(loop[index]);
     const IDMCurve2D_var curve = segment.curve ? segment.curve->handle : nullptr;
     const double toStart = from.DistanceTo(segment.startPoint);
     const double toEnd = from.DistanceTo(segment.endPoint);
-    if (toStart <= toEnd && toStart < tolerance_) {
+    bool isForward = toStart <= toEnd;
+    // Both ends of a piece shorter than twice the tolerance may touch the walk; the nearer one is then no guide, and
+    // the wrong one would leave the rest of the loop out of the contour.
+    if (toStart < tolerance_ && toEnd < tolerance_) {
+      const VYRMathPoint2D& exit = isForward ? segment.endPoint : segment.startPoint;
+      const VYRMathPoint2D& entry = isForward ? segment.startPoint : segment.endPoint;
+      if (!reachesOnward(index, exit) && reachesOnward(index, entry)) isForward = !isForward;
+    }
+    if (isForward && toStart < tolerance_) {
       contour.push_back({curve, segment.startParameter, segment.endParameter});
       from = segment.endPoint;
-    } else if (toEnd < tolerance_) {
+    } else if (!isForward && toEnd < tolerance_) {
       contour.push_back({curve, segment.endParameter, segment.startParameter});
       from = segment.startPoint;
     } else {

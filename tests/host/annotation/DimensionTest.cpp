@@ -274,7 +274,12 @@ TEST_F(Dimension, AcrossABreakThatShiftsBeyondTheRealsIsRefusedOrKeepsItsLastMea
   EXPECT_TRUE(VYRIDrwAnnotation_var(length)->GetPosition().IsFinite());
 
   const int features = CountFeatures(view);
-  EXPECT_THROW(AddDimension(view, kDistance, {top.ItemOf("Front|Top")}, {100, -30}), VYRError);
+  VYRDimensionDefinition definition(kDistance);
+  definition.selections.push_back({view, top.ItemOf("Front|Top")});
+  definition.position = VYRMathPoint2D(100, -30);
+  VYRIDrwDimDimension_var refused;
+  EXPECT_EQ(VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, refused), E_INVALIDARG);
+  EXPECT_FALSE(refused);
   EXPECT_EQ(CountFeatures(view), features);
 }
 

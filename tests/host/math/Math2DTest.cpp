@@ -1,3 +1,4 @@
+#include <limits>
 #include <random>
 
 #include "host/math/VYRBoxTree2D.h"
@@ -23,6 +24,12 @@ TEST(Vector2D, AnglesAreSignedAndKeepTheirUnits) {
 
 TEST(Vector2D, DegenerateAndRightAngledValuesAreExact) {
   EXPECT_EQ(VYRMathVector2D().Normalized(), VYRMathI2D);
+  // Nor has a vector with a part that is not a number a direction, whatever its other part.
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  for (const VYRMathVector2D& undirected :
+       {VYRMathVector2D(5, kNaN), VYRMathVector2D(kNaN, 5), VYRMathVector2D(1e300, kNaN), VYRMathVector2D(0, kNaN)}) {
+    EXPECT_EQ(undirected.Normalized(), VYRMathI2D);
+  }
   EXPECT_EQ(VYRMathVector2D::FromDegrees(450), VYRMathJ2D);
   EXPECT_EQ(VYRMathVector2D::FromDegrees(-180), -VYRMathI2D);
   EXPECT_EQ(VYRNormalizeAngle(-1e-20), 0);

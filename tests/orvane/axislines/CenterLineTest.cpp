@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/graphics/render/VYRPickPath.h"
@@ -135,6 +137,33 @@ TEST_F(CenterLine, LeavesOutTheAxisThatItsDirectionLineCovers) {
     const VYRDrwCenterLineEnds drawn = line->GetCenterLineEnds();
     EXPECT_EQ(drawn.modelization == CenterLineModelization::kSecondAxisOnly, version < 5) << version;
     EXPECT_EQ(drawn.ends[0] == drawn.ends[1], version < 2) << version;
+  }
+}
+
+// Whether the direction line covers the first axis is read as the axes are drawn, so a change of it is drawn also when
+// the circle has grown too small to build on.
+TEST_F(CenterLine, DrawsTheAxisThatItsDirectionLineCoversAnewWhenItsBuildFails) {
+  using Edit = std::function<void(const VYRIDrwCenterLine_var& line, const VYRI2DLine_var& guide)>;
+  const std::vector<std::pair<const char*, Edit>> edits{
+      {"the line moves off",
+       [](auto&, const auto& guide) {
+         guide->SetLineData({-30, 20}, {1, 0});
+       }},
+      {"the line goes", [](auto&, const auto& guide) { VYRDeleteFeature(guide); }},
+      {"another line",
+       [this](const auto& line, auto&) {
+         line->SetDirectionReference(Line({-30, 20}, {30, 20}));
+       }},
+  };
+  for (const auto& [name, edit] : edits) {
+    const auto circle = Circle({0, 0}, 10);
+    const auto guide = Line({-30, 0}, {30, 0});
+    const auto line = Center(circle, guide);
+    EXPECT_EQ(Rep(line)->GetGPSize(), 1) << name;
+    circle->SetCircleData({0, 0}, 0.001);
+    edit(line, guide);
+    EXPECT_EQ(Rep(line)->GetGPSize(), 2) << name;
+    EXPECT_THAT(Drawn(line), Are({13, 0, -13, 0})) << name;
   }
 }
 

@@ -1,9 +1,12 @@
+#include <functional>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/events/VYRModelEvents.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRVisManager.h"
 #include "host/projection/connectors/VYRPathObject.h"
@@ -167,6 +170,37 @@ TEST_F(SectionCallout, BuildsWithoutAShapedViewAndSkipsAnEndWithoutArrow) {
   Update();
   callout->SetArrowsAttachement(true);
   EXPECT_THAT(TextPositions(callout), ElementsAre(IsNear(22.625, 38.3334), IsNear(122.625, 36.6666)));
+}
+
+// A text made again takes the callout's style, which reaches the text that was kept too, of either kind. The kept one
+// is the first: the build moves the second end's text after it makes the first, and that move draws it again anyway.
+TEST_F(SectionCallout, DrawsTheTextThatItKeptAgainWhenItMakesTheOther) {
+  AddStyle("SectionCallout", {})->SetInteger("Text.Frame", kStyleOccurrence, 0);
+  const VYRIDrwSectionCallout_var callout = Mark(Section());
+  const auto simpleText = [&] {
+    const VYRIDrwSimpleText_var text = Instantiate(DfDrwSimpleText);
+    text->GetStringHolder(1)->SetString("A");
+    VYRDeleteFeature(callout->GetText1());
+    callout->SetText1(text);
+    Update();
+  };
+  for (const auto& [kind, makeKept] :
+       {std::pair<const char*, std::function<void()>>{"rich", [] {}}, {"simple", simpleText}}) {
+    SCOPED_TRACE(kind);
+    makeKept();
+    const VYRISpecObject_var kept = callout->GetText1();
+    const std::string plain = SheetAsShown();
+    VYRIDrwTextProperties_var(kept)->SetFrameShape(1);
+    VYRDfsVisuEventsToolbox::DispatchModify(kept);
+    ASSERT_NE(SheetAsShown(), plain);
+
+    VYRDeleteFeature(callout->GetText2());
+    Update();
+    ASSERT_TRUE(callout->GetText2());
+    EXPECT_EQ(VYRIDrwTextProperties_var(kept)->GetFrameShape(), 0);
+    const std::string shown = SheetAsShown();
+    EXPECT_EQ(shown, SheetDrawnAfresh());
+  }
 }
 
 TEST_F(SectionCallout, CarriesASimpleTextAlongAndLinksItsPlaceholder) {

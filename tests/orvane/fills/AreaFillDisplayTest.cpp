@@ -1,5 +1,10 @@
+#include <array>
+#include <functional>
+
+#include "host/drawing/interfaces/VYRI2DSubstituteColor.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
 #include "tests/support/GeneratedView.h"
@@ -201,6 +206,50 @@ TEST_F(AreaFillDisplay, KeepsOnlyTheNewestMaterialOfAMotif) {
 
   VYRIDrwMotifPattern_var(fill->GetPattern())->SetPixelImage(nullptr);
   EXPECT_THAT(InDitto({}), IsEmpty());
+}
+
+// A fill given the pattern of another refers to it, so a change of its colour through either fill shows in both.
+TEST_F(AreaFillDisplay, BothFillsOfOnePatternShowTheColourThatEitherGivesIt) {
+  const VYRListValVYRBaseUnknown_var first{Circle({0, 0}, 10)};
+  FillAt(first, {0, 0});
+  SetPattern(Dots(2));
+  const VYRIDrwAreaFill_var owner = fill;
+  const VYRListValVYRBaseUnknown_var second{Circle({40, 0}, 10)};
+  FillAt(second, {40, 0});
+  fill->SetPattern(owner->GetPattern());
+  SheetAsShown();
+  VYRILineicGraphicProperties_var(fill)->SetColor(200, 10, 0);
+  const std::string afterColor = SheetAsShown();
+  EXPECT_EQ(afterColor, SheetDrawnAfresh());
+  VYRI2DSubstituteColor_var(owner)->SubstituteColor(VYRColor::FromChannels(200, 10, 0, 255),
+                                                    VYRColor::FromChannels(0, 128, 0, 255));
+  const std::string afterSubstitution = SheetAsShown();
+  EXPECT_EQ(afterSubstitution, SheetDrawnAfresh());
+}
+
+// The pattern goes with the fill that holds it, and the fill that was only given it then shows the default hatching.
+TEST_F(AreaFillDisplay, AFillGivenThePatternOfAnotherShowsTheDefaultOnceThatOneLetsItGo) {
+  const std::array<std::function<void(const VYRIDrwAreaFill_var&)>, 2> kLettingGo{
+      [&](const VYRIDrwAreaFill_var& owner) {
+        fill = owner;
+        SetPattern(Dots(3));
+      },
+      [](const VYRIDrwAreaFill_var& owner) { VYRDftModelToolbox::DeleteSpec(owner); }};
+  for (const auto& letGo : kLettingGo) {
+    const VYRListValVYRBaseUnknown_var first{Circle({0, 0}, 10)};
+    FillAt(first, {0, 0});
+    SetPattern(VYRHatchingPattern(0, {Hatch(30, 1, 0, kRed)}));
+    const VYRIDrwAreaFill_var owner = fill;
+    const VYRListValVYRBaseUnknown_var second{Circle({40, 0}, 10)};
+    FillAt(second, {40, 0});
+    const VYRIDrwAreaFill_var borrower = fill;
+    borrower->SetPattern(owner->GetPattern());
+    SheetAsShown();
+    letGo(owner);
+    EXPECT_FALSE(borrower->GetPattern());
+    const std::string shown = SheetAsShown();
+    EXPECT_EQ(shown, SheetDrawnAfresh());
+  }
 }
 
 }  // namespace

@@ -121,13 +121,28 @@ TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheD
   EXPECT_THAT(ContourSizes(), ElementsAre(3));
   EXPECT_EQ(fill->GetPattern(), pattern);
 
-  fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.01)), nullptr, AFTolType{2});
+  EXPECT_FALSE(fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.01)), nullptr, AFTolType{2}));
   ExpectAssertion("Break segments too far from tolerance");
+  fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0.0005)), nullptr, AFTolType{2});
   EXPECT_EQ(Stored()->GetDouble("tolerance"), 0.001);
-  EXPECT_THAT(ContourSizes(), IsEmpty());
+  EXPECT_THAT(ContourSizes(), ElementsAre(3));
 
   EXPECT_FALSE(fills.CreateAreaFillFromPoints({}, nullptr, AFTolType::kCoarse));
   ExpectAssertion("No break elems given to factory");
+}
+
+// A fill without a contour would never be rebuilt, and so never go.
+TEST_F(AreaFillModel, TheFactoryMakesNothingOfAContourThatItRefuses) {
+  VYRDrwAreaFillFactory fills(view);
+  VYRListValVYRISpecObject_var curves;
+  for (const VYRISpecObject_var& curve : VYRQueryAll<VYRISpecObject>(Draw(TriangleOpenBy(0)))) curves.Append(curve);
+  const VYRISpecObject_var pattern = Create(&VYRIDrwFactory::CreateColoringPattern);
+  const std::string before = Snapshot(document);
+  EXPECT_FALSE(fills.CreateAreaFillFromBreakElemsEx(curves, pattern, AFTolType::kCoarse));
+  ExpectAssertions("Only VYRIDrwBreakElem elements are allow");
+  ExpectAssertion("NULL handler");
+  EXPECT_TRUE(view->GetDressUp()->GetAreaFills().IsEmpty());
+  EXPECT_EQ(Snapshot(document), before);
 }
 
 TEST_F(AreaFillModel, TheFactoryMakesNothingOfACornerThatIsNotFinite) {

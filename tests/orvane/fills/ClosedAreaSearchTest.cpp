@@ -123,6 +123,20 @@ TEST_F(ClosedAreaSearch, ACornerWhoseEndsMeetOnlyThroughAThirdEndStaysOpen) {
   }
 }
 
+// Three circles cross within about a tolerance of one another, near (-27.3, -8.3). The first and the third keep one cut
+// there each, the second two cuts 0.027 apart, and the piece between them lies with both its ends within the tolerance
+// of where the walk of a loop reaches it from the third circle. Taken from its nearer end, it would lead the walk away
+// from the rest of the loop. The seed's cell lies below, bounded by the first circle, the second, the line and the
+// third.
+TEST_F(ClosedAreaSearch, WalksAPieceShorterThanTwiceTheToleranceTowardsTheRestOfTheLoop) {
+  const auto curves = Draw({VYRCurve2D::Circle({-42.6, -18}, 18.1), VYRCurve2D::Circle({-20.3, -9.4}, 7.1),
+                            Segment(10.4, -13.5, -47.8, -8.3), VYRCurve2D::Circle({-44.2, 4.7}, 21.3)});
+  ASSERT_EQ(Find(curves, {{-31.3, -15.5}}), S_OK);
+  std::vector<int> bounds;
+  for (const auto& [curve, start, end] : OuterPieces(curves)) bounds.push_back(curve);
+  EXPECT_THAT(bounds, ElementsAre(1, 2, 3, 4, 1));
+}
+
 TEST_F(ClosedAreaSearch, AnswersTheWorkbenchThroughTheExportedComputation) {
   const auto rectangle = Draw(Sides(0, 0, 100, 50));
   auto plate = rectangle;
