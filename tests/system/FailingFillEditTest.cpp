@@ -8,6 +8,7 @@
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -216,6 +217,22 @@ const Case kCases[] = {
              *fill = FillOf({test.Circle({0, 0}, 10), test.Circle({0, 0}, 10), across}, {3, 3}, AFTolType::kFine);
            },
            [=] { return *fill && (*fill)->GetNbOfInnerContours() == 0; }};
+     }},
+    // A dotting in zig-zag, given as a value, and read back through the public interface.
+    {"GivingAFillADottingAsAValue",
+     [](FailingFillEdit& test) {
+       const VYRIDrwAreaFill_var fill = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       return std::pair{[=] {
+                          VYRDottingPattern dotting(0);
+                          dotting.pitch = 1.5F;
+                          dotting.zigZag = true;
+                          VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&dotting);
+                        },
+                        [=] {
+                          bool zigZag = false;
+                          const VYRIDftDottingPattern_var dotting(fill->GetPattern());
+                          return dotting && SUCCEEDED(dotting->GetZigZag(zigZag)) && zigZag;
+                        }};
      }},
     // A motif of a vector picture, read from its file and embedded.
     {"LayingAVectorPictureAsAMotif",

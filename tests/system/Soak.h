@@ -280,6 +280,7 @@ class Soak {
   void LayVectorMotif();
   void NamePatternAtLength();
   void FillFromBreakElements();
+  void GivePatternAsValue();
   void AddRooms();
   // Whether the rooms stand as drawn, alone in their view.
   bool AreRoomsAsDrawn() const;

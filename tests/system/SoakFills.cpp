@@ -132,6 +132,7 @@ std::vector<Soak::Edit> Soak::FillEdits() {
       {"lay a vector picture as a motif", &Soak::LayVectorMotif, 1},
       {"name a pattern of the standard at length", &Soak::NamePatternAtLength, 1},
       {"fill from break elements", &Soak::FillFromBreakElements, 1},
+      {"give a fill a pattern as a value", &Soak::GivePatternAsValue, 1},
   };
 }
 
@@ -497,6 +498,10 @@ void Soak::ExplodePaintedDitto() {
   if (const HRESULT exploded = VYRDfsDittoServices::Explode(*ditto, copies); FAILED(exploded)) {
     return Refused(exploded);
   }
+  // A copy of a fill that holds no pattern, or what is none, says so as it takes the ditto's look.
+  for (const VYRIDrwAreaFill_var& fill : VYRQueryAll<VYRIDrwAreaFill>(copies)) {
+    if (!VYRIDrwPattern_var(fill->GetPattern())) ExpectReported("[File: AreaFillProperties.cpp");
+  }
   if (!imposesLineType) return;
   const int expected = lineType <= kLastHatchLineType ? lineType : 1;
   for (const VYRIDrwAreaFill_var& fill : VYRQueryAll<VYRIDrwAreaFill>(copies)) {
@@ -775,4 +780,89 @@ void Soak::FillFromBreakElements() {
   if (!fill) return Refused(E_FAIL);
   Expect(fill->GetFirstContourBreakElems() == pieces, "a fill from break elements rests on others");
   if (pattern) Expect(fill->GetPattern() == pattern, "a fill from break elements takes another pattern");
+}
+
+// A pattern given to a fill as a value, as a client program or a dialog makes one: a dotting, a coloring, a hatching of
+// one to three hatches, or a pattern of no kind, which the fill then holds and draws as its outline. Read back through
+// the public interface, a dotting gives its values. A value with a real that is not finite is refused, and changes
+// nothing.
+void Soak::GivePatternAsValue() {
+  const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsFill));
+  if (!element) return;
+  const VYRIDrwAreaFill_var fill(*element);
+  std::unique_ptr<VYRPatternVisu> value;
+  switch (Below(4)) {
+    case 0: {
+      auto dotting = std::make_unique<VYRDottingPattern>();
+      dotting->pitch = static_cast<float>(RealOr(0.5, 4));
+      dotting->brightness = Below(300);
+      dotting->color = static_cast<std::uint32_t>(random_());
+      dotting->zigZag = Below(2) == 0;
+      value = std::move(dotting);
+      break;
+    }
+    case 1: value = std::make_unique<VYRColoringPattern>(0, static_cast<std::uint32_t>(random_())); break;
+    case 2: {
+      auto hatching = std::make_unique<VYRHatchingPattern>();
+      for (int count = 1 + Below(3); count > 0; --count) {
+        const auto offset = static_cast<float>(RealOr(0, 2));
+        const auto angle = static_cast<float>(RealOr(0, 180));
+        const auto pitch = static_cast<float>(RealOr(1, 5));
+        hatching->hatches.push_back({.offset = offset,
+                                     .angle = angle,
+                                     .pitch = pitch,
+                                     .lineType = 1 + Below(4),
+                                     .thickness = 1 + Below(3),
+                                     .color = static_cast<std::uint32_t>(random_())});
+      }
+      value = std::move(hatching);
+      break;
+    }
+    default: {
+      // A pattern of no kind is only made as a feature: a fill keeps a pattern of a kind from a value.
+      VYRIDrwPattern_var pattern;
+      const VYRPatternVisu none;
+      if (const HRESULT made = VYRDftPatternToolBox::CreatePatternFromPatternVisu(drawing_.factory, &none, pattern);
+          FAILED(made)) {
+        return Refused(made);
+      }
+      fill->SetPattern(pattern);
+      return Expect(VYRISpecObject_var(pattern) == fill->GetPattern(), "a fill does not hold a pattern of no kind");
+    }
+  }
+  const auto isFinite = [](float real) { return std::isfinite(real); };
+  bool isBad = false;
+  if (const auto* dotting = VYRPatternAs<VYRDottingPattern>(value.get())) isBad = !isFinite(dotting->pitch);
+  if (const auto* hatching = VYRPatternAs<VYRHatchingPattern>(value.get())) {
+    for (const VYRHatch& hatch : hatching->hatches)
+      isBad = isBad || !isFinite(hatch.offset) || !isFinite(hatch.angle) || !isFinite(hatch.pitch);
+  }
+  HRESULT status = E_FAIL;
+  const VYRIDrwAreaFillModel_var model(fill);
+  if (isBad) {
+    ExpectNoChange(
+        [&] {
+          status = model->SetPatternFromValue(value.get());
+          return true;
+        },
+        "after a pattern of a value that is not finite");
+    return ExpectStatus(status, E_INVALIDARG, "SetPatternFromValue of a real that is not finite");
+  }
+  ExpectStatus(model->SetPatternFromValue(value.get()), S_OK, "SetPatternFromValue");
+  const std::unique_ptr<VYRPatternVisu> held = VYRIDrwPattern_var(fill->GetPattern())->GetPatternDefinition();
+  Expect(value->IsEqual(value.get(), held.get()), "a fill holds another pattern than the value that it was given");
+  const VYRIDftDottingPattern_var dotting = fill->GetPattern();
+  const auto* given = VYRPatternAs<VYRDottingPattern>(value.get());
+  if (!dotting || !given) return;
+  double pitch = 0;
+  unsigned brightness = 0;
+  bool zigZag = false;
+  std::uint32_t color = 0;
+  ExpectStatus(dotting->GetPitch(pitch), S_OK, "GetPitch of a dotting");
+  ExpectStatus(dotting->GetBrightness(brightness), S_OK, "GetBrightness of a dotting");
+  ExpectStatus(dotting->GetZigZag(zigZag), S_OK, "GetZigZag of a dotting");
+  ExpectStatus(dotting->GetColor(color), S_OK, "GetColor of a dotting");
+  Expect(pitch == given->pitch && static_cast<int>(brightness) == given->brightness && zigZag == given->zigZag &&
+             color == given->color,
+         "a dotting reads other values than it was given");
 }

@@ -6,6 +6,7 @@
 #include "orvane/fills/feature/AreaFillStorage.h"
 #include "orvane/fills/feature/VYRDrwAreaFill.h"
 #include "orvane/fills/feature/VYRIDrwBreakElem.h"
+#include "orvane/fills/patterns/PatternCreation.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 #include "orvane/support/VYRAssert.h"
 
@@ -121,6 +122,7 @@ class VYREDrwAreaFillModel final : public VYRIDrwAreaFillModel {
 
   HRESULT SetPatternFromValue(const VYRPatternVisu* value) override {
     VYR_REQUIRE_POINTER(value, E_UNEXPECTED);
+    if (!HasFiniteReals(*value)) return E_INVALIDARG;
     const VYRIDrwFactory_var factory = Container();
     VYR_REQUIRE_HANDLE(factory, E_UNEXPECTED);
     VYRIDrwPattern_var pattern;

@@ -29,6 +29,7 @@ struct VYR_EXPORT VYRIDrwAreaFillModel : virtual VYRBaseUnknown {
   virtual HRESULT GetOrderedGeometry(VYRListValVYRBaseUnknown_var& curves) = 0;
   virtual HRESULT UnsetOrderedGeometry() = 0;
 
+  // E_INVALIDARG, and the fill keeps its pattern, for a value with a real that is not finite.
   virtual HRESULT SetPatternFromValue(const VYRPatternVisu* value) = 0;
 };
 using VYRIDrwAreaFillModel_var = VYRHandle<VYRIDrwAreaFillModel>;

@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrawing.h"
 #include "host/drawing/interfaces/VYRIDrwFactory.h"
 #include "host/drawing/toolboxes/VYRDftEditorToolbox.h"
+#include "orvane/fills/patterns/PatternCreation.h"
 #include "orvane/fills/patterns/StandardPatternEntry.h"
 #include "orvane/fills/patterns/StandardPatternKeys.h"
 #include "orvane/support/VYRAssert.h"
@@ -152,6 +153,8 @@ HRESULT VYRDftPatternToolBox::CreatePatternFromPatternVisu(const VYRIDrwFactory_
                                                            const VYRPatternVisu* value, VYRIDrwPattern_var& pattern) {
   VYR_REQUIRE_HANDLE(factory, E_UNEXPECTED);
   VYR_REQUIRE_POINTER(value, E_UNEXPECTED);
+  pattern = nullptr;
+  if (!HasFiniteReals(*value)) return E_INVALIDARG;
   pattern = CreateFeature(*factory, value->type);
   VYR_REQUIRE_HANDLE(pattern, E_UNEXPECTED);
   pattern->SetPatternDefinition(value);

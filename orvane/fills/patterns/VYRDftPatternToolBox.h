@@ -24,7 +24,8 @@ class VYR_EXPORT VYRDftPatternToolBox {
   static HRESULT GetStdPatternComment(const VYRUnicodeString& name, VYRUnicodeString& comment,
                                       const VYRBaseUnknown_var& element);
 
-  // Makes a fatherless pattern feature of the value's kind, with its values. E_UNEXPECTED when an argument is null.
+  // Makes a fatherless pattern feature of the value's kind, with its values. E_UNEXPECTED when an argument is null,
+  // E_INVALIDARG and no feature for a value with a real that is not finite.
   static HRESULT CreatePatternFromPatternVisu(const VYRHandle<VYRIDrwFactory>& factory, const VYRPatternVisu* value,
                                               VYRIDrwPattern_var& pattern);
 };

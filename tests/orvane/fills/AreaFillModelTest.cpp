@@ -1,5 +1,7 @@
 // The stored data of a fill, its factory, its properties and its style.
 
+#include <limits>
+
 #include "host/drawing/interfaces/elements/VYRIDftDittoVisu.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
@@ -107,6 +109,31 @@ TEST_F(AreaFillModel, OwnsOnePatternAtATime) {
   fill = owner;
   SetPattern(Dots(1));
   EXPECT_TRUE(first->IsNull());
+}
+
+// A pattern stores what it is given, and its display would draw it.
+TEST_F(AreaFillModel, RefusesAPatternValueWithARealThatIsNotFinite) {
+  FillRectangle();
+  VYRMotifPattern turned = Motif();
+  turned.angle = NAN;
+  VYRMotifPattern shifted = Motif();
+  shifted.verticalOffset = -INFINITY;
+  const std::vector<std::shared_ptr<VYRPatternVisu>> values{
+      Dots(NAN).Clone(),
+      VYRHatchingPattern(0, {Hatch(30, 2), Hatch(60, INFINITY)}).Clone(),
+      VYRHatchingPattern(0, {Hatch(NAN, 2)}).Clone(),
+      VYRHatchingPattern(0, {Hatch(30, 2, -INFINITY)}).Clone(),
+      turned.Clone(),
+      shifted.Clone()};
+  const std::string before = Snapshot(document);
+  for (const std::shared_ptr<VYRPatternVisu>& value : values) {
+    EXPECT_EQ(Model()->SetPatternFromValue(value.get()), E_INVALIDARG);
+    VYRIDrwPattern_var made;
+    EXPECT_EQ(VYRDftPatternToolBox::CreatePatternFromPatternVisu(factory, value.get(), made), E_INVALIDARG);
+    EXPECT_FALSE(made);
+  }
+  EXPECT_EQ(Snapshot(document), before);
+  EXPECT_EQ(Model()->SetPatternFromValue(Dots(std::numeric_limits<float>::max()).Clone().get()), S_OK);
 }
 
 TEST_F(AreaFillModel, TheFactoryChecksAContourWithTheGivenToleranceNotThatOfTheDefault) {
