@@ -787,6 +787,14 @@ void Soak::DressTurnedFace() {
   const bool isFromBelow = Below(2) == 0;
   const GeneratedView& shown = isFromBelow ? *knobBelow_ : *knob_;
   if (shown.view->IsNull()) return;
+  // Other edits may turn the view to look at the knob another way, or cut, clip or break it.
+  const VYRIGenerSpec_var spec = shown.view->GetGenerativeSpec();
+  const VYRMathPlane plane = spec->GetProjectionPlane();
+  const VYRMathPlane& seen = isFromBelow ? kBottomView : kFrontView;
+  if (!plane.GetFirstDirection().IsParallel(seen.GetFirstDirection()) ||
+      !plane.GetSecondDirection().IsParallel(seen.GetSecondDirection()) || spec->GetOperatorList().Size() > 0) {
+    return Refused(E_FAIL);
+  }
   std::vector<VYRBaseUnknown_var> curves;
   VYRMathBox2D drawn;
   for (const VYRIDrawItem_var& item : shown.hlr->GetItems()) {
