@@ -381,8 +381,10 @@ class Soak {
   std::optional<GeneratedView> blackBox_;
   VYRISpecObject_var material_;
   VYRISpecObject_var mappingTable_;
-  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target.
+  // Texts framed in each shape that offers the points of its box in a way of its own, and a datum target; the frame
+  // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
+  std::size_t frameInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;

@@ -371,8 +371,9 @@ void Soak::AttachAtFrameHotPoint() {
   const VYRIDrwAnnotationFactory_var factory(view);
   const VYRMathPoint2D at = PointNear(view);
   const bool isDatumTarget = Below(5) == 0;
-  // Now and then a code that no frame has.
-  const int shape = Below(10) == 0 ? *Pick(std::vector{-1, kLastShape + 1, 99}) : Below(kLastShape + 1);
+  // Every other time a code of each way of offering points in turn, twins and codes that no frame has among them.
+  constexpr std::array kShapesInTurn{0, 3, 6, 7, 8, 14, 21, 30, 51, 57, 63, 64, 71, -1, kLastShape + 1};
+  const int shape = Below(2) == 0 ? kShapesInTurn[frameInTurn_++ % kShapesInTurn.size()] : Below(kLastShape + 1);
   VYRBaseUnknown_var reference;
   if (isDatumTarget) {
     const bool withLeader = Below(2) == 0;

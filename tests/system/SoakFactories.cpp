@@ -244,7 +244,9 @@ void Soak::AnnotateView() {
 
 // Dimensions of one or two curves of the view, by each road of the factory. A curve of another view is refused, and so
 // is a place that is not finite. A dimension that does not fit its curves is refused by the modeler.
-void Soak::DimensionThroughFactory(const VYRIView_var& view, bool isBad) {
+void Soak::DimensionThroughFactory(const VYRIView_var& picked, bool isBad) {
+  // A view whose curves the soak does not list gives way to the plate, so that every road is taken.
+  const VYRIView_var view = ListCurvesOf(picked).empty() ? drawing_.view : picked;
   const std::vector<VYRBaseUnknown_var> curves = ListCurvesOf(view);
   if (curves.empty()) return;
   VYRBaseUnknown_var first = *Pick(curves);
