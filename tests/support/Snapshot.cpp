@@ -9,10 +9,11 @@
 
 namespace {
 
-std::string Label(const VYRBaseUnknown_var& object) {
-  if (!object) return "null";
+// Written straight out, since a snapshot labels every feature and link of a document, and is taken often.
+std::ostream& WriteLabel(std::ostream& out, const VYRBaseUnknown_var& object) {
+  if (!object) return out << "null";
   const VYRFeature* const feature = VYRFeature::Of(object);
-  return std::string(object->IsA().Text()) + "#" + std::to_string(feature != nullptr ? feature->GetId() : 0);
+  return out << object->IsA().Text() << '#' << (feature != nullptr ? feature->GetId() : 0);
 }
 
 void WriteOctets(std::ostream& out, const std::vector<std::uint8_t>& octets) {
@@ -22,7 +23,7 @@ void WriteOctets(std::ostream& out, const std::vector<std::uint8_t>& octets) {
 
 void WriteValue(std::ostream& out, const VYRFeature& feature, const VYRAttrInfo& attribute, int position) {
   if (attribute.HoldsLinks()) {
-    out << Label(feature.GetObject(attribute.key, position));
+    WriteLabel(out, feature.GetObject(attribute.key, position));
     return;
   }
   switch (attribute.ValueKind()) {
@@ -69,10 +70,11 @@ void WriteStandard(std::ostream& out, const VYRHandle<VYRDftStandard>& standard)
 }
 
 void WriteFeature(std::ostream& out, const VYRFeature& feature) {
-  out << Label(&feature) << " under " << Label(feature.GetFather()) << '\n';
+  WriteLabel(WriteLabel(out, &feature) << " under ", feature.GetFather()) << '\n';
   for (const VYRAttrInfo& attribute : feature.ListAllAttributes()) {
     out << "  " << attribute.key.Text() << ':';
-    for (int position = 1; position <= feature.GetListSize(attribute.key); ++position) {
+    const int size = feature.GetListSize(attribute.key);
+    for (int position = 1; position <= size; ++position) {
       WriteValue(out << ' ', feature, attribute, position);
     }
     out << '\n';

@@ -15,6 +15,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/sketch/constraints/VYRICst.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -201,6 +202,10 @@ class Soak {
   void CopyOrIsolateConstraint();
   void RepointConstraint();
   void DressTurnedFace();
+  void WorkHybridConstraint();
+  void MakeHybridConstraint();
+  void RepointHybridConstraint(const VYRICst_var& constraint);
+  void ExpectStatusOfAnalysis(const VYRICst_var& constraint);
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -345,7 +350,8 @@ class Soak {
   // Every how many steps the display is compared with the display drawn afresh; VYR_SOAK_DISPLAY_EVERY sets it.
   int displayCheckEvery_ = 0;
   bool broken_ = false;
-  // Whether the run checks the store after each step, and so may afford a snapshot of it before a bad call.
+  // Whether the run checks the store after each step, and so may afford a snapshot or a count of its features around a
+  // bad call.
   bool isChecked_ = true;
   const char* current_ = "scene";
   // What the current edit may raise, as the answer of its operation to what it was given.

@@ -680,9 +680,11 @@ void Soak::SubstituteColor() {
   }
   if (Below(4) == 0) oldColor = VYRColor::Unpack(static_cast<std::uint32_t>(random_()));
   const VYRColor newColor = VYRColor::Unpack(static_cast<std::uint32_t>(random_()));
+  // Named once: each element is asked, and the drawing may hold many.
+  static const VYRLateType constraints[] = {"ConstraintDYS", DfDrwCst};
   for (const VYRI2DSubstituteColor_var& element : elements) {
-    const bool hasColor = ColorOf(element).red == oldColor.red && ColorOf(element).green == oldColor.green &&
-                          ColorOf(element).blue == oldColor.blue;
+    const VYRColor color = ColorOf(element);
+    const bool hasColor = color.red == oldColor.red && color.green == oldColor.green && color.blue == oldColor.blue;
     const HRESULT status = element->SubstituteColor(oldColor, newColor);
     Refused(status);
     // A component is no ditto, and says so.
@@ -699,7 +701,7 @@ void Soak::SubstituteColor() {
     if (element.Answers<VYRIDrwAreaFill>() || element.Answers<VYRI2DDitto>() || element.Answers<VYRI2DSplineCurve>() ||
         FAILED(status))
       continue;
-    if (element->IsAKindOf("ConstraintDYS") || element->IsAKindOf(DfDrwCst)) {
+    if (std::ranges::any_of(constraints, [&](VYRLateType type) { return element->IsAKindOf(type); })) {
       Expect(status == S_FALSE, "a constraint took a colour");
       continue;
     }

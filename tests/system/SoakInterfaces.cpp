@@ -1096,11 +1096,15 @@ void Soak::PasteAcross() {
     target = *Pick(ListAllViews());
   }
   const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste(selection, target);
-  // A sheet whose current view went has nowhere to put what is no view; a picture says so.
+  // A sheet whose current view went has nowhere to put what is no view; a picture says so, once however often it is
+  // picked.
   if (!VYRGetPasteView(target)) {
+    std::vector<VYRBaseUnknown_var> pictures;
     for (const VYRBaseUnknown_var& element : selection) {
-      if (element->Answers<VYRIDrwPicture>())
+      if (element->Answers<VYRIDrwPicture>() && std::ranges::find(pictures, element) == pictures.end()) {
+        pictures.push_back(element);
         TakeMessage("a paste onto a sheet without current view", "No view to paste");
+      }
     }
     return ExpectStatus(pasted.Size() == 0 ? E_FAIL : S_OK, E_FAIL, "a paste onto a sheet without current view");
   }

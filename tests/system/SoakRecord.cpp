@@ -5,6 +5,7 @@
 #include <numeric>
 #include <span>
 #include <sstream>
+#include <string_view>
 
 #include "host/features/store/VYRFeature.h"
 #include "host/graphics/images/VYRGraphicMaterial.h"
@@ -122,6 +123,17 @@ bool HoldTheSame(const ShownSheet& expected, const ShownSheet& actual) {
   return std::ranges::equal(byModel(expected), byModel(actual), same);
 }
 
+// The line of a text that starts at `start`, quoted, or the end where the text ends there.
+std::string QuotedLine(const std::string& text, std::size_t start) {
+  if (start == text.size()) return "the end";
+  return '"' + text.substr(start, text.find('\n', start) - start) + '"';
+}
+
+// What follows the line that starts at `start`.
+std::string LineEnding(const std::string& text, std::size_t start) {
+  return text.find('\n', start) == std::string::npos ? "the end of the text" : "a line break";
+}
+
 }  // namespace
 
 void ShownSheet::Add(DrawnItem item) {
@@ -150,12 +162,15 @@ std::optional<std::string> DifferenceOf(const ShownRecord& expected, const Shown
 }
 
 std::optional<std::string> FirstDifference(const std::string& expected, const std::string& actual) {
-  if (actual == expected) return std::nullopt;
-  std::istringstream wanted(expected);
-  std::istringstream found(actual);
-  std::string wantedLine;
-  std::string foundLine;
-  int line = 1;
-  while (std::getline(wanted, wantedLine) && std::getline(found, foundLine) && wantedLine == foundLine) ++line;
-  return "differs at line " + std::to_string(line) + ": \"" + foundLine + "\" instead of \"" + wantedLine + "\"";
+  const auto at = static_cast<std::size_t>(std::ranges::mismatch(expected, actual).in1 - expected.begin());
+  if (at == expected.size() && at == actual.size()) return std::nullopt;
+  const std::string_view same(expected.data(), at);
+  const std::size_t lastBreak = same.rfind('\n');
+  const std::size_t start = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+  const std::string line = std::to_string(std::ranges::count(same, '\n') + 1);
+  const std::string wanted = QuotedLine(expected, start);
+  const std::string found = QuotedLine(actual, start);
+  if (found != wanted) return "differs at line " + line + ": " + found + " instead of " + wanted;
+  return "differs at the end of line " + line + ": " + LineEnding(actual, start) + " instead of " +
+         LineEnding(expected, start);
 }

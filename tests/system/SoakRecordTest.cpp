@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <numbers>
+#include <string>
 
 #include "host/graphics/images/VYRGraphicMaterial.h"
 #include "tests/support/SampleImages.h"
@@ -156,6 +157,26 @@ TEST_F(ShownRecordTest, IsTheSameWhereTheTextIsTheSame) {
 TEST(FirstDifference, NamesTheFirstLineThatDiffersWithBothSides) {
   EXPECT_EQ(FirstDifference("a\nb\nc\n", "a\nb\nc\n"), std::nullopt);
   EXPECT_EQ(FirstDifference("a\nb\nc\n", "a\nx\nc\n"), "differs at line 2: \"x\" instead of \"b\"");
+  EXPECT_EQ(FirstDifference("a\nbc\n", "a\nb\n"), "differs at line 2: \"b\" instead of \"bc\"");
+}
+
+// Where one text is the other and more, the first line that only one of them has is named against the end of the
+// other, which an empty line is not.
+TEST(FirstDifference, NamesTheFirstLineThatOnlyOneTextHasAgainstTheEndOfTheOther) {
+  const struct {
+    const char* expected;
+    const char* actual;
+    std::string difference;
+  } cases[] = {
+      {"a\nb\n", "a\nb\nc\n", "differs at line 3: \"c\" instead of the end"},
+      {"a\nb\nc\n", "a\nb\n", "differs at line 3: the end instead of \"c\""},
+      {"", "a\n", "differs at line 1: \"a\" instead of the end"},
+      {"a\n", "a\n\n", "differs at line 2: \"\" instead of the end"},
+      {"a\nb", "a\nb\n", "differs at the end of line 2: a line break instead of the end of the text"},
+      {"a\n", "a", "differs at the end of line 1: the end of the text instead of a line break"},
+  };
+  for (const auto& [expected, actual, difference] : cases)
+    EXPECT_EQ(FirstDifference(expected, actual), difference) << '"' << expected << "\" against \"" << actual << '"';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/features/store/VYRContainer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
@@ -53,6 +54,37 @@ VYRHandle<VYRFeature> MakeStartUp(VYRContainer& container, VYRLateType type) {
   return startUp;
 }
 
+bool IsCreatedBefore(const VYRFeature* one, const VYRFeature* other) { return one->GetSerial() < other->GetSerial(); }
+
+// A roster holds its features in the order in which they were made, so the members of each late type are a run in
+// that order already. Merging the runs two by two gives the order of creation at less cost than a sort, which sorted
+// runs drive to its worst case.
+void MergeInOrderOfCreation(std::vector<const VYRFeature*>& features, std::vector<std::size_t> runStarts) {
+  const auto at = [](std::vector<const VYRFeature*>& list, std::size_t index) {
+    return list.begin() + static_cast<std::ptrdiff_t>(index);
+  };
+  runStarts.push_back(features.size());
+  for (std::size_t run = 0; run + 1 < runStarts.size(); ++run) {
+    if (!std::is_sorted(at(features, runStarts[run]), at(features, runStarts[run + 1]), IsCreatedBefore))
+      std::sort(at(features, runStarts[run]), at(features, runStarts[run + 1]), IsCreatedBefore);
+  }
+  if (runStarts.size() <= 2) return;
+  std::vector<const VYRFeature*> merged(features.size());
+  while (runStarts.size() > 2) {
+    std::vector<std::size_t> mergedStarts;
+    for (std::size_t run = 0; run + 1 < runStarts.size(); run += 2) {
+      mergedStarts.push_back(runStarts[run]);
+      const std::size_t middle = runStarts[run + 1];
+      const std::size_t end = run + 2 < runStarts.size() ? runStarts[run + 2] : middle;
+      std::merge(at(features, runStarts[run]), at(features, middle), at(features, middle), at(features, end),
+                 at(merged, runStarts[run]), IsCreatedBefore);
+    }
+    mergedStarts.push_back(features.size());
+    features.swap(merged);
+    runStarts = std::move(mergedStarts);
+  }
+}
+
 }  // namespace
 
 HRESULT VYRIsContainerBeingClosed(const VYRIContainer_var& container) {
@@ -62,15 +94,17 @@ HRESULT VYRIsContainerBeingClosed(const VYRIContainer_var& container) {
 }
 
 VYRListValVYRBaseUnknown_var VYRContainer::ListMembers(const IID& iid) const {
-  VYRListValVYRBaseUnknown_var members;
+  std::vector<const VYRFeature*> features;
+  std::vector<std::size_t> runStarts;
   for (const auto& [type, roster] : members_) {
     if (roster.empty() || !roster.front()->MayAnswer(iid)) continue;
+    runStarts.push_back(features.size());
     for (const VYRFeature* feature : roster) {
-      if (!feature->IsNull() && feature->Answers(iid)) members.Append(feature);
+      if (!feature->IsNull() && feature->Answers(iid)) features.push_back(feature);
     }
   }
-  std::ranges::sort(members, {}, [](const VYRBaseUnknown_var& member) { return member->GetSerial(); });
-  return members;
+  MergeInOrderOfCreation(features, std::move(runStarts));
+  return std::vector<VYRBaseUnknown_var>(features.begin(), features.end());
 }
 
 VYRListValVYRBaseUnknown_var VYRContainer::ListMembersOfType(VYRLateType type) const {
