@@ -133,7 +133,7 @@ const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
     for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
-                                    FillEdits(), PictureEdits(), FactoryEdits()}) {
+                                    FillEdits(), PictureEdits(), FactoryEdits(), LineEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;

@@ -96,6 +96,7 @@ class Soak {
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
   static std::vector<Edit> FactoryEdits();
+  static std::vector<Edit> LineEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -312,6 +313,23 @@ class Soak {
   void SubstituteColor();
   void AddStyledSheet();
   void ReadKnowledgeTypes();
+
+  // The edits of axis lines, center lines and threads through their own interfaces, and of the pieces of lines and
+  // callouts that a pick or a path names (SoakLines.cpp).
+  void ReadLine();
+  void ReadThread(const VYRBaseUnknown_var& thread);
+  void ReadArrow();
+  void ReshapeThread();
+  void RepointThreadAtFace(const VYRBaseUnknown_var& thread);
+  void PickPiece();
+  void UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view);
+  void RebuildLine();
+  void DrawLineOnRarerFace();
+  void ReadResolvedReference();
+  void GroupDimensions();
+  // A path to a piece of a line or a callout of the view, picked where it is drawn or asked of the element; null now
+  // and then, when the pick finds none.
+  VYRBaseUnknown_var PathToPiece(const VYRIView_var& view);
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
