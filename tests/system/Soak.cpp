@@ -627,6 +627,13 @@ void Soak::ExpectSame(const std::string& expected, const std::string& when) {
   ExpectSame(expected, SnapshotAsShown(), when);
 }
 
+// The report is the one of the snapshots as text, which are written only when the two differ.
+void Soak::ExpectSame(const Shot& expected, const std::string& when) {
+  const Shot actual = ShotAsShown();
+  if (actual.store == expected.store && !DifferenceOf(expected.shown, actual.shown)) return;
+  ExpectSame(expected.store + Write(expected.shown), actual.store + Write(actual.shown), when);
+}
+
 void Soak::ExpectSame(const std::string& expected, const std::string& actual, const std::string& when) {
   if (const std::optional<std::string> difference = FirstDifference(expected, actual))
     Expect(false, "the snapshot " + when + " " + *difference);
@@ -669,6 +676,8 @@ void Soak::DropRepresentations() const {
 
 std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
+Soak::Shot Soak::ShotAsShown() const { return {::Snapshot(drawing_.document), Shown(PartReaders::kLeftOut)}; }
+
 // What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
 // document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
 // reads the part as it is, and the callout of a section that reaches across the part. Both are compared, after an undo
@@ -682,9 +691,16 @@ ShownRecord Soak::Shown(PartReaders partReaders) const {
     shown.items = VYRRender::Record(*rep);
     for (const DrawnItem& item : shown.items) shown.models.push_back(item.GetModel());
     if (partReaders == PartReaders::kIncluded) continue;
+    // A fill's dots or hatch lines come one after another, all of one model, which is read once.
     std::size_t kept = 0;
+    std::optional<VYRBaseUnknown_var> lastModel;
+    bool lastReads = false;
     for (std::size_t item = 0; item < shown.items.size(); ++item) {
-      if (ReadsThePart(shown.models[item])) continue;
+      if (lastModel != shown.models[item]) {
+        lastModel = shown.models[item];
+        lastReads = ReadsThePart(*lastModel);
+      }
+      if (lastReads) continue;
       shown.items[kept] = std::move(shown.items[item]);
       shown.models[kept++] = std::move(shown.models[item]);
     }

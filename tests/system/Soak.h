@@ -56,6 +56,13 @@ class Soak {
   std::string Snapshot() const;
   // The same, as the sheets show it now.
   std::string SnapshotAsShown() const;
+  // The same, with the render record kept as values: a check that an edit changed nothing writes the record out only
+  // where it did.
+  struct Shot {
+    std::string store;
+    ShownRecord shown;
+  };
+  Shot ShotAsShown() const;
   // What the sheets show, with or without what reads the part: a view's generated items and what rests on them
   // through a connector.
   enum class PartReaders { kLeftOut, kIncluded };
@@ -346,6 +353,7 @@ class Soak {
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
+  void ExpectSame(const Shot& expected, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
   void ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when);
   void ExpectToShowWhatIsDrawnAfresh(const std::string& when);

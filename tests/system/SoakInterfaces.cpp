@@ -920,7 +920,7 @@ void Soak::EditStandard() {
 // knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
 void Soak::ReadPublic() {
   // What the sheets show is drawn from the whole store, which only a run with checks affords to compare.
-  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(ShotAsShown()) : std::nullopt;
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   VYRIUnknownList_var list;
   VYRIDftSheet_var activeSheet;
