@@ -133,7 +133,7 @@ const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
     for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
-                                    FillEdits(), PictureEdits(), FactoryEdits(), LineEdits()}) {
+                                    FillEdits(), PictureEdits(), FactoryEdits(), LineEdits(), ServiceEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -181,6 +181,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddFillScene();
   AddPictureScene();
   AddFactoryScene();
+  AddServiceScene();
   Settle();
   ExpectSoundStore();
 }

@@ -16,6 +16,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/sketch/constraints/VYRICst.h"
+#include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -104,6 +105,7 @@ class Soak {
   static std::vector<Edit> PictureEdits();
   static std::vector<Edit> FactoryEdits();
   static std::vector<Edit> LineEdits();
+  static std::vector<Edit> ServiceEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -121,6 +123,7 @@ class Soak {
   void AddFillScene();
   void AddPictureScene();
   void AddFactoryScene();
+  void AddServiceScene();
 
   // The edits.
   void DrawCircle();
@@ -249,6 +252,7 @@ class Soak {
   void ReadPublic();
   void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
   void SaveIntoVault();
+  void ReadPointedDocuments(const VYRIPDMDocumentIntegration1_var& integration);
   void RenameSheet(const VYRISheet_var& sheet);
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
@@ -337,6 +341,18 @@ class Soak {
   // A path to a piece of a line or a callout of the view, picked where it is drawn or asked of the element; null now
   // and then, when the pick finds none.
   VYRBaseUnknown_var PathToPiece(const VYRIView_var& view);
+
+  // The edits of what a class answers without serving it, of components whose texts each ditto owns or that lie on no
+  // sheet, of texts that show again with their dimension, and of work at another scale of the session
+  // (SoakServices.cpp).
+  void AskWhatIsNotServed();
+  void AskVaultWhatIsNotServed();
+  void AskProjectedCurveWhatIsNotServed();
+  void RepointLineOrCallout();
+  void MakeTextModifiable();
+  void PlaceUnsheetedDitto();
+  void MediateTiedTexts();
+  void WorkAtSessionScale();
 
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
@@ -437,4 +453,6 @@ class Soak {
   int annotationInTurn_ = 0;
   int dimensionRoad_ = 0;
   int followedInTurn_ = 0;
+  // The container of the components that lie on no sheet.
+  VYRIContainer_var mirror_;
 };
