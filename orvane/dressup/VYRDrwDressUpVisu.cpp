@@ -23,17 +23,21 @@ std::shared_ptr<VYR2DRep> GetElementRep(RepMode mode, const VYRISpecObject_var& 
   return visu ? visu->GetRep() : nullptr;
 }
 
-// Draws a dress-up as one bag of the representations of its elements.
+// Draws a dress-up as one bag of the representations of its elements. It hears the model's events itself, shown or
+// not: its elements keep representations of their own, which outlive a bag that is dropped and are gathered as they
+// stand into the next one, so a new placement of the view must reach them even while no bag is there.
 class VYRDrwDressUpVisu : public VYRExtIVisu, public VYRIDrwPrintable {
  public:
   std::shared_ptr<VYR2DRep> BuildRep() override { return BuildDressUpRep(RepMode::kDisplay); }
   std::shared_ptr<VYR2DRep> BuildPrintRep() override { return BuildDressUpRep(RepMode::kPrint); }
 
   bool ModifyRep(const VYRNotification& notification) override {
+    if (notification.IsAKindOf<VYRModifyPositionMatrix>()) {
+      FollowView();
+      return true;
+    }
     if (!GiveRep() || VYRDbuVYRCreateToolbox::HandleEvent(*GiveRep(), notification)) return true;
-    if (!notification.IsAKindOf<VYRModifyPositionMatrix>()) return VYRExtIVisu::ModifyRep(notification);
-    FollowView();
-    return true;
+    return VYRExtIVisu::ModifyRep(notification);
   }
 
  private:
@@ -76,8 +80,8 @@ class VYRDrwDressUpME : public VYRExtIModelEvents {
   }
 };
 
-const VYRRegistration<VYRDrwDressUpVisu, VYRI2DGeoVisu, VYRIDrwPrintable> visuRegistration{VYRClassKind::kDataExtension,
-                                                                                           DfDrwDressUp};
+const VYRRegistration<VYRDrwDressUpVisu, VYRI2DGeoVisu, VYRIDrwPrintable, VYRIModelDisplay> visuRegistration{
+    VYRClassKind::kDataExtension, DfDrwDressUp};
 const VYRRegistration<VYRDrwDressUpME, VYRIModelEvents> eventsRegistration{VYRClassKind::kDataExtension, DfDrwDressUp};
 
 }  // namespace

@@ -9,7 +9,8 @@ class VYRPathElement;
 class VYRPickPath;
 
 // An object that is shown in two dimensions. Implement it by deriving from VYRExtIVisu, and register this interface
-// alone: the host then passes on the model events for as long as there is a representation.
+// alone: the host then passes on the model events for as long as there is a representation. One that must hear them
+// without a representation, as a bag that passes them on to members shown on their own, registers VYRIModelDisplay too.
 struct VYRI2DGeoVisu : VYRIModelDisplay {
   // A new representation, or null. Nothing is cached.
   virtual std::shared_ptr<VYR2DRep> BuildRep() = 0;

@@ -125,6 +125,44 @@ TEST_F(AreaFillDisplay, TheDefaultHatchingKeepsItsPitchAndAngleOnPaper) {
   EXPECT_NEAR(SlopeOf(FillIn(sheet)[30]), 45, 1e-3);
 }
 
+// A fill keeps its display while the bags above it are gathered again, so the dress-up passes on a new placement of
+// its view though nothing shows the dress-up itself.
+TEST_F(AreaFillDisplay, FollowsItsViewWhileItsDressUpIsNotShown) {
+  FillAt({Circle({200, 0}, 10)}, {200, 0});
+  const VYRIDrwAreaFillModel_var sibling = fill;
+  FillRectangle();
+  SetPattern(VYRHatchingPattern(0, {Hatch(30, 4)}));
+  const std::array<std::pair<const char*, std::function<void()>>, 2> kShownAlone{{
+      {"drawn alone", [&] { Shown(fill); }},
+      {"beside a fill whose edit was undone",
+       [&] {
+         SheetAsShown();
+         const VYRDottingPattern dots = Dots(2);
+         AsOneStep([&] { sibling->SetPatternFromValue(&dots); });
+         Undo();
+       }},
+  }};
+  const std::array<std::pair<const char*, std::function<void(VYRIDftViewPositioning&)>>, 2> kPlacements{{
+      {"turned", [](VYRIDftViewPositioning& makeUp) { makeUp.SetAngle(1.2); }},
+      {"scaled", [](VYRIDftViewPositioning& makeUp) { makeUp.SetScale(2); }},
+  }};
+  VYRIDftViewPositioning_var makeUp;
+  ASSERT_EQ(VYRDftModelToolbox::FindMakeup(view, makeUp), S_OK);
+  for (const auto& [alone, showAlone] : kShownAlone) {
+    for (const auto& [placed, place] : kPlacements) {
+      makeUp->SetAngle(0);
+      makeUp->SetScale(1);
+      for (const VYRIModelDisplay_var& display : container->ListMembers<VYRIModelDisplay>()) display->DropRep();
+      showAlone();
+      ASSERT_FALSE(VYRI2DGeoVisu_var(view->GetDressUp())->GiveRep()) << alone;
+      ASSERT_TRUE(VYRI2DGeoVisu_var(fill)->GiveRep()) << alone;
+      place(*makeUp);
+      const std::string shown = SheetAsShown();
+      EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The fill " << alone << " misses its view " << placed;
+    }
+  }
+}
+
 TEST_F(AreaFillDisplay, ADittoUndoesItsPlacementAndOnlyAnOldOneThatOfTheView) {
   FillRectangle();
   SetPattern(VYRHatchingPattern(0, {Hatch(30, 4, 1)}));
