@@ -6,6 +6,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/features/VYRFeatureQueries.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/support/VYRAssert.h"
@@ -75,7 +76,8 @@ CstStatus VYRDrwCstForDCM::GetCstStatus() { return IsHybridAnalysable(*this) ? C
 HRESULT VYRDrwCstForDCM::Update(const VYRBaseUnknown_var& context) {
   const VYRISpecObject_var connector = FindFirstConnector(GetElements());
   if (connector && !connector->IsUpToDate()) {
-    connector->Update();
+    // A connector whose element or cell is gone stays out of date, and the constraint tells itself broken.
+    VYRUpdateQuietly(connector);
     if (const VYRISketchExternalReferences_var references = GetFather()) references->Refresh();
     if (const VYRISketchEditor_var editor = GetFather()) editor->UpdateSketch();
   }

@@ -17,7 +17,10 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/parameters/VYRICkeParm.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/projection/VYRAnnServices.h"
+#include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
@@ -289,6 +292,37 @@ const Case kCases[] = {
                           VYRISpecObject_var(constraint)->Update();
                         },
                         [=] { return top && constraint->GetElements()[0] == other; }};
+     }},
+    {"RepointingAHybridConstraintToAnotherConnector",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kTopView);
+       const VYRICst_var constraint =
+           VYRI2DConstraintFactory_var(drawing.view)
+               ->CreateConstraint({{{drawing.Circle({25, 30}, 12)}, {top->ItemOf("Top|Through")}}},
+                                  ConstraintType::kConcentric);
+       const VYRBaseUnknown_var former = constraint->GetElements()[1];
+       VYRIDrwConnector_var other;
+       VYRAnnServices::CreateCntrFromGenItem(top->ItemOf("Top|Blind"), drawing.container, other);
+       return std::pair{[=] { constraint->SetElement(2, other); },
+                        [=] {
+                          return top && former->IsNull() && constraint->GetElements()[1] == other &&
+                                 VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb").Size() == 1;
+                        }};
+     }},
+    {"ConstrainingOnAKnowledgeParameter",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kTopView);
+       const VYRBaseUnknown_var circle = drawing.Circle({25, 30}, 12);
+       VYRIDrwConnector_var hole;
+       VYRAnnServices::CreateCntrFromGenItem(top->ItemOf("Top|Through"), drawing.container, hole);
+       const VYRICkeParm_var gap = VYRICkeParmFactory_var(drawing.container)->CreateReal("Gap", 4);
+       const auto constraint = std::make_shared<VYRICst_var>();
+       return std::pair{[=, &drawing] {
+                          *constraint = VYRICstFactory_var(drawing.view)
+                                            ->CreateConstraint(CstType::kDistance, {circle, hole}, gap,
+                                                               VYRCstVal_Mode_Constrained);
+                        },
+                        [=] { return top && *constraint && constraint->get()->GetValue() == gap; }};
      }},
 };
 

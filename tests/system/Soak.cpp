@@ -121,7 +121,7 @@ const std::vector<Soak::Edit>& Soak::Edits() {
   static const std::vector<Edit> edits = [] {
     std::vector<Edit> all;
     for (std::vector<Edit> group : {DrawnEdits(), ViewEdits(), DressUpEdits(), InterfaceEdits(), AttachmentEdits(),
-                                    FillEdits(), PictureEdits(), FactoryEdits()}) {
+                                    FillEdits(), PictureEdits(), FactoryEdits(), LineEdits(), ServiceEdits()}) {
       all.insert(all.end(), group.begin(), group.end());
     }
     return all;
@@ -169,6 +169,7 @@ Soak::Soak(std::uint32_t seed) : seed_(seed), random_(seed) {
   AddFillScene();
   AddPictureScene();
   AddFactoryScene();
+  AddServiceScene();
   Settle();
   ExpectSoundStore();
 }
@@ -618,6 +619,13 @@ void Soak::ExpectSame(const std::string& expected, const std::string& when) {
   ExpectSame(expected, SnapshotAsShown(), when);
 }
 
+// The report is the one of the snapshots as text, which are written only when the two differ.
+void Soak::ExpectSame(const Shot& expected, const std::string& when) {
+  const Shot actual = ShotAsShown();
+  if (actual.store == expected.store && !DifferenceOf(expected.shown, actual.shown)) return;
+  ExpectSame(expected.store + Write(expected.shown), actual.store + Write(actual.shown), when);
+}
+
 void Soak::ExpectSame(const std::string& expected, const std::string& actual, const std::string& when) {
   if (const std::optional<std::string> difference = FirstDifference(expected, actual))
     Expect(false, "the snapshot " + when + " " + *difference);
@@ -660,6 +668,8 @@ void Soak::DropRepresentations() const {
 
 std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
+Soak::Shot Soak::ShotAsShown() const { return {::Snapshot(drawing_.document), Shown(PartReaders::kLeftOut)}; }
+
 // What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
 // document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
 // reads the part as it is. Both are compared, after an undo or a redo, with what is drawn afresh.
@@ -672,9 +682,16 @@ ShownRecord Soak::Shown(PartReaders partReaders) const {
     shown.items = VYRRender::Record(*rep);
     for (const DrawnItem& item : shown.items) shown.models.push_back(item.GetModel());
     if (partReaders == PartReaders::kIncluded) continue;
+    // A fill's dots or hatch lines come one after another, all of one model, which is read once.
     std::size_t kept = 0;
+    std::optional<VYRBaseUnknown_var> lastModel;
+    bool lastReads = false;
     for (std::size_t item = 0; item < shown.items.size(); ++item) {
-      if (ReadsThePart(shown.models[item])) continue;
+      if (lastModel != shown.models[item]) {
+        lastModel = shown.models[item];
+        lastReads = ReadsThePart(*lastModel);
+      }
+      if (lastReads) continue;
       shown.items[kept] = std::move(shown.items[item]);
       shown.models[kept++] = std::move(shown.models[item]);
     }

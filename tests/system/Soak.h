@@ -14,6 +14,8 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
+#include "host/sketch/constraints/VYRICst.h"
+#include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
 #include "tests/support/GeneratedView.h"
@@ -54,6 +56,13 @@ class Soak {
   std::string Snapshot() const;
   // The same, as the sheets show it now.
   std::string SnapshotAsShown() const;
+  // The same, with the render record kept as values: a check that an edit changed nothing writes the record out only
+  // where it did.
+  struct Shot {
+    std::string store;
+    ShownRecord shown;
+  };
+  Shot ShotAsShown() const;
   // What the sheets show, with or without what reads the part: a view's generated items and what rests on them
   // through a connector.
   enum class PartReaders { kLeftOut, kIncluded };
@@ -94,6 +103,8 @@ class Soak {
   static std::vector<Edit> FillEdits();
   static std::vector<Edit> PictureEdits();
   static std::vector<Edit> FactoryEdits();
+  static std::vector<Edit> LineEdits();
+  static std::vector<Edit> ServiceEdits();
 
   // The scene that the edits start from.
   void DrawPlate();
@@ -110,6 +121,7 @@ class Soak {
   void AddFillScene();
   void AddPictureScene();
   void AddFactoryScene();
+  void AddServiceScene();
 
   // The edits.
   void DrawCircle();
@@ -197,6 +209,10 @@ class Soak {
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
   void RepointConstraint();
+  void WorkHybridConstraint();
+  void MakeHybridConstraint();
+  void RepointHybridConstraint(const VYRICst_var& constraint);
+  void ExpectStatusOfAnalysis(const VYRICst_var& constraint);
   // What the dress-up edits pick from, beyond ListElements.
   std::vector<VYRBaseUnknown_var> ListAttachable(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> ListComponents() const;
@@ -230,6 +246,7 @@ class Soak {
   void ReadPublic();
   void ReadPatternAndPicture(const VYRBaseUnknown_var& element);
   void SaveIntoVault();
+  void ReadPointedDocuments(const VYRIPDMDocumentIntegration1_var& integration);
   void RenameSheet(const VYRISheet_var& sheet);
   // A real between the bounds, or now and then one that a caller may give by mistake: NaN, infinite, 0, negative or
   // huge.
@@ -300,6 +317,35 @@ class Soak {
   void AddStyledSheet();
   void ReadKnowledgeTypes();
 
+  // The edits of axis lines, center lines and threads through their own interfaces, and of the pieces of lines and
+  // callouts that a pick or a path names (SoakLines.cpp).
+  void ReadLine();
+  void ReadThread(const VYRBaseUnknown_var& thread);
+  void ReadArrow();
+  void ReshapeThread();
+  void RepointThreadAtFace(const VYRBaseUnknown_var& thread);
+  void PickPiece();
+  void UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view);
+  void RebuildLine();
+  void DrawLineOnRarerFace();
+  void ReadResolvedReference();
+  void GroupDimensions();
+  // A path to a piece of a line or a callout of the view, picked where it is drawn or asked of the element; null now
+  // and then, when the pick finds none.
+  VYRBaseUnknown_var PathToPiece(const VYRIView_var& view);
+
+  // The edits of what a class answers without serving it, of components whose texts each ditto owns or that lie on no
+  // sheet, of texts that show again with their dimension, and of work at another scale of the session
+  // (SoakServices.cpp).
+  void AskWhatIsNotServed();
+  void AskVaultWhatIsNotServed();
+  void AskProjectedCurveWhatIsNotServed();
+  void RepointLineOrCallout();
+  void MakeTextModifiable();
+  void PlaceUnsheetedDitto();
+  void MediateTiedTexts();
+  void WorkAtSessionScale();
+
   // What an edit may pick: the selectable elements of all views, and the circles drawn or generated.
   std::vector<VYRBaseUnknown_var> ListElements() const;
   std::vector<VYRBaseUnknown_var> ListCircles(bool withGenerated) const;
@@ -315,6 +361,7 @@ class Soak {
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
   void ExpectSame(const std::string& snapshot, const std::string& when);
+  void ExpectSame(const Shot& expected, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
   void ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when);
   void ExpectToShowWhatIsDrawnAfresh(const std::string& when);
@@ -396,4 +443,6 @@ class Soak {
   int annotationInTurn_ = 0;
   int dimensionRoad_ = 0;
   int followedInTurn_ = 0;
+  // The container of the components that lie on no sheet.
+  VYRIContainer_var mirror_;
 };

@@ -24,6 +24,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
@@ -33,7 +34,10 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathConstants.h"
 #include "host/projection/VYRAnnServices.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
+#include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
@@ -44,6 +48,8 @@
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRScope.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
+#include "orvane/axislines/display/PickNames.h"
+#include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
@@ -215,6 +221,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"remove through the dress-up", &Soak::RemoveThroughDressUp, 1},
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
       {"re-point a constraint", &Soak::RepointConstraint, 1},
+      {"work a hybrid constraint", &Soak::WorkHybridConstraint, 3},
   };
 }
 
@@ -900,6 +907,243 @@ void Soak::RepointConstraint() {
   const CstStatus status = constraint->GetCstStatus();
   Expect(status == CstStatus::kSound || status == CstStatus::kBroken,
          "a constraint tells a status that it cannot have");
+}
+
+// As the constraint editor works a constraint between drawn and generated geometry of a view: makes one, through
+// either factory of the view and now and then on a value parameter, or gives a place of one a new element, brings
+// one up to date, reads its status or isolates it.
+void Soak::WorkHybridConstraint() {
+  std::vector<VYRBaseUnknown_var> hybrids;
+  for (const VYRBaseUnknown_var& constraint : FeaturesAnswering<VYRI2DHybConstraint>(drawing_.document)) {
+    if (constraint->IsAKindOf(DfHybCst) && VYRIView_var(VYRISpecObject_var(constraint)->GetFather())) {
+      hybrids.push_back(constraint);
+    }
+  }
+  const std::optional<VYRBaseUnknown_var> picked = Pick(hybrids);
+  if (!picked || Below(2) == 0) return MakeHybridConstraint();
+  const VYRICst_var constraint(*picked);
+  switch (Below(5)) {
+    case 0:
+    case 1: return RepointHybridConstraint(constraint);
+    case 2: {
+      Refused(VYRISpecObject_var(constraint)->Update());
+      // The first connector, the only one that the update looks at, now shows its item as it stands, unless the item
+      // is gone.
+      for (const VYRBaseUnknown_var& element : constraint->GetElements()) {
+        if (!element) break;
+        const VYRIDrwConnector_var connector(element);
+        if (!connector) continue;
+        Expect(VYRISpecObject_var(element)->IsUpToDate() || !connector->GetPointedObject(),
+               "a hybrid constraint left its first connector out of date");
+        break;
+      }
+      return;
+    }
+    case 3: return ExpectStatusOfAnalysis(constraint);
+    default: {
+      // Isolation only checks that each connector to the part has 2D geometry to stand in for it.
+      const VYRISpecAttrAccess_var attributes(constraint);
+      bool isUsed = false;
+      for (const VYRISpecObject_var& pointing : VYRISpecObject_var(constraint)->ListPointing()) {
+        isUsed = isUsed || pointing->Answers<VYRIDrwDimDimension>();
+      }
+      bool lacks2D = false;
+      for (const VYRIDrwConnector_var& connector :
+           VYRQueryAll<VYRIDrwConnector>(attributes->GetSpecObjects(VYRKeySetMechMod::GetKeyConstraintPRTelts()))) {
+        lacks2D = lacks2D || (connector->GetSubtype() == ConnectorSubtype::kGeometry3D &&
+                              !VYRISpecAttrAccess_var(connector)->HasAttribute("Gen1ToGen2DimGeom"));
+      }
+      HRESULT isolated = S_OK;
+      ExpectNoChange(
+          [&] {
+            isolated = VYRIIsolate_var(constraint)->Isolate();
+            return true;
+          },
+          "after a hybrid constraint was isolated");
+      return ExpectStatus(isolated, !isUsed && lacks2D ? E_FAIL : S_OK, "Isolate");
+    }
+  }
+}
+
+// Broken exactly when its elements do not stand analysis, which hands the solver what its connectors stand for.
+void Soak::ExpectStatusOfAnalysis(const VYRICst_var& constraint) {
+  ExpectNoChange(
+      [&] {
+        VYRRawCollint unsuitable;
+        const bool isBroken = FAILED(VYRI2DHybConstraint_var(constraint)->Analyse(unsuitable));
+        Expect((constraint->GetCstStatus() == CstStatus::kBroken) == isBroken,
+               "a hybrid constraint tells a status that its analysis does not");
+        return true;
+      },
+      "after the status of a hybrid constraint was read");
+}
+
+// A new element in one of its places: a connector to a circle that its view generates, as the editor makes one, a
+// drawn circle of its view, or now and then none, one of the wrong kind, a connector to another view, or a place that
+// it does not have. A connector that it no longer uses goes; those that it uses are listed as its own, in order.
+void Soak::RepointHybridConstraint(const VYRICst_var& constraint) {
+  const VYRIView_var view(VYRISpecObject_var(constraint)->GetFather());
+  const bool isBad = IsBad();
+  const VYRIView_var from = isBad && Below(2) == 0 ? GeneratedViewOr(flange_->view) : view;
+  // Drawn circles, which a generated view has few of, or generated ones, or any.
+  std::vector<VYRBaseUnknown_var> elements = ListCurvesOf(from);
+  const int among = Below(3);
+  std::erase_if(elements, [among](const VYRBaseUnknown_var& element) {
+    return !element->Answers<IDMCircle2D>() || (among == 0 && element->Answers<VYRIDrawItem>()) ||
+           (among == 1 && !element->Answers<VYRIDrawItem>());
+  });
+  if (isBad && Below(2) == 0) elements = ListElements();
+  VYRBaseUnknown_var element = isBad && Below(4) == 0 ? nullptr : Pick(elements).value_or(nullptr);
+  // A connector to a generated item, now and then to its centre, or now and then one to drawn geometry.
+  VYRISpecObject_var made;
+  if (const VYRIDrawItem_var item = element) {
+    VYRIDrwConnector_var connector;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, connector))) return Refused(E_FAIL);
+    if (Below(2) == 0) {
+      VYRAnnAssociativity associativity;
+      connector->GetAssociativity(associativity);
+      associativity.kind = AssociativityKind::kCenter;
+      connector->SetAssociativity(associativity);
+    }
+    element = made = connector;
+  } else if (element && element->Answers<VYRI2DWFGeometry>() && Below(2) == 0) {
+    element = made = VYRDrwConnectorFactory::CreateDrwConnector(drawing_.container, element);
+  }
+  const VYRListValVYRISpecObject_var former = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
+  const int count = VYRISpecAttrAccess_var(constraint)->GetListSize("ConstrainedElements");
+  const int place = isBad ? Below(6) : 1 + Below(std::min(count + 1, 3));
+  HRESULT set = E_FAIL;
+  ExpectNoChange(
+      [&] {
+        set = constraint->SetElement(place, element);
+        return FAILED(set);
+      },
+      "after a constraint refused an element");
+  if (FAILED(set)) {
+    if (made) VYRDftModelToolbox::DeleteSpec(made);
+    Expect(!element || place < 1 || place > std::min(count + 1, 3), "a constraint refused an element in its place");
+    return Refused(set);
+  }
+  ExpectStatusOfAnalysis(constraint);
+  if (!element->Answers<VYRIDrwConnector>()) return;
+  const VYRListValVYRBaseUnknown_var now = VYRISpecAttrAccess_var(constraint)->GetObjects("ConstrainedElements");
+  const VYRListValVYRISpecObject_var listed = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
+  const auto connectors = VYRQueryAll<VYRISpecObject>(VYRQueryAll<VYRIDrwConnector>(now));
+  Expect(listed.Items() == connectors.Items(), "a hybrid constraint does not list exactly its connectors");
+  for (const VYRISpecObject_var& connector : former) {
+    Expect(now.Contains(connector) != connector->IsNull(), "a hybrid constraint kept a connector that it left");
+  }
+}
+
+// On a drawn circle and a circle that a view generates, concentric or at a distance that a parameter drives, or on a
+// drawn line and the axis of a generated center line. Now and then with no second element, one of another view or of
+// the wrong kind, a picked point that is not finite, or a parameter that is missing, holds a text, lies in another
+// document or was given no finite value.
+void Soak::MakeHybridConstraint() {
+  const VYRIView_var view = GeneratedViewOr(flange_->view);
+  const auto generatedCirclesOf = [this](const VYRIView_var& of) {
+    std::vector<VYRBaseUnknown_var> circles = ListCurvesOf(of);
+    std::erase_if(circles, [](const VYRBaseUnknown_var& curve) {
+      return !curve->Answers<VYRIDrawItem>() || !curve->Answers<IDMCircle2D>();
+    });
+    return circles;
+  };
+  const std::optional<VYRBaseUnknown_var> item = Pick(generatedCirclesOf(view));
+  if (!item) return Refused(E_FAIL);
+  const auto drawnCircles = view->GetSketch()->GetComponents<VYRI2DCircle>();
+  const VYRBaseUnknown_var drawn =
+      drawnCircles.Size() == 0 ? VYRBaseUnknown_var(drawing_.Circle({25, 30}, Between(4, 12), view->GetSketch()))
+                               : VYRBaseUnknown_var(drawnCircles[1 + Below(drawnCircles.Size())]);
+  VYRBaseUnknown_var second = *item;
+  bool isBad = IsBad();
+  if (isBad) {
+    std::vector<VYRBaseUnknown_var> others;
+    for (const VYRIView_var& other : {top_->view, flange_->view, knob_->view}) {
+      if (!other->IsNull() && other != view) std::ranges::copy(generatedCirclesOf(other), std::back_inserter(others));
+    }
+    std::vector<VYRBaseUnknown_var> wrongKind = ListElements();
+    std::erase_if(wrongKind, [](const VYRBaseUnknown_var& element) { return element->Answers<IDMCurve2D>(); });
+    second =
+        std::array{VYRBaseUnknown_var(), Pick(others).value_or(nullptr), Pick(wrongKind).value_or(nullptr)}[Below(3)];
+  }
+
+  VYRICkeParm_var value;
+  const bool isOnValue = Below(2) == 0;
+  if (isOnValue) {
+    const bool isBadValue = IsBad();
+    isBad = isBad || isBadValue;
+    switch (isBadValue ? Below(4) : 0) {
+      case 0: value = VYRICkeParmFactory_var(drawing_.container)->CreateReal("Gap", Between(0, 50)); break;
+      case 1: value = VYRICkeParmFactory_var(drawing_.container)->CreateString("Gap", "Wide"); break;
+      case 2: value = VYRICkeParmFactory_var(drawing_.container)->CreateReal("Gap", BadReal()); break;
+      default: value = Pick(partParameters_).value_or(nullptr); break;
+    }
+  }
+  // The mechanical factory connects generated items only for a measure; a constraint that drives takes the
+  // connectors that the editor makes.
+  const char* const mode = Below(3) == 0 ? VYRCstVal_Mode_Measured : VYRCstVal_Mode_Constrained;
+  VYRISpecObject_var connector;
+  if (const VYRIDrawItem_var item = second; isOnValue && item && mode == VYRCstVal_Mode_Constrained) {
+    VYRIDrwConnector_var made;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(item, drawing_.container, made))) return Refused(E_FAIL);
+    second = connector = made;
+  }
+  const VYRMathPoint2D point = Below(4) == 0 ? VYRMathPoint2D{OddOr(kNaN), OddOr(kNaN)} : PointIn(view);
+  // Or, through the 2D factory: from lists, which it does not take, or parallel to the axis of a center line that
+  // the view generates, picked as the path to the line.
+  const int way = isOnValue ? 0 : Below(4);
+  const bool byLists = way == 1;
+  VYRIPathObject_var axis;
+  VYRBaseUnknown_var drawnLine;
+  if (way == 2) {
+    std::vector<VYRBaseUnknown_var> centerLines = ListDressUpLines();
+    std::erase_if(centerLines, [&view](const VYRBaseUnknown_var& line) {
+      return !line->Answers<VYRIDrwCenterLine>() || ViewOf(line) != view;
+    });
+    if (const std::optional<VYRBaseUnknown_var> line = Pick(centerLines)) {
+      VYRDrwAxisLineServices::GetPathObject(kFirstAxis, *line, axis);
+    }
+    const auto lines = view->GetSketch()->GetComponents<VYRI2DLine>();
+    drawnLine = lines.Size() != 0 ? VYRBaseUnknown_var(lines[1 + Below(lines.Size())])
+                                  : VYRBaseUnknown_var(drawing_.Line({0, 0}, {10, Between(-5, 5)}, view->GetSketch()));
+  }
+  VYRISpecObject_var constraint;
+  ExpectNoChange(
+      [&] {
+        if (isOnValue) {
+          const VYRICst_var made =
+              VYRICstFactory_var(view)->CreateConstraint(CstType::kDistance, {drawn, second}, value, mode);
+          Expect(!made || made->GetValue() == value, "a constraint does not answer the parameter that it was made on");
+          constraint = made;
+        } else if (byLists) {
+          constraint = VYRI2DConstraintFactory_var(view)->CreateConstraintFromLists({drawn}, {second},
+                                                                                    ConstraintType::kConcentric);
+          Expect(!constraint, "a view made a constraint from lists");
+        } else if (axis) {
+          constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{{drawnLine, point}, {axis, point}}},
+                                                                           ConstraintType::kParallel);
+        } else {
+          constraint = VYRI2DConstraintFactory_var(view)->CreateConstraint({{{drawn, point}, {second, point}}},
+                                                                           ConstraintType::kConcentric);
+        }
+        return !constraint;
+      },
+      "after a constraint was refused");
+  // An item of a view that is out of date may be gone from the part: nothing can connect to it.
+  ViewUpdateStatus status = ViewUpdateStatus::kOutOfDate;
+  VYRDbiUpdateToolbox::GetViewUpdateStatus(view, status);
+  // Whether a center line rests on the part alone is its own affair.
+  Expect(constraint || isBad || byLists || axis || status != ViewUpdateStatus::kUpToDate,
+         "a constraint between a drawn and a generated circle of a view was refused");
+  if (!constraint) {
+    if (connector) VYRDftModelToolbox::DeleteSpec(connector);
+    return Refused(E_FAIL);
+  }
+  if (!constraint->IsAKindOf(DfHybCst)) return;
+  // Its connectors, and only they, are listed as its own.
+  const VYRListValVYRISpecObject_var listed = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
+  Expect(listed.Size() == 1 && VYRICst_var(constraint)->GetElements()[1] == listed[1],
+         "a new hybrid constraint does not list its connector");
 }
 
 // What the edits pick from.

@@ -746,7 +746,7 @@ void Soak::AddStyledSheet() {
 // What the knowledge layer sees of sheets, views, the shapes that a view generated, callouts, components and their
 // dittos: each is of its own type, and a read changes nothing.
 void Soak::ReadKnowledgeTypes() {
-  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(ShotAsShown()) : std::nullopt;
   const auto expectType = [this](const VYRBaseUnknown_var& object, const char* package, const char* name) {
     const VYRIInstance_var instance(object);
     Expect(instance && instance->Type() == VYRKnowledgeType{package, name},

@@ -714,8 +714,8 @@ void Soak::NamePatternAtLength() {
 }
 
 // A fill made through the annotation factory of a view from copies of the break elements of a fill there, with a
-// pattern of its own, with none (and so its style), or with what is no pattern. No break element is refused, and so
-// is what is none.
+// pattern of its own, with none (and so its style), or with what is no pattern. A generated item is taken as none,
+// since it goes at the next generation of its view. No break element is refused, and so is what is none.
 void Soak::FillFromBreakElements() {
   std::vector<VYRBaseUnknown_var> fills = ListAnswering(IsFill);
   std::erase_if(fills,
@@ -779,6 +779,7 @@ void Soak::FillFromBreakElements() {
   const VYRIDrwAreaFill_var fill = factory->CreateAreaFillFromFeatureList(pieces, pattern, "Soak");
   if (!fill) return Refused(E_FAIL);
   Expect(fill->GetFirstContourBreakElems() == pieces, "a fill from break elements rests on others");
+  if (pattern.Answers<VYRIDrawItem>()) return Expect(fill->GetPattern() != pattern, "a fill keeps a generated item");
   if (pattern) Expect(fill->GetPattern() == pattern, "a fill from break elements takes another pattern");
 }
 

@@ -88,15 +88,42 @@ VYRIProduct_var VaultAssembly(VYRPersistency persistency) {
   return assembly;
 }
 
-// What the application derives from the library's adapter to save a drawing into the vault. It points to no other
-// document of its own.
+// What the application derives from the library's adapter to save a drawing into the vault. Before each save it lists
+// the documents that the drawing's generated views show, and no paths of assemblies of its own.
 class DrawingIntegration : public VYRDrwPDMDocumentIntegrationAdpt {
  public:
+  HRESULT AcceptPersistencyIntoPDM(const VYRUnicodeString& vaultKind) override {
+    arPaths_ = VYRMake<VYRIUnknownListImpl>();
+    pointedDocuments_ = VYRMake<VYRIUnknownListImpl>(ListShownDocuments());
+    return VYRDrwPDMDocumentIntegrationAdpt::AcceptPersistencyIntoPDM(vaultKind);
+  }
   HRESULT GetARPath(int index, VYRUnicodeString& linkType, VYRIPDMARPath_var& path) override {
     return GetARPathAtPos(index, linkType, path);
   }
   HRESULT GetPointedDocId(int index, VYRUnicodeString& linkType, VYRIDocId_var& document) override {
     return GetPointedDocIdAtPos(index, linkType, document);
+  }
+
+ private:
+  // Each once, in the order of the views.
+  std::vector<VYRBaseUnknown_var> ListShownDocuments() {
+    std::vector<VYRBaseUnknown_var> documents;
+    VYRIDftDrawing_var drawing;
+    VYRIUnknownList_var views;
+    if (FAILED(VYRIDftDocumentServices_var(this)->GetDrawingRootInterface(drawing)) || FAILED(drawing->GetViews(views)))
+      return documents;
+    for (const VYRIDftView_var view : views->Items()) {
+      VYRIDftGenView_var generated;
+      VYRIDftGenViewLinks_var links;
+      VYRDocument_var source;
+      if (!view || FAILED(view->GetGenerativeBehavior(generated)) || FAILED(generated->GetLinks(links)) ||
+          FAILED(links->GetSourceDocument(source)) || !source) {
+        continue;
+      }
+      const VYRBaseUnknown_var id = source->GetDocId();
+      if (std::ranges::find(documents, id) == documents.end()) documents.push_back(id);
+    }
+    return documents;
   }
 };
 
@@ -745,7 +772,7 @@ void Soak::EditStandard() {
 // knowledge type of anything, the patterns and pictures, and which commands a sheet allows.
 void Soak::ReadPublic() {
   // What the sheets show is drawn from the whole store, which only a run with checks affords to compare.
-  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(ShotAsShown()) : std::nullopt;
   const VYRIDftDrawing_var drawing(drawing_.drawing);
   VYRIUnknownList_var list;
   VYRIDftSheet_var activeSheet;
@@ -861,10 +888,14 @@ void Soak::ReadPatternAndPicture(const VYRBaseUnknown_var& element) {
 void Soak::SaveIntoVault() {
   const VYRIPDMDocumentIntegration1_var integration(drawing_.document);
   if (const HRESULT accepted = integration->AcceptPersistencyIntoPDM(""); FAILED(accepted)) return Refused(accepted);
+  ReadPointedDocuments(integration);
   Refused(integration->InitDataBeforeSaveOperation());
   VYRUnicodeString linkType;
   VYRIPDMARPath_var path;
   ExpectStatus(integration->GetARPath(Below(3) - 1, linkType, path), E_FAIL, "GetARPath after the save");
+  VYRIDocId_var document;
+  ExpectStatus(integration->GetPointedDocId(Below(3) - 1, linkType, document), E_FAIL,
+               "GetPointedDocId after the save");
   std::vector<VYRBaseUnknown_var> texts;
   for (const VYRBaseUnknown_var& element : ListElements()) {
     if (element->Answers<VYRIDrwText>()) texts.push_back(element);
@@ -878,6 +909,36 @@ void Soak::SaveIntoVault() {
     Refused(pointing->GetPointedDocumentCount(count));
     if (count > 0) Refused(pointing->GetPointedDocTimeStamp(Below(count + 1), time));
   }
+}
+
+// What the vault reads of the drawing's lists before the save: an open document at each position, each named once, with
+// the type of the drawing's links. A position outside the list, negative or past its end, is refused; the drawing lists
+// no paths of its own.
+void Soak::ReadPointedDocuments(const VYRIPDMDocumentIntegration1_var& integration) {
+  constexpr int kMostDocuments = 64;
+  std::vector<std::string> identifiers;
+  for (int position = -1; position < kMostDocuments; ++position) {
+    VYRUnicodeString linkType;
+    VYRIDocId_var document;
+    const HRESULT status = integration->GetPointedDocId(position, linkType, document);
+    if (position < 0 || status == E_INVALIDARG) {
+      ExpectStatus(status, E_INVALIDARG, "GetPointedDocId outside the list");
+      if (position < 0) continue;
+      break;
+    }
+    ExpectStatus(status, S_OK, "GetPointedDocId");
+    if (FAILED(status)) break;
+    Expect(document && document->GetDocument() && linkType == VYRUnicodeString("VYRDrwZRKLink"),
+           "the drawing points to a document that is not open, or by another type of link");
+    if (!document) break;
+    Expect(std::ranges::find(identifiers, document->GetIdentifier()) == identifiers.end(),
+           "the drawing points to a document twice");
+    identifiers.push_back(document->GetIdentifier());
+  }
+  Expect(!identifiers.empty(), "the drawing points to none of the documents that its views show");
+  VYRUnicodeString linkType;
+  VYRIPDMARPath_var path;
+  ExpectStatus(integration->GetARPath(Below(2) - 1, linkType, path), E_INVALIDARG, "GetARPath of an empty list");
 }
 
 // Copy and paste.
@@ -921,11 +982,15 @@ void Soak::PasteAcross() {
     target = *Pick(ListAllViews());
   }
   const VYRListValVYRBaseUnknown_var pasted = VYRDrwCopyAndPaste(selection, target);
-  // A sheet whose current view went has nowhere to put what is no view; a picture says so.
+  // A sheet whose current view went has nowhere to put what is no view; a picture says so, once however often it is
+  // picked.
   if (!VYRGetPasteView(target)) {
+    std::vector<VYRBaseUnknown_var> pictures;
     for (const VYRBaseUnknown_var& element : selection) {
-      if (element->Answers<VYRIDrwPicture>())
+      if (element->Answers<VYRIDrwPicture>() && std::ranges::find(pictures, element) == pictures.end()) {
+        pictures.push_back(element);
         TakeMessage("a paste onto a sheet without current view", "No view to paste");
+      }
     }
     return ExpectStatus(pasted.Size() == 0 ? E_FAIL : S_OK, E_FAIL, "a paste onto a sheet without current view");
   }

@@ -137,7 +137,7 @@ void Soak::PlaceVectorPicture() {
 void Soak::ReadPicture() {
   const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsImage));
   if (!element) return;
-  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(ShotAsShown()) : std::nullopt;
   const VYRIDrwImageBase_var image(*element);
   PictureType type{};
   const HRESULT typed = image->GetPictureType(type);

@@ -737,7 +737,7 @@ void Soak::EmbedViewStyle() {
 // What a platform reads of a view through its generative interface, of its operators and of its callouts, which must
 // change nothing.
 void Soak::ReadViewSpec() {
-  const std::optional<std::string> before = isChecked_ ? std::optional(SnapshotAsShown()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(ShotAsShown()) : std::nullopt;
   const VYRIView_var view = *Pick(GeneratedViews());
   const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
 

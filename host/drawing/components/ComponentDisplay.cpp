@@ -133,7 +133,9 @@ class ComponentVisu final : public VYRExtIVisu, public VYRIDftDittoVisu {
     Reps reps;
     for (const VYRISpecObject_var& element : ListContent(ditto->GetDetail())) {
       if (IsLeaving(ditto->GetDetail(), element)) continue;
-      const VYRISpecObject_var own = VYRIDftDittoServices_var(this)->GetModifiableInstance(element);
+      // An instance of its own that is going leaves the ditto to show the component's element again.
+      VYRISpecObject_var own = VYRIDftDittoServices_var(this)->GetModifiableInstance(element);
+      if (own && own->IsBeingDeleted()) own = nullptr;
       if (auto rep = RepInDitto(own ? own : element, ditto, placement)) reps.push_back(std::move(rep));
     }
     bag->AddChild(std::make_shared<BorrowedReps>(std::move(reps)));

@@ -28,7 +28,7 @@ struct VYRICkeParm : VYRIValue {
 };
 using VYRICkeParm_var = VYRHandle<VYRICkeParm>;
 
-// Answered by every container. Its parameters are fatherless features.
+// Answered by every container. Its parameters are fatherless features. A real that is not finite makes none.
 struct VYRICkeParmFactory : virtual VYRBaseUnknown {
   virtual VYRICkeParm_var CreateReal(const VYRUnicodeString& name, double value) = 0;
   virtual VYRICkeParm_var CreateString(const VYRUnicodeString& name, const VYRUnicodeString& value) = 0;

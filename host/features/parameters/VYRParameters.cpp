@@ -71,6 +71,7 @@ class VYRParameter final : public VYRICkeParm {
 class VYRParameterFactory final : public VYRICkeParmFactory {
  public:
   VYRICkeParm_var CreateReal(const VYRUnicodeString& name, double value) override {
+    if (!std::isfinite(value)) return nullptr;
     const VYRISpecAttrAccess_var parameter = VYRCatalog::Instantiate(this, kRealParameterType, name);
     if (parameter) parameter->SetDouble(kParameterValue, value);
     return parameter;
@@ -114,6 +115,7 @@ class VYRVolatileParameter final : public VYRICkeParm {
 class VYRVolatileParameterFactory final : public VYRICkeParmFactory {
  public:
   VYRICkeParm_var CreateReal(const VYRUnicodeString& name, double value) override {
+    if (!std::isfinite(value)) return nullptr;
     return VYRMake<VYRVolatileParameter>(name, value);
   }
   VYRICkeParm_var CreateString(const VYRUnicodeString& name, const VYRUnicodeString& value) override {

@@ -5,6 +5,7 @@
 #include "host/features/VYRCatalog.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureQueries.h"
+#include "host/features/VYRISpecObject.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/connectors/VYREConnector.h"
 #include "host/projection/connectors/VYRPathObject.h"
@@ -24,6 +25,18 @@ VYREConnector_var Instantiate(const VYRBaseUnknown_var& container) {
   return connector;
 }
 
+// A connector that a failing change of the store leaves half-made is taken away again, and the failure goes on.
+template <class Aim>
+VYRISpecObject_var Aimed(const VYREConnector_var& connector, const Aim& aim) {
+  try {
+    aim();
+  } catch (const VYRError&) {
+    VYRDeleteFeature(connector);
+    throw;
+  }
+  return connector;
+}
+
 VYRISpecObject_var ConnectToPath(const VYRBaseUnknown_var& container, VYRIPathObject& path) {
   VYRIUnknownList_var objects;
   Require(SUCCEEDED(path.GetObjects(objects)) && objects);
@@ -34,8 +47,7 @@ VYRISpecObject_var ConnectToPath(const VYRBaseUnknown_var& container, VYRIPathOb
     Require(SUCCEEDED(link->GetGeometryName(objects->Item(0), pickName)));
   }
   const VYREConnector_var connector = Instantiate(container);
-  connector->PointAtPiece(element, pickName);
-  return connector;
+  return Aimed(connector, [&] { connector->PointAtPiece(element, pickName); });
 }
 
 }  // namespace
@@ -46,8 +58,7 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
   const VYRISpecObject_var element = pathOrFeature;
   Require(VYRIsLive(element));
   const VYREConnector_var connector = Instantiate(container);
-  connector->PointAtElement(element);
-  return connector;
+  return Aimed(connector, [&] { connector->PointAtElement(element); });
 }
 
 bool VYRDrwConnectorFactory::CanConnect(const VYRIProduct_var& product, const VYRCell_var& cell,
@@ -62,9 +73,10 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
                                                               const VYRAnnAssociativity& associativity) {
   Require(CanConnect(product, cell, body));
   const VYREConnector_var connector = Instantiate(container);
-  connector->PointAtCell(product, *cell, view);
-  connector->SetAssociativity(associativity);
-  return connector;
+  return Aimed(connector, [&] {
+    connector->PointAtCell(product, *cell, view);
+    connector->SetAssociativity(associativity);
+  });
 }
 
 VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnknown_var& container,
@@ -76,7 +88,8 @@ VYRISpecObject_var VYRDrwConnectorFactory::CreateDrwConnector(const VYRBaseUnkno
   Require(VYRIsLive(product) && VYRIsLive(result) && document &&
           document->GetDocId() == VYRCntrUtilities::GetRefDocIdFromPrdInstance(product));
   const VYREConnector_var connector = Instantiate(container);
-  connector->PointAtResult(product, result, view);
-  connector->SetAssociativity(associativity);
-  return connector;
+  return Aimed(connector, [&] {
+    connector->PointAtResult(product, result, view);
+    connector->SetAssociativity(associativity);
+  });
 }

@@ -121,7 +121,8 @@ void VYRStorePickedParameters(const VYRICst_var& constraint, const VYRPickedElem
   const auto store = [&constraint](const VYRPickedElement& picked, VYRAttrKey attribute) {
     const IDMCurve2D_var curve(picked.element);
     double parameter = 0.0;
-    if (curve && picked.point && SUCCEEDED(curve->ProjectPoint(*picked.point, parameter))) {
+    // A point that is not finite has no place on the curve, whatever the projection answers.
+    if (curve && picked.point && SUCCEEDED(curve->ProjectPoint(*picked.point, parameter)) && std::isfinite(parameter)) {
       constraint->SetCstAttrRealValue(attribute, parameter);
     }
   };

@@ -209,6 +209,9 @@ HRESULT VYRDrwCenterLine::SubscribeToReferences() {
 
 void VYRDrwCenterLine::OnReferenceEvent(const VYREvent& event, const Subscription& subscription) {
   if (isAnyCenterLineBuilding) return;
+  // A loss still counts when it comes back around.
+  if (isFollowing_ && event.notification.IsAKindOf<VYRModify>()) return;
+  const VYRScopedValue following(isFollowing_, true);
   const std::uint64_t announcements = announcements_;
   VYRDrwAxisCenterExt::OnReferenceEvent(event, subscription);
   // A loss goes through SetDirectionReference, and a new line type is drawn as it is taken.

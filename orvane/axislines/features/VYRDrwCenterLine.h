@@ -72,4 +72,7 @@ class VYRDrwCenterLine : public VYRDrwAxisCenterExt, public virtual VYRIDrwCente
   std::optional<double> cachedRadius_;
   // How many times the line has told of a change.
   std::uint64_t announcements_ = 0;
+  // While the line answers a change of what it rests on: lines that turn along each other would otherwise tell each
+  // other of their modifications without end.
+  bool isFollowing_ = false;
 };

@@ -1,10 +1,13 @@
 #include "orvane/axislines/features/VYRDrwThread.h"
 
+#include <array>
+
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/graphics/VYRGraphicAttributeSet.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/math/VYRMathCircleArc2D.h"
+#include "host/math/VYRMathConstants.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
 #include "host/projection/interfaces/VYRIDftGenViewLinks.h"
 #include "host/system/VYRRegistration.h"
@@ -127,6 +130,9 @@ HRESULT VYRDrwThread::AppendThreadArc(std::vector<VYRMathCircleArc2D>& arcs, int
 HRESULT VYRDrwThread::SetThreadGeometry(const VYRBaseUnknown_var& reference, double threadRadius, double circleRadius,
                                         const VYRMathPoint2D& center) {
   if (!reference.Answers<VYRISpecObject>()) return E_FAIL;
+  // Refused before anything changes: the stored geometry takes no value that is not finite, and the thread would keep
+  // its new reference with its old geometry.
+  if (!VYRAreFinite(std::array{threadRadius, circleRadius, center.x, center.y})) return E_INVALIDARG;
   ReleaseReferences(reference);
   AddReference(reference);
 
@@ -134,7 +140,7 @@ HRESULT VYRDrwThread::SetThreadGeometry(const VYRBaseUnknown_var& reference, dou
   geometry.center = center;
   geometry.radius = circleRadius;
   geometry.threadRadius = threadRadius;
-  StoreCenterGeometry(Attributes(), geometry);
+  VYR_RETURN_IF_FAILED(StoreCenterGeometry(Attributes(), geometry));
   Cache(center, circleRadius);
   isComputed_ = true;
   return S_OK;

@@ -86,7 +86,7 @@ class VYREDrwAreaFillSetPropAtExplode final : public VYRIDftSetPropAtExplode {
     const VYRIDrwPattern_var pattern = PatternOf(this);
     VYR_REQUIRE_HANDLE(pattern, E_UNEXPECTED);
     SetPatternColor(pattern, VYRColor::FromChannels(red, green, blue).Pack());
-    RedrawAreaFill(this);
+    RedrawLookOfFillsShowing(pattern);
     return S_OK;
   }
 
@@ -106,7 +106,7 @@ class VYREDrwAreaFillSetPropAtExplode final : public VYRIDftSetPropAtExplode {
     VYR_REQUIRE_HANDLE(pattern, E_UNEXPECTED);
     if (const VYRIDrwHatchingPattern_var hatching(pattern); hatching) {
       (*hatching.*set)(value);
-      RedrawAreaFill(this);
+      RedrawLookOfFillsShowing(pattern);
     }
     return S_OK;
   }

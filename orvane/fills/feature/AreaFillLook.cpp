@@ -28,14 +28,27 @@ void SetPatternColor(const VYRBaseUnknown_var& pattern, std::uint32_t color) {
   }
 }
 
-void RedrawFillsShowing(const VYRISpecObject_var& pattern) {
+namespace {
+
+template <class Redraw>
+void ForEachFillShowing(const VYRISpecObject_var& pattern, const Redraw& redraw) {
   for (const VYRISpecObject_var& user : pattern->ListPointing()) {
     if (user->Answers<VYRIDrwAreaFill>()) {
-      VYRDfsVisuEventsToolbox::DispatchModify(user);
+      redraw(user);
     } else if (user->Answers<VYRIDrwPattern>()) {
-      RedrawFillsShowing(user);
+      ForEachFillShowing(user, redraw);
     }
   }
+}
+
+}  // namespace
+
+void RedrawFillsShowing(const VYRISpecObject_var& pattern) {
+  ForEachFillShowing(pattern, [](const VYRISpecObject_var& fill) { VYRDfsVisuEventsToolbox::DispatchModify(fill); });
+}
+
+void RedrawLookOfFillsShowing(const VYRISpecObject_var& pattern) {
+  ForEachFillShowing(pattern, [](const VYRISpecObject_var& fill) { RedrawAreaFill(fill); });
 }
 
 void RedrawAreaFill(const VYRBaseUnknown_var& fill) {

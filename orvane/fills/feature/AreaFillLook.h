@@ -21,6 +21,8 @@ void SetPatternColor(const VYRBaseUnknown_var& pattern, std::uint32_t color);
 // by a modification of every fill that shows it: those that use it, and those that use a hatching that holds it as a
 // further hatch.
 void RedrawFillsShowing(const VYRISpecObject_var& pattern);
+// The same as a change of visual properties, which sends no event.
+void RedrawLookOfFillsShowing(const VYRISpecObject_var& pattern);
 
 // Shows a changed look at once if the fill is displayed, and like any change of visual properties sends no event.
 void RedrawAreaFill(const VYRBaseUnknown_var& fill);

@@ -3,6 +3,7 @@
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/system/VYRRegistration.h"
 #include "orvane/fills/feature/AreaFillStorage.h"
 #include "orvane/fills/feature/CellSides.h"
@@ -43,9 +44,13 @@ void VYRDrwAreaFill::RedrawBorrowers(const std::vector<VYRISpecObject_var>& borr
 
 VYRDrwAreaFill::~VYRDrwAreaFill() { CancelDeferredRebuild(); }
 
+bool VYRDrwAreaFill::KeepsAsPattern(const VYRBaseUnknown_var& pattern) {
+  return pattern && !pattern.Answers<VYRIDrawItem>();
+}
+
 void VYRDrwAreaFill::SetPattern(const VYRISpecObject_var& pattern) {
   const VYRISpecObject_var current = GetPattern();
-  if (!pattern || pattern == current) return;
+  if (!KeepsAsPattern(pattern) || pattern == current) return;
   // A pattern that belongs to another fill is only referred to, and stays that one's.
   const std::vector<VYRISpecObject_var> borrowers = ListBorrowersOfOwnPattern();
   if (current && IsEqual(current->GetFather().get())) VYRDftModelToolbox::DeleteSpec(current);

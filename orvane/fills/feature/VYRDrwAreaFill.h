@@ -27,6 +27,10 @@ class VYRDrwAreaFill final : public VYRSpecObjectExt,
  public:
   ~VYRDrwAreaFill() override;
 
+  // Whether a fill keeps what it is given as its pattern. A generated item lives only until the next generation of its
+  // view, and no undo brings back a link to one that is gone, so a fill keeps none: it is given as no pattern is.
+  static bool KeepsAsPattern(const VYRBaseUnknown_var& pattern);
+
   // Stored data: VYRDrwAreaFill.cpp.
   void SetPattern(const VYRISpecObject_var& pattern) override;
   VYRISpecObject_var GetPattern() override;

@@ -60,7 +60,7 @@ VYRIDrwAreaFill_var VYRDrwAreaFillFactory::Instantiate(AFTolType toleranceType) 
 }
 
 void VYRDrwAreaFillFactory::Finish(const VYRIDrwAreaFill_var& fill, const VYRISpecObject_var& pattern) {
-  if (pattern) {
+  if (VYRDrwAreaFill::KeepsAsPattern(pattern)) {
     fill->SetPattern(pattern);
   } else {
     VYRDftStandardToolbox::ApplyStyle(fill, kAreaFillStyleType);

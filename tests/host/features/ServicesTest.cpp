@@ -117,6 +117,14 @@ TEST_F(Parameter, KeepsItsValueAgainstARealThatIsNotFinite) {
   }
 }
 
+TEST_F(Parameter, IsNotMadeOfARealThatIsNotFinite) {
+  const int members = container_->ListMembers<VYRICkeParm>().Size();
+  for (const VYRICkeParmFactory_var& factory : {VYRICkeParmFactory_var(container_), VYRGetVolatileParmFactory()}) {
+    for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(factory->CreateReal("Gap", value));
+  }
+  EXPECT_EQ(container_->ListMembers<VYRICkeParm>().Size(), members);
+}
+
 TEST_F(LinkName, BindsTheSameNumberInAnotherDocumentAndRefusesDamagedOctets) {
   const VYRDocument_var revision = VYRDocument::Create("TestDocument");
   const VYRISpecObject_var revised = VYRCatalog::Instantiate(revision->AddContainer("Other"), "Node");

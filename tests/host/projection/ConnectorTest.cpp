@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "host/features/events/VYRModelEvents.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/features/undo/VYRJournal.h"
@@ -9,6 +12,7 @@
 #include "host/projection/geometry/VYRAnnWire.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/system/VYRDrwError.h"
+#include "host/system/VYRFaultPoint.h"
 #include "host/system/events/VYRCallbacks.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Near.h"
@@ -97,6 +101,41 @@ TEST_F(Connector, RefusesAForeignTargetAndLeavesNothing) {
       VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, other.Tool()->AddHoleResult({"Bore"}), view),
       VYRDrwError);
   EXPECT_TRUE(container->ListMembers(kIid<VYRIDrwConnector>).IsEmpty());
+}
+
+// A change of the store that fails while a connector is made leaves no connector that points nowhere.
+TEST_F(Connector, LeavesNoneHalfMadeWhenTheStoreFails) {
+  const GeneratedView top(view, Flange(), kTopView);
+  const VYRISpecObject_var hole = top.Tool()->AddHoleResult({"Bore"}, 33);
+  const std::vector<std::function<void()>> makers{
+      [&] { VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, top.Cell("Bore"), top.Body(), view); },
+      [&] { VYRDrwConnectorFactory::CreateDrwConnector(container, top.product, hole, view); },
+      [&] {
+        VYRDrwConnectorFactory::CreateDrwConnector(
+            container, VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{Circle({0, 0}, 10)}));
+      },
+  };
+  for (const std::function<void()>& make : makers) {
+    for (int failing = 2;; ++failing) {
+      VYRFaultPoint::Arm(failing);
+      bool failed = false;
+      try {
+        make();
+      } catch (const VYRError&) {
+        failed = true;
+      }
+      VYRFaultPoint::Disarm();
+      const VYRList<VYRIDrwConnector_var> connectors =
+          VYRQueryAll<VYRIDrwConnector>(container->ListMembers(kIid<VYRIDrwConnector>));
+      if (!failed) {
+        EXPECT_FALSE(connectors.IsEmpty());
+        for (const VYRIDrwConnector_var& connector : connectors) VYRDeleteFeature(connector);
+        break;
+      }
+      EXPECT_TRUE(connectors.IsEmpty()) << "after a failure at change " << failing;
+      for (const VYRIDrwConnector_var& connector : connectors) VYRDeleteFeature(connector);
+    }
+  }
 }
 
 TEST_F(Connector, ToAResultGivesItsFacesAndMovesToAnotherDocument) {

@@ -1,4 +1,6 @@
 #include <functional>
+#include <limits>
+#include <tuple>
 
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
@@ -202,6 +204,21 @@ TEST_F(CenterLine, KeepsTheConnectorThatItIsGivenAgainAndTakesAPrivateReferenceA
   EXPECT_EQ(CountConnectors(), 0);
 }
 
+// Two lines that each turn along the other hear of each other's changes once, even when neither finds its circle.
+TEST_F(CenterLine, TurnedTowardsEachOtherTheyFollowOnceAndStop) {
+  // Given a line for a circle, neither can find one.
+  const VYRIDrwThread_var first = Thread(Circle({0, 0}, 5));
+  const VYRIDrwThread_var second = Thread(Circle({40, 0}, 5));
+  EXPECT_EQ(first->SetThreadGeometry(Line({0, 10}, {10, 10}), 6, 5, {0, 0}), S_OK);
+  EXPECT_EQ(second->SetThreadGeometry(Line({40, 10}, {50, 10}), 6, 5, {40, 0}), S_OK);
+  first->SetDirectionReference(second);
+  second->SetDirectionReference(first);
+  int modifications = 0;
+  AddCallback(view, second, VYRNotification::EventNameOf<VYRModify>(), [&](const VYREvent&) { ++modifications; });
+  VYRDfsVisuEventsToolbox::DispatchModify(first);
+  EXPECT_EQ(modifications, 1);
+}
+
 TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
   const auto line = Center(Circle({5, 0}, 10));
   line->SetOverrunList({1, 2, 3, 4});
@@ -332,6 +349,24 @@ TEST_F(ThreadOnCircle, TellsWhatItRestsOnAndHasNoSupportOnADrawing) {
   bool isPointing = true;
   EXPECT_EQ(thread->IsPointingTo(Point(0, 0), isPointing), S_OK);
   EXPECT_FALSE(isPointing);
+}
+
+// The generation gives a thread its geometry outright; values that are not finite leave it on what it rested on.
+TEST_F(ThreadOnCircle, RefusesGivenGeometryThatIsNotFinite) {
+  const auto circle = Circle({0, 0}, 5);
+  const auto other = Circle({40, 0}, 6);
+  const auto thread = Thread(circle);
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const auto& [threadRadius, circleRadius, x] :
+       {std::tuple{kNaN, 6.0, 40.0}, {7.0, kInfinity, 40.0}, {7.0, 6.0, -kInfinity}}) {
+    EXPECT_EQ(thread->SetThreadGeometry(other, threadRadius, circleRadius, {x, 0}), E_INVALIDARG);
+    EXPECT_EQ(ListReferencesOf(thread), VYRListValVYRISpecObject_var{VYRISpecObject_var(circle)});
+    EXPECT_THAT(Stored(thread), Are({0, 0, 5, 0, 0, 5.875}));
+  }
+  EXPECT_EQ(thread->SetThreadGeometry(other, 7, 6, {40, 0}), S_OK);
+  EXPECT_EQ(ListReferencesOf(thread), VYRListValVYRISpecObject_var{VYRISpecObject_var(other)});
+  EXPECT_THAT(Stored(thread), Are({40, 0, 6, 0, 0, 7}));
 }
 
 // Older lines drew both axes on the second one, and kept the thread circle to pick.

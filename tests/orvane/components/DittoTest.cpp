@@ -187,6 +187,19 @@ TEST_F(Ditto, HasItsOwnInstanceOfAModifiableText) {
   EXPECT_THAT(ShownStrings(view), ElementsAre());
 }
 
+TEST_F(Ditto, ShowsTheComponentsTextOnceItsOwnIsDeleted) {
+  const VYRISpecObject_var text = AddText(bolt, {0, 6}, "M8");
+  const auto ditto = Place(bolt);
+  ASSERT_EQ(VYRDfsDittoServices::SetModifiable(text), S_OK);
+  const auto own = VYRIDftDittoServices_var(ditto)->GetModifiableInstance(text);
+  VYRIDrwText_var(own)->SetString("M10");
+  own->Build();
+  ASSERT_THAT(ShownStrings(view), ElementsAre("M10"));
+
+  VYRDeleteFeature(own);
+  EXPECT_THAT(ShownStrings(view), ElementsAre("M8"));
+}
+
 TEST_F(Ditto, OfTheStartUpIsNeitherTestedNorUpdated) {
   const VYRISpecObject_var startUp = FindStartUp(container, DfDrwDetail);
   const auto probe = AddProbe(startUp);

@@ -5,6 +5,7 @@
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
@@ -88,6 +89,21 @@ TEST_F(ConstraintFactory, MakesAHybridConstraintOfAGeneratedEdge) {
   EXPECT_TRUE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv2Param));
   EXPECT_EQ(VYRIMechanicalFeature_var(constraint)->GetSupport(), view);
   EXPECT_EQ(announced, 1);
+}
+
+TEST_F(ConstraintFactory, TakesNoCurveParameterFromAPickThatIsNotFinite) {
+  const double nan = std::nan("");
+  const VYRMathPoint2D picks[] = {{nan, 30}, {INFINITY, -INFINITY}};
+  for (const VYRMathPoint2D& pick : picks) {
+    const VYRICst_var hybrid = Constrain({{{circle, pick}, {Hole(), pick}}});
+    const VYRICst_var plain = Constrain({{{circle, pick}, {Circle({0, 0}, 1), pick}}});
+
+    for (const VYRICst_var& constraint : {hybrid, plain}) {
+      ASSERT_TRUE(constraint);
+      EXPECT_FALSE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv1Param));
+      EXPECT_FALSE(constraint->GetCstAttrRealValue(VYRCstAttr_Crv2Param));
+    }
+  }
 }
 
 TEST_F(ConstraintFactory, MakesPlainAndUserConstraints) {
@@ -260,6 +276,20 @@ TEST_F(HybridConstraint, UpdatesOnlyItsFirstConnector) {
   VYRICst_var(constraint)->SetElement(3, Line({10, 0}, {10, 10}));
   EXPECT_EQ(constraint->Update(), S_OK);
   EXPECT_FALSE(second->IsUpToDate()) << "it is no element any more";
+}
+
+TEST_F(HybridConstraint, UpdatesAndTellsItselfBrokenOnceItsConnectorHasLostItsTarget) {
+  const VYRI2DCircle_var target = Circle({3, 4}, 1);
+  const VYRISpecObject_var connector = VYRDrwConnectorFactory::CreateDrwConnector(container, target);
+  const VYRISpecObject_var constraint = Create({circle, connector}, VYRCstVal_Mode_Constrained);
+  ASSERT_EQ(VYRICst_var(constraint)->GetCstStatus(), CstStatus::kSound);
+  VYRDftModelToolbox::DeleteSpec(target);
+  connector->SetUpToDate(false);
+
+  EXPECT_EQ(constraint->Update(), S_OK);
+
+  EXPECT_FALSE(connector->IsUpToDate());
+  EXPECT_EQ(VYRICst_var(constraint)->GetCstStatus(), CstStatus::kBroken);
 }
 
 TEST_F(HybridConstraint, IsIsolableOnlyWhenItsListedConnectorsHave2DGeometry) {

@@ -225,6 +225,20 @@ TEST_F(AreaFillDisplay, BothFillsOfOnePatternShowTheColourThatEitherGivesIt) {
                                                     VYRColor::FromChannels(0, 128, 0, 255));
   const std::string afterSubstitution = SheetAsShown();
   EXPECT_EQ(afterSubstitution, SheetDrawnAfresh());
+
+  // So does the look that an exploded ditto passes on to either.
+  const VYRIDftSetPropAtExplode_var explode(owner);
+  const std::array<std::function<void()>, 3> kExplodeLooks{[&] { explode->SetExplodeColor(0, 0, 200); },
+                                                           [&] { explode->SetExplodeLineType(3); },
+                                                           [&] { explode->SetExplodeThickness(5); }};
+  SetPattern(VYRHatchingPattern(0, {Hatch(30, 1, 0, kRed)}));
+  owner->SetPattern(fill->GetPattern());
+  for (const auto& setLook : kExplodeLooks) {
+    SheetAsShown();
+    setLook();
+    const std::string afterExplode = SheetAsShown();
+    EXPECT_EQ(afterExplode, SheetDrawnAfresh());
+  }
 }
 
 // The pattern goes with the fill that holds it, and the fill that was only given it then shows the default hatching.

@@ -11,6 +11,7 @@
 #include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
+#include "tests/support/GeneratedView.h"
 
 namespace {
 
@@ -109,6 +110,23 @@ TEST_F(AreaFillModel, OwnsOnePatternAtATime) {
   fill = owner;
   SetPattern(Dots(1));
   EXPECT_TRUE(first->IsNull());
+}
+
+// A generated item goes at the next generation of its view, and no undo would bring a link to it back: given as a
+// pattern, it is taken as none.
+TEST_F(AreaFillModel, KeepsNoGeneratedItemAsItsPattern) {
+  const GeneratedView top(view, BlockWithHoles(), kTopView);
+  const VYRISpecObject_var item = top.hlr->GetItems()[1];
+  FillRectangle();
+  const VYRISpecObject_var first = fill->GetPattern();
+  ASSERT_TRUE(first);
+  fill->SetPattern(item);
+  EXPECT_EQ(fill->GetPattern(), first);
+
+  VYRDrwAreaFillFactory fills(view);
+  fill = fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(TriangleOpenBy(0)), item, AFTolType::kCoarse);
+  ASSERT_TRUE(fill);
+  EXPECT_TRUE(VYRIDrwPattern_var(fill->GetPattern())) << "the fill is not given its style";
 }
 
 // A pattern stores what it is given, and its display would draw it.
