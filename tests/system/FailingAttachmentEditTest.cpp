@@ -9,9 +9,15 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/solid/interfaces/VYRIPrtPart.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
+#include "tests/support/Solids.h"
 #include "tests/system/FailingEdit.h"
 
 namespace {
@@ -37,6 +43,16 @@ VYRIDrwAnnotation_var AddTextOn(VYRTestDrawing& drawing, const VYRBaseUnknown_va
 
 bool IsAt(const VYRIDrwAnnotation_var& text, const VYRMathPoint2D& at) {
   return text->GetPosition().DistanceTo(at) < 1e-6;
+}
+
+VYRBody_var MarkAt(double x) {
+  return VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {x, -5, 40}}}});
+}
+
+VYRMathPoint2D PointOfPart(const GeneratedView& view) {
+  VYRMathPoint2D point;
+  VYRQueryAll<IDMPoint2D>(view.hlr->GetItems())[1]->GetPointData(point);
+  return point;
 }
 
 const Case kCases[] = {
@@ -108,6 +124,36 @@ const Case kCases[] = {
                         [=] {
                           return IsAt(text, {10, 10});
                         }};
+     }},
+    {"AttachingATextWhereALineCrossesAWall",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 20), kFrontView);
+       const VYRISpecObject_var wall = VYRDrwConnectorFactory::CreateDrwConnector(
+           drawing.container, front->product, front->Cell("Wall"), nullptr, drawing.view);
+       const auto level = drawing.Line({-30, 8}, {30, 8});
+       const auto text = AddText(drawing.view, {-9, 7});
+       return std::pair{[=] { text->AttachPosition(wall, {.secondary = level}); },
+                        [=] {
+                          return front && IsAt(text, {-10, 8});
+                        }};
+     }},
+    {"AttachingATextToAPointOfThePartThatMoved",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 20), kFrontView);
+       const VYRIBasicTool_var marks = front->part->AddTool(MarkAt(14));
+       drawing.view->GetGenerativeSpec()->Set3DPointExtractionMode(true);
+       front->Update();
+       const auto text = AddText(drawing.view, PointOfPart(*front) + VYRMathVector2D(3, 4));
+       // The part is no document of the drawing's, so what its undo gives back is the view's generation alone: the
+       // first try draws the point where it went, the others where it is.
+       marks->SetBody(MarkAt(30));
+       const auto offset = std::make_shared<VYRMathVector2D>();
+       return std::pair{[=] {
+                          *offset = text->GetPosition() - PointOfPart(*front);
+                          text->AttachPosition(VYRQueryAll<IDMPoint2D>(front->hlr->GetItems())[1]);
+                          front->Update();
+                        },
+                        [=] { return text->GetAssociativePosition() && IsAt(text, PointOfPart(*front) + *offset); }};
      }},
     {"ReanchoringATextOnItsLine",
      [](VYRTestDrawing& drawing) {

@@ -240,6 +240,22 @@ const Case kCases[] = {
                           return references.IsEmpty();
                         }};
      }},
+    {"DrawingTheAxisLineOfATurnedFace",
+     [](VYRTestDrawing& drawing) {
+       const auto knob = std::make_shared<GeneratedView>(drawing.view, VYRBodyBuilder::Revolve(Knob()), kFrontView);
+       const VYRBaseUnknown_var groove = knob->ItemOf("Groove");
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateAxisLine(groove, nullptr); },
+                        [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
+     }},
+    {"DrawingTheCenterLineOfAGrooveSeenFromBelow",
+     [](VYRTestDrawing& drawing) {
+       const auto knob = std::make_shared<GeneratedView>(drawing.view, VYRBodyBuilder::Revolve(Knob()), kBottomView);
+       const VYRBaseUnknown_var groove = knob->ItemOf("Groove");
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(groove, nullptr); },
+                        [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
+     }},
     {"UpdatingAViewThatThreadsItsHoles",
      [](VYRTestDrawing& drawing) {
        const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(15, 3), kTopView);

@@ -74,6 +74,26 @@ const Case kCases[] = {
        return Edit{[=] { scene->CutAlong(30); },
                    [=] { return scene->spec->GetSectionFeature() && scene->CountItems(); }};
      }},
+    {"BoundingASectionByThePart",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       profile->CreateLine({10, 30}, {90, 30});
+       scene->spec->AddSection(profile, /*unfold=*/false, /*type=*/0, VYRMathJ, scene->top.view, /*sectionMode=*/0,
+                               nullptr, nullptr);
+       scene->shaped.Update();
+       const VYRISection_var section = scene->spec->GetSectionFeature();
+       return Edit{[=] {
+                     section->SetBoundingBoxDependent(true);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     std::vector<VYRMathPoint> points;
+                     bool isUnfolded = false;
+                     VYRMathVector direction;
+                     section->GetProfilePoints(points, isUnfolded, direction);
+                     return points.size() == 2 && points[0].x < 10 && points[1].x > 90;
+                   }};
+     }},
     {"CuttingAlongTheStepsOfASketchOfThePart",
      [](const std::shared_ptr<Scene>& scene) {
        const VYRISketch_var steps = VYRCreateSketch(VYRISpecObject_var(scene->top.part)->GetFeatContainer());

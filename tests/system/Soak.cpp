@@ -28,6 +28,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/store/VYRFeature.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/VYR2DRep.h"
@@ -90,8 +91,19 @@ std::string Describe(const VYRFeature& feature, const VYRAttrInfo& attribute, in
   return out.str();
 }
 
+// A section whose cutting line reaches across the part draws its callouts, with their arrows, as long as the part.
+bool IsBoundByThePart(const VYRBaseUnknown_var& model) {
+  for (VYRISpecObject_var feature = model; feature; feature = feature->GetFather()) {
+    const VYRIDrwCallout_var callout = feature;
+    if (!callout) continue;
+    const VYRISpecAttrAccess_var section = VYRISection_var(callout->GetFeatureDef());
+    return section && section->IsValuated("BoundingBoxDependent") && section->GetBoolean("BoundingBoxDependent");
+  }
+  return false;
+}
+
 bool ReadsThePart(const VYRBaseUnknown_var& model) {
-  if (model.Answers<VYRIDrawItem>()) return true;
+  if (model.Answers<VYRIDrawItem>() || IsBoundByThePart(model)) return true;
   const VYRFeature* const feature = model ? VYRFeature::Of(model) : nullptr;
   if (feature == nullptr) return false;
   for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
@@ -672,7 +684,8 @@ Soak::Shot Soak::ShotAsShown() const { return {::Snapshot(drawing_.document), Sh
 
 // What a view generated is left out unless asked for: it is what the last update made of the part, which lies in a
 // document of its own, and an undo leaves it to the next update. So is what rests on it through a connector, which
-// reads the part as it is. Both are compared, after an undo or a redo, with what is drawn afresh.
+// reads the part as it is, and the callout of a section that reaches across the part. Both are compared, after an undo
+// or a redo, with what is drawn afresh.
 ShownRecord Soak::Shown(PartReaders partReaders) const {
   ShownRecord record;
   for (const VYRISpecObject_var& sheet : drawing_.drawing->GetSheets()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/drawing/embedded/VYRIInsertedObject.h"
+#include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
@@ -117,6 +118,7 @@ class Soak {
   void AddFlange();
   void AddKnob();
   void AddInterfaceScene();
+  void AddPatternSamples();
   void AddAttachmentScene();
   void AddFillScene();
   void AddPictureScene();
@@ -162,6 +164,7 @@ class Soak {
   void ApplyCalloutStyle();
   void EmbedViewStyle();
   void ReadViewSpec();
+  void BoundSectionByPart();
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
@@ -209,6 +212,7 @@ class Soak {
   void RemoveThroughDressUp();
   void CopyOrIsolateConstraint();
   void RepointConstraint();
+  void DressTurnedFace();
   void WorkHybridConstraint();
   void MakeHybridConstraint();
   void RepointHybridConstraint(const VYRICst_var& constraint);
@@ -229,6 +233,8 @@ class Soak {
   // (SoakInterfaces.cpp).
   void RestylePattern();
   void GiveNewPattern(const VYRIDrwAreaFill_var& fill);
+  void ReadPattern();
+  void ReadHatches(const VYRIDftHatchingPattern_var& hatching);
   void ChoosePattern();
   void SetMaterial();
   void MapPatterns();
@@ -268,6 +274,8 @@ class Soak {
   void AttachAtHotPoint();
   void AttachAtFrameHotPoint();
   void AttachAtCrossing();
+  void AttachAcrossFace();
+  void RestOnPartPoint();
   void ReanchorAttachment();
   void ReaimOrientation();
   void IsolateAttachment();
@@ -414,6 +422,8 @@ class Soak {
   // A knob from the front and from below: a dome, a turned band, a groove and a tip.
   std::optional<GeneratedView> knob_;
   std::optional<GeneratedView> knobBelow_;
+  // The tool of the knob that holds its mark.
+  VYRIBasicTool_var knobMarks_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;

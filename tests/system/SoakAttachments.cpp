@@ -3,11 +3,13 @@
 // or the platform makes to an attachment afterwards. Each also passes, now and then, what a caller should not: null,
 // NaN, an infinity, a mode out of range, an element of the wrong kind or of another view.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -24,8 +26,10 @@
 #include "host/math/VYRMathLine2D.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnServices.h"
+#include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/topology/VYRCell.h"
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
@@ -213,6 +217,8 @@ std::vector<Soak::Edit> Soak::AttachmentEdits() {
       {"attach at a hot point", &Soak::AttachAtHotPoint, 4},
       {"attach at a hot point of a frame", &Soak::AttachAtFrameHotPoint, 2},
       {"attach where two cross", &Soak::AttachAtCrossing, 2},
+      {"attach across a face", &Soak::AttachAcrossFace, 3},
+      {"rest on a point of the part", &Soak::RestOnPartPoint, 2},
       {"re-anchor an attachment", &Soak::ReanchorAttachment, 2},
       {"re-aim an orientation", &Soak::ReaimOrientation, 2},
       {"isolate an attachment", &Soak::IsolateAttachment, 1},
@@ -468,6 +474,186 @@ void Soak::AttachAtCrossing() {
   // A secondary reference must be markupable, and the position reports one that is not.
   ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
   ExpectReferenceNotes();
+}
+
+namespace {
+
+VYRMathPoint2D MiddleOf(const IDMCurve2D_var& curve) {
+  double start = 0;
+  double end = 0;
+  curve->GetParameterRange(start, end);
+  const double middle = (start + end) / 2;
+  VYRMathPoint2D point;
+  curve->EvaluatePoints(std::span(&middle, 1), std::span(&point, 1));
+  return point;
+}
+
+bool IsParallelLine(const VYRBaseUnknown_var& curve, const VYRMathVector2D& direction) {
+  const IDMLine2D_var line(curve);
+  if (!line) return false;
+  VYRMathPoint2D origin;
+  VYRMathVector2D along;
+  line->GetLineData(origin, along);
+  return std::abs(along.Normalized().Cross(direction.Normalized())) < 1e-9;
+}
+
+}  // namespace
+
+// A text where a line drawn across a face of a generated view meets it. The face shows as several items, a wall as its
+// silhouettes and a turned face as its outlines, and a connector to the face holds them with the edges that bound it.
+// Of the crossings, those on both curves win over those on an extension, and of those the nearest to where the text
+// stood; the one through the middle of an item is such a crossing. A line along the silhouettes of a wall meets none
+// of them: the text rests only where it meets an edge, or stays where it stood, unattached.
+void Soak::AttachAcrossFace() {
+  // The views that see walls and turned faces from the side, and those that the edits made.
+  std::vector<VYRIView_var> views{front_->view,   flangeSide_->view, knob_->view,
+                                  section_->view, detail_->view,     auxiliary_->view};
+  for (const VYRIView_var& view : ShapedViews()) views.push_back(view);
+  const VYRIView_var view = *Pick(views);
+  const VYRIHlrView_var hlr = VYRGetHlrView(view);
+  if (view->IsNull() || !hlr) return;
+  std::vector<std::pair<VYRCell_var, std::vector<VYRIDrawItem_var>>> faces;
+  for (const VYRIDrawItem_var& item : hlr->GetItems()) {
+    const VYRCell_var cell = item->GetCell();
+    if (!item->Answers<IDMCurve2D>() || !VYRFace_var(cell)) continue;
+    const auto face = std::ranges::find(faces, cell, [](const auto& entry) { return entry.first; });
+    if (face == faces.end()) {
+      faces.emplace_back(cell, std::vector{item});
+    } else {
+      face->second.push_back(item);
+    }
+  }
+  std::erase_if(faces, [](const auto& entry) { return entry.second.size() < 2; });
+  const std::optional<std::pair<VYRCell_var, std::vector<VYRIDrawItem_var>>> face = Pick(faces);
+  if (!face) return Refused(E_FAIL);
+  const std::vector<VYRIDrawItem_var>& items = face->second;
+  const int first = Below(static_cast<int>(items.size()));
+  const int second = (first + 1 + Below(static_cast<int>(items.size()) - 1)) % static_cast<int>(items.size());
+  const VYRMathPoint2D aimed = MiddleOf(IDMCurve2D_var(items[first]));
+  const VYRMathPoint2D other = MiddleOf(IDMCurve2D_var(items[second]));
+  const VYRMathVector2D across = other - aimed;
+  if (across.Norm() < 0.5) return Refused(E_FAIL);
+  // Mostly to the face, whose connector holds all of its items; now and then to the one silhouette of an item.
+  VYRBaseUnknown_var connector;
+  if (Below(4) == 0) {
+    VYRIDrwConnector_var silhouette;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(items[first], drawing_.container, silhouette))) {
+      return Refused(E_FAIL);
+    }
+    connector = silhouette;
+  } else {
+    const VYRIProduct_var product = items[first]->GetProduct();
+    if (!product || !VYRDrwConnectorFactory::CanConnect(product, face->first, nullptr)) return Refused(E_FAIL);
+    connector = VYRDrwConnectorFactory::CreateDrwConnector(drawing_.container, product, face->first, nullptr, view);
+  }
+  const VYRI2DWFFactory_var draw(view);
+  const VYRMathPoint2D near = aimed + VYRMathVector2D(Between(-2, 2), Between(-2, 2));
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(view)->CreateText(near.x, near.y, "Across"));
+  if (!text) return Refused(E_FAIL);
+  const VYRMathPoint2D stood = text->GetPosition();
+
+  const VYRIDrawItem_var& aimedItem = items[first];
+  if (const IDMLine2D_var line = aimedItem; line && Below(5) == 0) {
+    VYRMathPoint2D origin;
+    VYRMathVector2D along;
+    line->GetLineData(origin, along);
+    const VYRMathVector2D aside = VYRMathVector2D(-along.y, along.x).Normalized() * 3;
+    const VYRBaseUnknown_var parallel = draw->CreateLine(aimed + aside - along, aimed + aside + along);
+    const HRESULT status = text->AttachPosition(connector, {.secondary = parallel});
+    ExpectReferenceNotes();
+    if (FAILED(status)) {
+      Expect(!text->GetAssociativePosition(), "a refused crossing left its position");
+      return Expect(text->GetPosition().DistanceTo(stood) < 1e-9, "a refused crossing moved its text");
+    }
+    // It meets what else the connector holds, such as the edges that bound the wall.
+    VYRIDrwMarkupable_var held;
+    text->GetAssociativePosition()->GetReferenceMarkupable(VYRISpecObject_var(connector), held);
+    const VYRIDrwBagOfItems_var bag(held);
+    const bool meetsOne = bag && std::ranges::any_of(bag->GetItemList(), [&](const VYRBaseUnknown_var& item) {
+                            return item.Answers<IDMCurve2D>() && !IsParallelLine(item, along);
+                          });
+    return Expect(meetsOne || text->GetPosition().DistanceTo(stood) < 1e-9,
+                  "a text rests where a line along a wall meets none of what its connector holds");
+  }
+  const VYRI2DLine_var line = draw->CreateLine(aimed - across * 0.25, other + across * 0.25);
+  const HRESULT status = text->AttachPosition(connector, {.secondary = VYRBaseUnknown_var(line)});
+  ExpectReferenceNotes();
+  if (FAILED(status)) return Refused(status);
+  // Where the connector holds the item aimed at and the line crosses it, the crossing is a point of the line drawn,
+  // found as near as the one aimed at or nearer.
+  VYRIDrwMarkupable_var held;
+  text->GetAssociativePosition()->GetReferenceMarkupable(VYRISpecObject_var(connector), held);
+  const VYRIDrwBagOfItems_var bag(held);
+  // A line that runs along the item aimed at, as between two silhouettes in line, does not cross it there.
+  if (!bag || !bag->GetItemList().Contains(items[first]) || IsParallelLine(items[first], across)) return;
+  const VYRMathPoint2D at = text->GetPosition();
+  const double onLine = std::abs(across.Normalized().Cross(at - aimed));
+  const double scale = 1e-6 * (1 + across.Norm() + std::abs(aimed.x) + std::abs(aimed.y));
+  Expect(onLine < scale && at.DistanceTo(near) <= aimed.DistanceTo(near) + scale,
+         "a text across a face rests at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") instead of (" +
+             std::to_string(aimed.x) + ", " + std::to_string(aimed.y) + ")");
+}
+
+namespace {
+
+std::optional<VYRMathPoint2D> PointOfPart(const VYRIHlrView_var& hlr, const VYRMathPoint2D& near) {
+  std::optional<VYRMathPoint2D> nearest;
+  for (const IDMPoint2D_var& item : VYRQueryAll<IDMPoint2D>(hlr->GetItems())) {
+    VYRMathPoint2D point;
+    if (SUCCEEDED(item->GetPointData(point)) && (!nearest || point.DistanceTo(near) < nearest->DistanceTo(near))) {
+      nearest = point;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+// A text on a point of the part, which each view of the knob draws as a generated item of its own, and then the mark
+// moved in the part. The text follows the point and keeps its offset from it, however it rests on it: on the item,
+// or through a connector to the vertex behind it. Now and then the text is of another view, which does not draw the
+// point, so that it has nothing to follow.
+void Soak::RestOnPartPoint() {
+  const GeneratedView& shown = Below(2) == 0 ? *knob_ : *knobBelow_;
+  if (shown.view->IsNull()) return;
+  const VYRList<IDMPoint2D_var> points = VYRQueryAll<IDMPoint2D>(shown.hlr->GetItems());
+  const std::optional<IDMPoint2D_var> item = Pick(std::vector(points.begin(), points.end()));
+  if (!item) return Refused(E_FAIL);
+  VYRMathPoint2D point;
+  if (FAILED((*item)->GetPointData(point))) return Refused(E_FAIL);
+  VYRBaseUnknown_var reference = *item;
+  if (Below(3) == 0) {
+    VYRIDrwConnector_var connector;
+    if (FAILED(VYRAnnServices::CreateCntrFromGenItem(VYRIDrawItem_var(*item), drawing_.container, connector))) {
+      return Refused(E_FAIL);
+    }
+    reference = connector;
+  }
+  const bool isAway = Below(10) == 0;
+  const VYRIView_var home = isAway ? *Pick(Views()) : shown.view;
+  const VYRMathPoint2D at = point + VYRMathVector2D(Between(-6, 6), Between(-6, 6));
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(home)->CreateText(at.x, at.y, "Mark"));
+  if (!text) return Refused(E_FAIL);
+  const HRESULT status = text->AttachPosition(reference);
+  ExpectReferenceNotes();
+  if (FAILED(status) || isAway) return Refused(status);
+  const VYRMathVector2D offset = text->GetPosition() - point;
+
+  const VYRMathPoint moved(Between(13, 16), Between(-3, 3), Between(15, 21));
+  Refused(knobMarks_->SetBody(
+      VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {moved.x, moved.y, moved.z}}}})));
+  for (const GeneratedView* generated : {&*knob_, &*knobBelow_}) {
+    if (!generated->view->IsNull()) Refused(VYRISpecObject_var(generated->view)->Update());
+  }
+  Refused(VYRISpecObject_var(text)->Build());
+  const std::optional<VYRMathPoint2D> followed = PointOfPart(shown.hlr, point);
+  if (!followed) return Refused(E_FAIL);
+  const VYRMathVector2D kept = text->GetPosition() - *followed;
+  Expect((kept - offset).Norm() < 1e-6, "a text on a point of the part keeps (" + std::to_string(kept.x) + ", " +
+                                            std::to_string(kept.y) + ") from it instead of (" +
+                                            std::to_string(offset.x) + ", " + std::to_string(offset.y) + ")");
 }
 
 // What a platform asks of a position when it re-anchors an annotation on its reference, or moves it in space, and what

@@ -183,7 +183,8 @@ void Soak::AddFlange() {
 void Soak::AddKnob() {
   knob_.emplace(drawing_.AddView(), VYRBodyBuilder::Revolve(Knob()), kFrontView);
   knobBelow_.emplace(drawing_.AddView(), VYRBaseUnknown_var(knob_->part), kBottomView);
-  knob_->part->AddTool(VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {14, 0, 18}}}}));
+  knobMarks_ =
+      knob_->part->AddTool(VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {14, 0, 18}}}}));
   for (const GeneratedView* generated : {&*knob_, &*knobBelow_}) {
     const VYRIGenerSpec_var spec(generated->view);
     for (const char* kind : kDressUpKinds) spec->SetDressUpGeneration(kind, true);
@@ -221,6 +222,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"remove through the dress-up", &Soak::RemoveThroughDressUp, 1},
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
       {"re-point a constraint", &Soak::RepointConstraint, 1},
+      {"dress a turned face", &Soak::DressTurnedFace, 2},
       {"work a hybrid constraint", &Soak::WorkHybridConstraint, 3},
   };
 }
@@ -781,6 +783,60 @@ void Soak::ReworkFlange() {
   // The public interface may have removed a view.
   for (const GeneratedView* generated : {&*flange_, &*flangeSide_}) {
     if (!generated->view->IsNull()) Refused(VYRISpecObject_var(generated->view)->Update());
+  }
+}
+
+// An axis line or a center line on what the knob's views draw of its turned faces: the dome is a sphere, the band a
+// surface of revolution, the groove a torus and the tip a cone, each shown as several items. The knob is turned about
+// one axis, so an axis line seen from the front lies on the middle of what the view draws, and a center line seen
+// from below has its center there.
+void Soak::DressTurnedFace() {
+  const bool isFromBelow = Below(2) == 0;
+  const GeneratedView& shown = isFromBelow ? *knobBelow_ : *knob_;
+  if (shown.view->IsNull()) return;
+  // Other edits may turn the view to look at the knob another way, or cut, clip or break it.
+  const VYRIGenerSpec_var spec = shown.view->GetGenerativeSpec();
+  const VYRMathPlane plane = spec->GetProjectionPlane();
+  const VYRMathPlane& seen = isFromBelow ? kBottomView : kFrontView;
+  if (!plane.GetFirstDirection().IsParallel(seen.GetFirstDirection()) ||
+      !plane.GetSecondDirection().IsParallel(seen.GetSecondDirection()) || spec->GetOperatorList().Size() > 0) {
+    return Refused(E_FAIL);
+  }
+  std::vector<VYRBaseUnknown_var> curves;
+  VYRMathBox2D drawn;
+  for (const VYRIDrawItem_var& item : shown.hlr->GetItems()) {
+    if (!item->Answers<IDMCurve2D>()) continue;
+    drawn.AddInside(item->GetBox2D());
+    if (VYRFace_var(item->GetCell())) curves.emplace_back(item);
+  }
+  if (curves.empty()) return Refused(E_FAIL);
+  const VYRMathPoint2D middle{(drawn.GetXMin() + drawn.GetXMax()) / 2, (drawn.GetYMin() + drawn.GetYMax()) / 2};
+  const double tolerance = 1e-6 * (1 + std::abs(middle.x) + std::abs(middle.y) + drawn.GetXMax() - drawn.GetXMin());
+  const VYRIDrwAnnotationFactory_var factory(shown.view);
+  const VYRBaseUnknown_var first = *Pick(curves);
+  if (isFromBelow) {
+    const VYRIDrwCenterLine_var centerLine = factory->CreateCenterLine(first, nullptr);
+    if (!centerLine) return Refused(E_FAIL);
+    if (centerLine->IsGeometryComputed() != S_OK) return Refused(E_FAIL);
+    const VYRMathPoint2D center = centerLine->GetCenterLineEnds().center;
+    return Expect(center.DistanceTo(middle) < tolerance, "a center line of the knob from below is centred at (" +
+                                                             std::to_string(center.x) + ", " +
+                                                             std::to_string(center.y) + ") instead of its axis");
+  }
+  // Now and then between two items, as a user picks both sides of a face.
+  const VYRBaseUnknown_var second = Below(3) == 0 ? *Pick(curves) : nullptr;
+  const VYRIDrwAxisLine_var axisLine = factory->CreateAxisLine(first, second);
+  if (!axisLine) return Refused(E_FAIL);
+  if (second) return;
+  std::vector<VYRMathLine2D> lines;
+  VYRRawColldouble starts;
+  VYRRawColldouble ends;
+  axisLine->GetAxisLines(lines, starts, ends);
+  for (const VYRMathLine2D& line : lines) {
+    const VYRMathVector2D direction = line.GetDirection().Normalized();
+    Expect(std::abs(direction.x) < 1e-9 && std::abs(line.GetOrigin().x - middle.x) < tolerance,
+           "an axis line of the knob from the front runs through x = " + std::to_string(line.GetOrigin().x) +
+               " instead of its axis at " + std::to_string(middle.x));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 
@@ -45,6 +46,7 @@
 #include "orvane/api/VYRDftDocumentServices.h"
 #include "orvane/fills/chooser/VYRPatternFrameChooser.h"
 #include "orvane/fills/chooser/VYRPatternTable.h"
+#include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRIDrwAreaFillModel.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 #include "orvane/fills/patterns/VYRDrwMotifPattern.h"
@@ -135,6 +137,7 @@ const VYRRegistration<DrawingIntegration, VYRIPDMDocumentIntegration1> integrati
 std::vector<Soak::Edit> Soak::InterfaceEdits() {
   return {
       {"restyle a pattern", &Soak::RestylePattern, 3},
+      {"read a pattern", &Soak::ReadPattern, 2},
       {"choose a pattern", &Soak::ChoosePattern, 2},
       {"set a material", &Soak::SetMaterial, 1},
       {"map the patterns", &Soak::MapPatterns, 1},
@@ -162,6 +165,49 @@ void Soak::AddInterfaceScene() {
   // Every ditto of the component shows its picture, and takes it along when exploded.
   VYRDrwPictureFactory(component_).CreatePictureFromPixelImage(MakeSampleImage(4, 2), 2, 1, /*setInContext=*/true);
   drawing_.factory->CreatePatternMappingTable(mappingTable_);
+  AddPatternSamples();
+}
+
+// Disks on a view of their own, each filled with a pattern of another kind, given its values as a client program
+// gives them: two hatches, a dotting, a coloring, a motif whose image is missing, and a pattern of no kind.
+void Soak::AddPatternSamples() {
+  const VYRIView_var samples = drawing_.AddView(otherSheet_);
+  using Creator = HRESULT (VYRIDrwFactory::*)(VYROutHandle);
+  constexpr std::array<Creator, 5> kCreators{
+      &VYRIDrwFactory::CreateHatchingPattern, &VYRIDrwFactory::CreateDottingPattern,
+      &VYRIDrwFactory::CreateColoringPattern, &VYRIDrwFactory::CreateMotifPattern, &VYRIDrwFactory::CreatePattern};
+  for (std::size_t index = 0; index < kCreators.size(); ++index) {
+    const VYRMathPoint2D center{30.0 * static_cast<double>(index), 0};
+    const VYRBaseUnknown_var rim = drawing_.Circle(center, 10, samples);
+    VYRDrwAreaFillCompute_T4 compute;
+    VYRIDrwAreaFill_var fill;
+    VYRISpecObject_var pattern;
+    if (FAILED(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, {rim}, &center)) ||
+        FAILED(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/false)) ||
+        FAILED(((*drawing_.factory).*kCreators[index])(pattern))) {
+      throw VYRError("A sample of a pattern was not made");
+    }
+    if (const VYRIDftHatchingPattern_var hatching = pattern) {
+      hatching->SetPitch(3);
+      hatching->SetAngle(45);
+      hatching->SetOffset(1);
+      VYRIDftHatchingPattern_var crossing;
+      drawing_.factory->CreateHatchingPattern(crossing);
+      crossing->SetAngle(135);
+      crossing->SetPitch(4.5);
+      crossing->SetLinetype(2);
+      hatching->AddHatching(crossing);
+    }
+    if (const VYRIDftDottingPattern_var dotting = pattern) {
+      dotting->SetPitch(2);
+      dotting->SetBrightness(40);
+      dotting->SetZigZag(true);
+      dotting->SetColor(0xff0000ff);
+    }
+    if (const VYRIDftColoringPattern_var coloring = pattern) coloring->SetColor(0x00ff00ff);
+    if (const VYRIDftMotifPattern_var motif = pattern) motif->SetMotifName(u"Missing.bmp");
+    fill->SetPattern(pattern);
+  }
 }
 
 double Soak::RealOr(double low, double high) {
@@ -217,19 +263,39 @@ void Soak::RestylePattern() {
   if (const VYRIDftPattern_var typed = pattern; !typed || FAILED(typed->GetPatternType(type))) return Refused(E_FAIL);
   const double real = RealOr(0.5, 8);
   const auto color = static_cast<std::uint32_t>(random_());
-  // A length or an angle that is not finite is refused, and so is a dot pitch of 0; any other is taken.
-  const auto setReal = [this](HRESULT status, bool isRefused, const char* call) {
+  // A length or an angle that is not finite is refused, and so is a dot pitch of 0; any other is taken, and read back
+  // as it was given.
+  const auto setReal = [this](HRESULT status, bool isRefused, const char* call,
+                              const std::function<double()>& readBack = nullptr, double given = 0) {
     ExpectStatus(status, isRefused ? E_INVALIDARG : S_OK, call);
+    if (!isRefused && readBack) Expect(readBack() == given, std::string(call) + " reads back another value");
   };
   if (const VYRIDftHatchingPattern_var hatching = pattern) {
+    const auto first = [&hatching](HRESULT (VYRIDftHatchingPattern::*getter)(int, double&)) {
+      return [&hatching, getter] {
+        double value = 0;
+        ((*hatching).*getter)(0, value);
+        return value;
+      };
+    };
     switch (Below(6)) {
-      case 0: return setReal(hatching->SetPitch(real), !std::isfinite(real), "SetPitch of a hatching");
+      case 0:
+        return setReal(hatching->SetPitch(real), !std::isfinite(real), "SetPitch of a hatching",
+                       first(&VYRIDftHatchingPattern::GetPitch), real);
       case 1: {
         const double angle = RealOr(-180, 180);
-        return setReal(hatching->SetAngle(angle), !std::isfinite(angle), "SetAngle of a hatching");
+        return setReal(hatching->SetAngle(angle), !std::isfinite(angle), "SetAngle of a hatching",
+                       first(&VYRIDftHatchingPattern::GetAngle), angle);
       }
-      case 2: return setReal(hatching->SetOffset(real), !std::isfinite(real), "SetOffset of a hatching");
-      case 3: return Refused(hatching->SetColor(color));
+      case 2:
+        return setReal(hatching->SetOffset(real), !std::isfinite(real), "SetOffset of a hatching",
+                       first(&VYRIDftHatchingPattern::GetOffset), real);
+      case 3: {
+        Refused(hatching->SetColor(color));
+        std::uint32_t shown = 0;
+        hatching->GetColor(0, shown);
+        return Expect(shown == color, "a hatching reads back another colour");
+      }
       case 4: {
         // Another hatch, or the pattern itself, or what is no hatching.
         VYRIDftHatchingPattern_var hatch;
@@ -250,16 +316,33 @@ void Soak::RestylePattern() {
   }
   if (const VYRIDftDottingPattern_var dotting = pattern) {
     if (Below(4) == 0) return ExpectStatus(dotting->SetPitch(0), E_INVALIDARG, "SetPitch of a dotting with 0");
-    if (Below(2) == 0)
-      return setReal(dotting->SetPitch(real), real == 0 || !std::isfinite(real), "SetPitch of a dotting");
+    if (Below(2) == 0) {
+      return setReal(
+          dotting->SetPitch(real), real == 0 || !std::isfinite(real), "SetPitch of a dotting",
+          [&dotting] {
+            double pitch = 0;
+            dotting->GetPitch(pitch);
+            return pitch;
+          },
+          real);
+    }
     Refused(dotting->SetBrightness(Below(300)));
     return Refused(dotting->SetZigZag(Below(2) == 0));
   }
-  if (const VYRIDftColoringPattern_var coloring = pattern) return Refused(coloring->SetColor(color));
+  if (const VYRIDftColoringPattern_var coloring = pattern) {
+    Refused(coloring->SetColor(color));
+    std::uint32_t shown = 0;
+    coloring->GetColor(shown);
+    return Expect(shown == color, "a coloring reads back another colour");
+  }
   if (const VYRIDftMotifPattern_var motif = pattern) {
     std::optional<std::u16string> name = u"stale";
     ExpectStatus(motif->GetMotifName(name), E_FAIL, "GetMotifName into a filled output");
-    return Refused(motif->SetMotifName(Below(2) == 0 ? nullptr : u"Missing.bmp"));
+    const char16_t* const given = Below(2) == 0 ? nullptr : u"Missing.bmp";
+    Refused(motif->SetMotifName(given));
+    name.reset();
+    motif->GetMotifName(name);
+    return Expect(given == nullptr ? !name : name == given, "a motif reads back another name");
   }
 }
 
@@ -293,6 +376,98 @@ void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
   // Named by its maker, at times longer than a pattern's name holds, which then keeps the whole characters that fit.
   if (Below(3) == 0) VYRIDrwPattern_var(pattern)->SetComment(Below(2) == 0 ? "Acier écrouit éprouvé" : "Fonte");
   fill->SetPattern(pattern);
+}
+
+// A pattern of each kind as often as of any other, read through its public interfaces as a client program reads it.
+// Each answer is the feature's own value, a hatch beyond the last is refused and leaves what it was given, and nothing
+// changes.
+void Soak::ReadPattern() {
+  std::map<PatternType, std::vector<VYRISpecObject_var>> byKind;
+  for (const VYRBaseUnknown_var& fill :
+       ListAnswering([](const VYRBaseUnknown_var& element) { return element->Answers<VYRIDrwAreaFill>(); })) {
+    const VYRISpecObject_var pattern = VYRIDrwAreaFill_var(fill)->GetPattern();
+    if (const VYRIDrwPattern_var feature = pattern) byKind[feature->GetPatternDefinition()->type].push_back(pattern);
+  }
+  if (byKind.empty()) return;
+  auto kind = byKind.begin();
+  std::advance(kind, Below(static_cast<int>(byKind.size())));
+  const VYRISpecObject_var pattern = *Pick(kind->second);
+  const std::optional<std::string> before = isChecked_ ? std::optional(Snapshot()) : std::nullopt;
+
+  auto type = static_cast<DftPatternType>(-1);
+  ExpectStatus(VYRIDftPattern_var(pattern)->GetPatternType(type), S_OK, "GetPatternType");
+  Expect(static_cast<int>(type) == static_cast<int>(kind->first), "GetPatternType answered another kind");
+  // Each pattern answers the interface of its own kind only.
+  const std::array answers{pattern.Answers<VYRIDftHatchingPattern>(), pattern.Answers<VYRIDftDottingPattern>(),
+                           pattern.Answers<VYRIDftColoringPattern>(), pattern.Answers<VYRIDftMotifPattern>()};
+  for (std::size_t index = 0; index < answers.size(); ++index) {
+    Expect(answers[index] == (static_cast<int>(kind->first) == static_cast<int>(index) + 1),
+           "a pattern answers the public interface of another kind");
+  }
+  if (const VYRIDftHatchingPattern_var hatching = pattern) ReadHatches(hatching);
+  if (const VYRIDftDottingPattern_var dotting = pattern) {
+    const VYRIDrwDottingPattern_var feature(pattern);
+    double pitch = 0;
+    unsigned brightness = 0;
+    bool zigZag = false;
+    std::uint32_t color = 0;
+    ExpectStatus(dotting->GetPitch(pitch), S_OK, "GetPitch of a dotting");
+    ExpectStatus(dotting->GetBrightness(brightness), S_OK, "GetBrightness");
+    ExpectStatus(dotting->GetZigZag(zigZag), S_OK, "GetZigZag");
+    ExpectStatus(dotting->GetColor(color), S_OK, "GetColor of a dotting");
+    Expect(pitch == feature->GetPitch() && static_cast<int>(brightness) == feature->GetBrightness() &&
+               zigZag == feature->GetZigZag() && color == feature->GetColor(),
+           "a dotting reads otherwise through its public interface");
+  }
+  if (const VYRIDftColoringPattern_var coloring = pattern) {
+    std::uint32_t color = 0;
+    ExpectStatus(coloring->GetColor(color), S_OK, "GetColor of a coloring");
+    Expect(color == VYRIDrwColoringPattern_var(pattern)->GetColor(), "a coloring reads another colour");
+  }
+  if (const VYRIDftMotifPattern_var motif = pattern) {
+    std::optional<std::u16string> name = u"kept";
+    ExpectStatus(motif->GetMotifName(name), E_FAIL, "GetMotifName into a filled output");
+    Expect(name == u"kept", "GetMotifName overwrote what it refused");
+    name.reset();
+    ExpectStatus(motif->GetMotifName(name), S_OK, "GetMotifName");
+    const VYRUnicodeString stored = VYRIDrwMotifPattern_var(pattern)->GetMotif();
+    Expect(stored.IsEmpty() ? !name : name == stored.Units(), "GetMotifName answered another name");
+    ExpectStatus(motif->UnsupportedMotifRequest(), E_FAIL, "UnsupportedMotifRequest");
+  }
+  if (before) ExpectSame(*before, "after reading a pattern");
+}
+
+// Every getter of a hatch: the first from the feature itself, the others from the hatches that the pattern lists, and
+// any other index refused.
+void Soak::ReadHatches(const VYRIDftHatchingPattern_var& hatching) {
+  const VYRIDrwHatchingPattern_var feature(hatching);
+  const std::unique_ptr<VYRPatternVisu> value = feature->GetPatternDefinition();
+  const std::vector<VYRHatch>& hatches = VYRPatternAs<VYRHatchingPattern>(value.get())->hatches;
+  int count = -1;
+  ExpectStatus(hatching->GetHatchCount(count), S_OK, "GetHatchCount");
+  Expect(count >= 1 && count == std::ssize(hatches), "GetHatchCount answered another count");
+  const int index = Below(count + 3) - 1;
+  constexpr double kUnread = -7;
+  std::array<double, 3> reals{kUnread, kUnread, kUnread};
+  std::array<int, 2> integers{-7, -7};
+  std::uint32_t color = 7;
+  const std::array statuses{hatching->GetOffset(index, reals[0]),       hatching->GetAngle(index, reals[1]),
+                            hatching->GetPitch(index, reals[2]),        hatching->GetLinetype(index, integers[0]),
+                            hatching->GetThickness(index, integers[1]), hatching->GetColor(index, color)};
+  if (index != 0 && (index < 0 || index >= count)) {
+    for (const HRESULT status : statuses) ExpectStatus(status, E_FAIL, "a getter of a hatch beyond the last");
+    return Expect(reals == std::array{kUnread, kUnread, kUnread} && integers == std::array{-7, -7} && color == 7,
+                  "a getter of a hatch beyond the last wrote its output");
+  }
+  for (const HRESULT status : statuses) ExpectStatus(status, S_OK, "a getter of a hatch");
+  const bool isAsStored =
+      index == 0
+          ? reals == std::array{feature->GetOffset(), feature->GetAngle(), feature->GetPitch()} &&
+                integers == std::array{feature->GetLineType(), feature->GetThickness()} && color == feature->GetColor()
+          : reals == std::array<double, 3>{hatches[index].offset, hatches[index].angle, hatches[index].pitch} &&
+                integers == std::array{hatches[index].lineType, hatches[index].thickness} &&
+                color == hatches[index].color;
+  Expect(isAsStored, "hatch " + std::to_string(index) + " reads otherwise through the public interface");
 }
 
 // As a user would: open the chooser on the patterns of the standard or the built-in ones, page, filter and click, then

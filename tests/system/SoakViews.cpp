@@ -155,6 +155,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"apply a callout style", &Soak::ApplyCalloutStyle, 2},
       {"embed a view's style", &Soak::EmbedViewStyle, 2},
       {"read a view's operators and options", &Soak::ReadViewSpec, 2},
+      {"bound a section by the part", &Soak::BoundSectionByPart, 2},
   };
 }
 
@@ -562,6 +563,53 @@ void Soak::DimensionGeneratedView() {
   definition.position = PointIn(view);
   VYRIDrwDimDimension_var dimension;
   TryBad([&] { return VYRIAnnFactory_var(view)->CreateDimensionFromDefinition(definition, dimension); });
+}
+
+// As the option that lets a section's cutting line reach across the whole part: a cutting line of one line is then
+// lengthened, never shortened, to the box of what its view shows, and given back as it was drawn once the option is
+// off. A cutting line of several lines keeps its points either way.
+void Soak::BoundSectionByPart() {
+  std::vector<VYRISection_var> sections;
+  for (const VYRISpecObject_var& viewOperator : ListOperators()) {
+    if (const VYRISection_var section = viewOperator) sections.push_back(section);
+  }
+  const std::optional<VYRISection_var> section = Pick(sections);
+  if (!section) return;
+  const VYRIView_var view(VYRISpecObject_var(*section)->GetFather());
+  const VYRIHlrView_var hlr = VYRGetHlrView(view);
+  if (!hlr) return Refused(E_FAIL);
+  const auto profile = [&section] {
+    std::vector<VYRMathPoint> points;
+    bool isUnfolded = false;
+    VYRMathVector direction;
+    (*section)->GetProfilePoints(points, isUnfolded, direction);
+    return points;
+  };
+  // A section that follows a sketch of the part takes its points from it at the update.
+  Refused((*section)->SetBoundingBoxDependent(false));
+  Refused(VYRISpecObject_var(view)->Update());
+  const std::vector<VYRMathPoint> drawn = profile();
+  const bool isBound = Below(3) != 0;
+  Refused((*section)->SetBoundingBoxDependent(isBound));
+  Refused(VYRISpecObject_var(view)->Update());
+  const std::vector<VYRMathPoint> cut = profile();
+  if (!isBound || drawn.size() != 2) {
+    return Expect(cut == drawn, "a cutting line that the part's box does not bound moved its points");
+  }
+  VYRMathBox box;
+  if (FAILED(hlr->GetBox3D(box)) || box.IsEmpty()) return Refused(E_FAIL);
+  // Along the line through the points as drawn, the ends reach beyond every corner of the box.
+  const VYRMathVector along = drawn[1] - drawn[0];
+  const double length = along.Norm();
+  if (length == 0) return Refused(E_FAIL);
+  const auto parameterOf = [&](const VYRMathPoint& point) { return (point - drawn[0]).Dot(along) / (length * length); };
+  constexpr double kTolerance = 1e-9;
+  bool isCovered = cut.size() == 2 && parameterOf(cut[0]) <= kTolerance && parameterOf(cut[1]) >= 1 - kTolerance;
+  for (const VYRMathPoint& corner : box.GetCorners()) {
+    const double at = parameterOf(corner);
+    isCovered = isCovered && at >= parameterOf(cut[0]) - kTolerance && at <= parameterOf(cut[1]) + kTolerance;
+  }
+  Expect(isCovered, "a cutting line bound by the part's box does not reach across it");
 }
 
 // The edits of callouts.

@@ -13,7 +13,7 @@
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "host/solid/interfaces/VYRITechResults.h"
 #include "host/solid/topology/VYRBody.h"
-#include "host/system/VYRError.h"
+#include "host/system/VYRDrwError.h"
 #include "orvane/axislines/model/LineContext.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/brep/VYRDftBRepToolBox.h"
@@ -147,12 +147,13 @@ HRESULT VYRDrwAxisLineServices::GetRealReference(VYRDrwAxisLineType type, const 
   // A torus has several silhouettes of different shapes, so the connector must remember which one was meant.
   VYRAnnAssociativity associativity;
   if (seen.isOnTorus) GetAnnAssociativity(element, view, associativity);
+  // The factory's refusal of a target leaves no connector; a change of the store that fails fails the edit.
   try {
     reference =
         result ? VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), result, view, associativity)
                : VYRDrwConnectorFactory::CreateDrwConnector(container, item->GetProduct(), seen.cell, item->GetBody(),
                                                             view, associativity);
-  } catch (const VYRError&) {
+  } catch (const VYRDrwError&) {
     return S_OK;
   }
   return reference ? S_OK : S_FALSE;

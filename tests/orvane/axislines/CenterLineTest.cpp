@@ -217,6 +217,16 @@ TEST_F(CenterLine, TurnedTowardsEachOtherTheyFollowOnceAndStop) {
   AddCallback(view, second, VYRNotification::EventNameOf<VYRModify>(), [&](const VYREvent&) { ++modifications; });
   VYRDfsVisuEventsToolbox::DispatchModify(first);
   EXPECT_EQ(modifications, 1);
+  // The next change is answered again, also once an undo and a redo have given them their turn back.
+  Transact([&] { second->SetDirectionReference(nullptr); });
+  Undo();
+  ASSERT_EQ(second->GetDirectionReference(), VYRISpecObject_var(first));
+  ASSERT_EQ(document->GetJournal().Redo(), S_OK);
+  EXPECT_FALSE(second->GetDirectionReference());
+  Undo();
+  modifications = 0;
+  VYRDfsVisuEventsToolbox::DispatchModify(first);
+  EXPECT_EQ(modifications, 1);
 }
 
 TEST_F(CenterLine, AReflectionSwapsTheOverrunsOfTheSecondAxis) {
