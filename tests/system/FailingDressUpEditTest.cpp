@@ -1,6 +1,7 @@
 // The edits of axis lines, attached annotations, components, arrows and constraints, each failing at every change
 // that it makes.
 
+#include <algorithm>
 #include <memory>
 
 #include "host/annotation/VYRDrwTextFactory.h"
@@ -25,6 +26,8 @@
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
+#include "orvane/factories/lines/GeneratedLines.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -56,6 +59,17 @@ VYRI2DDitto_var AddDitto(VYRTestDrawing& drawing) {
 }
 
 VYRIDrwAnnotationFactory_var Pen(VYRTestDrawing& drawing) { return drawing.view; }
+
+const VYRMathPlane kSideView(VYRMathO, VYRMathK, VYRMathI);
+
+// Whether the line rests on a connector of its own.
+bool IsReferenced(const VYRBaseUnknown_var& line) {
+  VYRListValVYRISpecObject_var references;
+  if (const VYRIDrwCenterLine_var center = line) center->ListReferences(references);
+  if (const VYRIDrwAxisLine_var axis = line) axis->GetReferences(references);
+  return std::ranges::any_of(references,
+                             [](const VYRISpecObject_var& reference) { return reference.Answers<VYRIDrwConnector>(); });
+}
 
 const Case kCases[] = {
     {"DrawingAnAxisLineBetweenTwoLines",
@@ -255,6 +269,55 @@ const Case kCases[] = {
        const auto line = std::make_shared<VYRIDrwCenterLine_var>();
        return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(groove, nullptr); },
                         [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
+     }},
+    {"MakingTheAxisLineOfAShaftForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] {
+                          *line = CreateDrwAxisLine(side->Face("Wall"), side->Body(), side->product, drawing.view,
+                                                    VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)));
+                        },
+                        [=] { return *line && IsReferenced(*line); }};
+     }},
+    {"MakingTheCenterLineOfABoreForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(), kTopView);
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{
+           [=, &drawing] {
+             *line = CreateDrwCenterLine(top->Face("Bore"), top->Body(), top->product, drawing.view, {0, 0}, 15);
+           },
+           [=] { return *line && IsReferenced(*line); }};
+     }},
+    {"MakingTheThreadOfABlindHoleForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto bottom = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kBottomView);
+       const VYRISpecObject_var list = bottom->Tool()->AddThreadFeature({{"Blind", 12, 1}});
+       bottom->Update();
+       const auto thread = std::make_shared<VYRIDrwThread_var>();
+       return std::pair{[=, &drawing] {
+                          *thread = VYRDrwThreadFactory::CreateDrwThread(bottom->Face("Blind"), bottom->Body(),
+                                                                         bottom->product, drawing.view, list,
+                                                                         VYRMathPoint2D(1, 2), 3, 4);
+                        },
+                        [=] { return *thread && IsReferenced(*thread); }};
+     }},
+    // A connector to the cell that cannot be made answers E_FAIL and takes the new line away; a caller that gives up on
+    // it gets the drawing back whole.
+    {"RequestingTheAxisLineOfAShaftOnItsCell",
+     [](VYRTestDrawing& drawing) {
+       const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] {
+                          *line = nullptr;
+                          if (FAILED(CreateDrwAxisLine(*line, drawing.view, side->product, side->Tool(),
+                                                       VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)),
+                                                       side->Body(), side->Face("Wall")))) {
+                            throw VYRError("No axis line on the cell");
+                          }
+                        },
+                        [=] { return *line && IsReferenced(*line); }};
      }},
     {"UpdatingAViewThatThreadsItsHoles",
      [](VYRTestDrawing& drawing) {

@@ -23,6 +23,8 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/math/VYRMathLine2D.h"
+#include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -72,6 +74,21 @@ int KindOf(const VYRBaseUnknown_var& element) {
   }
   return static_cast<int>(kinds.size());
 }
+
+// A selection of a drawn line without length: the line that it projects has no direction to project a point on, and
+// the curve's adapter says so.
+bool SelectsLineWithoutLength(const VYRBaseUnknown_var& reference) {
+  const VYRI2DAssocSelection_var selection = reference;
+  VYRBaseUnknown_var selected;
+  if (!selection || FAILED(selection->GetSelectedElement(selected)) || !selected.Answers<IDMLine2D>()) return false;
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  return SUCCEEDED(IDMCurve2D_var(selected)->GetEndPoints(start, end)) &&
+         VYRMathLine2D(start, end).GetScale() <= LengthTolerance();
+}
+
+// What the curve's adapter reports of a point that it cannot project.
+constexpr const char* kNotProjected = "[File: VYR2DCurveMarkupableAdapter.cpp";
 
 // What the angle criteria report of a missing origin or angle.
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
@@ -359,7 +376,12 @@ void Soak::AttachAtHotPoint() {
   attachment.keepOffset = Below(2) == 0;
   const HRESULT status = text->AttachPosition(reference, attachment);
   if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
-  Refused(status);
+  if (attachment.mode == VYRAssProjectingMode::kProject && SelectsLineWithoutLength(reference)) {
+    ExpectStatus(status, E_FAIL, "AttachPosition projected on a line without length", {kNotProjected});
+    Expect(!text->GetAssociativePosition(), "a refused projection on a line without length left its position");
+  } else {
+    Refused(status);
+  }
   ExpectReferenceNotes();
 }
 
