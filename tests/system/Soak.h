@@ -167,6 +167,17 @@ class Soak {
   void BoundSectionByPart();
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
+  void PositionView();
+  void ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view);
+  void SwitchViewStyles();
+  void CutAndPaste();
+  void CutCallout();
+  void PasteGeneratedView();
+  void RegisterOperator(const VYRIGenerSpec_var& spec, const VYRBaseUnknown_var& profile, const VYRIView_var& parent,
+                        bool quick, bool isBad);
+  void NameCalloutView(const VYRIDrwCallout_var& callout, bool isBad);
+  // Expects a bad argument to be refused with the answer that the call states, and to change nothing.
+  void ExpectRefused(const std::function<HRESULT()>& call, HRESULT stated, const char* what);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
@@ -373,6 +384,7 @@ class Soak {
   void NoteLog();
   void Note(const std::string& text);
   void ExpectSoundStore();
+  void ExpectSoundStore(const VYRDocument_var& document);
   void ExpectDisplayFollows();
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
@@ -423,6 +435,8 @@ class Soak {
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
   std::vector<VYRISketch_var> partSketches_;
+  // Another drawing, into which generated views are pasted.
+  std::optional<VYRTestDrawing> elsewhere_;
   // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
   std::optional<GeneratedView> flange_;
   std::optional<GeneratedView> flangeSide_;
