@@ -255,6 +255,29 @@ const Case kCases[] = {
                         },
                         [=] { return VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->HasFunnel(); }};
      }},
+    {"AttachingATextToTheArcOfAnAngle",
+     [](VYRTestDrawing& drawing) {
+       const auto angle = AddDimension(drawing.view, DimensionType::kAngle,
+                                       {drawing.Line({0, 0}, {30, 0}), drawing.Line({0, 0}, {0, 30})}, {15, 15});
+       const auto text = AddText(drawing.view, {22, 22});
+       return std::pair{[=] { text->AttachPosition(angle, {.mode = Mode::kValueLine}); },
+                        [=] {
+                          return text->GetAssociativePosition() != nullptr && IsAt(text, {22, 22});
+                        }};
+     }},
+    {"AttachingATextAtTheCentreOfASelectedEllipseThroughTheOrigin",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var ellipse =
+           VYRI2DWFFactory_var(drawing.view)->CreateCurve(VYRCurve2D::Ellipse({-6, 0}, {6, 0}, 0.5));
+       const auto selection = Select(ellipse);
+       const auto text = AddText(drawing.view, {-6, 0});
+       return std::pair{
+           [=] { text->AttachPosition(selection, {.mode = Mode::kHotPoint}); },
+           [=] {
+             const auto position = text->GetAssociativePosition();
+             return position && position->GetPositionalReference().Answers<VYRIDrwConnector>() && IsAt(text, {-6, 0});
+           }};
+     }},
 };
 
 class FailingAttachmentEdit : public FailingEdit, public testing::WithParamInterface<int> {};

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "host/drawing/editing/VYRDrwPaste.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
+#include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/features/VYRSketchExt.h"
@@ -381,6 +383,64 @@ const Case kCases[] = {
                      VYRISpecObject_var(callout)->Build();
                    },
                    [=] { return callout->GetCornerLength() == 3; }};
+     }},
+    {"RegisteringADetailThatTheFactoryMade",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     const VYRI2DWFFactory_var profile = scene->Profile();
+                     profile->CreateCircle({25, 30}, 12);
+                     VYRISpecObject_var detail;
+                     scene->drawing.factory->CreateDetailOperator(VYRISpecObject_var(profile), scene->top.view, detail);
+                     scene->spec->AddOperator(detail);
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->spec->GetDetailFeature() != nullptr && scene->CountItems() > 0; }};
+     }},
+    {"MovingScalingAndTurningASectionView",
+     [](const std::shared_ptr<Scene>& scene) {
+       // The section view, not the one that holds its callout: a section callout that a new scale rebuilds drops
+       // what its update raises.
+       scene->CutAlong(30);
+       const VYRIDftViewPositioning_var positioning(scene->shaped.view);
+       return Edit{[=] {
+                     positioning->SetPosition(120, 80);
+                     positioning->SetScale(2);
+                     positioning->SetAngle(0.5);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     double scale = 0;
+                     double angle = 0;
+                     return SUCCEEDED(positioning->GetScale(scale)) && scale == 2 &&
+                            SUCCEEDED(positioning->GetAngle(angle)) && angle == 0.5;
+                   }};
+     }},
+    {"TakingTheOptionsOfAViewFromItsStyle",
+     [](const std::shared_ptr<Scene>& scene) {
+       return Edit{[=] {
+                     VYRDftGVSToolbox::SetUseGVSSetting(true, scene->shaped.view);
+                     scene->spec->InitViewAttributes();
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     bool uses = false;
+                     return SUCCEEDED(VYRDftGVSToolbox::GetUseGVSSetting(uses, scene->shaped.view)) && uses &&
+                            scene->CountItems() > 0;
+                   }};
+     }},
+    {"CuttingASectionCalloutIntoAnotherView",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->CutAlong(30);
+       const VYRIDrwCallout_var callout = scene->Mark();
+       const VYRIView_var other = scene->drawing.AddView();
+       return Edit{[=] {
+                     VYRDrwCutAndPaste({VYRBaseUnknown_var(callout)}, other);
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     return other->GetCallouts().Size() == 1 && scene->top.view->GetCallouts().IsEmpty() &&
+                            VYRISection_var(scene->spec->GetSectionFeature())->GetCalloutView() == other;
+                   }};
      }},
 };
 

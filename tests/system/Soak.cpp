@@ -379,6 +379,10 @@ void Soak::Settle() {
     for (const VYRIView_var& view : Views()) {
       if (VYRGetHlrView(view)) VYRISpecObject_var(view)->Update();
     }
+    // A callout pasted into a plain view draws its operator as the last update of that view found it.
+    for (const VYRIView_var& view : ListAllViews()) {
+      if (!VYRGetHlrView(view) && !view->GetCallouts().IsEmpty()) VYRISpecObject_var(view)->Update();
+    }
     transaction.Commit();
   }
   application_.RunIdle();
@@ -561,8 +565,10 @@ void Soak::Refused(HRESULT status) {
   if (FAILED(status)) ++counts_[current_].refusals;
 }
 
-void Soak::ExpectSoundStore() {
-  for (const VYRHandle<VYRFeature>& feature : ListFeatures(drawing_.document)) {
+void Soak::ExpectSoundStore() { ExpectSoundStore(drawing_.document); }
+
+void Soak::ExpectSoundStore(const VYRDocument_var& document) {
+  for (const VYRHandle<VYRFeature>& feature : ListFeatures(document)) {
     for (const VYRAttrInfo& attribute : feature->ListAllAttributes()) {
       const bool isLink = attribute.HoldsLinks();
       if (!isLink && attribute.ValueKind() != TCKind::kReal) continue;

@@ -167,6 +167,17 @@ class Soak {
   void BoundSectionByPart();
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
+  void PositionView();
+  void ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view);
+  void SwitchViewStyles();
+  void CutAndPaste();
+  void CutCallout();
+  void PasteGeneratedView();
+  void RegisterOperator(const VYRIGenerSpec_var& spec, const VYRBaseUnknown_var& profile, const VYRIView_var& parent,
+                        bool quick, bool isBad);
+  void NameCalloutView(const VYRIDrwCallout_var& callout, bool isBad);
+  // Expects a bad argument to be refused with the answer that the call states, and to change nothing.
+  void ExpectRefused(const std::function<HRESULT()>& call, HRESULT stated, const char* what);
   // The generated views of the sheet, those that the edits made, and the callouts of all.
   std::vector<VYRIView_var> GeneratedViews() const;
   std::vector<VYRIView_var> ShapedViews() const;
@@ -198,6 +209,7 @@ class Soak {
   void MoveDitto();
   void Rename();
   void GiveDittoALeader();
+  void RemoveDittoLeaderByNumber();
   void ExplodeDitto();
   void DrawArrow();
   void RestyleArrow();
@@ -281,6 +293,13 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   void ReadReference();
+  void AttachAtRarerReference();
+  void AttachToCellBehindItem(bool toVertex);
+  void AttachToArcOfAngle();
+  void AskItemsWhatTheyStandFor();
+  void AttachToEllipseAt(bool throughOrigin);
+  void AttachToWhatCannotHoldIt();
+  std::vector<const GeneratedView*> PartViewsToAnnotate() const;
   VYRMathPoint2D PointNear(const VYRIView_var& view);
   VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
   void ExpectReferenceNotes();
@@ -365,6 +384,7 @@ class Soak {
   void NoteLog();
   void Note(const std::string& text);
   void ExpectSoundStore();
+  void ExpectSoundStore(const VYRDocument_var& document);
   void ExpectDisplayFollows();
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
@@ -415,6 +435,8 @@ class Soak {
   std::optional<GeneratedView> auxiliary_;
   std::optional<GeneratedView> front_;
   std::vector<VYRISketch_var> partSketches_;
+  // Another drawing, into which generated views are pasted.
+  std::optional<VYRTestDrawing> elsewhere_;
   // A flange from above and from the front, whose views make their own dress-up, and the thread of its hub.
   std::optional<GeneratedView> flange_;
   std::optional<GeneratedView> flangeSide_;
@@ -433,6 +455,9 @@ class Soak {
   // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
   std::size_t frameInTurn_ = 0;
+  // The rarer reference that a text rests on next, and the argument that it should not be given next.
+  int rarerInTurn_ = 0;
+  int badInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
@@ -455,4 +480,6 @@ class Soak {
   int followedInTurn_ = 0;
   // The container of the components that lie on no sheet.
   VYRIContainer_var mirror_;
+  // The number of a ditto's leader that is asked to go next.
+  int leaderNumberInTurn_ = 0;
 };

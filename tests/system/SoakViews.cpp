@@ -2,19 +2,30 @@
 // arguments that a careless caller passes: null, NaN, infinite, out of range, or an element of the wrong kind. A
 // refusal must leave the document as it was; an acceptance must leave it sound, which the walk after each step sees.
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
+#include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftPublic.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
+#include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
+#include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/links/VYRIExternalLink.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
@@ -22,11 +33,15 @@
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/solid/geometry/VYRGeometry.h"
 #include "host/system/VYRError.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
+#include "host/system/VYRScope.h"
+#include "orvane/pictures/VYRDrwPictureServicesPrivate.h"
+#include "orvane/views/operators/OperatorLinks.h"
 #include "orvane/views/profiles/VYRDftGenModelToolbox.h"
 #include "orvane/views/styles/VYRDftGVSPrivateServices.h"
 #include "tests/support/Snapshot.h"
@@ -127,6 +142,7 @@ void Soak::AddViewScene() {
     VYRI2DWFFactory_var(sketch)->CreateChain(partSketch.chain, partSketch.isClosed);
     partSketches_.push_back(sketch);
   }
+  elsewhere_.emplace();
 }
 
 void Soak::AddFeaturesAside(int features) {
@@ -156,6 +172,10 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"embed a view's style", &Soak::EmbedViewStyle, 2},
       {"read a view's operators and options", &Soak::ReadViewSpec, 2},
       {"bound a section by the part", &Soak::BoundSectionByPart, 2},
+      {"move, scale or turn a view", &Soak::PositionView, 2},
+      {"switch a view's styles", &Soak::SwitchViewStyles, 2},
+      {"cut and paste", &Soak::CutAndPaste, 2},
+      {"paste a generated view", &Soak::PasteGeneratedView, 1},
   };
 }
 
@@ -278,7 +298,9 @@ void Soak::ShapeView() {
         const std::vector<VYRMathPoint2D> steps{from, {middle, from.y}, {middle, to.y}, to};
         profile->CreateChain(steps, /*closed=*/false);
       } else {
-        profile->CreateLine(from, to);
+        // Now and then fixed where it lies, as a user fixes a cutting line: a move of the view's axis frees it.
+        const VYRISpecObject_var line = profile->CreateLine(from, to);
+        if (Below(3) == 0) VYRI2DConstraintFactory_var(profile)->CreateConstraint({{{line}}}, ConstraintType::kFixed);
       }
       {
         const VYRISketch_var cut = Below(3) == 0 ? nullptr : VYRISketch_var(profile);
@@ -313,6 +335,10 @@ void Soak::ShapeView() {
         profile->CreateChain(corners, /*closed=*/!isBad);
       }
       const bool quick = Below(2) == 0;
+      if (Below(3) == 0) {
+        RegisterOperator(spec, VYRBaseUnknown_var(profile), parent, quick, isBad);
+        break;
+      }
       TryBad([&] {
         return spec->AddClipping(isBad && Below(2) == 0 ? VYRBaseUnknown_var(made.view) : VYRBaseUnknown_var(profile),
                                  parent, quick);
@@ -483,7 +509,20 @@ void Soak::RemoveOperator() {
   if (!chosen) return;
   const auto& [view, viewOperator] = *chosen;
   const VYRIDetail_var detail = viewOperator;
-  if (detail && Below(2) == 0) {
+  const bool isCut = viewOperator.Answers<VYRISection>() || viewOperator.Answers<VYRIProjection>();
+  if (const VYRIDescendants_var descendants = viewOperator; descendants && isCut && Below(3) == 0) {
+    // A section or a projection removes a child of its own, such as the profile that it took under itself; null, or
+    // what another view holds, it leaves alone.
+    if (IsBad()) {
+      const std::optional<VYRISpecObject_var> other = Below(2) == 0 ? std::nullopt : Pick(ListOperators());
+      const VYRISpecObject_var foreign = other && *other != viewOperator ? *other : nullptr;
+      IgnoreIfBad(true, [&] { descendants->RemoveChild(foreign); });
+    } else if (const VYRISpecObject_var profile = GetProfileOf(viewOperator)) {
+      const bool isOwn = profile->GetFather() == viewOperator;
+      IgnoreIfBad(!isOwn, [&] { descendants->RemoveChild(profile); });
+      Expect(!isOwn || profile->IsNull(), "an operator kept the child that it was to remove");
+    }
+  } else if (detail && Below(2) == 0) {
     TryBad([&] { return detail->IsClipping() == S_OK ? detail->RemoveClipping() : detail->SetClipping(); });
   } else {
     Refused(VYRDeleteFeature(viewOperator));
@@ -701,7 +740,7 @@ void Soak::ChangeCalloutLook() {
   const bool isBad = IsBad();
   const VYRIDrwProfileCallout_var profile = *callout;
   const VYRIDrwLineCallout_var line = *callout;
-  switch (Below(6)) {
+  switch (Below(8)) {
     case 0: {
       const int layout = 1 + Below(4);
       const int sizing = Below(2) == 0 ? CalloutMode::kSizedOnPaper : 0;
@@ -721,6 +760,18 @@ void Soak::ChangeCalloutLook() {
     case 4:
       if (line) IgnoreIfBad(isBad, [&] { line->SetArrowPosition(isBad ? 101 + Below(100) : Below(101)); });
       break;
+    case 6: NameCalloutView(*callout, isBad); break;
+    case 7: {
+      // A label of the other kind: a simple text in place of the callout's own, which a detail callout aims its
+      // arrows at and a line callout carries along with its arrow.
+      const bool isFirst = Below(2) == 0 || callout->Answers<VYRIDrwDetailCallout>();
+      const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
+      label->GetStringHolder(1)->SetString(Below(2) == 0 ? "A" : "SetAsDefault");
+      label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather())));
+      Refused(VYRDeleteFeature(isFirst ? (*callout)->GetText1() : (*callout)->GetText2()));
+      isFirst ? (*callout)->SetText1(label) : (*callout)->SetText2(label);
+      break;
+    }
     default:
       // A detail's label placed anew at the next build, or given a leader to a point of the profile, to one that
       // the callout chooses, or to one that is not finite, which it ignores. A point far off but finite still
@@ -906,6 +957,12 @@ void Soak::AskToolboxAbout(const VYRIView_var& view) {
 
 void Soak::ReadOperator(const VYRISpecObject_var& viewOperator) {
   VYRMathVector direction;
+  // A section or a projection keeps its profile out of the walks over the children of its view.
+  const bool isCut = viewOperator.Answers<VYRISection>() || viewOperator.Answers<VYRIProjection>();
+  if (const VYRIDescendants_var descendants = viewOperator; descendants && isCut) {
+    Expect(descendants->GetChildren(kIid<VYRISpecObject>).IsEmpty(), "an operator lists descendants");
+  }
+  if (const VYRIDrwSubscriber_var subscriber = viewOperator) subscriber->IsSubscribed();
   if (const VYRISection_var section = viewOperator) {
     std::vector<VYRMathPoint> points;
     bool unfold = false;
@@ -951,4 +1008,299 @@ void Soak::ReadOperator(const VYRISpecObject_var& viewOperator) {
     ExpectStatus(link->GetLinkState(state), S_OK, "GetLinkState of a section");
     Expect(name == "ViewLink" && state == 0, "a section names its link otherwise, or tells another state");
   }
+}
+
+void Soak::ExpectRefused(const std::function<HRESULT()>& call, HRESULT stated, const char* what) {
+  HRESULT status = S_OK;
+  ExpectNoChange(
+      [&] {
+        status = call();
+        return true;
+      },
+      "after a refusal");
+  ExpectStatus(status, stated, what);
+}
+
+// A detail that the drafting factory made, registered on the view as a command registers an operator that it made
+// itself, without the subscription that the view's own creators give. What is no feature is refused.
+void Soak::RegisterOperator(const VYRIGenerSpec_var& spec, const VYRBaseUnknown_var& profile,
+                            const VYRIView_var& parent, bool quick, bool isBad) {
+  if (isBad) {
+    const VYRBaseUnknown_var notAFeature = Below(2) == 0 ? nullptr : VYRBaseUnknown_var(VYRMake<VYRPoint>(VYRMathO));
+    return ExpectRefused([&] { return spec->AddOperator(notAFeature); }, E_INVALIDARG,
+                         "AddOperator of what is no feature");
+  }
+  VYRISpecObject_var detail;
+  const VYRISpecObject_var outline = profile;
+  const HRESULT made = quick ? drawing_.factory->CreateQuickDetailOperator(outline, parent, detail)
+                             : drawing_.factory->CreateDetailOperator(outline, parent, detail);
+  if (FAILED(made) || !detail) return Refused(E_FAIL);
+  ExpectStatus(spec->AddOperator(detail), S_OK, "AddOperator of a detail");
+  Expect(spec->GetDetailFeature() == detail, "a registered detail is not the view's");
+}
+
+// The view name that a callout refers to: that of its operator's view or of another, or a feature that is no view
+// name, which the callout keeps and does not hand out as one. Given none, it keeps what it had.
+void Soak::NameCalloutView(const VYRIDrwCallout_var& callout, bool isBad) {
+  const VYRISpecObject_var before = callout->GetViewNameDef();
+  const VYRISpecObject_var viewOperator = callout->GetFeatureDef();
+  if (isBad && (Below(2) == 0 || !viewOperator)) {
+    IgnoreIfBad(true, [&] { callout->SetViewNameDef(nullptr); });
+    return Expect(callout->GetViewNameDef() == before, "a callout given no view name lost its own");
+  }
+  VYRIView_var named = viewOperator ? VYRIView_var(viewOperator->GetFather()) : nullptr;
+  if (!named || Below(3) == 0) named = *Pick(GeneratedViews());
+  const VYRISpecObject_var name = isBad ? viewOperator : VYRISpecObject_var(named->GetViewName());
+  if (!name) return;
+  callout->SetViewNameDef(name);
+  Expect(callout->GetViewNameDef() == (isBad ? nullptr : name), "a callout hands out another view name");
+}
+
+// A picture placed beyond the reach of the sheet is drawn empty, so it has no image to scale or turn with its view,
+// and says so.
+void Soak::ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view) {
+  const VYRISpecAttrAccess_var content(view);
+  VYRListValVYRBaseUnknown_var pictures = content->GetObjects("PictureList");
+  pictures.AppendAll(content->GetObjects(VYRKeySetDraftCatalog::GetKeyViewOLESiteList()));
+  const bool isAnyOutOfReach = std::ranges::any_of(pictures, [](const VYRIDrwImageBase_var& picture) {
+    return picture && !VYRDrwPictureServicesPrivate::IsPicturePositionValid(picture);
+  });
+  if (isAnyOutOfReach) ExpectReported("[File: VYRDrwPictureVisuBase.cpp");
+}
+
+// Moves, scales or turns a generated view on its sheet through its make-up, mostly one that holds callouts, whose
+// section callouts are built again at a new scale. A position or an angle that is not finite, and a scale that is not
+// positive, are refused.
+void Soak::PositionView() {
+  std::vector<VYRIView_var> holding;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    if (!view->GetCallouts().IsEmpty()) holding.push_back(view);
+  }
+  const VYRIView_var view = *Pick(holding.empty() || Below(4) == 0 ? GeneratedViews() : holding);
+  const VYRIDftViewPositioning_var positioning(view);
+  double x = 0;
+  double y = 0;
+  if (!positioning || FAILED(positioning->GetPosition(x, y))) return Refused(E_FAIL);
+  const bool isBad = IsBad();
+  const std::array notFinite{kNaN, kInfinity, -kInfinity};
+  const double odd = notFinite[Below(static_cast<int>(notFinite.size()))];
+  switch (Below(3)) {
+    case 0: {
+      const double toX = isBad ? odd : x + Between(-20, 20);
+      const double toY = y + Between(-20, 20);
+      if (isBad) {
+        return ExpectRefused([&] { return positioning->SetPosition(toX, toY); }, E_INVALIDARG,
+                             "SetPosition of a view to a point that is not finite");
+      }
+      Refused(positioning->SetPosition(toX, toY));
+      Refused(positioning->GetPosition(x, y));
+      Expect(x == toX && y == toY, "a view is not where it was put");
+      break;
+    }
+    case 1: {
+      const std::array notPositive{0.0, -1.0, -0.5, kNaN, kInfinity, -kInfinity};
+      const double scale = isBad ? notPositive[Below(static_cast<int>(notPositive.size()))] : Between(0.2, 4);
+      if (isBad) {
+        return ExpectRefused([&] { return positioning->SetScale(scale); }, E_INVALIDARG,
+                             "SetScale of a view with a scale that is not positive");
+      }
+      Refused(positioning->SetScale(scale));
+      ExpectPicturesOutOfReachToSayItIfAny(view);
+      double now = 0;
+      Refused(positioning->GetScale(now));
+      Expect(now == scale, "a view does not keep its scale");
+      break;
+    }
+    default: {
+      double angle = 0;
+      Refused(positioning->GetAngle(angle));
+      const double to = isBad ? odd : angle + Between(-3, 3);
+      if (isBad) {
+        return ExpectRefused([&] { return positioning->SetAngle(to); }, E_INVALIDARG,
+                             "SetAngle of a view with an angle that is not finite");
+      }
+      Refused(positioning->SetAngle(to));
+      ExpectPicturesOutOfReachToSayItIfAny(view);
+      Refused(positioning->GetAngle(angle));
+      Expect(angle == to, "a view does not keep its angle");
+    }
+  }
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+// A view takes its options from its generative style, or gives that up; or the session does, for one update, as a
+// user who tries the setting and goes back. What a view says for itself is kept with it; what the session says is
+// kept nowhere, so it goes back before the step ends, and what was drawn under it is dropped.
+void Soak::SwitchViewStyles() {
+  const VYRIView_var view = *Pick(GeneratedViews());
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  // The view is generated again under the setting, as a forced update does, though its part has not changed.
+  VYRISpecObject_var(VYRGetHlrView(view))->SetUpToDate(false);
+  const auto readOptions = [&] {
+    FilletRep fillets = FilletRep::kBoundaries;
+    bool generate = false;
+    Refused(spec->GetFilletRep(fillets));
+    Refused(spec->GetDressUpGeneration(kDressUpKinds[Below(3)], generate));
+    spec->GetHiddenLinesMode();
+    spec->GetUse3DSpec();
+  };
+  if (Below(3) == 0) {
+    bool uses = false;
+    Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses));
+    const VYRScopeExit back([this, uses] {
+      VYRDftGVSToolbox::SetUseGVSSetting(uses);
+      DropRepresentations();
+    });
+    Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses));
+    readOptions();
+    return Refused(VYRISpecObject_var(view)->Update());
+  }
+  bool uses = false;
+  Refused(VYRDftGVSToolbox::GetUseGVSSetting(uses, view));
+  Refused(VYRDftGVSToolbox::SetUseGVSSetting(!uses, view));
+  bool now = uses;
+  Refused(VYRDftGVSToolbox::GetUseGVSSetting(now, view));
+  Expect(now != uses, "a view does not keep whether it takes its options from its style");
+  readOptions();
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+// Cuts elements into a view or onto a sheet, a plain view that the soak added onto a sheet, or a callout of an
+// operator into another view. The original of a copy that the target took goes; one that the target refused stays.
+void Soak::CutAndPaste() {
+  const int choice = Below(3);
+  if (choice == 0) return CutCallout();
+  if (choice == 1) {
+    std::vector<VYRIView_var> added;
+    for (const VYRIView_var& view : ListAllViews()) {
+      const VYRISheet_var sheet = view->GetSheet();
+      const bool isOfTheScene = sheet == drawing_.sheet || view == sheet->GetMainView() ||
+                                view == sheet->GetBackgroundView() || VYRGetHlrView(view);
+      if (!isOfTheScene && view->GetViewType() == ViewType::kPlain) added.push_back(view);
+    }
+    const std::optional<VYRIView_var> view = Pick(added);
+    if (!view) return;
+    // A view goes onto a sheet only; into a view it is refused, and stays.
+    if (Below(4) == 0) {
+      const VYRListValVYRBaseUnknown_var pasted = VYRDrwCutAndPaste({*view}, *Pick(Views()));
+      ExpectStatus(pasted.IsEmpty() ? E_FAIL : S_OK, E_FAIL, "a cut of a view into a view");
+      return Expect(!(*view)->IsNull(), "a view cut into a view, which takes none, is gone");
+    }
+    const VYRListValVYRBaseUnknown_var pasted = VYRDrwCutAndPaste({*view}, *Pick(ListSheets()));
+    if (pasted.IsEmpty()) return Refused(E_FAIL);
+    return Expect((*view)->IsNull(), "a view cut onto a sheet stays where it was");
+  }
+  const std::vector<VYRBaseUnknown_var> elements = ListElements();
+  VYRListValVYRBaseUnknown_var selection;
+  for (int count = 1 + Below(3); count > 0; --count) {
+    const std::optional<VYRBaseUnknown_var> element = Pick(elements);
+    if (element && !selection.Contains(*element)) selection.Append(*element);
+  }
+  if (selection.IsEmpty()) return;
+  // Nowhere to go, nothing goes.
+  if (IsBad()) {
+    VYRListValVYRBaseUnknown_var pasted;
+    ExpectNoChange(
+        [&] {
+          pasted = VYRDrwCutAndPaste(selection, nullptr);
+          return true;
+        },
+        "after a cut with no target");
+    return ExpectStatus(pasted.IsEmpty() ? E_FAIL : S_OK, E_FAIL, "a cut with no target");
+  }
+  const VYRBaseUnknown_var target =
+      Below(2) == 0 ? VYRBaseUnknown_var(*Pick(ListSheets())) : VYRBaseUnknown_var(*Pick(Views()));
+  std::string cut;
+  for (const VYRBaseUnknown_var& element : selection)
+    cut += std::string(" ") + VYRISpecObject_var(element)->GetName().ConvertToChar();
+  const VYRListValVYRBaseUnknown_var pasted = VYRDrwCutAndPaste(selection, target);
+  if (pasted.IsEmpty()) Refused(E_FAIL);
+  int kept = 0;
+  for (const VYRBaseUnknown_var& element : selection) kept += element->IsNull() ? 0 : 1;
+  Expect(kept + pasted.Size() >= selection.Size(), "a cut of" + cut + " into " +
+                                                       VYRISpecObject_var(target)->GetName().ConvertToChar() +
+                                                       " lost what it did not paste");
+}
+
+// A callout of a section, a projection or a detail, cut into another view: with no other callout of its operator
+// elsewhere it marks the operator there, which then shows its profile in that view; otherwise the copy goes.
+void Soak::CutCallout() {
+  std::vector<VYRIDrwCallout_var> callouts;
+  for (const VYRIDrwCallout_var& callout : ListCallouts()) {
+    const VYRISpecObject_var viewOperator = callout->GetFeatureDef();
+    if (viewOperator.Answers<VYRISection>() || viewOperator.Answers<VYRIProjection>() ||
+        viewOperator.Answers<VYRIDetail>()) {
+      callouts.push_back(callout);
+    }
+  }
+  const std::optional<VYRIDrwCallout_var> callout = Pick(callouts);
+  if (!callout) return;
+  const VYRISpecObject_var viewOperator = (*callout)->GetFeatureDef();
+  const VYRIView_var target = *Pick(Views());
+  const VYRListValVYRBaseUnknown_var pasted = VYRDrwCutAndPaste({VYRBaseUnknown_var(*callout)}, target);
+  Expect((*callout)->IsNull(), "a cut callout stays where it was");
+  bool isMarkedElsewhere = false;
+  for (const VYRIView_var& view : ListAllViews()) {
+    if (view == target) continue;
+    for (const VYRIDrwCallout_var other : view->GetCallouts()) {
+      isMarkedElsewhere = isMarkedElsewhere || (other && other->GetFeatureDef() == viewOperator);
+    }
+  }
+  Expect(pasted.Size() == (isMarkedElsewhere ? 0 : 1),
+         isMarkedElsewhere ? "a callout cut into a view stays beside another of its operator"
+                           : "a callout cut into a view went, though it was its operator's only one");
+  VYRIView_var marked;
+  if (const VYRISection_var section = viewOperator) marked = section->GetCalloutView();
+  if (const VYRIProjection_var projection = viewOperator) marked = projection->GetCalloutView();
+  if (const VYRIDetail_var detail = viewOperator) marked = detail->GetCalloutView();
+  if (!pasted.IsEmpty()) Expect(marked == target, "the operator of a callout cut into a view is marked elsewhere");
+  Refused(VYRISpecObject_var(viewOperator->GetFather())->Update());
+  Refused(VYRISpecObject_var(target)->Update());
+}
+
+// A generated view copied, or one that the soak shaped cut, onto the first sheet or into another drawing. Its
+// operators keep the view that holds their callouts within the drawing, and lose it in another; what goes there is
+// sound on its own, and goes again, so that the other drawing stays small.
+void Soak::PasteGeneratedView() {
+  const bool isCut = Below(2) == 0;
+  const bool isAbroad = Below(2) == 0;
+  const std::vector<VYRIView_var> shaped = ShapedViews();
+  if (!isAbroad && !isCut && static_cast<int>(shaped.size()) >= kMostShapedViews) {
+    return Refused(VYRDeleteFeature(shaped.front()));
+  }
+  const std::optional<VYRIView_var> view = Pick(isCut ? shaped : GeneratedViews());
+  if (!view) return;
+  const VYRBaseUnknown_var target =
+      isAbroad ? VYRBaseUnknown_var(elsewhere_->sheet) : VYRBaseUnknown_var(drawing_.sheet);
+  std::vector<VYRIView_var> marked;
+  for (const VYRISpecObject_var& viewOperator : (*view)->GetGenerativeSpec()->GetOperatorList()) {
+    if (const VYRISection_var section = viewOperator) marked.push_back(section->GetCalloutView());
+    if (const VYRIProjection_var projection = viewOperator) marked.push_back(projection->GetCalloutView());
+    if (const VYRIDetail_var detail = viewOperator) marked.push_back(detail->GetCalloutView());
+  }
+  const VYRListValVYRBaseUnknown_var pasted =
+      isCut ? VYRDrwCutAndPaste({*view}, target) : VYRDrwCopyAndPaste({*view}, target);
+  if (pasted.IsEmpty()) return Refused(E_FAIL);
+  if (isCut) Expect((*view)->IsNull(), "a view cut onto a sheet stays where it was");
+  const VYRIGenerSpec_var copy = pasted[1];
+  std::vector<VYRIView_var> copyMarked;
+  for (const VYRISpecObject_var& viewOperator : copy->GetOperatorList()) {
+    if (const VYRISection_var section = viewOperator) copyMarked.push_back(section->GetCalloutView());
+    if (const VYRIProjection_var projection = viewOperator) copyMarked.push_back(projection->GetCalloutView());
+    if (const VYRIDetail_var detail = viewOperator) copyMarked.push_back(detail->GetCalloutView());
+  }
+  if (isAbroad) {
+    Expect(std::ranges::all_of(copyMarked, [](const VYRIView_var& in) { return !in; }),
+           "an operator pasted into another drawing keeps the view of its callout");
+  } else if (!isCut && copyMarked.size() == marked.size()) {
+    // The original may find its callout where it no longer names the view; the copy names it, or none.
+    for (std::size_t index = 0; index < marked.size(); ++index) {
+      Expect(!copyMarked[index] || copyMarked[index] == marked[index],
+             "an operator pasted beside its view marks another view");
+    }
+  }
+  Refused(VYRISpecObject_var(copy)->Update());
+  if (!isAbroad) return;
+  ExpectSoundStore(elsewhere_->document);
+  Refused(VYRDeleteFeature(copy));
 }

@@ -4,6 +4,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/VYRIView.h"
+#include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/paste/VYRPaste.h"
@@ -93,7 +94,17 @@ VYRListValVYRBaseUnknown_var VYRDrwCutAndPaste(const VYRListValVYRBaseUnknown_va
   VYRPaste paste(selection, target, format);
   if (FAILED(paste.Copy())) return {};
   paste.Place();
-  // Before the copies settle, or a callout would take its own original for a duplicate.
-  paste.DeleteOriginals();
-  return Settle(paste, target);
+  // A callout goes before the copies settle, or its copy would take it for a duplicate. Anything else goes once its
+  // copy has settled, since a copy that cannot live in the target deletes itself, and its original must then stay.
+  const auto deleteOriginals = [&paste](bool ofCallouts) {
+    for (const VYRBaseUnknown_var& copy : paste.ListSelectedCopies()) {
+      if (copy.Answers<VYRIDrwCallout>() == ofCallouts) {
+        VYRDeleteFeature(paste.GetAssociations().WasAssociatedTo(copy));
+      }
+    }
+  };
+  deleteOriginals(/*ofCallouts=*/true);
+  Settle(paste, target);
+  deleteOriginals(/*ofCallouts=*/false);
+  return paste.ListSelectedCopies();
 }

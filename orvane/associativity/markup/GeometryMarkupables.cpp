@@ -165,6 +165,9 @@ class VYRE2DProjectedEllipseMarkupable final : public VYR2DCurveMarkupableAdapte
     if (ellipse.IsFlat() || ray.Norm() < GetDrwTolerance(DrwToleranceType::kCloseness)) {
       localPoint = VYRMathO2D;
       offset = 0;
+      // On an ellipse through the origin, the origin without offset is that point of the curve: the centre is kept as
+      // that point reached inwards instead.
+      if (!ellipse.IsFlat() && ellipse.PassesThrough(VYRMathO2D)) offset = -ellipse.center.DistanceTo(VYRMathO2D);
       return S_OK;
     }
     const double radius = ellipse.RadiusTowards(ray);

@@ -69,7 +69,8 @@ const VYRRegistration<VYRDrwOperatorDescendantExt, VYRIDescendants> descendantsR
     VYRClassKind::kCodeExtension, {DfSection, DfProjection}};
 const VYRRegistration<VYRDrwOperatorLinkValuateExt, VYRIExternalLinkValuate> valuationRegistration{
     VYRClassKind::kDataExtension, {DfSection, DfProjection}};
+// A quick detail is a detail too, though its type is one of its own.
 const VYRRegistration<VYRDrwViewOperatorForCCP, VYRICutAndPastable> pasteRegistration{
-    VYRClassKind::kCodeExtension, {DfSection, DfDetail, DfProjection, DfDrwBreakOut}};
+    VYRClassKind::kCodeExtension, {DfSection, DfDetail, DfQuickDetail, DfProjection, DfDrwBreakOut}};
 
 }  // namespace

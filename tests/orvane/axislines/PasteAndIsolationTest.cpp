@@ -81,6 +81,21 @@ TEST_F(PastedLine, FindsNoPlaceInAViewWithoutDressUp) {
   EXPECT_EQ(CountLines(), 1);
 }
 
+// What a cut could not place is not lost: the line stays, while a circle cut with it moves.
+TEST_F(PastedLine, CutWhereItFindsNoPlaceStaysWhereItWas) {
+  const Element line = Center(Circle({5, 5}, 10));
+  const auto other = Circle({40, 5}, 10);
+  const VYRIView_var bare = AddView();
+  bare->SetDressUp(nullptr);
+  EXPECT_TRUE(VYRDrwCutAndPaste({line}, bare).IsEmpty());
+  EXPECT_FALSE(line->IsNull());
+
+  EXPECT_EQ(VYRDrwCutAndPaste({other, line}, bare).Size(), 1);
+  EXPECT_TRUE(other->IsNull());
+  EXPECT_FALSE(line->IsNull());
+  EXPECT_EQ(CountLines(), 1);
+}
+
 // A copy takes along the connectors, and only those: the drawn circle stays behind.
 TEST_F(PastedLine, PointsOnlyAtItsConnectors) {
   const auto line = Center(Circle({0, 0}, 5), Piece(Center(Circle({40, 0}, 5)), u"SecondAxis"));

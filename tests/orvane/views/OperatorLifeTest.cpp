@@ -91,9 +91,10 @@ TEST_F(Operators, KeepTheirCalloutViewOnlyWithinTheirDrawing) {
 
   const VYRTestDrawing other;
   const VYRIGenerSpec_var abroad = VYRDrwCopyAndPaste({view}, other.sheet)[1];
-  EXPECT_EQ(GetCalloutViewOf(abroad->GetSectionFeature()), nullptr);
-  EXPECT_EQ(GetCalloutViewOf(abroad->GetProjectionFeature()), nullptr);
-  EXPECT_EQ(GetCalloutViewOf(abroad->GetDetailFeature()), nullptr);
+  // The quick detail too, though it is a kind of its own.
+  for (const VYRISpecObject_var& viewOperator : abroad->GetOperatorList()) {
+    EXPECT_EQ(GetCalloutViewOf(viewOperator), nullptr) << viewOperator->GetName();
+  }
   VYRMathPlane plane;
   EXPECT_EQ(VYRIDftGenBreakOut_var(abroad->GetBreakOutFeature())->GetPlanes(plane, plane), S_OK);
 }
