@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "host/annotation/interfaces/VYRI2DAssocSelection.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
@@ -13,8 +15,12 @@
 #include "host/features/VYRISpecAttrAccess.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
+#include "host/projection/connectors/VYRPathObject.h"
+#include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
+#include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -55,7 +61,47 @@ VYRMathPoint2D PointOfPart(const GeneratedView& view) {
   return point;
 }
 
+VYRI2DAssocSelection_var Select(const VYRBaseUnknown_var& element) {
+  VYRI2DAssocSelection_var selection;
+  if (FAILED(VYR2DAssocSelectionFactory::Create2DAssocSelection(element, nullptr, selection))) {
+    throw VYRError("No selection of the element");
+  }
+  return selection;
+}
+
 const Case kCases[] = {
+    {"AttachingATextToASelectedLine",
+     [](VYRTestDrawing& drawing) {
+       const auto selection = Select(drawing.Line({0, 0}, {40, 0}));
+       const auto text = AddText(drawing.view, {10, 5});
+       return std::pair{[=] { text->AttachPosition(selection); },
+                        [=] { return text->GetAssociativePosition() != nullptr; }};
+     }},
+    {"AttachingATextWhereALineCrossesAPickedLine",
+     [](VYRTestDrawing& drawing) {
+       const auto first = drawing.Line({0, 0}, {40, 0});
+       const VYRBaseUnknown_var path =
+           VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{drawing.Line({20, -20}, {20, 20})});
+       const auto text = AddText(drawing.view, {21, 1});
+       return std::pair{[=] { text->AttachPosition(first, {.secondary = path}); },
+                        [=] {
+                          const auto position = text->GetAssociativePosition();
+                          VYRISpecObject_var positional;
+                          VYRISpecObject_var secondary;
+                          return path && position &&
+                                 position->GetPositionReferences(positional, secondary) == S_FALSE &&
+                                 secondary.Answers<VYRIDrwConnector>();
+                        }};
+     }},
+    {"AttachingATextToASelectedEdgeOfThePart",
+     [](VYRTestDrawing& drawing) {
+       const auto front =
+           std::make_shared<GeneratedView>(drawing.view, VYRBodyBuilder::Block({0, 0, 0}, {80, 60, 20}), kFrontView);
+       const auto selection = Select(VYRBRepDecodeCellInBody(front->Edge("Front|Bottom"), front->Body()));
+       const auto text = AddText(drawing.view, {20, -6});
+       return std::pair{[=] { text->AttachPosition(selection); },
+                        [=] { return front && text->GetAssociativePosition() != nullptr; }};
+     }},
     {"AttachingATextToTheExtensionLineOfALength",
      [](VYRTestDrawing& drawing) {
        const auto dimension = AddLength(drawing);
@@ -208,6 +254,29 @@ const Case kCases[] = {
                           VYRISpecObject_var(dimension)->Build();
                         },
                         [=] { return VYRIDrwDimExtensionLineLinear_var(dimension->GetExtensionLines())->HasFunnel(); }};
+     }},
+    {"AttachingATextToTheArcOfAnAngle",
+     [](VYRTestDrawing& drawing) {
+       const auto angle = AddDimension(drawing.view, DimensionType::kAngle,
+                                       {drawing.Line({0, 0}, {30, 0}), drawing.Line({0, 0}, {0, 30})}, {15, 15});
+       const auto text = AddText(drawing.view, {22, 22});
+       return std::pair{[=] { text->AttachPosition(angle, {.mode = Mode::kValueLine}); },
+                        [=] {
+                          return text->GetAssociativePosition() != nullptr && IsAt(text, {22, 22});
+                        }};
+     }},
+    {"AttachingATextAtTheCentreOfASelectedEllipseThroughTheOrigin",
+     [](VYRTestDrawing& drawing) {
+       const VYRBaseUnknown_var ellipse =
+           VYRI2DWFFactory_var(drawing.view)->CreateCurve(VYRCurve2D::Ellipse({-6, 0}, {6, 0}, 0.5));
+       const auto selection = Select(ellipse);
+       const auto text = AddText(drawing.view, {-6, 0});
+       return std::pair{
+           [=] { text->AttachPosition(selection, {.mode = Mode::kHotPoint}); },
+           [=] {
+             const auto position = text->GetAssociativePosition();
+             return position && position->GetPositionalReference().Answers<VYRIDrwConnector>() && IsAt(text, {-6, 0});
+           }};
      }},
 };
 

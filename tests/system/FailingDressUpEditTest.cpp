@@ -1,6 +1,7 @@
 // The edits of axis lines, attached annotations, components, arrows and constraints, each failing at every change
 // that it makes.
 
+#include <algorithm>
 #include <memory>
 
 #include "host/annotation/VYRDrwTextFactory.h"
@@ -25,6 +26,8 @@
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
+#include "orvane/factories/lines/GeneratedLines.h"
+#include "orvane/factories/lines/LineFactories.h"
 #include "tests/support/Annotations.h"
 #include "tests/support/GeneratedView.h"
 #include "tests/support/Solids.h"
@@ -56,6 +59,17 @@ VYRI2DDitto_var AddDitto(VYRTestDrawing& drawing) {
 }
 
 VYRIDrwAnnotationFactory_var Pen(VYRTestDrawing& drawing) { return drawing.view; }
+
+const VYRMathPlane kSideView(VYRMathO, VYRMathK, VYRMathI);
+
+// Whether the line rests on a connector of its own.
+bool IsReferenced(const VYRBaseUnknown_var& line) {
+  VYRListValVYRISpecObject_var references;
+  if (const VYRIDrwCenterLine_var center = line) center->ListReferences(references);
+  if (const VYRIDrwAxisLine_var axis = line) axis->GetReferences(references);
+  return std::ranges::any_of(references,
+                             [](const VYRISpecObject_var& reference) { return reference.Answers<VYRIDrwConnector>(); });
+}
 
 const Case kCases[] = {
     {"DrawingAnAxisLineBetweenTwoLines",
@@ -256,6 +270,76 @@ const Case kCases[] = {
        return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(groove, nullptr); },
                         [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
      }},
+    {"DrawingTheCenterLineOfABoreSeenFromAbove",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(), kTopView);
+       const VYRBaseUnknown_var bore = top->ItemOf("Bore");
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(bore, nullptr); },
+                        [=] { return top && *line && IsReferenced(*line); }};
+     }},
+    {"PastingAnAxisLineOntoTheSilhouetteOfABore",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.view, Flange(), kFrontView);
+       const VYRBaseUnknown_var bore = front->ItemOf("Bore");
+       const VYRIDrwAxisLine_var line =
+           Pen(drawing)->CreateAxisLine(drawing.Line({0, 0}, {0, 50}), drawing.Line({10, 0}, {10, 50}));
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { *copies = VYRDrwCopyAndPaste({line}, bore); },
+                        [=] { return front && copies->Size() == 1 && IsReferenced((*copies)[1]); }};
+     }},
+    // Without its connector the axis line on a face is taken away again, and the creator answers none; a caller that
+    // gives up on it gets the drawing back whole.
+    {"MakingTheAxisLineOfAShaftForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] {
+                          *line = CreateDrwAxisLine(side->Face("Wall"), side->Body(), side->product, drawing.view,
+                                                    VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)));
+                          if (!*line) throw VYRError("No axis line on the face");
+                        },
+                        [=] { return *line && IsReferenced(*line); }};
+     }},
+    {"MakingTheCenterLineOfABoreForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(), kTopView);
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{
+           [=, &drawing] {
+             *line = CreateDrwCenterLine(top->Face("Bore"), top->Body(), top->product, drawing.view, {0, 0}, 15);
+           },
+           [=] { return *line && IsReferenced(*line); }};
+     }},
+    {"MakingTheThreadOfABlindHoleForItsView",
+     [](VYRTestDrawing& drawing) {
+       const auto bottom = std::make_shared<GeneratedView>(drawing.view, BlockWithHoles(), kBottomView);
+       const VYRISpecObject_var list = bottom->Tool()->AddThreadFeature({{"Blind", 12, 1}});
+       bottom->Update();
+       const auto thread = std::make_shared<VYRIDrwThread_var>();
+       return std::pair{[=, &drawing] {
+                          *thread = VYRDrwThreadFactory::CreateDrwThread(bottom->Face("Blind"), bottom->Body(),
+                                                                         bottom->product, drawing.view, list,
+                                                                         VYRMathPoint2D(1, 2), 3, 4);
+                        },
+                        [=] { return *thread && IsReferenced(*thread); }};
+     }},
+    // A connector to the cell that cannot be made answers E_FAIL and takes the new line away; a caller that gives up on
+    // it gets the drawing back whole.
+    {"RequestingTheAxisLineOfAShaftOnItsCell",
+     [](VYRTestDrawing& drawing) {
+       const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] {
+                          *line = nullptr;
+                          if (FAILED(CreateDrwAxisLine(*line, drawing.view, side->product, side->Tool(),
+                                                       VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)),
+                                                       side->Body(), side->Face("Wall")))) {
+                            throw VYRError("No axis line on the cell");
+                          }
+                        },
+                        [=] { return *line && IsReferenced(*line); }};
+     }},
     {"UpdatingAViewThatThreadsItsHoles",
      [](VYRTestDrawing& drawing) {
        const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(15, 3), kTopView);
@@ -347,6 +431,40 @@ class FailingDressUpEdit : public FailingEdit, public testing::WithParamInterfac
 TEST_P(FailingDressUpEdit, LeavesNothingHalfMade) {
   const auto [edit, made] = kCases[GetParam()].make(*this);
   ExpectEachFailureUndone(edit, made);
+}
+
+// A change of the store that fails while the connector of an axis line on a face is made ends the creation as a
+// refused face does: the creator answers no line and leaves nothing of it, even before the transaction is aborted.
+TEST_F(FailingEdit, AnAxisLineOnAFaceThatGetsNoConnectorIsTakenAway) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const auto make = [&] {
+    return CreateDrwAxisLine(side.Face("Wall"), side.Body(), side.product, view,
+                             VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)));
+  };
+  application.RunIdle();
+  const std::string before = Snapshot(view);
+  int changes = 0;
+  {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm();
+    make();
+    changes = VYRFaultPoint::Disarm();
+  }
+  int refused = 0;
+  for (int failing = 1; failing <= changes; ++failing) {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm(failing);
+    try {
+      if (!make()) {
+        ++refused;
+        EXPECT_EQ(Snapshot(view), before) << "after a failure at change " << failing;
+      }
+    } catch (const VYRError&) {
+    }
+    VYRFaultPoint::Disarm();
+    ClearLog();
+  }
+  EXPECT_GT(refused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FailingDressUpEdit, testing::Range(0, static_cast<int>(std::size(kCases))),

@@ -617,7 +617,9 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first, Displays displays) {
   }
   if (displays == Displays::kAtTheEnds) ExpectToShowWhatIsDrawnAfresh("after undoing " + std::to_string(undone));
   ExpectSame(first, "after undoing " + std::to_string(undone) + " steps");
-  // The redo is checked after an undo that missed its state too, rather than reported against the state undone.
+  // The redo is checked after an undo that missed its state too, rather than reported against the state undone: it
+  // stops only at a fault of its own, and a fault found before it still breaks the soak.
+  const bool wasBroken = std::exchange(broken_, false);
   bool redone = true;
   for (int step = 0; step < undone && redone && !broken_; ++step) {
     redone = journal.Redo() == S_OK;
@@ -627,6 +629,7 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first, Displays displays) {
   ExpectSoundStore();
   if (displays == Displays::kAtTheEnds) ExpectToShowWhatIsDrawnAfresh("after redoing " + std::to_string(undone));
   ExpectSame(last, "after redoing " + std::to_string(undone) + " steps");
+  broken_ = broken_ || wasBroken;
 }
 
 // Names the first line that differs, since a whole snapshot is long.

@@ -209,6 +209,7 @@ class Soak {
   void MoveDitto();
   void Rename();
   void GiveDittoALeader();
+  void RemoveDittoLeaderByNumber();
   void ExplodeDitto();
   void DrawArrow();
   void RestyleArrow();
@@ -292,6 +293,13 @@ class Soak {
   void IsolateAttachment();
   void ChangeAttachedReference();
   void ReadReference();
+  void AttachAtRarerReference();
+  void AttachToCellBehindItem(bool toVertex);
+  void AttachToArcOfAngle();
+  void AskItemsWhatTheyStandFor();
+  void AttachToEllipseAt(bool throughOrigin);
+  void AttachToWhatCannotHoldIt();
+  std::vector<const GeneratedView*> PartViewsToAnnotate() const;
   VYRMathPoint2D PointNear(const VYRIView_var& view);
   VYRBaseUnknown_var PickOfAnyKind(const std::vector<VYRBaseUnknown_var>& elements);
   void ExpectReferenceNotes();
@@ -447,6 +455,9 @@ class Soak {
   // that a text takes next to offer its hot points.
   std::vector<VYRBaseUnknown_var> framedTexts_;
   std::size_t frameInTurn_ = 0;
+  // The rarer reference that a text rests on next, and the argument that it should not be given next.
+  int rarerInTurn_ = 0;
+  int badInTurn_ = 0;
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
@@ -469,4 +480,6 @@ class Soak {
   int followedInTurn_ = 0;
   // The container of the components that lie on no sheet.
   VYRIContainer_var mirror_;
+  // The number of a ditto's leader that is asked to go next.
+  int leaderNumberInTurn_ = 0;
 };

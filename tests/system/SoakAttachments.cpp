@@ -13,7 +13,9 @@
 #include <tuple>
 #include <vector>
 
+#include "host/annotation/interfaces/VYRDimensionDefinition.h"
 #include "host/annotation/interfaces/VYRI2DAssocSelection.h"
+#include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/annotation/interfaces/VYRIDrwMarkupable.h"
@@ -23,6 +25,8 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwTextProperties.h"
 #include "host/features/VYRISpecObject.h"
+#include "host/math/VYRMathLine2D.h"
+#include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -72,6 +76,21 @@ int KindOf(const VYRBaseUnknown_var& element) {
   }
   return static_cast<int>(kinds.size());
 }
+
+// A selection of a drawn line without length: the line that it projects has no direction to project a point on, and
+// the curve's adapter says so.
+bool SelectsLineWithoutLength(const VYRBaseUnknown_var& reference) {
+  const VYRI2DAssocSelection_var selection = reference;
+  VYRBaseUnknown_var selected;
+  if (!selection || FAILED(selection->GetSelectedElement(selected)) || !selected.Answers<IDMLine2D>()) return false;
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  return SUCCEEDED(IDMCurve2D_var(selected)->GetEndPoints(start, end)) &&
+         VYRMathLine2D(start, end).GetScale() <= LengthTolerance();
+}
+
+// What the curve's adapter reports of a point that it cannot project.
+constexpr const char* kNotProjected = "[File: VYR2DCurveMarkupableAdapter.cpp";
 
 // What the angle criteria report of a missing origin or angle.
 constexpr const char* kNoCriteria = "[File: VYRDrwAssociativeOrientationCompute.cpp";
@@ -207,6 +226,7 @@ std::vector<Soak::Edit> Soak::AttachmentEdits() {
       {"isolate an attachment", &Soak::IsolateAttachment, 1},
       {"change what a text rests on", &Soak::ChangeAttachedReference, 2},
       {"read what a reference offers", &Soak::ReadReference, 2},
+      {"attach at a hot point of a rarer reference", &Soak::AttachAtRarerReference, 2},
   };
 }
 
@@ -359,7 +379,12 @@ void Soak::AttachAtHotPoint() {
   attachment.keepOffset = Below(2) == 0;
   const HRESULT status = text->AttachPosition(reference, attachment);
   if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
-  Refused(status);
+  if (attachment.mode == VYRAssProjectingMode::kProject && SelectsLineWithoutLength(reference)) {
+    ExpectStatus(status, E_FAIL, "AttachPosition projected on a line without length", {kNotProjected});
+    Expect(!text->GetAssociativePosition(), "a refused projection on a line without length left its position");
+  } else {
+    Refused(status);
+  }
   ExpectReferenceNotes();
 }
 
@@ -932,4 +957,271 @@ void Soak::ReadReference() {
       },
       "after reading a reference");
   ExpectReferenceNotes();
+}
+
+// A text on the references that the other attachments meet too seldom to count on, each in turn: the edge of the part
+// behind a generated item and one of its vertices, as a platform selects them; the arc that an angle draws; the
+// generated items behind a connector, asked for what they stand for; an ellipse at its centre and at a point of it
+// that is the origin of its view; and what a caller should not give.
+void Soak::AttachAtRarerReference() {
+  switch (rarerInTurn_++ % 7) {
+    case 0: return AttachToCellBehindItem(/*toVertex=*/false);
+    case 1: return AttachToCellBehindItem(/*toVertex=*/true);
+    case 2: return AttachToArcOfAngle();
+    case 3: return AskItemsWhatTheyStandFor();
+    case 4: return AttachToEllipseAt(/*throughOrigin=*/false);
+    case 5: return AttachToEllipseAt(/*throughOrigin=*/true);
+    default: return AttachToWhatCannotHoldIt();
+  }
+}
+
+// The views of a block, a flange and a knob that can still take a text: a delete may have taken one, with its dress-up.
+std::vector<const GeneratedView*> Soak::PartViewsToAnnotate() const {
+  std::vector<const GeneratedView*> views;
+  for (const GeneratedView* generated : {&*top_, &*flange_, &*knob_}) {
+    if (generated->view->GetDressUp()) views.push_back(generated);
+  }
+  return views;
+}
+
+// A selection of the cell behind an item of a generated view: the anchor rests on a connector to the part.
+void Soak::AttachToCellBehindItem(bool toVertex) {
+  const std::optional<const GeneratedView*> picked = Pick(PartViewsToAnnotate());
+  if (!picked) return;
+  const GeneratedView& generated = **picked;
+  // A closed edge has no vertex.
+  const auto hasVertices = [](const VYREdge_var& edge) {
+    return edge->GetVertices().first && edge->GetVertices().second;
+  };
+  std::vector<VYRIDrawItem_var> items;
+  const auto generatedItems = generated.hlr->GetItems();
+  for (const VYRIDrawItem_var& item : generatedItems.Items()) {
+    if (const VYREdge_var edge = item->GetCell(); edge && (!toVertex || hasVertices(edge))) items.push_back(item);
+  }
+  const std::optional<VYRIDrawItem_var> item = Pick(items);
+  if (!item) return;
+  VYRCell_var cell = item->get()->GetCell();
+  if (toVertex) {
+    const std::pair<VYRVertex_var, VYRVertex_var> ends = VYREdge_var(cell)->GetVertices();
+    cell = Below(2) == 0 ? VYRCell_var(ends.first) : VYRCell_var(ends.second);
+  }
+  const VYRIBRepAccess_var access = VYRBRepDecodeCellInBody(cell, item->get()->GetBody());
+  VYRI2DAssocSelection_var selection;
+  Expect(access && SUCCEEDED(VYR2DAssocSelectionFactory::Create2DAssocSelection(access, nullptr, selection)),
+         "no selection of the cell behind a generated item");
+  const VYRMathPoint2D at = PointNear(generated.view);
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(generated.view)->CreateText(at.x, at.y, "Cell"));
+  if (!text) return Refused(E_FAIL);
+  VYRAnnAttachment attachment;
+  attachment.mode = Below(2) == 0 ? VYRAssProjectingMode::kProject : VYRAssProjectingMode::kHotPoint;
+  attachment.keepOffset = Below(2) == 0;
+  const HRESULT status = text->AttachPosition(selection, attachment);
+  Refused(status);
+  if (SUCCEEDED(status)) {
+    const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+    Expect(position && position->GetPositionalReference().Answers<VYRIDrwConnector>(),
+           "a text on a selected cell of the part rests on no connector");
+  }
+  ExpectReferenceNotes();
+}
+
+// A text on the line of an angle's value: an angle draws no line of its own under its value, so the anchor follows the
+// arc of the angle, and the view point comes back from what it keeps.
+void Soak::AttachToArcOfAngle() {
+  std::vector<VYRBaseUnknown_var> angles;
+  for (const VYRBaseUnknown_var& element : ListElements()) {
+    if (const VYRIDrwDimDimension_var dimension = element;
+        dimension && dimension->GetDimensionType() == DimensionType::kAngle) {
+      angles.push_back(element);
+    }
+  }
+  // Once a delete has taken them all, an angle of two lines drawn for it.
+  if (angles.empty()) {
+    VYRDimensionDefinition definition(DimensionType::kAngle);
+    for (const VYRI2DLine_var& line : {drawing_.Line({-55, 35}, {-35, 35}), drawing_.Line({-55, 35}, {-45, 52})}) {
+      definition.selections.push_back({drawing_.view, line});
+    }
+    definition.position = VYRMathPoint2D(-40, 42);
+    VYRIDrwDimDimension_var angle;
+    const HRESULT status = VYRIAnnFactory_var(drawing_.view)->CreateDimensionFromDefinition(definition, angle);
+    if (FAILED(status)) return Refused(status);
+    angles.emplace_back(angle);
+  }
+  const VYRBaseUnknown_var angle = *Pick(angles);
+  const VYRIDrwMarkupable_var markupable = angle;
+  const VYRMathPoint2D near = VYRIDrwAnnotation_var(angle)->GetPosition();
+  const VYRMathPoint2D at{near.x + Between(-10, 10), near.y + Between(-10, 10)};
+  const auto behavior = static_cast<VYRAssPositioningBehavior>(Below(2));
+  ExpectNoChange(
+      [&] {
+        VYRMathPoint2D local;
+        double shift = 0;
+        double delta = 0;
+        const HRESULT made = markupable->ComputeReferenceData(
+            local, shift, delta, at, behavior, VYRAssProjectingMode::kValueLine, false, kCurrentAssociativeVersion);
+        Refused(made);
+        if (SUCCEEDED(made)) {
+          VYRMathPoint2D back;
+          ExpectStatus(
+              markupable->ComputeViewPointFromReferenceData(
+                  back, local, shift, delta, behavior, VYRAssProjectingMode::kValueLine, kCurrentAssociativeVersion),
+              S_OK, "ComputeViewPointFromReferenceData on the arc of an angle");
+          Expect(back.DistanceTo(at) < 1e-6, "a point on the arc of an angle did not come back from its anchor");
+        }
+        // A point or a shift that is not finite is read as well, and changes nothing.
+        const VYRMathPoint2D odd{BadReal(), at.y};
+        if (SUCCEEDED(markupable->ComputeReferenceData(local, shift, delta, odd, behavior,
+                                                       VYRAssProjectingMode::kValueLine, false,
+                                                       kCurrentAssociativeVersion))) {
+          VYRMathPoint2D back;
+          markupable->ComputeViewPointFromReferenceData(back, local, BadReal(), delta, behavior,
+                                                        VYRAssProjectingMode::kValueLine, kCurrentAssociativeVersion);
+        }
+        return true;
+      },
+      "after reading the arc of an angle");
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(ViewOf(angle))->CreateText(at.x, at.y, "Arc"));
+  if (!text) return Refused(E_FAIL);
+  VYRAnnAttachment attachment;
+  attachment.mode = VYRAssProjectingMode::kValueLine;
+  attachment.behavior = behavior;
+  ExpectStatus(text->AttachPosition(angle, attachment), S_OK, "AttachPosition on the arc of an angle");
+  Expect(text->GetPosition().DistanceTo(at) < 1e-6, "a text kept at its offset from the arc of an angle moved");
+  ExpectReferenceNotes();
+}
+
+// What the items behind a connector stand for: the first item's own object, else its product; asked with an answer
+// already in hand, or of no item, it says so and gives nothing.
+void Soak::AskItemsWhatTheyStandFor() {
+  const std::optional<const GeneratedView*> picked = Pick(PartViewsToAnnotate());
+  if (!picked) return;
+  const GeneratedView& generated = **picked;
+  const std::optional<VYRIDrawItem_var> item = Pick(generated.hlr->GetItems().Items());
+  if (!item) return;
+  VYRIDrwConnector_var connector;
+  if (FAILED(VYRAnnServices::CreateCntrFromGenItem(*item, drawing_.container, connector))) return Refused(E_FAIL);
+  const VYRMathPoint2D at = PointNear(generated.view);
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(generated.view)->CreateText(at.x, at.y, "Item"));
+  if (!text) return Refused(E_FAIL);
+  const HRESULT status = text->AttachPosition(connector);
+  Refused(status);
+  ExpectReferenceNotes();
+  const VYRIDrwAssociativePosition_var position = text->GetAssociativePosition();
+  VYRIDrwMarkupable_var markupable;
+  if (FAILED(status) || !position ||
+      FAILED(position->GetReferenceMarkupable(position->GetPositionalReference(), markupable))) {
+    return;
+  }
+  const VYRIDrwBagOfItems_var bag = markupable;
+  if (!bag) return;
+  ExpectNoChange(
+      [&] {
+        VYRBaseUnknown_var object;
+        const HRESULT found = markupable->GetTechnoObject(object);
+        if (bag->GetNumberOfItems() == 0) {
+          ExpectStatus(found, E_FAIL, "GetTechnoObject of no item");
+        } else {
+          const VYRIDrawItem_var first = bag->GetItem(1);
+          VYRBaseUnknown_var own;
+          if (FAILED(first->GetTechnoObject(own)) || !own) own = first->GetProduct();
+          ExpectStatus(found, own ? S_OK : E_FAIL, "GetTechnoObject of generated items");
+          Expect(object == own, "generated items stand for another object than their first");
+        }
+        VYRBaseUnknown_var held = generated.view;
+        ExpectStatus(markupable->GetTechnoObject(held), E_UNEXPECTED, "GetTechnoObject into a held answer",
+                     {"[File: GeneratedItemAdapters.cpp"});
+        Expect(held == VYRBaseUnknown_var(generated.view), "GetTechnoObject replaced an answer in hand");
+        bag->EmptyBag();
+        VYRBaseUnknown_var none;
+        ExpectStatus(markupable->GetTechnoObject(none), E_FAIL, "GetTechnoObject of an empty bag");
+        Expect(!none, "an empty bag stood for an object");
+        return true;
+      },
+      "after asking generated items what they stand for");
+}
+
+// A text at the centre of a selected ellipse, or at the point of it that is the origin of the view: the anchor of one
+// is kept as the origin without offset, so the text stays where it was put in both cases, and follows the centre.
+void Soak::AttachToEllipseAt(bool throughOrigin) {
+  const VYRIView_var& plate = drawing_.view;
+  std::vector<VYRBaseUnknown_var> ellipses;
+  for (const VYRI2DCurve_var& curve : plate->GetSketch()->GetComponents<VYRI2DCurve>()) {
+    if (const IDMEllipse2D_var ellipse = curve) {
+      VYRMathPoint2D center;
+      VYRMathVector2D major;
+      double ratio = 0;
+      // Through the origin: along its major axis.
+      if (FAILED(ellipse->GetEllipseData(center, major, ratio)) || major.Norm() * ratio < 1) continue;
+      if (!throughOrigin || (center + major).DistanceTo(VYRMathO2D) == 0) ellipses.emplace_back(curve);
+    }
+  }
+  if (ellipses.empty()) {
+    const VYRMathPoint2D center = throughOrigin ? VYRMathPoint2D(-6, 0) : VYRMathPoint2D(-30, 20);
+    const VYRI2DCurve_var drawn = VYRI2DWFFactory_var(plate)->CreateCurve(VYRCurve2D::Ellipse(center, {6, 0}, 0.5));
+    if (!drawn) return Refused(E_FAIL);
+    ellipses.emplace_back(drawn);
+  }
+  const VYRBaseUnknown_var ellipse = *Pick(ellipses);
+  VYRMathPoint2D center;
+  VYRMathVector2D major;
+  double ratio = 0;
+  IDMEllipse2D_var(ellipse)->GetEllipseData(center, major, ratio);
+  const VYRMathPoint2D at = throughOrigin ? VYRMathO2D : center;
+  VYRI2DAssocSelection_var selection;
+  if (FAILED(VYR2DAssocSelectionFactory::Create2DAssocSelection(ellipse, nullptr, selection))) return Refused(E_FAIL);
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(plate)->CreateText(at.x, at.y, "Ellipse"));
+  if (!text) return Refused(E_FAIL);
+  VYRAnnAttachment attachment;
+  attachment.mode = Below(2) == 0 ? VYRAssProjectingMode::kProject : VYRAssProjectingMode::kHotPoint;
+  ExpectStatus(text->AttachPosition(selection, attachment), S_OK, "AttachPosition on a selected ellipse");
+  Expect(text->GetPosition().DistanceTo(at) < 1e-6, "a text put on a selected ellipse moved");
+  Refused(VYRISpecObject_var(text)->Build());
+  Expect(text->GetPosition().DistanceTo(at) < 1e-6, "a text on a selected ellipse moved when built again");
+  ExpectReferenceNotes();
+}
+
+// What a caller should not give: no reference, the view itself, a face of the part, which no selection takes, or a
+// selection of an edge of the part in another view than the text's. A refusal changes nothing.
+void Soak::AttachToWhatCannotHoldIt() {
+  const VYRMathPoint2D at = PointInPlate();
+  const VYRIDrwAnnotation_var text =
+      VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(drawing_.view)->CreateText(at.x, at.y, "None"));
+  if (!text) return Refused(E_FAIL);
+  VYRBaseUnknown_var reference;
+  const int bad = badInTurn_++ % 4;
+  if (bad == 1) reference = drawing_.view;
+  if (bad >= 2) {
+    const auto generatedItems = top_->hlr->GetItems();
+    std::vector<VYRIDrawItem_var> items;
+    for (const VYRIDrawItem_var& item : generatedItems.Items()) {
+      if (item->GetCell() && (bad == 2) == !VYREdge_var(item->GetCell())) items.push_back(item);
+    }
+    const std::optional<VYRIDrawItem_var> item = Pick(items);
+    if (!item) return;
+    VYRI2DAssocSelection_var selection;
+    const HRESULT selected = VYR2DAssocSelectionFactory::Create2DAssocSelection(
+        VYRBRepDecodeCellInBody(item->get()->GetCell(), item->get()->GetBody()), nullptr, selection);
+    if (bad == 2) {
+      return ExpectStatus(selected, E_INVALIDARG, "Create2DAssocSelection of a face",
+                          {"Feature type not yet supported"});
+    }
+    Expect(SUCCEEDED(selected), "no selection of an edge of the part");
+    reference = selection;
+  }
+  HRESULT status = E_FAIL;
+  ExpectNoChange(
+      [&] {
+        status = text->AttachPosition(reference, {.mode = VYRAssProjectingMode::kHotPoint});
+        return FAILED(status);
+      },
+      "after a refused attachment to what cannot hold it");
+  if (!reference) return ExpectStatus(status, E_INVALIDARG, "AttachPosition without a reference");
+  Refused(status);
+  if (FAILED(status)) Expect(!text->GetAssociativePosition(), "a refused attachment left its position");
+  ExpectReferenceNotes();
+  ExpectReported("[File: VYRDrwAssociativePositionReferences.cpp");
 }

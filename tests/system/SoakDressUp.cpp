@@ -208,6 +208,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"move a ditto", &Soak::MoveDitto, 2},
       {"rename", &Soak::Rename, 1},
       {"give a ditto a leader", &Soak::GiveDittoALeader, 2},
+      {"take a ditto's leader off by its number", &Soak::RemoveDittoLeaderByNumber, 1},
       {"explode a ditto", &Soak::ExplodeDitto, 1},
       {"draw an arrow", &Soak::DrawArrow, 2},
       {"restyle an arrow", &Soak::RestyleArrow, 2},
@@ -542,6 +543,44 @@ void Soak::GiveDittoALeader() {
       VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(anchor, OddOr(tip.x), tip.y, HeadSymbol::kFilled);
   if (!leader) return Refused(E_INVALIDARG);
   withLeader->AddLeader(leader);
+}
+
+// Asks a ditto with a leader, given one first when none has, to take a leader off by its number: the first, the last,
+// and numbers that it has not. A ditto cannot, says so and keeps them all, changing nothing.
+void Soak::RemoveDittoLeaderByNumber() {
+  std::vector<VYRIDrwEltWithLeader_var> inViews;
+  std::vector<VYRIDrwEltWithLeader_var> withLeaders;
+  for (const VYRBaseUnknown_var& ditto : ListDittos()) {
+    const VYRIDrwEltWithLeader_var withLeader(ditto);
+    if (!withLeader || !VYRIView_var(VYRISpecObject_var(ditto)->GetFather())) continue;
+    inViews.push_back(withLeader);
+    if (withLeader->GetLeaderCount() > 0) withLeaders.push_back(withLeader);
+  }
+  ExpectReported(kNotALeader);
+  if (withLeaders.empty()) {
+    const std::optional<VYRIDrwEltWithLeader_var> ditto = Pick(inViews);
+    if (!ditto) return;
+    const VYRMathPoint2D tip = PointInPlate();
+    ditto->get()->AddLeader(
+        VYRDrwGeneralTextFactory(drawing_.container).CreateLeader(1, tip.x, tip.y, HeadSymbol::kFilled));
+    withLeaders.push_back(*ditto);
+  }
+  const VYRIDrwEltWithLeader_var withLeader = *Pick(withLeaders);
+  const int count = withLeader->GetLeaderCount();
+  ExpectReported(kNotALeader);
+  if (count == 0) return Refused(E_FAIL);
+  const std::array numbers{1, count, 0, count + 1, -1};
+  const int number = numbers[leaderNumberInTurn_++ % numbers.size()];
+  ExpectNoChange(
+      [&] {
+        withLeader->RemoveLeader(number);
+        return true;
+      },
+      "after a ditto was asked to take a leader off by its number");
+  TakeMessage("RemoveLeader of a ditto by its number", "Not yet implemented");
+  Expect(withLeader->GetLeaderCount() == count, "a ditto lost a leader that it said that it could not remove");
+  ExpectReported(kNotALeader);
+  Refused(E_NOTIMPL);
 }
 
 // Now and then of what is no ditto, which is refused.

@@ -327,6 +327,8 @@ void Soak::RepointThreadAtFace(const VYRBaseUnknown_var& picked) {
     return ExpectReported("NULL handler");
   }
   thread->SetReferenceFromFace(face, center, radius, support);
+  // A thread of a view that generates nothing has no items to look for the face among, and says so.
+  if (!VYRGetHlrView(ViewOf(thread))) ExpectReported("NULL handler [File: VYRDrwFaceAnalyzer.cpp");
 }
 
 // A pick on the view where a line or a callout is drawn, which names the piece that it hits; or a path that a command

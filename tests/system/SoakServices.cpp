@@ -22,6 +22,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/features/VYRDocument.h"
 #include "host/features/VYRFeatureInterfaces.h"
+#include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
@@ -81,7 +82,7 @@ std::vector<Soak::Edit> Soak::ServiceEdits() {
       {"give each ditto its own text", &Soak::MakeTextModifiable, 2},
       {"place a ditto of a component on no sheet", &Soak::PlaceUnsheetedDitto, 1},
       {"hide a dimension with its texts and mediate", &Soak::MediateTiedTexts, 1},
-      {"work at another scale of the session", &Soak::WorkAtSessionScale, 1},
+      {"work at another scale of the session", &Soak::WorkAtSessionScale, 1, /*isTransaction=*/false},
   };
 }
 
@@ -456,29 +457,41 @@ void Soak::MediateTiedTexts() {
 // The platform sets a scale of the session, at which the tolerances of the generation and of the drafting follow it:
 // the part changes under its views, the flange's dress-up is made again, or the callouts are built, and the sheets are
 // drawn; then the scale is set back. What was drawn at it is dropped, since the sheets show the scale of 1 afresh. A
-// scale that is not positive and finite is refused.
+// scale that is not positive and finite is refused. The drop would hide a display that an earlier step left stale, so
+// what the sheets show is compared first with what they show drawn afresh, once what waits for an update or for idle
+// time has caught up. Idle work runs outside a transaction, so the kind opens its own after the check.
 void Soak::WorkAtSessionScale() {
+  if (isChecked_ && displayCheckEvery_ > 0) {
+    Settle();
+    ExpectToShowWhatIsDrawnAfresh("before the scale of the session changes");
+    if (broken_) return;
+  }
+  VYRTransaction transaction(drawing_.document);
   if (Below(6) == 0) {
     const double bad = std::array{0.0, -2.0, kNaN, kInfinity, -kInfinity}[Below(5)];
     Expect(!VYRDrawingTolerances::SetSessionScaleFactor(bad) && VYRDrawingTolerances::GetSessionScaleFactor() == 1,
            "the session took a scale that is not positive and finite");
-    return Refused(E_INVALIDARG);
+    Refused(E_INVALIDARG);
+    return transaction.Commit();
   }
   const double factor = std::array{2.0, 0.5, 10.0, 0.01}[Below(4)];
-  const VYRScopeExit restore([this] {
-    VYRDrawingTolerances::SetSessionScaleFactor(1);
-    DropRepresentations();
-  });
-  Expect(VYRDrawingTolerances::SetSessionScaleFactor(factor), "the session refused a scale of its own");
-  switch (Below(3)) {
-    case 0:
-      ChangePart();
-      UpdateViews();
-      break;
-    case 1: ReworkFlange(); break;
-    default:
-      for (const VYRIDrwCallout_var& callout : ListCallouts()) Refused(VYRISpecObject_var(callout)->Update());
-      break;
+  {
+    const VYRScopeExit restore([this] {
+      VYRDrawingTolerances::SetSessionScaleFactor(1);
+      DropRepresentations();
+    });
+    Expect(VYRDrawingTolerances::SetSessionScaleFactor(factor), "the session refused a scale of its own");
+    switch (Below(3)) {
+      case 0:
+        ChangePart();
+        UpdateViews();
+        break;
+      case 1: ReworkFlange(); break;
+      default:
+        for (const VYRIDrwCallout_var& callout : ListCallouts()) Refused(VYRISpecObject_var(callout)->Update());
+        break;
+    }
+    Shown(PartReaders::kIncluded);
   }
-  Shown(PartReaders::kIncluded);
+  transaction.Commit();
 }

@@ -16,6 +16,7 @@
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
+#include "host/system/VYRDrwError.h"
 #include "host/system/VYRError.h"
 #include "orvane/associativity/features/VYRDrwAssociativeObject.h"
 #include "orvane/associativity/references/VYR2DProjectedGeometry.h"
@@ -25,13 +26,13 @@ namespace {
 
 constexpr double kGeometryFromServicesSinceLevel = 62135;
 
-// The factory raises an error for a target that it refuses.
+// The factory raises a drafting error for a target that it refuses; a change of the store that fails fails the edit.
 template <class... Arguments>
 HRESULT CreateConnector(VYRISpecObject_var& connector, const Arguments&... arguments) {
   try {
     connector = VYRDrwConnectorFactory::CreateDrwConnector(arguments...);
     return S_OK;
-  } catch (const VYRError&) {
+  } catch (const VYRDrwError&) {
     return E_FAIL;
   }
 }

@@ -149,7 +149,8 @@ class VYRE2DProjectedCircleMarkupable final : public VYR2DCurveMarkupableAdapter
 };
 
 // The local point is a point of the ellipse in view coordinates, so it does not follow a translation; the offset is
-// radial and positive outside. An anchor at the centre is stored as (0, 0) without offset.
+// radial and positive outside. An anchor at the centre is stored as (0, 0) without offset, unless the ellipse passes
+// through (0, 0).
 class VYRE2DProjectedEllipseMarkupable final : public VYR2DCurveMarkupableAdapter {
  public:
   HRESULT ComputeLocalPoint(VYRMathPoint2D& localPoint, double& offset, const VYRMathPoint2D& viewPoint,
@@ -165,6 +166,9 @@ class VYRE2DProjectedEllipseMarkupable final : public VYR2DCurveMarkupableAdapte
     if (ellipse.IsFlat() || ray.Norm() < GetDrwTolerance(DrwToleranceType::kCloseness)) {
       localPoint = VYRMathO2D;
       offset = 0;
+      // On an ellipse through the origin, the origin without offset is that point of the curve: the centre is kept as
+      // that point reached inwards instead.
+      if (!ellipse.IsFlat() && ellipse.PassesThrough(VYRMathO2D)) offset = -ellipse.center.DistanceTo(VYRMathO2D);
       return S_OK;
     }
     const double radius = ellipse.RadiusTowards(ray);

@@ -17,6 +17,7 @@
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
 #include "host/solid/interfaces/VYRIProduct.h"
 #include "host/solid/topology/VYRBody.h"
+#include "host/system/VYRDrwError.h"
 #include "host/system/VYRError.h"
 #include "host/system/VYRScope.h"
 #include "orvane/axislines/model/LineContext.h"
@@ -137,10 +138,11 @@ VYRISpecObject_var VYRDrwAxisCenterExt::CreateConnector(const VYRDrwFaceReferenc
                                                         const VYRISpecObject_var& result) {
   const VYRIContainer_var container = VYRAnnViewContAccessTool::GetDrwCont(GetImpl());
   const VYRIView_var view = GetViewOf(GetImpl());
+  // The factory's refusal of a target leaves no connector; a change of the store that fails fails the edit.
   try {
     return result ? VYRDrwConnectorFactory::CreateDrwConnector(container, face.product, result, view)
                   : VYRDrwConnectorFactory::CreateDrwConnector(container, face.product, face.face, face.body, view);
-  } catch (const VYRError&) {
+  } catch (const VYRDrwError&) {
     return nullptr;
   }
 }

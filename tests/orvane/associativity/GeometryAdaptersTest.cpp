@@ -64,6 +64,7 @@ TEST_F(GeometryAdapters, AnchorsComeBackFromTheirReferenceData) {
       {"inside a projected ellipse", ProjectedEllipse({30, 30}), 5, {30, 32}, {30, 35}, -3},
       {"at the centre of a projected ellipse", ProjectedEllipse({30, 30}), 5, {30, 30}, {0, 0}, 0},
       {"on a projected ellipse at the origin", ProjectedEllipse({10, 0}), 5, {0, 0}, {0, 0}, 0},
+      {"at the centre of a projected ellipse through the origin", ProjectedEllipse({10, 0}), 5, {10, 0}, {0, 0}, -10},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.name);
