@@ -270,6 +270,26 @@ const Case kCases[] = {
        return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(groove, nullptr); },
                         [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
      }},
+    {"DrawingTheCenterLineOfABoreSeenFromAbove",
+     [](VYRTestDrawing& drawing) {
+       const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(), kTopView);
+       const VYRBaseUnknown_var bore = top->ItemOf("Bore");
+       const auto line = std::make_shared<VYRIDrwCenterLine_var>();
+       return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateCenterLine(bore, nullptr); },
+                        [=] { return top && *line && IsReferenced(*line); }};
+     }},
+    {"PastingAnAxisLineOntoTheSilhouetteOfABore",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.view, Flange(), kFrontView);
+       const VYRBaseUnknown_var bore = front->ItemOf("Bore");
+       const VYRIDrwAxisLine_var line =
+           Pen(drawing)->CreateAxisLine(drawing.Line({0, 0}, {0, 50}), drawing.Line({10, 0}, {10, 50}));
+       const auto copies = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { *copies = VYRDrwCopyAndPaste({line}, bore); },
+                        [=] { return front && copies->Size() == 1 && IsReferenced((*copies)[1]); }};
+     }},
+    // Without its connector the axis line on a face is taken away again, and the creator answers none; a caller that
+    // gives up on it gets the drawing back whole.
     {"MakingTheAxisLineOfAShaftForItsView",
      [](VYRTestDrawing& drawing) {
        const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
@@ -277,6 +297,7 @@ const Case kCases[] = {
        return std::pair{[=, &drawing] {
                           *line = CreateDrwAxisLine(side->Face("Wall"), side->Body(), side->product, drawing.view,
                                                     VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)));
+                          if (!*line) throw VYRError("No axis line on the face");
                         },
                         [=] { return *line && IsReferenced(*line); }};
      }},
@@ -410,6 +431,40 @@ class FailingDressUpEdit : public FailingEdit, public testing::WithParamInterfac
 TEST_P(FailingDressUpEdit, LeavesNothingHalfMade) {
   const auto [edit, made] = kCases[GetParam()].make(*this);
   ExpectEachFailureUndone(edit, made);
+}
+
+// A change of the store that fails while the connector of an axis line on a face is made ends the creation as a
+// refused face does: the creator answers no line and leaves nothing of it, even before the transaction is aborted.
+TEST_F(FailingEdit, AnAxisLineOnAFaceThatGetsNoConnectorIsTakenAway) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const auto make = [&] {
+    return CreateDrwAxisLine(side.Face("Wall"), side.Body(), side.product, view,
+                             VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)));
+  };
+  application.RunIdle();
+  const std::string before = Snapshot(view);
+  int changes = 0;
+  {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm();
+    make();
+    changes = VYRFaultPoint::Disarm();
+  }
+  int refused = 0;
+  for (int failing = 1; failing <= changes; ++failing) {
+    const VYRTransaction aborted(view);
+    VYRFaultPoint::Arm(failing);
+    try {
+      if (!make()) {
+        ++refused;
+        EXPECT_EQ(Snapshot(view), before) << "after a failure at change " << failing;
+      }
+    } catch (const VYRError&) {
+    }
+    VYRFaultPoint::Disarm();
+    ClearLog();
+  }
+  EXPECT_GT(refused, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FailingDressUpEdit, testing::Range(0, static_cast<int>(std::size(kCases))),

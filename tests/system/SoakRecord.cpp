@@ -36,7 +36,7 @@ template <class T>
 bool SameBits(std::span<const T> one, std::span<const T> other) {
   static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
                 std::is_same_v<T, VYRMathPoint2D>);
-  return one.size() == other.size() && std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
+  return one.size() == other.size() && (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
 }
 
 template <class T>

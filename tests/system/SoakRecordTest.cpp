@@ -153,6 +153,16 @@ TEST_F(ShownRecordTest, IsTheSameWhereTheTextIsTheSame) {
   EXPECT_EQ(DifferenceOf(expected, unwritten), std::nullopt);
 }
 
+// A line or a patch that has no point yet is compared as empty, not read through.
+TEST_F(ShownRecordTest, IsTheSameForShapesWithoutPoints) {
+  ShownRecord empty = Record();
+  ShapeOf<DrawnPolyline>(empty, 0).points.clear();
+  ShapeOf<DrawnPolygon>(empty, 3).contours.front().clear();
+  const ShownRecord copy = empty;
+  EXPECT_EQ(DifferenceOf(empty, copy), std::nullopt);
+  EXPECT_NE(DifferenceOf(empty, Record()), std::nullopt);
+}
+
 // The line that names the first difference, as the soak reports it.
 TEST(FirstDifference, NamesTheFirstLineThatDiffersWithBothSides) {
   EXPECT_EQ(FirstDifference("a\nb\nc\n", "a\nb\nc\n"), std::nullopt);

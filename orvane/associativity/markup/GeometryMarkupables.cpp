@@ -149,7 +149,8 @@ class VYRE2DProjectedCircleMarkupable final : public VYR2DCurveMarkupableAdapter
 };
 
 // The local point is a point of the ellipse in view coordinates, so it does not follow a translation; the offset is
-// radial and positive outside. An anchor at the centre is stored as (0, 0) without offset.
+// radial and positive outside. An anchor at the centre is stored as (0, 0) without offset, unless the ellipse passes
+// through (0, 0).
 class VYRE2DProjectedEllipseMarkupable final : public VYR2DCurveMarkupableAdapter {
  public:
   HRESULT ComputeLocalPoint(VYRMathPoint2D& localPoint, double& offset, const VYRMathPoint2D& viewPoint,

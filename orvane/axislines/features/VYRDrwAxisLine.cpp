@@ -6,6 +6,7 @@
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
+#include "host/system/VYRError.h"
 #include "host/system/VYRRegistration.h"
 #include "host/system/VYRScope.h"
 #include "orvane/axislines/features/VYRDrwAxisCenterExt.h"
@@ -57,7 +58,14 @@ class VYRDrwAxisLine final : public VYRDrwAxisCenterExt, public VYRIDrwAxisLine 
   void SetReferenceFromFace(const VYRDrwFaceReference& face, const VYRMathLine2D* line) override {
     isComputed_ = false;
     RemoveReferences();
-    const VYRISpecObject_var connector = CreateConnector(face);
+    // A line without its connector computes nothing and its creator takes it away, so a change of the store that
+    // fails while the connector is made ends the creation as a refused face does.
+    VYRISpecObject_var connector;
+    try {
+      connector = CreateConnector(face);
+    } catch (const VYRError&) {
+      return;
+    }
     if (!connector) return;
     AddReference(connector);
     current_ = face;

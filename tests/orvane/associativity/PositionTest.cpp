@@ -150,6 +150,13 @@ TEST_F(AssociativePosition, RefusesWhatCannotCarryIt) {
   EXPECT_TRUE(position->IsInvalid());
   EXPECT_FALSE(position->GetPositionalReference());
   EXPECT_EQ(StateOf(position), 0);
+
+  // No connector is made on a path to a line that is gone.
+  const auto gone = Line({0, 20}, {10, 20});
+  const VYRBaseUnknown_var path = VYRMake<VYRPathObject>(std::vector<VYRBaseUnknown_var>{gone});
+  VYRDeleteFeature(gone);
+  EXPECT_EQ(position->SetPositionReference(path, nullptr, nullptr), E_FAIL);
+  EXPECT_FALSE(position->GetPositionalReference());
 }
 
 TEST_F(AssociativePosition, TakesAMoveUnlessItIsRigid) {

@@ -294,6 +294,29 @@ TEST_F(LinesOnSolids, AGeneratedAxisKeepsWhatItIsGivenForOneBuildOrForItsRequest
   EXPECT_TRUE(GetOwnerOf(onFace).IsEmpty());
 }
 
+// A face or a result of another part is refused by the connector factory; that leaves no connector and raises nothing.
+TEST_F(LinesOnSolids, WhatTheConnectorFactoryRefusesLeavesNoReference) {
+  const GeneratedView top(view, Plate(4), kTopView);
+  const VYRFace_var foreign = Plate(1).Build()->FindCell("Hole");
+  const VYRIPrtPart_var other = VYRCreatePart(Plate(4).Build());
+  const VYRISpecObject_var otherResult = other->GetTools()[1]->AddThreadResult({"Hole"}, 10);
+  const int connectors = CountConnectors();
+
+  const VYRIDrwCenterLine_var center = CreateDrwCenterLine(foreign, top.Body(), top.product, view, {20, 30}, 4);
+  ASSERT_TRUE(center);
+  EXPECT_TRUE(ListReferencesOf(center).IsEmpty());
+  const VYRIDrwThread_var thread = VYRDrwThreadFactory::CreateDrwThread(top.Face("Hole"), top.Body(), top.product, view,
+                                                                        otherResult, VYRMathPoint2D(20, 30), 4, 5);
+  ASSERT_TRUE(thread);
+  EXPECT_TRUE(ListReferencesOf(thread).IsEmpty());
+  VYRISpecObject_var reference = otherResult;
+  EXPECT_EQ(Services::GetRealReference(VYRDrwAxisLineType::kThread, top.ItemOf("Hole"), container, view, reference,
+                                       ReferenceRank::kFirst, otherResult),
+            S_OK);
+  EXPECT_FALSE(reference);
+  EXPECT_EQ(CountConnectors(), connectors);
+}
+
 TEST_F(LinesOnSolids, ValuationMovesTheLinksToThePartAndLeavesThoseInTheDrawing) {
   const GeneratedView top(view, Plate(4), kTopView);
   top.Tool()->AddThreadFeature({{"Hole", 10, 1}});
