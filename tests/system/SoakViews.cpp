@@ -21,6 +21,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
+#include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
@@ -1212,10 +1213,19 @@ void Soak::CutAndPaste() {
   const VYRBaseUnknown_var target =
       Below(2) == 0 ? VYRBaseUnknown_var(*Pick(ListSheets())) : VYRBaseUnknown_var(*Pick(Views()));
   std::string cut;
-  for (const VYRBaseUnknown_var& element : selection)
+  int pictures = 0;
+  for (const VYRBaseUnknown_var& element : selection) {
     cut += std::string(" ") + VYRISpecObject_var(element)->GetName().ConvertToChar();
+    pictures += element->Answers<VYRIDrwPicture>() ? 1 : 0;
+  }
   const VYRListValVYRBaseUnknown_var pasted = VYRDrwCutAndPaste(selection, target);
-  if (pasted.IsEmpty()) Refused(E_FAIL);
+  // A sheet whose current view went has nowhere to put what is no view: nothing goes, and each picture says so.
+  if (!VYRGetPasteView(target)) {
+    for (; pictures > 0; --pictures) TakeMessage("a cut onto a sheet without current view", "No view to paste picture");
+    ExpectStatus(pasted.IsEmpty() ? E_FAIL : S_OK, E_FAIL, "a cut onto a sheet without current view");
+  } else if (pasted.IsEmpty()) {
+    Refused(E_FAIL);
+  }
   int kept = 0;
   for (const VYRBaseUnknown_var& element : selection) kept += element->IsNull() ? 0 : 1;
   Expect(kept + pasted.Size() >= selection.Size(), "a cut of" + cut + " into " +
