@@ -415,6 +415,8 @@ class Soak {
   // Whether the run checks the store after each step, and so may afford a snapshot or a count of its features around a
   // bad call.
   bool isChecked_ = true;
+  // The view of the points added aside, if any, which the lists of views leave out.
+  VYRIView_var aside_;
   const char* current_ = "scene";
   // What the current edit may raise, as the answer of its operation to what it was given.
   const char* expectedRaise_ = nullptr;

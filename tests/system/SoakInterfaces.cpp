@@ -246,7 +246,9 @@ std::vector<VYRISheet_var> Soak::ListSheets() const {
 std::vector<VYRIView_var> Soak::ListAllViews() const {
   std::vector<VYRIView_var> views;
   for (const VYRISheet_var& sheet : ListSheets()) {
-    for (const VYRIView_var& view : VYRQueryAll<VYRIView>(sheet->GetViews())) views.push_back(view);
+    for (const VYRIView_var& view : VYRQueryAll<VYRIView>(sheet->GetViews())) {
+      if (view != aside_) views.push_back(view);
+    }
   }
   return views;
 }

@@ -478,10 +478,10 @@ void Soak::UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view) {
       for (const VYRBaseUnknown_var& curve : ListCurvesOf(other)) {
         if (curve->Answers<IDMCircle2D>() && !curve->Answers<VYRIDrawItem>()) targets.push_back(curve);
       }
-      const int features = CountFeatures();
+      const int features = isChecked_ ? CountFeatures() : 0;
       const VYRListValVYRBaseUnknown_var copies = VYRDrwCopyAndPaste({*line}, *Pick(targets));
       if (copies.Size() == 0) {
-        Expect(CountFeatures() == features, "a pasted line that found no place left features behind");
+        Expect(!isChecked_ || CountFeatures() == features, "a pasted line that found no place left features behind");
         return Refused(E_FAIL);
       }
       Expect(copies.Size() == 1 && ViewOf(copies[1]), "a pasted line lies in no view");
@@ -503,10 +503,11 @@ void Soak::UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view) {
       // A line dropped on the piece, which takes no line: the copy finds no place and leaves nothing.
       const std::optional<VYRBaseUnknown_var> line = Pick(ListDressUpLines());
       if (!line) return;
-      const int features = CountFeatures();
+      const int features = isChecked_ ? CountFeatures() : 0;
       const VYRListValVYRBaseUnknown_var copies = VYRDrwCopyAndPaste({*line}, path);
       if (copies.Size() == 0) {
-        Expect(CountFeatures() == features, "a line pasted onto a piece that found no place left features behind");
+        Expect(!isChecked_ || CountFeatures() == features,
+               "a line pasted onto a piece that found no place left features behind");
         return Refused(E_FAIL);
       }
       Expect(copies.Size() == 1 && ViewOf(copies[1]), "a pasted line lies in no view");

@@ -147,7 +147,8 @@ void Soak::AddViewScene() {
 }
 
 void Soak::AddFeaturesAside(int features) {
-  const VYRI2DWFFactory_var aside = drawing_.AddView();
+  aside_ = drawing_.AddView();
+  const VYRI2DWFFactory_var aside(aside_);
   VYRTransaction transaction(drawing_.document);
   for (int count = CountFeatures(), point = 0; count < features; count = CountFeatures(), ++point) {
     for (int batch = 0; batch < 100; ++batch) aside->CreatePoint({point % 200 + batch * 0.01, point / 200.0});
