@@ -22,6 +22,16 @@ class VYRDrwOperatorSpecObjectExt : public VYRSpecObjectExt {
     VYRDfsVisuEventsToolbox::DispatchDelete(child);
     return VYRSpecObjectExt::Remove(child, mode);
   }
+
+  // A callout that stays behind draws no line once its operator is gone, so it is drawn again.
+  void remove(bool documentIsClosing) override {
+    const VYRListValVYRISpecObject_var callouts =
+        documentIsClosing ? VYRListValVYRISpecObject_var() : ListCalloutsOf(this, GetCalloutViewOf(this));
+    VYRSpecObjectExt::remove(documentIsClosing);
+    for (const VYRISpecObject_var& callout : callouts) {
+      if (!callout->IsNull() && !callout->IsBeingDeleted()) VYRDfsVisuEventsToolbox::DispatchModify(callout);
+    }
+  }
 };
 
 // Serves breakouts too.

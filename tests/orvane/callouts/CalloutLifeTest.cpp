@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
@@ -65,6 +67,40 @@ TEST_F(Callout, LosesADeletedTextFromItsDisplayAndMakesItAnew) {
   EXPECT_THAT(ShownStrings(view), ElementsAre("A"));
   Update();
   EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A"));
+}
+
+// Left behind by the view that its operator shaped, a callout draws nothing of its own, and again all once the
+// deletion is undone.
+TEST_F(Callout, ShowsWhatItDrawsAfreshWhenItsOperatorIsDeletedAndComesBack) {
+  const std::vector<std::pair<const char*, std::function<VYRISpecObject_var()>>> operators{
+      {"unfolded section",
+       [&] {
+         return Section({{-70, 0}, {0, 0}, {35, 60.62}});
+       }},
+      {"section", [&] { return Section(); }},
+      {"projection", [&] { return Projection(); }},
+      {"detail", [&] { return Detail(); }}};
+  for (const auto& [name, make] : operators) {
+    SCOPED_TRACE(name);
+    const VYRISpecObject_var viewOperator = make();
+    const VYRIDrwCallout_var callout = Mark(viewOperator);
+    const std::string marked = SheetAsShown();
+    const auto expectShownAfresh = [&] {
+      const std::string shown = SheetAsShown();
+      EXPECT_EQ(shown, SheetDrawnAfresh());
+    };
+    Journal().Begin();
+    VYRDeleteFeature(viewOperator->GetFather());
+    Journal().Commit();
+    EXPECT_FALSE(callout->GetFeatureDef());
+    expectShownAfresh();
+    Journal().Undo();
+    EXPECT_EQ(SheetAsShown(), marked);
+    expectShownAfresh();
+    Journal().Redo();
+    expectShownAfresh();
+    VYRDeleteFeature(callout);
+  }
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
