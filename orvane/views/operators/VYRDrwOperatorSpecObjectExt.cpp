@@ -18,16 +18,28 @@ namespace {
 
 class VYRDrwOperatorSpecObjectExt : public VYRSpecObjectExt {
  public:
+  // Without its profile, the operator gives its callouts no line to draw.
   HRESULT Remove(const VYRISpecObject_var& child, int mode) override {
+    const bool isProfile = child && child == VYRISpecObject_var(GetProfileOf(this));
+    const VYRListValVYRISpecObject_var callouts = isProfile ? ListOwnCallouts() : VYRListValVYRISpecObject_var();
     VYRDfsVisuEventsToolbox::DispatchDelete(child);
-    return VYRSpecObjectExt::Remove(child, mode);
+    const HRESULT status = VYRSpecObjectExt::Remove(child, mode);
+    Redraw(callouts);
+    return status;
   }
 
   // A callout that stays behind draws no line once its operator is gone, so it is drawn again.
   void remove(bool documentIsClosing) override {
     const VYRListValVYRISpecObject_var callouts =
-        documentIsClosing ? VYRListValVYRISpecObject_var() : ListCalloutsOf(this, GetCalloutViewOf(this));
+        documentIsClosing ? VYRListValVYRISpecObject_var() : ListOwnCallouts();
     VYRSpecObjectExt::remove(documentIsClosing);
+    Redraw(callouts);
+  }
+
+ private:
+  VYRListValVYRISpecObject_var ListOwnCallouts() const { return ListCalloutsOf(this, GetCalloutViewOf(this)); }
+
+  static void Redraw(const VYRListValVYRISpecObject_var& callouts) {
     for (const VYRISpecObject_var& callout : callouts) {
       if (!callout->IsNull() && !callout->IsBeingDeleted()) VYRDfsVisuEventsToolbox::DispatchModify(callout);
     }

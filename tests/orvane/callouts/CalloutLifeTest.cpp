@@ -69,14 +69,12 @@ TEST_F(Callout, LosesADeletedTextFromItsDisplayAndMakesItAnew) {
   EXPECT_THAT(ShownStrings(view), ElementsAre("A", "A"));
 }
 
-// Left behind by the view that its operator shaped, a callout draws nothing of its own, and again all once the
-// deletion is undone.
-TEST_F(Callout, ShowsWhatItDrawsAfreshWhenItsOperatorIsDeletedAndComesBack) {
+// Left behind by the view that its operator shaped, or by the profile of its operator, a callout draws nothing of its
+// own, and again all once the deletion is undone.
+TEST_F(Callout, ShowsWhatItDrawsAfreshWhenItsOperatorOrItsProfileIsDeletedAndComesBack) {
+  const Points unfolded{{-70, 0}, {0, 0}, {35, 60.62}};
   const std::vector<std::pair<const char*, std::function<VYRISpecObject_var()>>> operators{
-      {"unfolded section",
-       [&] {
-         return Section({{-70, 0}, {0, 0}, {35, 60.62}});
-       }},
+      {"unfolded section", [&] { return Section(unfolded); }},
       {"section", [&] { return Section(); }},
       {"projection", [&] { return Projection(); }},
       {"detail", [&] { return Detail(); }}};
@@ -100,6 +98,17 @@ TEST_F(Callout, ShowsWhatItDrawsAfreshWhenItsOperatorIsDeletedAndComesBack) {
     Journal().Redo();
     expectShownAfresh();
     VYRDeleteFeature(callout);
+
+    // Or its profile alone.
+    const VYRIDrwCallout_var other = Mark(make());
+    SheetAsShown();
+    Journal().Begin();
+    VYRDeleteFeature(ProfileOf(other));
+    Journal().Commit();
+    expectShownAfresh();
+    Journal().Undo();
+    expectShownAfresh();
+    VYRDeleteFeature(other);
   }
 }
 
