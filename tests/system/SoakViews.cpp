@@ -1270,8 +1270,8 @@ void Soak::CutCallout() {
 }
 
 // A generated view copied, or one that the soak shaped cut, onto the first sheet or into another drawing. Its
-// operators keep the view that holds their callouts within the drawing, and lose it in another; what goes there is
-// sound on its own, and goes again, so that the other drawing stays small.
+// operators keep the view that holds their callouts within the drawing, and lose it in another unless it is the pasted
+// view itself; what goes there is sound on its own, and goes again, so that the other drawing stays small.
 void Soak::PasteGeneratedView() {
   const bool isCut = Below(2) == 0;
   const bool isAbroad = Below(2) == 0;
@@ -1301,8 +1301,16 @@ void Soak::PasteGeneratedView() {
     if (const VYRIDetail_var detail = viewOperator) copyMarked.push_back(detail->GetCalloutView());
   }
   if (isAbroad) {
-    Expect(std::ranges::all_of(copyMarked, [](const VYRIView_var& in) { return !in; }),
+    // A callout that the view holds of its own operator travels with it, and the copy marks the copy.
+    const VYRIView_var copyView = copy;
+    Expect(std::ranges::all_of(copyMarked, [&](const VYRIView_var& in) { return !in || in == copyView; }),
            "an operator pasted into another drawing keeps the view of its callout");
+    if (copyMarked.size() == marked.size()) {
+      for (std::size_t index = 0; index < marked.size(); ++index) {
+        Expect(marked[index] != *view || copyMarked[index] == copyView,
+               "an operator pasted into another drawing lets go of its callout in the pasted view");
+      }
+    }
   } else if (!isCut && copyMarked.size() == marked.size()) {
     // The original may find its callout where it no longer names the view; the copy names it, or none.
     for (std::size_t index = 0; index < marked.size(); ++index) {

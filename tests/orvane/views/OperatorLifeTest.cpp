@@ -99,6 +99,39 @@ TEST_F(Operators, KeepTheirCalloutViewOnlyWithinTheirDrawing) {
   EXPECT_EQ(VYRIDftGenBreakOut_var(abroad->GetBreakOutFeature())->GetPlanes(plane, plane), S_OK);
 }
 
+// A callout that a view holds of its own operator goes along with the view: the copy then marks the copy.
+TEST_F(Operators, MarkTheCopyAbroadWhenTheViewHoldsTheirCallout) {
+  MoveAxisSystem({0, 0, 0});
+  AddOneOfEachKind();
+  int marked = 0;
+  for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
+    if (!GetCalloutViewOf(viewOperator)) continue;
+    if (const VYRISection_var section = viewOperator) section->SetCalloutView(view);
+    if (const VYRIProjection_var projection = viewOperator) projection->SetCalloutView(view);
+    if (const VYRIDetail_var detail = viewOperator) detail->SetCalloutView(view);
+    AddCallout(viewOperator, view);
+    ++marked;
+  }
+  ASSERT_EQ(marked, 4);
+
+  const VYRTestDrawing other;
+  const VYRIGenerSpec_var abroad = VYRDrwCopyAndPaste({view}, other.sheet)[1];
+  const VYRIView_var copy = abroad;
+  int marking = 0;
+  for (const VYRISpecObject_var& viewOperator : abroad->GetOperatorList()) {
+    const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
+    if (!calloutView) continue;
+    EXPECT_EQ(calloutView, copy) << viewOperator->GetName();
+    EXPECT_EQ(ListCalloutsOf(viewOperator, copy).Size(), 1) << viewOperator->GetName();
+    ++marking;
+  }
+  EXPECT_EQ(marking, 4);
+  for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
+    const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
+    EXPECT_TRUE(!calloutView || calloutView == view) << viewOperator->GetName();
+  }
+}
+
 TEST_F(Operators, AreLeftAsCopiedByEveryNativeFormat) {
   AddDetail(CircleProfile({0, 0}, 5));
   const VYRTestDrawing other;
