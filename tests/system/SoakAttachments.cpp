@@ -416,7 +416,8 @@ void Soak::AttachAtFrameHotPoint() {
   // By one of the points, or beyond reach of all.
   const std::optional<VYRMathPoint2D> near = Pick(points);
   const bool isOutOfReach = !near || Below(8) == 0;
-  const VYRMathVector2D nudge(Between(-0.5, 0.5), Between(-0.5, 0.5));
+  const double nudgeX = Between(-0.5, 0.5);
+  const VYRMathVector2D nudge(nudgeX, Between(-0.5, 0.5));
   const VYRMathPoint2D place = isOutOfReach ? at + VYRMathVector2D(1e7, 0) : *near + nudge;
   const VYRIDrwAnnotation_var text = VYRIDrwAnnotation_var(factory->CreateText(place.x, place.y, "On"));
   if (!text) return Refused(E_FAIL);
@@ -550,7 +551,8 @@ void Soak::AttachAcrossFace() {
     connector = VYRDrwConnectorFactory::CreateDrwConnector(drawing_.container, product, face->first, nullptr, view);
   }
   const VYRI2DWFFactory_var draw(view);
-  const VYRMathPoint2D near = aimed + VYRMathVector2D(Between(-2, 2), Between(-2, 2));
+  const double nearX = Between(-2, 2);
+  const VYRMathPoint2D near = aimed + VYRMathVector2D(nearX, Between(-2, 2));
   const VYRIDrwAnnotation_var text =
       VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(view)->CreateText(near.x, near.y, "Across"));
   if (!text) return Refused(E_FAIL);
@@ -635,7 +637,8 @@ void Soak::RestOnPartPoint() {
   }
   const bool isAway = Below(10) == 0;
   const VYRIView_var home = isAway ? *Pick(Views()) : shown.view;
-  const VYRMathPoint2D at = point + VYRMathVector2D(Between(-6, 6), Between(-6, 6));
+  const double atX = Between(-6, 6);
+  const VYRMathPoint2D at = point + VYRMathVector2D(atX, Between(-6, 6));
   const VYRIDrwAnnotation_var text =
       VYRIDrwAnnotation_var(VYRIDrwAnnotationFactory_var(home)->CreateText(at.x, at.y, "Mark"));
   if (!text) return Refused(E_FAIL);
@@ -644,7 +647,9 @@ void Soak::RestOnPartPoint() {
   if (FAILED(status) || isAway) return Refused(status);
   const VYRMathVector2D offset = text->GetPosition() - point;
 
-  const VYRMathPoint moved(Between(13, 16), Between(-3, 3), Between(15, 21));
+  const double movedX = Between(13, 16);
+  const double movedY = Between(-3, 3);
+  const VYRMathPoint moved(movedX, movedY, Between(15, 21));
   Refused(knobMarks_->SetBody(
       VYRMake<VYRBody>(VYRBodyDefinition{.id = "Marks", .vertices = {{"Point", {moved.x, moved.y, moved.z}}}})));
   for (const GeneratedView* generated : {&*knob_, &*knobBelow_}) {

@@ -307,7 +307,8 @@ void Soak::FillClosedCurve() {
   VYRListValVYRBaseUnknown_var curves;
   for (const VYRI2DCurve_var& curve : drawing_.view->GetSketch()->GetComponents<VYRI2DCurve>()) curves.Append(curve);
   const VYRMathPoint2D middle = VYRICurveValue2D_var(drawn)->GetCurveValue().Box().GetCenter();
-  const VYRMathPoint2D seed = middle + VYRMathVector2D(Between(-2, 2), Between(-2, 2));
+  const double seedX = Between(-2, 2);
+  const VYRMathPoint2D seed = middle + VYRMathVector2D(seedX, Between(-2, 2));
   const AFTolType tolerance = Below(2) == 0 ? AFTolType::kFine : AFTolType::kCoarse;
   VYRDrwAreaFillCompute_T4 compute;
   if (const HRESULT found = compute.IsThereAClosedAreaFromElements(tolerance, curves, &seed); FAILED(found)) {

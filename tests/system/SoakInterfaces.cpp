@@ -502,7 +502,8 @@ void Soak::ChoosePattern() {
   if (chosen == nullptr) return Refused(E_FAIL);
   // As the dialog that embeds the chooser shows the choice beside it.
   auto preview = std::make_shared<VYR2DBagRep>();
-  VYRPatternFrameChooser::AddPatternViewer(Below(6) == 0 ? nullptr : preview.get(), chosen, {0, 0}, {40, 30},
+  VYR2DBagRep* const previewBag = Below(6) == 0 ? nullptr : preview.get();
+  VYRPatternFrameChooser::AddPatternViewer(previewBag, chosen, {0, 0}, {40, 30},
                                            Below(2) == 0 ? PreviewColorMode::kIndex : PreviewColorMode::kPacked);
   const HRESULT status = VYRIDrwAreaFillModel_var(*fill)->SetPatternFromValue(chosen);
   // The entry for no pattern is only a choice of the chooser: a fill keeps a pattern.
