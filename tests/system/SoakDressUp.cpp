@@ -923,11 +923,13 @@ void Soak::RemoveThroughDressUp() {
   const Removal remove = kKinds[kind].second;
   if (Below(10) == 0) return ExpectStatus((*dressUp.*remove)(nullptr), E_FAIL, "RemoveFromDressUpList");
   if (Below(6) == 0) {
-    // An element of another view; a dimension of a system goes to its system, which would take it.
+    // An element of another view; a dimension of a system goes to its system, which would take it, and a component
+    // placed in this one is its view of its own but lies in this one.
     std::vector<VYRBaseUnknown_var> others;
     for (const VYRBaseUnknown_var& element : ListElements()) {
-      const bool inSystem = VYRISpecObject_var(element)->GetFather().Answers<VYRIDrwDimSystem>();
-      if (ViewOf(element) != view && !inSystem) others.push_back(element);
+      const VYRISpecObject_var father = VYRISpecObject_var(element)->GetFather();
+      const bool inSystem = father.Answers<VYRIDrwDimSystem>();
+      if (ViewOf(element) != view && VYRIView_var(father) != view && !inSystem) others.push_back(element);
     }
     const std::optional<VYRBaseUnknown_var> other = Pick(others);
     if (!other) return;
