@@ -30,11 +30,7 @@ namespace {
 
 using Mode = VYRAssProjectingMode;
 
-// An edit on a scene that it makes first, and whether the edit did what it should.
-struct Case {
-  const char* name;
-  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
-};
+using Case = DrawingEditCase;
 
 VYRIDrwDimDimension_var AddLength(VYRTestDrawing& drawing) {
   return AddDimension(drawing.view, DimensionType::kDistance, {drawing.Line({0, -10}, {50, -10})}, {25, 0});

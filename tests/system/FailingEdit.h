@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
@@ -14,6 +15,22 @@
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "tests/support/Snapshot.h"
 #include "tests/support/VYRDrawingTest.h"
+
+// A row of a table of failing edits on a drawing of its own: the scene that it makes first gives the edit, and
+// whether the edit did what it should. The state that both share lives in the scene's own lambdas.
+struct DrawingEditCase {
+  const char* name;
+  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
+};
+
+// A component of one rectangle, shown on the drawing's sheet.
+inline VYRISpecObject_var AddComponent(VYRTestDrawing& drawing) {
+  VYRISpecObject_var component;
+  drawing.factory->Create2DComponent(component, 0);
+  drawing.Rectangle({0, 0}, {10, 4}, component);
+  drawing.sheet->AddView(component);
+  return component;
+}
 
 // Tries an edit of a drawing once for each change of the feature store that it makes, with that change failing. The
 // transaction around the edit must then give back the drawing exactly as it was, and the edit must still work.

@@ -18,10 +18,7 @@
 
 namespace {
 
-struct Case {
-  const char* name;
-  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
-};
+using Case = DrawingEditCase;
 
 VYRIDrwAnnotationFactory_var Pen(VYRTestDrawing& drawing) { return drawing.view; }
 

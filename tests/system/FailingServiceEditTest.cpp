@@ -26,19 +26,7 @@ namespace {
 
 using Map = VYRMathTransformation2D;
 
-// An edit on a scene that it makes first, and whether the edit did what it should.
-struct Case {
-  const char* name;
-  std::function<std::pair<std::function<void()>, std::function<bool()>>(VYRTestDrawing&)> make;
-};
-
-VYRISpecObject_var AddComponent(VYRTestDrawing& drawing) {
-  VYRISpecObject_var component;
-  drawing.factory->Create2DComponent(component, 0);
-  drawing.Rectangle({0, 0}, {10, 4}, component);
-  drawing.sheet->AddView(component);
-  return component;
-}
+using Case = DrawingEditCase;
 
 VYRI2DDitto_var Place(const VYRISpecObject_var& component, const VYRIView_var& view) {
   VYRI2DDitto_var ditto;
