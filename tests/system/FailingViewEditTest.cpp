@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/annotation/VYRDrwTextFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
@@ -380,6 +381,7 @@ const Case kCases[] = {
                      label->GetStringHolder(1)->SetString("A");
                      VYRDeleteFeature(callout->GetText1());
                      callout->SetText1(label);
+                     VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
                      VYRISpecObject_var(callout)->Build();
                    },
                    [=] {

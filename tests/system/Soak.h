@@ -164,6 +164,8 @@ class Soak {
   void ChangeCalloutLook();
   void LabelDetailSimply();
   VYRIDrwCallout_var MarkPolygonDetail();
+  // A simple text in place of the callout's first or second label.
+  void LabelSimply(const VYRIDrwCallout_var& callout, bool isFirst);
   void ApplyCalloutStyle();
   void EmbedViewStyle();
   void ReadViewSpec();

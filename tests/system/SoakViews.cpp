@@ -770,14 +770,7 @@ void Soak::ChangeCalloutLook() {
       // A label of the other kind: a simple text in place of the callout's own, which a detail callout aims its
       // arrows at and a line callout carries along with its arrow.
       const bool isFirst = Below(2) == 0 || callout->Answers<VYRIDrwDetailCallout>();
-      const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
-      label->GetStringHolder(1)->SetString(Below(2) == 0 ? "A" : "SetAsDefault");
-      label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather())));
-      Refused(VYRDeleteFeature(isFirst ? (*callout)->GetText1() : (*callout)->GetText2()));
-      isFirst ? (*callout)->SetText1(label) : (*callout)->SetText2(label);
-      // As a callout that makes its own text: stored, the text is built and shown to the callout. Only a build ties it
-      // to the placement of its view, and the builds of a break or detail callout leave a simple text as it stands.
-      VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
+      LabelSimply(*callout, isFirst);
       break;
     }
     default:
@@ -866,13 +859,7 @@ void Soak::LabelDetailSimply() {
     }
   }
 
-  if (!VYRISpecObject_var((*callout)->GetText1()).Answers<VYRIDrwSimpleText>()) {
-    const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
-    label->GetStringHolder(1)->SetString("A");
-    label->SetPosition(near);
-    Refused(VYRDeleteFeature((*callout)->GetText1()));
-    (*callout)->SetText1(label);
-  }
+  if (!VYRISpecObject_var((*callout)->GetText1()).Answers<VYRIDrwSimpleText>()) LabelSimply(*callout, true);
   Refused(VYRISpecObject_var(*callout)->Build());
 
   const VYRIDrwMarkupArrow_var start = detail->GetStartArrow();
@@ -894,6 +881,17 @@ void Soak::LabelDetailSimply() {
   const double diagonal = std::sqrt(0.5);
   Expect(std::abs(leg.x * diagonal - leg.y * (1 + diagonal)) < 1e-6 * std::max(size, leg.Norm()),
          "the arrows of a detail callout labelled with a simple text meet elsewhere than at their knee");
+}
+
+void Soak::LabelSimply(const VYRIDrwCallout_var& callout, bool isFirst) {
+  const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
+  label->GetStringHolder(1)->SetString(Below(2) == 0 ? "A" : "SetAsDefault");
+  label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(callout)->GetFather())));
+  Refused(VYRDeleteFeature(isFirst ? callout->GetText1() : callout->GetText2()));
+  isFirst ? callout->SetText1(label) : callout->SetText2(label);
+  // As a callout that makes its own text: stored, the text is built and shown to the callout. Only a build ties it
+  // to the placement of its view, and the builds of a break or detail callout leave a simple text as it stands.
+  VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
 }
 
 VYRIDrwCallout_var Soak::MarkPolygonDetail() {
