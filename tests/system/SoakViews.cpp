@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "host/annotation/VYRDrwTextFactory.h"
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -772,6 +773,9 @@ void Soak::ChangeCalloutLook() {
       label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather())));
       Refused(VYRDeleteFeature(isFirst ? (*callout)->GetText1() : (*callout)->GetText2()));
       isFirst ? (*callout)->SetText1(label) : (*callout)->SetText2(label);
+      // As a callout that makes its own text: stored, the text is built and shown to the callout. Only a build ties it
+      // to the placement of its view, and the builds of a break or detail callout leave a simple text as it stands.
+      VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
       break;
     }
     default:
