@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
@@ -24,6 +25,12 @@ constexpr int kRoughnessKeepsToLineSinceVersion = 15;
 
 bool IsOfProduct(const VYRIDrawItem_var& item, const VYRIProduct_var& product) {
   return !product || product == item->GetProduct();
+}
+
+// A connector made in one view lists the items of that view, whose coordinates mean nothing in another.
+bool IsOfView(const VYRIDrawItem_var& item, const VYRIView_var& view) {
+  const VYRIDrwEltInView_var inView(item);
+  return !inView || inView->GetElementView() == view;
 }
 
 bool RunAlike(const VYRMathVector2D& first, const VYRMathVector2D& second, double tolerance) {
@@ -84,7 +91,10 @@ HRESULT VYRDrwAssociativeObject::CollectGeneratedItems(const VYRBaseUnknown_var&
   bag = VYRMake<VYRDrwBagOfItems>(CachedView());
   const VYRIProduct_var product = VYRCntrUtilities::GetProduct(connector);
   for (const VYRIDrawItem_var& item : items) {
-    if (item && item->GetKindLetter() != ItemKind::kNotDrawn && IsOfProduct(item, product)) bag->AddItem(item);
+    if (item && item->GetKindLetter() != ItemKind::kNotDrawn && IsOfProduct(item, product) &&
+        IsOfView(item, CachedView())) {
+      bag->AddItem(item);
+    }
   }
   return S_OK;
 }

@@ -3,6 +3,7 @@
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/events/VYRModelEvents.h"
+#include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
@@ -164,6 +165,22 @@ TEST_F(OnGeneratedEdge, IsolationDeletesTheConnectorAndItsUndoRestoresIt) {
   Undo();
   front.Rebuild(Block(120));
   EXPECT_THAT(text->GetPosition(), IsNear(30, -6));
+}
+
+// The items behind a connector are those of the view that it was made in, which another view does not show.
+TEST_F(OnGeneratedEdge, ATextOfAnotherViewRestsOnNoneOfItsItems) {
+  const GeneratedView top(AddView(), front.part, kTopView);
+  VYRIDrwConnector_var connector;
+  ASSERT_EQ(VYRAnnServices::CreateCntrFromGenItem(Edge(), container, connector), S_OK);
+  const auto here = TextOn(connector, {20, -6});
+  const auto away = AddText(top.view, {20, -6});
+  const std::string before = Snapshot(document);
+  EXPECT_EQ(away->AttachPosition(connector), E_FAIL);
+  EXPECT_EQ(away->AttachPosition(Edge()), E_FAIL);
+  EXPECT_EQ(Snapshot(document), before);
+
+  front.Rebuild(Block(120));
+  EXPECT_THAT(here->GetPosition(), IsNear(30, -6));
 }
 
 TEST_F(OnGeneratedEdge, AnApproximateViewRefusesAndChangesNothing) {
