@@ -137,7 +137,7 @@ std::vector<Soak::Edit> Soak::FillEdits() {
       {"name a pattern of the standard at length", &Soak::NamePatternAtLength, 1},
       {"fill from break elements", &Soak::FillFromBreakElements, 1},
       {"give a fill a pattern as a value", &Soak::GivePatternAsValue, 1},
-      {"dot a fill traced with many points", &Soak::DotFillOfManyPoints, 1},
+      {"dot a square drawn with many points", &Soak::DotFillOfManyPoints, 1},
   };
 }
 
@@ -911,18 +911,22 @@ void Soak::GivePatternAsValue() {
   Expect(ReadDotting(dotting) == expected, "a dotting reads other values than it was given");
 }
 
-// A dotted square traced with so many points, as a client program brings in the outline of a scan, that it passes
-// what the packed contours of the kernel hold: 65,535 points in a contour, or a hole placed behind that many words. Its
-// dots are then laid by the grid, and they are those of the same square given by its corners, which the kernel dots.
-// A pitch so fine that it makes a million dots or more gives none by either road, and says so. The client takes both
-// fills away again: a contour of that many points would weigh on every later step of the soak.
+// A dotted square drawn as a polyline of so many points, as a client program brings in the outline of a scan, that
+// it passes what the packed contours of the kernel hold: 65,535 points in a contour, or a hole placed behind that many
+// words. Its dots are then laid by the grid, and they are those of the same square drawn by its corners, which the
+// kernel dots. A pitch so fine that it makes a million dots or more gives none by either road, and says so. The client
+// takes both squares away again: a curve of that many points would weigh on every later step of the soak.
 void Soak::DotFillOfManyPoints() {
-  const VYRIDrwAnnotationFactory_var factory(drawing_.view);
-  if (!factory) return Refused(E_FAIL);
+  // The plate may have been removed, as the public interface can.
+  if (drawing_.view->IsNull()) return Refused(E_FAIL);
+  const VYRI2DWFFactory_var sketch(drawing_.view);
   const VYRMathPoint2D low = PointInPlate();
   const double side = Between(5, 20);
-  const std::array corners{low, low + VYRMathVector2D(side, 0), low + VYRMathVector2D(side, side),
-                           low + VYRMathVector2D(0, side)};
+  const auto square = [&](double from, double to) {
+    return std::array{low + VYRMathVector2D(from, from) * side, low + VYRMathVector2D(to, from) * side,
+                      low + VYRMathVector2D(to, to) * side, low + VYRMathVector2D(from, to) * side};
+  };
+  const std::array corners = square(0, 1);
   // In turn one contour of more points than its count holds, and a contour of half as many with a hole after it.
   const bool hasHole = dottedInTurn_++ % 2 == 1;
   const int perSide = hasHole ? 8'200 : 16'400;
@@ -931,12 +935,6 @@ void Soak::DotFillOfManyPoints() {
   for (std::size_t corner = 0; corner < corners.size(); ++corner) {
     const VYRMathVector2D along = corners[(corner + 1) % corners.size()] - corners[corner];
     for (int point = 0; point < perSide; ++point) traced.push_back(corners[corner] + along * point / perSide);
-  }
-  VYRRawColldouble hole;
-  for (const double x : {0.3, 0.3, 0.6, 0.3, 0.6, 0.6, 0.3, 0.6}) hole.Append(x * side);
-  for (int x = 1; x < hole.Size(); x += 2) {
-    hole[x] += low.x;
-    hole[x + 1] += low.y;
   }
 
   // The pitch on paper, which the view's scale turns into one in the view: a few to sixty dots along a side.
@@ -950,23 +948,30 @@ void Soak::DotFillOfManyPoints() {
   dotting.pitch = static_cast<float>(scale * side / perPitch);
   dotting.zigZag = Below(2) == 0;
   dotting.color = static_cast<std::uint32_t>(random_());
+  const VYRMathPoint2D seed = low + VYRMathVector2D(0.15, 0.15) * side;
   const auto countDots = [&](std::span<const VYRMathPoint2D> outline) -> std::optional<int> {
-    const VYRIDrwAreaFill_var fill = factory->CreateAreaFill(outline, nullptr);
-    if (!fill) return std::nullopt;
-    const VYRIDrwAreaFillModel_var model(fill);
-    if (hasHole) Refused(model->AppendPointContour(hole));
-    Refused(model->SetPatternFromValue(&dotting));
-    int dots = 0;
-    const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
-    for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
-      if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get())) dots += dotted->GetDotCount();
+    VYRListValVYRBaseUnknown_var drawn{sketch->CreateCurve(VYRCurve2D::Polyline(outline, /*closed=*/true))};
+    if (hasHole) drawn.Append(sketch->CreateCurve(VYRCurve2D::Polyline(square(0.3, 0.6), /*closed=*/true)));
+    VYRDrwAreaFillCompute_T4 compute;
+    VYRIDrwAreaFill_var fill;
+    std::optional<int> dots;
+    if (SUCCEEDED(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, drawn, &seed)) &&
+        SUCCEEDED(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/false))) {
+      Refused(VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&dotting));
+      dots = 0;
+      const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
+      for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
+        if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get())) *dots += dotted->GetDotCount();
+      }
+      Refused(VYRDeleteFeature(fill));
     }
-    Refused(VYRDeleteFeature(fill));
+    for (const VYRBaseUnknown_var& curve : drawn) Refused(VYRDeleteFeature(curve));
     return dots;
   };
   const std::optional<int> gridDots = countDots(traced);
   const std::optional<int> kernelDots = countDots(corners);
-  if (!gridDots || !kernelDots) return Refused(E_FAIL);
+  Expect(gridDots && kernelDots, "no fill in a square drawn with many points or by its corners");
+  if (!gridDots || !kernelDots) return;
   const std::string counts = std::to_string(*gridDots) + " against " + std::to_string(*kernelDots);
   Expect(*gridDots == *kernelDots, "a dotting of many points lays other dots than of its corners: " + counts);
   // What the view's scale makes of it may be no pitch at all.
