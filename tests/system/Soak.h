@@ -151,10 +151,13 @@ class Soak {
 
   // The edits of generated views, their operators and callouts (SoakViews.cpp).
   void ShapeView();
+  void MoveAxisUnderSection(const VYRIView_var& view);
   void ChangeViewOptions();
   void PlaceView();
   void RemoveOperator();
+  void TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& detail);
   void BreakView();
+  void AskWhetherDetailReachesBreak();
   void UpdateEveryView();
   void DimensionGeneratedView();
   void MarkOperator();
@@ -168,6 +171,7 @@ class Soak {
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
   void PositionView();
+  void PlaceOnOlderView();
   void ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view);
   void SwitchViewStyles();
   void CutAndPaste();
