@@ -157,6 +157,7 @@ class Soak {
   void RemoveOperator();
   void TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& detail);
   void BreakView();
+  bool BreakAcross(const VYRIView_var& view, bool isBad);
   void AskWhetherDetailReachesBreak();
   void UpdateEveryView();
   void DimensionGeneratedView();

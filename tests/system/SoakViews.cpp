@@ -615,6 +615,21 @@ void Soak::TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& turn
   Refused(VYRISpecObject_var(view)->Update());
 }
 
+// Breaks a view across what it shows, on the profile of its breaks if it has some; given the same curve on both sides,
+// it makes no break. False when the view's breaks have lost their profile.
+bool Soak::BreakAcross(const VYRIView_var& view, bool isBad) {
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const VYRIDrwBreakView_var breakView = spec->GetBreakViewFeature();
+  const VYRISketch_var profile = breakView ? breakView->GetSketchSupport() : VYRISketch_var(StartProfileOn(view));
+  if (!profile) return false;
+  const VYRMathPoint2D at = PointIn(view);
+  const double width = Between(2, 20);
+  const VYRISpecObject_var first = drawing_.Line({at.x, at.y - 50}, {at.x, at.y + 50}, profile);
+  const VYRISpecObject_var second = drawing_.Line({at.x + width, at.y - 50}, {at.x + width, at.y + 50}, profile);
+  spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
+  return true;
+}
+
 // Breaks a broken view once more, shifts a pair of its broken lines, or takes one away.
 void Soak::BreakView() {
   std::vector<VYRIView_var> broken;
@@ -633,16 +648,9 @@ void Soak::BreakView() {
           : std::nullopt;
   const bool isBad = IsBad();
   switch (Below(3)) {
-    case 0: {
-      const VYRISketch_var profile = breakView->GetSketchSupport();
-      if (!profile) return;
-      const VYRMathPoint2D at = PointIn(*view);
-      const double width = Between(2, 20);
-      const VYRISpecObject_var first = drawing_.Line({at.x, at.y - 50}, {at.x, at.y + 50}, profile);
-      const VYRISpecObject_var second = drawing_.Line({at.x + width, at.y - 50}, {at.x + width, at.y + 50}, profile);
-      spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
+    case 0:
+      if (!BreakAcross(*view, isBad)) return;
       break;
-    }
     case 1: {
       if (!brokenLine) return;
       const double before = Between(-10, 0);
@@ -664,11 +672,26 @@ void Soak::BreakView() {
 // An outline that is null or has nothing drawn is refused, and so is a view that has lost all its breaks.
 void Soak::AskWhetherDetailReachesBreak() {
   using Toolbox = VYRDftGenModelToolbox;
+  // Mostly a view that still has breaks, since the edits that take them away leave many without; with none left, a
+  // view that the edits shaped is broken first, as the user does who details a broken view.
   std::vector<VYRIView_var> broken;
+  std::vector<VYRIView_var> withBreaks;
   for (const VYRIView_var& view : GeneratedViews()) {
-    if (view->GetGenerativeSpec()->GetBreakViewFeature()) broken.push_back(view);
+    const VYRIDrwBreakView_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
+    VYRIUnknownList_var brokenLines;
+    if (breakView) broken.push_back(view);
+    if (breakView && SUCCEEDED(breakView->GetBrokenLines(brokenLines))) withBreaks.push_back(view);
   }
-  const std::optional<VYRIView_var> picked = Pick(broken);
+  if (withBreaks.empty()) {
+    const std::optional<VYRIView_var> shaped = Pick(ShapedViews());
+    if (!shaped || !BreakAcross(*shaped, /*isBad=*/false)) return;
+    Refused(VYRISpecObject_var(*shaped)->Update());
+    const VYRIDrwBreakView_var breakView = (*shaped)->GetGenerativeSpec()->GetBreakViewFeature();
+    VYRIUnknownList_var brokenLines;
+    if (!breakView || FAILED(breakView->GetBrokenLines(brokenLines))) return Refused(E_FAIL);
+    withBreaks.push_back(*shaped);
+  }
+  const std::optional<VYRIView_var> picked = Pick(broken.empty() || Below(4) != 0 ? withBreaks : broken);
   if (!picked) return;
   const VYRIView_var view = *picked;
   const VYRIDrwBreakView_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
