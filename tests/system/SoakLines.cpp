@@ -547,8 +547,8 @@ void Soak::DrawLineOnRarerFace() {
   for (const GeneratedView* generated : {&*knob_, &*knobBelow_, &*front_, &*auxiliary_, &*section_}) {
     if (!generated->view->IsNull()) views.push_back(generated->view);
   }
-  // Now and then, in any generated view, an edge that is drawn in pieces, as a hidden stretch or a break splits it.
-  if (Below(3) == 0) {
+  // Often, in any generated view, an edge that is drawn in pieces, as a hidden stretch or a break splits it.
+  if (Below(2) == 0) {
     std::vector<VYRIView_var> split;
     for (const VYRIView_var& each : GeneratedViews()) {
       if (!EdgePiecesIn(each).empty()) split.push_back(each);
