@@ -152,10 +152,14 @@ class Soak {
 
   // The edits of generated views, their operators and callouts (SoakViews.cpp).
   void ShapeView();
+  void MoveAxisUnderSection(const VYRIView_var& view);
   void ChangeViewOptions();
   void PlaceView();
   void RemoveOperator();
+  void TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& detail);
   void BreakView();
+  bool BreakAcross(const VYRIView_var& view, bool isBad);
+  void AskWhetherDetailReachesBreak();
   void UpdateEveryView();
   void DimensionGeneratedView();
   void MarkOperator();
@@ -173,6 +177,7 @@ class Soak {
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
   void PositionView();
+  void PlaceOnOlderView();
   void ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view);
   void SwitchViewStyles();
   void CutAndPaste();
@@ -230,6 +235,7 @@ class Soak {
   void CopyOrIsolateConstraint();
   void RepointConstraint();
   void DressTurnedFace();
+  void RequestAxisLine();
   void WorkHybridConstraint();
   void MakeHybridConstraint();
   void RepointHybridConstraint(const VYRICst_var& constraint);
@@ -371,6 +377,8 @@ class Soak {
   void UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view);
   void RebuildLine();
   void DrawLineOnRarerFace();
+  void DrawAxisLineOnEdgePiece(const VYRIView_var& view);
+  std::vector<VYRBaseUnknown_var> EdgePiecesIn(const VYRIView_var& view) const;
   void ReadResolvedReference();
   void GroupDimensions();
   // A path to a piece of a line or a callout of the view, picked where it is drawn or asked of the element; null now

@@ -33,6 +33,14 @@ bool IsOfView(const VYRIDrawItem_var& item, const VYRIView_var& view) {
   return !inView || inView->GetElementView() == view;
 }
 
+void KeepItemsOfView(const VYRIView_var& view, Items& items) {
+  Items own;
+  for (const VYRIDrawItem_var& item : items) {
+    if (IsOfView(item, view)) own.Append(item);
+  }
+  items = own;
+}
+
 bool RunAlike(const VYRMathVector2D& first, const VYRMathVector2D& second, double tolerance) {
   const auto isNull = [tolerance](const VYRMathVector2D& gap) {
     return std::abs(gap.x) < tolerance && std::abs(gap.y) < tolerance;
@@ -82,19 +90,19 @@ HRESULT VYRDrwAssociativeObject::CollectGeneratedItems(const VYRBaseUnknown_var&
     return S_FALSE;
   }
 
-  // S_FALSE says that the cell is still there, though the view does not show it.
+  // S_FALSE says that the cell is still there, though the view does not show it. The items of another view are none
+  // of this one's: a connector that stands only for them is lost to it, as one whose cell is gone.
   Items items;
-  if (CollectItemsByVersion(connector, items) != S_FALSE && items.IsEmpty()) {
+  const HRESULT collected = CollectItemsByVersion(connector, items);
+  KeepItemsOfView(CachedView(), items);
+  if (collected != S_FALSE && items.IsEmpty()) {
     invalid_ = true;
     return E_FAIL;
   }
   bag = VYRMake<VYRDrwBagOfItems>(CachedView());
   const VYRIProduct_var product = VYRCntrUtilities::GetProduct(connector);
   for (const VYRIDrawItem_var& item : items) {
-    if (item && item->GetKindLetter() != ItemKind::kNotDrawn && IsOfProduct(item, product) &&
-        IsOfView(item, CachedView())) {
-      bag->AddItem(item);
-    }
+    if (item && item->GetKindLetter() != ItemKind::kNotDrawn && IsOfProduct(item, product)) bag->AddItem(item);
   }
   return S_OK;
 }
