@@ -920,8 +920,23 @@ void Soak::DotFillOfManyPoints() {
   // The plate may have been removed, as the public interface can.
   if (drawing_.view->IsNull()) return Refused(E_FAIL);
   const VYRI2DWFFactory_var sketch(drawing_.view);
-  const VYRMathPoint2D low = PointInPlate();
+  const VYRMathPoint2D place = PointInPlate();
   const double side = Between(5, 20);
+  // The pitch on paper, which the view's scale turns into one in the view: a few to sixty dots along a side.
+  double scale = 1;
+  if (VYRIDftViewMakeUp_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(drawing_.view, makeUp))) {
+    makeUp->GetScale(scale);
+  }
+  const bool isBad = Below(6) == 0;
+  const double perPitch = isBad ? 2'000 : Between(5, 60);
+  VYRDottingPattern dotting;
+  dotting.pitch = static_cast<float>(scale * side / perPitch);
+  dotting.zigZag = Below(2) == 0;
+  dotting.color = static_cast<std::uint32_t>(random_());
+  // Off the rows and columns of the dots: a side along a row would take the dots on it or not by the last bit of the
+  // points that the search makes of each outline.
+  const double inView = dotting.pitch / scale;
+  const VYRMathPoint2D low = place + (std::isfinite(inView) ? VYRMathVector2D(0.37, 0.29) * inView : VYRMathVector2D());
   const auto square = [&](double from, double to) {
     return std::array{low + VYRMathVector2D(from, from) * side, low + VYRMathVector2D(to, from) * side,
                       low + VYRMathVector2D(to, to) * side, low + VYRMathVector2D(from, to) * side};
@@ -936,18 +951,6 @@ void Soak::DotFillOfManyPoints() {
     const VYRMathVector2D along = corners[(corner + 1) % corners.size()] - corners[corner];
     for (int point = 0; point < perSide; ++point) traced.push_back(corners[corner] + along * point / perSide);
   }
-
-  // The pitch on paper, which the view's scale turns into one in the view: a few to sixty dots along a side.
-  double scale = 1;
-  if (VYRIDftViewMakeUp_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(drawing_.view, makeUp))) {
-    makeUp->GetScale(scale);
-  }
-  const bool isBad = Below(6) == 0;
-  const double perPitch = isBad ? 2'000 : Between(5, 60);
-  VYRDottingPattern dotting;
-  dotting.pitch = static_cast<float>(scale * side / perPitch);
-  dotting.zigZag = Below(2) == 0;
-  dotting.color = static_cast<std::uint32_t>(random_());
   const VYRMathPoint2D seed = low + VYRMathVector2D(0.15, 0.15) * side;
   const auto countDots = [&](std::span<const VYRMathPoint2D> outline) -> std::optional<int> {
     VYRListValVYRBaseUnknown_var drawn{sketch->CreateCurve(VYRCurve2D::Polyline(outline, /*closed=*/true))};
@@ -972,7 +975,9 @@ void Soak::DotFillOfManyPoints() {
   const std::optional<int> kernelDots = countDots(corners);
   Expect(gridDots && kernelDots, "no fill in a square drawn with many points or by its corners");
   if (!gridDots || !kernelDots) return;
-  const std::string counts = std::to_string(*gridDots) + " against " + std::to_string(*kernelDots);
+  const std::string counts = std::to_string(*gridDots) + " against " + std::to_string(*kernelDots) + " (a side of " +
+                             std::to_string(side) + " at " + std::to_string(low.x) + ", " + std::to_string(low.y) +
+                             ", pitch " + std::to_string(inView) + (hasHole ? ", with a hole)" : ")");
   Expect(*gridDots == *kernelDots, "a dotting of many points lays other dots than of its corners: " + counts);
   // What the view's scale makes of it may be no pitch at all.
   if (!(scale > 0) || !(dotting.pitch > 0) || !std::isfinite(dotting.pitch)) return;
