@@ -51,9 +51,11 @@ const VYRRegistration<VYRDrwCstHybIsolate, VYRIIsolate> isolation{VYRClassKind::
 
 HRESULT VYRDrwCstForDCM::SetElement(int index, const VYRBaseUnknown_var& element) {
   const HRESULT status = VYRSketchExtI2DHybConstraint::SetElement(index, element);
-  if (FAILED(status) || !element.Answers<VYRIDrwConnector>()) return status;
-
+  if (FAILED(status)) return status;
+  // Drawn geometry in the place of a connector lets that connector go too, or it would outlive the constraint.
   const VYRListValVYRISpecObject_var former = Attributes().GetSpecObjects(kConnectors);
+  if (!element.Answers<VYRIDrwConnector>() && former.IsEmpty()) return status;
+
   VYR_RETURN_IF_FAILED(StoreConnectors());
   for (const VYRISpecObject_var& connector : former) {
     if (!GetConstrainedElements().Contains(connector)) VYRDftModelToolbox::DeleteSpec(connector);

@@ -53,6 +53,9 @@ std::shared_ptr<VYR2DBagRep> VYRDrwPictureVisuBase::MyBuildRep(const VYR3x3Matri
 }
 
 void VYRDrwPictureVisuBase::ModifyRepOnScale(VYR2DBagRep& bag, const VYR3x3Matrix* display) {
+  // Out of bounds it stays drawn as nothing, as it was built, whatever image was fetched when it was last in bounds.
+  if (!Services::IsPicturePositionValid(VYRIDrwImageBase_var(this)))
+    return VYRDftVisuToolbox::EmptyRepAndDestroyOrphans(bag);
   VYR_REQUIRE_POINTER(image_);
   if (const VYRPixelImage_var pixels(image_); pixels) {
     ModifyRepBitmap(bag, *pixels, display, /*forceTexture=*/false);

@@ -22,7 +22,7 @@ class VYR_EXPORT VYRDrwPictureVisuBase : public VYRExtIVisu, public VYRIDftDitto
  protected:
   // Fetches the image anew. The bag is empty when there is nothing to draw, and null for an object that is no picture.
   std::shared_ptr<VYR2DBagRep> MyBuildRep(const VYR3x3Matrix* display);
-  // Rebuilds the content from the image last fetched, and places it.
+  // Rebuilds the content from the image last fetched, and places it; empties it for a picture out of bounds.
   void ModifyRepOnScale(VYR2DBagRep& bag, const VYR3x3Matrix* display);
   void ModifyRepOnMove(VYR2DBagRep& bag, const VYR3x3Matrix* display);
 

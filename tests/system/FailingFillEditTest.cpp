@@ -286,6 +286,20 @@ const Case kCases[] = {
                                  (*fill)->GetFirstContourBreakElems().Size() == 1 && test.CountFills() == 2;
                         }};
      }},
+    // The break elements of a fill themselves, which the new fill copies.
+    {"FillingFromTheBreakElementsOfAnotherFill",
+     [](FailingFillEdit& test) {
+       const VYRIDrwAreaFill_var model = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       const auto fill = std::make_shared<VYRIDrwAreaFill_var>();
+       return std::pair{[=, &test] {
+                          *fill = VYRIDrwAnnotationFactory_var(test.view)->CreateAreaFillFromFeatureList(
+                              model->GetFirstContourBreakElems(), nullptr, "");
+                        },
+                        [=, &test] {
+                          return *fill && test.CountFills() == 2 &&
+                                 !model->GetFirstContourBreakElems().Contains((*fill)->GetFirstContourBreakElems()[1]);
+                        }};
+     }},
 };
 
 TEST_P(FailingFillEdit, LeavesNothingHalfMade) {

@@ -1,7 +1,10 @@
 // The edits of generated views, their operators and their callouts, each failing at every change that it makes.
 
 #include <memory>
+#include <vector>
 
+#include "host/annotation/VYRDrwTextFactory.h"
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
@@ -360,6 +363,31 @@ const Case kCases[] = {
                      VYRISpecObject_var(callout)->Build();
                    },
                    [=] { return before >= 0 && countLeaders() == before + 1; }};
+     }},
+    {"LabellingADetailCalloutWithASimpleText",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       const std::vector<VYRMathPoint2D> corners{{20, 20}, {40, 20}, {30, 40}};
+       profile->CreateChain(corners, /*closed=*/true);
+       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
+       scene->shaped.Update();
+       VYRIDrwCallout_var made;
+       scene->drawing.factory->CreateCalloutForView(scene->spec->GetDetailFeature(), 0, made);
+       scene->top.view->AddCallout(made);
+       scene->top.Update();
+       const VYRIDrwDetailCallout_var callout = made;
+       return Edit{[=] {
+                     const VYRIDrwSimpleText_var label = scene->drawing.Instantiate(DfDrwSimpleText);
+                     label->GetStringHolder(1)->SetString("A");
+                     VYRDeleteFeature(callout->GetText1());
+                     callout->SetText1(label);
+                     VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
+                     VYRISpecObject_var(callout)->Build();
+                   },
+                   [=] {
+                     return VYRISpecObject_var(callout->GetText1()).Answers<VYRIDrwSimpleText>() &&
+                            callout->GetStartArrow()->GetAngle() == 225 && callout->GetEndArrow()->GetAngle() == 0;
+                   }};
      }},
     {"PastingACalloutBesideItself",
      [](const std::shared_ptr<Scene>& scene) {

@@ -376,12 +376,15 @@ void Soak::RunIdle() { application_.RunIdle(); }
 void Soak::Settle() {
   {
     VYRTransaction transaction(drawing_.document);
-    for (const VYRIView_var& view : Views()) {
+    const std::vector<VYRIView_var> views = Views();
+    for (const VYRIView_var& view : views) {
       if (VYRGetHlrView(view)) VYRISpecObject_var(view)->Update();
     }
-    // A callout pasted into a plain view draws its operator as the last update of that view found it.
+    // A callout draws its operator's profile as the last update of the view that holds it found it, so every view that
+    // holds one catches up: a plain view, and a generated view that the scene keeps out of the edits' views.
     for (const VYRIView_var& view : ListAllViews()) {
-      if (!VYRGetHlrView(view) && !view->GetCallouts().IsEmpty()) VYRISpecObject_var(view)->Update();
+      const bool isUpToDate = VYRGetHlrView(view) && std::ranges::find(views, view) != views.end();
+      if (!isUpToDate && !view->GetCallouts().IsEmpty()) VYRISpecObject_var(view)->Update();
     }
     transaction.Commit();
   }

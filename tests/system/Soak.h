@@ -16,6 +16,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/features/parameters/VYRICkeParm.h"
 #include "host/sketch/constraints/VYRICst.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/solid/vault/VYRIPDMIntegration.h"
 #include "host/system/session/VYRApplication.h"
 #include "host/system/session/VYRSysLog.h"
@@ -164,6 +165,10 @@ class Soak {
   void MoveCalloutArrow();
   void MoveCalloutText();
   void ChangeCalloutLook();
+  void LabelDetailSimply();
+  VYRIDrwCallout_var MarkPolygonDetail();
+  // A simple text in place of the callout's first or second label.
+  void LabelSimply(const VYRIDrwCallout_var& callout, bool isFirst);
   void ApplyCalloutStyle();
   void EmbedViewStyle();
   void ReadViewSpec();
@@ -372,6 +377,11 @@ class Soak {
   void AskWhatIsNotServed();
   void AskVaultWhatIsNotServed();
   void AskProjectedCurveWhatIsNotServed();
+  VYRBaseUnknown_var PickProjectedCurve();
+  void EvaluateProjectedCurve();
+  void ExpectCurvatureOf(const VYRBaseUnknown_var& geometry, const VYRMathPoint2D& point, const VYRMathVector2D& normal,
+                         double curvature);
+  void ProjectOntoLine(const IDMCurve2D_var& line, const VYRMathPoint2D& start, const VYRMathPoint2D& end);
   void RepointLineOrCallout();
   void MakeTextModifiable();
   void PlaceUnsheetedDitto();

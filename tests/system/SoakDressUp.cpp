@@ -1178,7 +1178,6 @@ void Soak::RepointHybridConstraint(const VYRICst_var& constraint) {
     return Refused(set);
   }
   ExpectStatusOfAnalysis(constraint);
-  if (!element->Answers<VYRIDrwConnector>()) return;
   const VYRListValVYRBaseUnknown_var now = VYRISpecAttrAccess_var(constraint)->GetObjects("ConstrainedElements");
   const VYRListValVYRISpecObject_var listed = VYRISpecAttrAccess_var(constraint)->GetSpecObjects("eltsCstHyb");
   const auto connectors = VYRQueryAll<VYRISpecObject>(VYRQueryAll<VYRIDrwConnector>(now));

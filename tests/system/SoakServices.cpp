@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
 
 #include "host/annotation/interfaces/VYRIDrwAnnotationFactory.h"
 #include "host/drawing/components/VYRDfsDetailServices.h"
@@ -24,6 +25,7 @@
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
+#include "host/math/VYRMathLine2D.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/geometry/VYRAnn2DGeometry.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
@@ -79,6 +81,7 @@ VYRISpecObject_var PositionalReferenceOf(const VYRBaseUnknown_var& annotation) {
 std::vector<Soak::Edit> Soak::ServiceEdits() {
   return {
       {"ask what a class does not serve", &Soak::AskWhatIsNotServed, 3},
+      {"evaluate projected geometry", &Soak::EvaluateProjectedCurve, 1},
       {"give each ditto its own text", &Soak::MakeTextModifiable, 2},
       {"place a ditto of a component on no sheet", &Soak::PlaceUnsheetedDitto, 1},
       {"hide a dimension with its texts and mediate", &Soak::MediateTiedTexts, 1},
@@ -164,9 +167,8 @@ void Soak::AskVaultWhatIsNotServed() {
 }
 
 // The geometry that a text rests on through a connector to drawn geometry, or that a selection of a curve of the plate
-// projects: it answers the queries of its ends and points, and refuses the others, saying so, with their outputs
-// untouched. A projected curve refuses a projection that asks for distances, guesses or flags too.
-void Soak::AskProjectedCurveWhatIsNotServed() {
+// projects; null when there is none.
+VYRBaseUnknown_var Soak::PickProjectedCurve() {
   std::vector<VYRBaseUnknown_var> projected;
   if (Below(2) == 0) {
     for (const VYRBaseUnknown_var& element : ListElements()) {
@@ -180,15 +182,23 @@ void Soak::AskProjectedCurveWhatIsNotServed() {
   }
   if (projected.empty()) {
     const std::optional<VYRI2DCurve_var> curve = Pick(drawing_.view->GetSketch()->GetComponents<VYRI2DCurve>().Items());
-    if (!curve) return;
+    if (!curve) return nullptr;
     VYRBaseUnknown_var wrapped;
     if (FAILED(VYRDrwAssociativeObject::GetReferenceGeometry(VYRAnn2DGeometry(VYRBaseUnknown_var(*curve)), wrapped)) ||
         !IsProjectedCurve(wrapped)) {
-      return Refused(E_FAIL);
+      Refused(E_FAIL);
+      return nullptr;
     }
     projected.push_back(wrapped);
   }
-  const VYRBaseUnknown_var geometry = *Pick(projected);
+  return *Pick(projected);
+}
+
+// Projected geometry refuses the queries that it does not serve, saying so, with their outputs untouched. A projected
+// curve refuses a projection that asks for distances, guesses or flags too.
+void Soak::AskProjectedCurveWhatIsNotServed() {
+  const VYRBaseUnknown_var geometry = PickProjectedCurve();
+  if (!geometry) return;
   const IDMCurve2D_var curve(geometry);
   const bool isLine = static_cast<bool>(VYRHandle<VYR2DProjectedLine>(geometry));
   ExpectNoChange(
@@ -243,6 +253,118 @@ void Soak::AskProjectedCurveWhatIsNotServed() {
         return true;
       },
       "after a query that projected geometry does not serve");
+}
+
+// As the rest of the drafting code evaluates projected geometry like any curve of a sketch: its ends are its points at
+// the ends of its range; a circle turns by one over its radius, an ellipse between what its radii allow, a line not at
+// all, and each normal is of unit length and, on a curve that turns, points inwards. A line projects points with
+// their distances. An output that is too short, or no output at all, is refused.
+void Soak::EvaluateProjectedCurve() {
+  const VYRBaseUnknown_var geometry = PickProjectedCurve();
+  if (!geometry) return;
+  const IDMCurve2D_var curve(geometry);
+  const bool isLine = static_cast<bool>(VYRHandle<VYR2DProjectedLine>(geometry));
+  const double tolerance = GetDrwTolerance(DrwToleranceType::kCloseness);
+  // Now and then a parameter that is not a number, which gives no meaningful answer but must not break anything.
+  const bool isOdd = Below(8) == 0;
+  ExpectNoChange(
+      [&] {
+        double start = 0;
+        double end = 0;
+        ExpectStatus(curve->GetParameterRange(start, end), S_OK, "GetParameterRange of projected geometry");
+        VYRMathPoint2D first{7, 7};
+        VYRMathPoint2D last{7, 7};
+        ExpectStatus(curve->GetEndPoints(first, last), S_OK, "GetEndPoints of projected geometry");
+        // A line too short to have a direction gives no points.
+        const bool isPoint = isLine && VYRMathLine2D(first, last).GetScale() <= LengthTolerance();
+        const HRESULT evaluated = isPoint ? E_FAIL : S_OK;
+        std::array<VYRMathPoint2D, 2> ends{};
+        ExpectStatus(curve->EvaluatePoints(std::array{start, end}, ends), evaluated,
+                     "EvaluatePoints of projected geometry");
+        if (isPoint) return true;
+        Expect(first.DistanceTo(ends[0]) <= tolerance && last.DistanceTo(ends[1]) <= tolerance,
+               "the ends of projected geometry are not its points at the ends of its range");
+
+        const double within = Between(0, 1);
+        const std::array parameters{isOdd ? kNaN : start + within * (end - start), start};
+        std::array<VYRMathPoint2D, 2> points{};
+        std::array<VYRMathVector2D, 2> normals{};
+        std::array<double, 2> curvatures{7, 7};
+        std::array<double, 2> alone{7, 7};
+        ExpectStatus(curve->EvaluatePoints(parameters, points), S_OK, "EvaluatePoints of projected geometry");
+        ExpectStatus(curve->EvaluateNormals(parameters, normals, curvatures), S_OK,
+                     "EvaluateNormals of projected geometry");
+        if (isLine) {
+          Expect(curvatures == std::array<double, 2>{0, 0}, "a projected line turns");
+        } else {
+          ExpectStatus(curve->EvaluateNormals(parameters, {}, alone), S_OK, "EvaluateNormals for curvatures alone");
+          Expect(std::ranges::equal(
+                     alone, curvatures,
+                     [](double one, double other) { return one == other || (std::isnan(one) && std::isnan(other)); }),
+                 "projected geometry turns otherwise when only its curvature is asked");
+        }
+        for (std::size_t index = isOdd ? 1 : 0; index < parameters.size(); ++index) {
+          ExpectCurvatureOf(geometry, points[index], normals[index], curvatures[index]);
+        }
+
+        // Nothing wanted, or more parameters than room for their answers.
+        const HRESULT refusal = isLine ? E_FAIL : E_INVALIDARG;
+        std::array<double, 1> short_{7};
+        ExpectStatus(curve->EvaluateNormals(parameters, {}, {}), refusal, "EvaluateNormals of nothing");
+        ExpectStatus(curve->EvaluateNormals(parameters, normals, short_), refusal,
+                     "EvaluateNormals into too short an output");
+        Expect(short_[0] == 7, "a refused evaluation of projected geometry gave a curvature");
+        if (isLine) ProjectOntoLine(curve, first, last);
+        return true;
+      },
+      "after evaluating projected geometry");
+}
+
+void Soak::ExpectCurvatureOf(const VYRBaseUnknown_var& geometry, const VYRMathPoint2D& point,
+                             const VYRMathVector2D& normal, double curvature) {
+  const double tolerance = GetDrwTolerance(DrwToleranceType::kCloseness);
+  Expect(std::abs(normal.Norm() - 1) < 1e-9, "a normal of projected geometry is not of unit length");
+  Expect(curvature >= 0, "projected geometry turns by a negative curvature");
+  VYRMathPoint2D center;
+  double radius = 0;
+  if (const IDMCircle2D_var circle = geometry; circle && SUCCEEDED(circle->GetCircleData(center, radius))) {
+    Expect(std::abs(curvature * radius - 1) < 1e-6,
+           "a projected circle of radius " + std::to_string(radius) + " turns by " + std::to_string(curvature));
+    Expect((point + radius * normal).DistanceTo(center) < 1e-6 * std::max(1.0, radius),
+           "a normal of a projected circle does not point at its centre");
+    return;
+  }
+  VYRMathVector2D major;
+  double ratio = 0;
+  if (const IDMEllipse2D_var ellipse = geometry; ellipse && SUCCEEDED(ellipse->GetEllipseData(center, major, ratio))) {
+    const double a = major.Norm();
+    const double b = a * ratio;
+    if (b < tolerance || point.DistanceTo(center) < tolerance) return;
+    const double slack = 1e-6;
+    Expect(curvature >= b / (a * a) * (1 - slack) && curvature <= a / (b * b) * (1 + slack),
+           "a projected ellipse turns by " + std::to_string(curvature) + ", beyond what its radii allow");
+    Expect(normal.Dot(center - point) > 0, "a normal of a projected ellipse points outwards");
+  }
+}
+
+// Each point gets its parameter along the line, from 0 at its start to 1 at its end, its distance and a flag of 0.
+void Soak::ProjectOntoLine(const IDMCurve2D_var& line, const VYRMathPoint2D& start, const VYRMathPoint2D& end) {
+  const VYRMathLine2D carrier(start, end);
+  const std::array<VYRMathPoint2D, 2> points{PointInPlate(), start};
+  std::array<double, 2> parameters{7, 7};
+  std::array<double, 2> distances{7, 7};
+  std::array<int, 2> flags{7, 7};
+  ExpectStatus(line->ProjectPoints(points, {}, distances, parameters, flags), S_OK,
+               "ProjectPoints of a projected line");
+  const double scale = std::max(1.0, carrier.GetScale());
+  Expect(std::abs(parameters[0] - carrier.Project(points[0])) < 1e-9 * scale && std::abs(parameters[1]) < 1e-9 &&
+             std::abs(distances[0] - carrier.DistanceTo(points[0])) < 1e-9 * scale && std::abs(distances[1]) < 1e-9 &&
+             flags == std::array{0, 0},
+         "a projected line projects a point elsewhere than onto itself");
+  std::array<int, 1> fewFlags{7};
+  ExpectStatus(line->ProjectPoints(points, {}, {}, parameters, fewFlags), E_FAIL,
+               "ProjectPoints of a projected line into too few flags");
+  Expect(fewFlags[0] == 7, "a refused projection of a projected line gave a flag");
 }
 
 // As the copy machinery asks an element what it points to and may give it other elements: a dress-up line hands out

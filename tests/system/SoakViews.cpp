@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "host/annotation/VYRDrwTextFactory.h"
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/catalog/VYRKeySetDraftCatalog.h"
@@ -30,6 +31,7 @@
 #include "host/features/links/VYRIExternalLink.h"
 #include "host/features/undo/VYRJournal.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/math/VYRMathLine2D.h"
 #include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/features/VYRSketchExt.h"
@@ -170,6 +172,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"move a callout's arrow", &Soak::MoveCalloutArrow, 2},
       {"move a callout's text", &Soak::MoveCalloutText, 2},
       {"change a callout's look", &Soak::ChangeCalloutLook, 3},
+      {"label a detail with a simple text", &Soak::LabelDetailSimply, 1},
       {"apply a callout style", &Soak::ApplyCalloutStyle, 2},
       {"embed a view's style", &Soak::EmbedViewStyle, 2},
       {"read a view's operators and options", &Soak::ReadViewSpec, 2},
@@ -769,11 +772,7 @@ void Soak::ChangeCalloutLook() {
       // A label of the other kind: a simple text in place of the callout's own, which a detail callout aims its
       // arrows at and a line callout carries along with its arrow.
       const bool isFirst = Below(2) == 0 || callout->Answers<VYRIDrwDetailCallout>();
-      const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
-      label->GetStringHolder(1)->SetString(Below(2) == 0 ? "A" : "SetAsDefault");
-      label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(*callout)->GetFather())));
-      Refused(VYRDeleteFeature(isFirst ? (*callout)->GetText1() : (*callout)->GetText2()));
-      isFirst ? (*callout)->SetText1(label) : (*callout)->SetText2(label);
+      LabelSimply(*callout, isFirst);
       break;
     }
     default:
@@ -794,6 +793,127 @@ void Soak::ChangeCalloutLook() {
   }
   const VYRISpecObject_var feature = *callout;
   Refused(feature->Build());
+}
+
+namespace {
+
+VYRListValVYRI2DCurve_var ProfileCurvesOf(const VYRIDrwCallout_var& callout) {
+  const VYRIDetail_var detail = callout->GetFeatureDef();
+  const VYRISketch_var profile = detail ? detail->GetSketch() : nullptr;
+  return profile ? profile->GetComponents<VYRI2DCurve>() : VYRListValVYRI2DCurve_var();
+}
+
+double ChordDistance(const VYRI2DCurve_var& curve, const VYRMathPoint2D& point) {
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  curve->GetEndPoints(start, end);
+  return VYRMathLine2D(start, end).DistanceTo(point);
+}
+
+// How far the point lies from the nearest of the curves.
+double DistanceToCurves(const VYRListValVYRI2DCurve_var& curves, const VYRMathPoint2D& point) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const VYRI2DCurve_var& curve : curves) {
+    double parameter = 0;
+    VYRMathPoint2D foot;
+    if (FAILED(curve->ProjectPoint(point, parameter)) || FAILED(curve->EvaluatePoint(parameter, foot))) continue;
+    nearest = std::min(nearest, foot.DistanceTo(point));
+  }
+  return nearest;
+}
+
+}  // namespace
+
+// A detail callout whose label is a simple text, which has no leader: its start arrow rises from the upper right of
+// the profile at 45 degrees to a knee, and its end arrow runs level from there. Asked for the profile curve nearest to
+// a point, the callout gives the one whose chord passes nearest; a point that is not finite still gets a curve.
+void Soak::LabelDetailSimply() {
+  std::vector<VYRIDrwCallout_var> details;
+  std::vector<VYRIDrwCallout_var> polygons;
+  for (const VYRIDrwCallout_var& callout : ListCallouts()) {
+    if (!callout->Answers<VYRIDrwDetailCallout>()) continue;
+    const int count = ProfileCurvesOf(callout).Size();
+    if (count > 0) details.push_back(callout);
+    if (count > 1) polygons.push_back(callout);
+  }
+  // A detail inside a polygon without a callout gets one, as a user marks it, so that there are curves to choose from.
+  if (polygons.empty()) {
+    if (const VYRIDrwCallout_var marked = MarkPolygonDetail()) polygons.push_back(marked);
+  }
+  const std::optional<VYRIDrwCallout_var> callout = Pick(polygons.empty() || Below(4) == 0 ? details : polygons);
+  if (!callout) return;
+  const VYRIDrwDetailCallout_var detail = *callout;
+  const VYRListValVYRI2DCurve_var curves = ProfileCurvesOf(*callout);
+  const VYRIView_var view = VYRISpecObject_var(*callout)->GetFather();
+
+  const bool isBad = IsBad();
+  const VYRMathPoint2D near = PointNear(view);
+  const VYRMathPoint2D asked{near.x, isBad ? BadReal() : near.y};
+  const VYRI2DCurve_var nearest = detail->GetNearestProfileCurve(asked);
+  const bool isAmongCurves =
+      std::ranges::any_of(curves, [&nearest](const VYRI2DCurve_var& curve) { return curve == nearest; });
+  Expect(isAmongCurves, "a detail callout names as its nearest profile curve one that is not of its profile");
+  if (isAmongCurves && asked.IsFinite()) {
+    const double chord = ChordDistance(nearest, asked);
+    for (const VYRI2DCurve_var& curve : curves) {
+      Expect(chord <= ChordDistance(curve, asked) + 1e-9 * std::max(1.0, chord),
+             "a detail callout names as its nearest profile curve one whose chord passes farther off");
+    }
+  }
+
+  if (!VYRISpecObject_var((*callout)->GetText1()).Answers<VYRIDrwSimpleText>()) LabelSimply(*callout, true);
+  Refused(VYRISpecObject_var(*callout)->Build());
+
+  const VYRIDrwMarkupArrow_var start = detail->GetStartArrow();
+  const VYRIDrwMarkupArrow_var end = detail->GetEndArrow();
+  if (!start || !end) return;
+  Expect(start->GetAngle() == 225 && end->GetAngle() == 0,
+         "a detail callout labelled with a simple text turns its arrows to " + std::to_string(start->GetAngle()) +
+             " and " + std::to_string(end->GetAngle()) + " degrees");
+  VYRMathPoint2D anchor;
+  VYRMathPoint2D knee;
+  start->GetHead(anchor.x, anchor.y);
+  end->GetHead(knee.x, knee.y);
+  if (!anchor.IsFinite() || !knee.IsFinite()) return;
+  const double size = std::max(1.0, VYRMathVector2D(anchor.AsVector()).Norm());
+  Expect(DistanceToCurves(curves, anchor) < 1e-6 * size,
+         "the start arrow of a detail callout labelled with a simple text lies off its profile");
+  // The knee lies a leg up at 45 degrees and a leg across from the anchor.
+  const VYRMathVector2D leg = knee - anchor;
+  const double diagonal = std::sqrt(0.5);
+  Expect(std::abs(leg.x * diagonal - leg.y * (1 + diagonal)) < 1e-6 * std::max(size, leg.Norm()),
+         "the arrows of a detail callout labelled with a simple text meet elsewhere than at their knee");
+}
+
+void Soak::LabelSimply(const VYRIDrwCallout_var& callout, bool isFirst) {
+  const VYRIDrwSimpleText_var label = drawing_.Instantiate(DfDrwSimpleText);
+  label->GetStringHolder(1)->SetString(Below(2) == 0 ? "A" : "SetAsDefault");
+  label->SetPosition(PointNear(VYRIView_var(VYRISpecObject_var(callout)->GetFather())));
+  Refused(VYRDeleteFeature(isFirst ? callout->GetText1() : callout->GetText2()));
+  isFirst ? callout->SetText1(label) : callout->SetText2(label);
+  // As a callout that makes its own text: stored, the text is built and shown to the callout. Only a build ties it
+  // to the placement of its view, and the builds of a break or detail callout leave a simple text as it stands.
+  VYRDrwTextFactory::SendEvent(label, TextEvent::kCreated);
+}
+
+VYRIDrwCallout_var Soak::MarkPolygonDetail() {
+  std::vector<VYRIDetail_var> polygons;
+  for (const VYRISpecObject_var& viewOperator : ListOperators()) {
+    const VYRIDetail_var detail = viewOperator;
+    const VYRISketch_var profile = detail ? detail->GetSketch() : nullptr;
+    if (profile && detail->GetCalloutView() && profile->GetComponents<VYRI2DCurve>().Size() > 1) {
+      polygons.push_back(detail);
+    }
+  }
+  const std::optional<VYRIDetail_var> detail = Pick(polygons);
+  if (!detail) return nullptr;
+  VYRISpecObject_var callout;
+  Refused(drawing_.factory->CreateCalloutForView(VYRISpecObject_var(*detail), 0, callout));
+  if (!callout) return nullptr;
+  const VYRIView_var in = (*detail)->GetCalloutView();
+  in->AddCallout(callout);
+  Refused(VYRISpecObject_var(in)->Update());
+  return callout;
 }
 
 // The default style of its kind, the scene's own, one that the standard lacks, or that of another kind.

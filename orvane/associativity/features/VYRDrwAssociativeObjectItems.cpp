@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/views/VYRViewQueries.h"
 #include "host/math/VYRTolerances.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
@@ -24,6 +25,20 @@ constexpr int kRoughnessKeepsToLineSinceVersion = 15;
 
 bool IsOfProduct(const VYRIDrawItem_var& item, const VYRIProduct_var& product) {
   return !product || product == item->GetProduct();
+}
+
+// A connector made in one view lists the items of that view, whose coordinates mean nothing in another.
+bool IsOfView(const VYRIDrawItem_var& item, const VYRIView_var& view) {
+  const VYRIDrwEltInView_var inView(item);
+  return !inView || inView->GetElementView() == view;
+}
+
+void KeepItemsOfView(const VYRIView_var& view, Items& items) {
+  Items own;
+  for (const VYRIDrawItem_var& item : items) {
+    if (IsOfView(item, view)) own.Append(item);
+  }
+  items = own;
 }
 
 bool RunAlike(const VYRMathVector2D& first, const VYRMathVector2D& second, double tolerance) {
@@ -75,9 +90,12 @@ HRESULT VYRDrwAssociativeObject::CollectGeneratedItems(const VYRBaseUnknown_var&
     return S_FALSE;
   }
 
-  // S_FALSE says that the cell is still there, though the view does not show it.
+  // S_FALSE says that the cell is still there, though the view does not show it. The items of another view are none
+  // of this one's: a connector that stands only for them is lost to it, as one whose cell is gone.
   Items items;
-  if (CollectItemsByVersion(connector, items) != S_FALSE && items.IsEmpty()) {
+  const HRESULT collected = CollectItemsByVersion(connector, items);
+  KeepItemsOfView(CachedView(), items);
+  if (collected != S_FALSE && items.IsEmpty()) {
     invalid_ = true;
     return E_FAIL;
   }

@@ -20,6 +20,12 @@ bool CheckIsStorableKind(PatternType kind) {
   return true;
 }
 
+// A break element is a component of its fill. One that a fill holds already, this one or another, is copied: shared,
+// it would go with the first of them that is deleted, and leave the other without a contour.
+VYRISpecObject_var OwnPiece(const VYRISpecObject_var& piece, const VYRIContainer_var& container) {
+  return piece->GetFather() ? piece->InstanciateForCopy(container) : piece;
+}
+
 class VYREDrwAreaFillModel final : public VYRIDrwAreaFillModel {
  public:
   HRESULT SetCurrentVersion() override { return Stored().SetInteger(Keys::Version(), GetAreaFillVersion()); }
@@ -71,7 +77,9 @@ class VYREDrwAreaFillModel final : public VYRIDrwAreaFillModel {
       const VYRIDrwBreakElem_var element(feature);
       const VYRI2DCurve_var curve = element ? element->GetCurve() : nullptr;
       if (!VYRCheckHandle(curve)) continue;
-      VYR_RETURN_IF_FAILED(Stored().SetSpecObject(Keys::BreakElems(), element));
+      const VYRISpecObject_var own = OwnPiece(feature, VYRISpecObject_var(this)->GetFeatContainer());
+      VYR_REQUIRE_HANDLE(own, E_FAIL);
+      VYR_RETURN_IF_FAILED(Stored().SetSpecObject(Keys::BreakElems(), own));
       ++count;
       fill->SubscribeToElement(curve);
     }

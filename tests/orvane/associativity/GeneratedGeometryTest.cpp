@@ -1,8 +1,10 @@
 #include "host/annotation/interfaces/VYRIAnnFactory.h"
 #include "host/annotation/interfaces/VYRIAnnIsolate.h"
+#include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/events/VYRModelEvents.h"
+#include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/solid/geometry/VYRPCurve.h"
 #include "host/solid/interfaces/VYRIBRepAccess.h"
@@ -164,6 +166,47 @@ TEST_F(OnGeneratedEdge, IsolationDeletesTheConnectorAndItsUndoRestoresIt) {
   Undo();
   front.Rebuild(Block(120));
   EXPECT_THAT(text->GetPosition(), IsNear(30, -6));
+}
+
+// The items behind a connector are those of the view that it was made in, which another view does not show.
+TEST_F(OnGeneratedEdge, ATextOfAnotherViewRestsOnNoneOfItsItems) {
+  const GeneratedView top(AddView(), front.part, kTopView);
+  VYRIDrwConnector_var connector;
+  ASSERT_EQ(VYRAnnServices::CreateCntrFromGenItem(Edge(), container, connector), S_OK);
+  const auto here = TextOn(connector, {20, -6});
+  const auto away = AddText(top.view, {20, -6});
+  const std::string before = Snapshot(document);
+  EXPECT_EQ(away->AttachPosition(connector), E_FAIL);
+  EXPECT_EQ(away->AttachPosition(Edge()), E_FAIL);
+  EXPECT_EQ(away->AttachOrientation(connector), E_FAIL);
+  EXPECT_EQ(Snapshot(document), before);
+
+  front.Rebuild(Block(120));
+  EXPECT_THAT(here->GetPosition(), IsNear(30, -6));
+}
+
+// A copy in another view rests on the connector of the original, as a drawing stored so does: its build lets go of
+// it, and the text stays where it is, free to be moved.
+TEST_F(OnGeneratedEdge, ATextCopiedIntoAnotherViewLetsGoOfTheConnectorAndMoves) {
+  const GeneratedView top(AddView(), front.part, kTopView);
+  const auto here = TextOn(Edge(), {20, -6});
+  EXPECT_EQ(here->AttachOrientation(Edge()), S_OK);
+  VYRListValVYRBaseUnknown_var selection;
+  selection.Append(here);
+  const VYRIDrwAnnotation_var copy(VYRDrwCopyAndPaste(selection, top.view)[1]);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->GetAssociativePosition()->IsInvalid());
+  EXPECT_FALSE(copy->GetAssociativePosition()->GetPositionalReference());
+  EXPECT_FALSE(copy->GetAssociativeOrientation()->GetReference());
+  EXPECT_THAT(copy->GetPosition(), IsNear(20, -6));
+  EXPECT_EQ(copy->SetPosition({50, -20}), S_OK);
+  EXPECT_THAT(copy->GetPosition(), IsNear(50, -20));
+
+  front.Rebuild(Block(120));
+  top.Update();
+  EXPECT_THAT(copy->GetPosition(), IsNear(50, -20));
+  EXPECT_THAT(here->GetPosition(), IsNear(30, -6));
+  EXPECT_EQ(CountConnectors(), 2);
 }
 
 TEST_F(OnGeneratedEdge, AnApproximateViewRefusesAndChangesNothing) {

@@ -224,8 +224,15 @@ TEST_F(HybridConstraint, OwnsItsConnectors) {
   EXPECT_TRUE(old->IsNull());
   EXPECT_THAT(Listed(constraint, "eltsCstHyb"), ElementsAre(replacement));
 
-  VYRDeleteFeature(constraint);
+  // Drawn geometry in its place lets the connector go, which nothing would delete afterwards.
+  EXPECT_EQ(constraint->SetElement(2, Circle({25, 30}, 4)), S_OK);
   EXPECT_TRUE(replacement->IsNull());
+  EXPECT_THAT(Listed(constraint, "eltsCstHyb"), IsEmpty());
+  const auto last = Connect(Hole());
+  EXPECT_EQ(constraint->SetElement(2, last), S_OK);
+
+  VYRDeleteFeature(constraint);
+  EXPECT_TRUE(last->IsNull());
   EXPECT_FALSE(circle->IsNull());
   EXPECT_THAT(Managed(), IsEmpty());
 }

@@ -9,6 +9,7 @@
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "orvane/fills/feature/AreaFillLook.h"
+#include "orvane/fills/feature/VYRDrwAreaFillServices.h"
 #include "orvane/fills/patterns/VYRDftPatternToolBox.h"
 #include "tests/orvane/fills/AreaFillFixture.h"
 #include "tests/support/GeneratedView.h"
@@ -188,6 +189,32 @@ TEST_F(AreaFillModel, TheFactoryMakesNothingOfAContourThatItRefuses) {
   ExpectAssertion("NULL handler");
   EXPECT_TRUE(view->GetDressUp()->GetAreaFills().IsEmpty());
   EXPECT_EQ(Snapshot(document), before);
+}
+
+// Break elements are components of their fill: one of another fill, or one that it holds already, is copied.
+TEST_F(AreaFillModel, KeepsABreakElementOfAnotherFillAsACopyOfItsOwn) {
+  VYRDrwAreaFillFactory fills(view);
+  const VYRIDrwAreaFill_var first =
+      fills.CreateAreaFillFromBreakElemsEx(WholePiecesOf(Sides(0, 0, 10, 10)), nullptr, AFTolType::kCoarse);
+  ASSERT_TRUE(first);
+  const VYRListValVYRISpecObject_var pieces = first->GetFirstContourBreakElems();
+  fill = fills.CreateAreaFillFromBreakElemsEx(pieces, nullptr, AFTolType::kCoarse);
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->AddContourOfBreakElems(fill->GetFirstContourBreakElems()), S_OK);
+  EXPECT_EQ(first->GetFirstContourBreakElems(), pieces);
+  const VYRListValVYRISpecObject_var own = fill->GetFirstContourBreakElems();
+  ASSERT_EQ(own.Size(), 4);
+  for (int index = 1; index <= 4; ++index) {
+    EXPECT_FALSE(pieces.Contains(own[index]));
+    EXPECT_FALSE(fill->GetContourBreakElems(2).Contains(own[index]));
+    EXPECT_EQ(VYRIDrwBreakElem_var(own[index])->GetCurve(), VYRIDrwBreakElem_var(pieces[index])->GetCurve());
+  }
+
+  VYRDeleteFeature(first);
+  VYRRawCollint counts;
+  VYRRawColldouble coordinates;
+  EXPECT_EQ(VYRDrwAreaFillServices::GetContourListOfPointsCoord(fill, counts, coordinates), S_OK);
+  EXPECT_THAT(ContourSizes(), ElementsAre(4, 4));
 }
 
 TEST_F(AreaFillModel, TheFactoryMakesNothingOfACornerThatIsNotFinite) {

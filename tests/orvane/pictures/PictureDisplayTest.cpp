@@ -104,6 +104,38 @@ TEST_F(PictureDisplay, NothingIsDrawnOutOfBoundsOrTurnedWithoutWidth) {
   ExpectAssertion("BOOL IS FALSE");
 }
 
+// A new scale or angle of its view draws a picture again, and one placed out of bounds still draws nothing: of either
+// kind, and whether it went there from where it was shown or was never shown.
+TEST_F(PictureDisplay, StaysUndrawnOutOfBoundsWhenItsViewIsScaledOrTurned) {
+  struct Case {
+    const char* name;
+    bool isVector;
+    bool wasShown;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"scaled", [&] { VYRIDftViewPositioning_var(view)->SetScale(2); }}, {"turned", [&] { TurnView(0.5); }}};
+  for (const Case& each : {Case{"pixels", false, false}, Case{"pixels once shown", false, true},
+                           Case{"shapes", true, false}, Case{"shapes once shown", true, true}}) {
+    for (const auto& [changed, change] : changes) {
+      SCOPED_TRACE(std::string(each.name) + ", " + changed);
+      // A sheet and a view of its own, so that what one case leaves behind is not drawn in the next.
+      sheet = AddSheet();
+      view = AddView(sheet);
+      const auto picture = each.isVector ? AddVectorPicture() : AddPicture();
+      const auto goFarOff = [&] {
+        picture->SetPosition(1e6 + 1, 0);
+        VYRIDrwProperties_var(picture)->OnPropertiesChanged();
+      };
+      if (!each.wasShown) goFarOff();
+      SheetAsShown();
+      if (each.wasShown) goFarOff();
+      change();
+      const std::string shown = SheetAsShown();
+      EXPECT_TRUE(shown == SheetDrawnAfresh()) << "The view's change shows a picture out of bounds";
+    }
+  }
+}
+
 TEST_F(PictureDisplay, AVectorPictureIsStretchedToItsSize) {
   const auto picture = AddVectorPicture();
   picture->SetSize(40, 10);
