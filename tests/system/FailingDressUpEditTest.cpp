@@ -327,6 +327,22 @@ const Case kCases[] = {
                         },
                         [=] { return *line && IsReferenced(*line); }};
      }},
+    {"RequestingTheAxisLineOfAShaftThroughItsProduct",
+     [](VYRTestDrawing& drawing) {
+       const auto side = std::make_shared<GeneratedView>(drawing.view, Shaft(10, 60), kSideView);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=, &drawing] {
+                          *line = nullptr;
+                          CreateDrwAxisLine(*line, drawing.view, side->product, side->Tool(),
+                                            VYRMathLine2D(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7)), nullptr,
+                                            nullptr);
+                        },
+                        [=] {
+                          VYRListValVYRISpecObject_var references;
+                          if (*line) (*line)->GetReferences(references);
+                          return references.Size() == 2 && (*line)->IsGeometryComputed() == S_OK;
+                        }};
+     }},
     {"UpdatingAViewThatThreadsItsHoles",
      [](VYRTestDrawing& drawing) {
        const auto top = std::make_shared<GeneratedView>(drawing.view, Flange(15, 3), kTopView);

@@ -233,6 +233,7 @@ class Soak {
   void CopyOrIsolateConstraint();
   void RepointConstraint();
   void DressTurnedFace();
+  void RequestAxisLine();
   void WorkHybridConstraint();
   void MakeHybridConstraint();
   void RepointHybridConstraint(const VYRICst_var& constraint);
@@ -365,6 +366,8 @@ class Soak {
   void RebuildLine();
   void DrawLineOnRarerFace();
   void DrawAskewAxisLine();
+  void DrawAxisLineOnEdgePiece(const VYRIView_var& view);
+  std::vector<VYRBaseUnknown_var> EdgePiecesIn(const VYRIView_var& view) const;
   void ReadResolvedReference();
   void GroupDimensions();
   // A path to a piece of a line or a callout of the view, picked where it is drawn or asked of the element; null now

@@ -38,12 +38,14 @@
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYRPathObject.h"
+#include "host/projection/interfaces/VYRIDrawItem.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/projection/interfaces/VYRIHlrView.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
+#include "host/solid/interfaces/VYRIDftGenRequest.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "host/solid/interfaces/VYRITechResults.h"
 #include "host/solid/topology/VYRBody.h"
@@ -53,6 +55,7 @@
 #include "orvane/axislines/display/PickNames.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
+#include "orvane/factories/lines/GeneratedLines.h"
 #include "tests/support/Solids.h"
 #include "tests/system/Soak.h"
 
@@ -280,6 +283,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
       {"re-point a constraint", &Soak::RepointConstraint, 1},
       {"dress a turned face", &Soak::DressTurnedFace, 2},
+      {"tie an axis line to its request", &Soak::RequestAxisLine, 1},
       {"work a hybrid constraint", &Soak::WorkHybridConstraint, 3},
   };
 }
@@ -933,6 +937,65 @@ void Soak::DressTurnedFace() {
            "an axis line of the knob from the front runs through x = " + std::to_string(line.GetOrigin().x) +
                " instead of its axis at " + std::to_string(middle.x));
   }
+}
+
+// As a generation that computes an axis itself ties it to its request, the tool or the part that the view shows:
+// through a connector to a cell of the item that the axis belongs to, or through the product. Its builds then keep the
+// axis as it was given, as long as the cell is there. Without a request, or into an output that holds a line already,
+// nothing is made.
+void Soak::RequestAxisLine() {
+  const std::optional<VYRIView_var> view = Pick(GeneratedViews());
+  if (!view) return;
+  const VYRIHlrView_var hlr = VYRGetHlrView(*view);
+  if (!hlr) return Refused(E_FAIL);
+  std::vector<VYRIDrawItem_var> lines;
+  for (const VYRIDrawItem_var& item : hlr->GetItems()) {
+    if (item->Answers<IDMLine2D>() && item->GetProduct()) lines.push_back(item);
+  }
+  const std::optional<VYRIDrawItem_var> item = Pick(lines);
+  if (!item) return;
+  VYRMathPoint2D start;
+  VYRMathPoint2D end;
+  if (FAILED(IDMCurve2D_var(*item)->GetEndPoints(start, end))) return Refused(E_FAIL);
+  const VYRMathLine2D axis(start, end);
+  const VYRIProduct_var product = (*item)->GetProduct();
+  const VYRListPtrVYRFace faces = (*item)->GetFaces();
+  const int source = Below(3);
+  const VYRCell_var cell = source == 0 || faces.IsEmpty() ? (*item)->GetCell() : VYRCell_var(faces[1]);
+  const VYRBody_var body = source == 2 ? nullptr : (*item)->GetBody();
+  VYRBaseUnknown_var request =
+      Below(2) == 0 ? VYRBaseUnknown_var((*item)->GetFeature()) : VYRBaseUnknown_var(top_->part);
+
+  VYRIDrwAxisLine_var line;
+  if (IsBad()) {
+    if (Below(2) == 0) {
+      request = nullptr;
+    } else {
+      line = Pick(AxisLinesIn(*view, ListDressUpLines())).value_or(nullptr);
+      if (!line) request = nullptr;
+    }
+    return ExpectRefused([&] { return CreateDrwAxisLine(line, *view, product, request, axis, body, cell); },
+                         E_INVALIDARG, "CreateDrwAxisLine without a request or into a set output");
+  }
+  const HRESULT made = CreateDrwAxisLine(line, *view, product, request, axis, body, cell);
+  if (FAILED(made)) {
+    Expect(!line, "CreateDrwAxisLine failed and handed out a line");
+    return Refused(made);
+  }
+  // The generation shows what it made once it is done; the line itself announces nothing.
+  VYRDfsVisuEventsToolbox::DispatchModify(line);
+  VYRIDftGenRequest_var found;
+  Expect(line && SUCCEEDED(line->QueryGenerationRequest(found)) && VYRBaseUnknown_var(found) == request,
+         "an axis line tied to its request does not name it");
+  if (line->IsGeometryComputed() != S_OK) return Refused(E_FAIL);
+  std::vector<VYRMathLine2D> stored;
+  VYRRawColldouble starts;
+  VYRRawColldouble ends;
+  line->GetAxisLines(stored, starts, ends);
+  const double size = std::max(1.0, axis.GetScale() + VYRMathVector2D(start.AsVector()).Norm());
+  Expect(stored.size() == 1 && stored[0].GetOrigin().DistanceTo(start) < 1e-9 * size &&
+             std::abs(starts[1]) < 1e-9 * size && std::abs(ends[1] - axis.GetScale()) < 1e-9 * size,
+         "an axis line tied to its request keeps another axis than the one that it was given");
 }
 
 // As the update of the document does, on a component or a ditto. It brings their display up to date and changes

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 
 #include "host/annotation/interfaces/VYRDimensionDefinition.h"
@@ -39,6 +40,7 @@
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/solid/interfaces/VYRIDftGenRequest.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
+#include "host/solid/topology/VYRCell.h"
 #include "host/system/VYRFaultPoint.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRScope.h"
@@ -656,6 +658,14 @@ void Soak::DrawLineOnRarerFace() {
        {&*knob_, &*knobBelow_, &*pinTop_, &*pinCut_, &*pinCut_, &*front_, &*auxiliary_, &*section_}) {
     if (!generated->view->IsNull()) views.push_back(generated->view);
   }
+  // Often, in any generated view, an edge that is drawn in pieces, as a hidden stretch or a break splits it.
+  if (Below(2) == 0) {
+    std::vector<VYRIView_var> split;
+    for (const VYRIView_var& each : GeneratedViews()) {
+      if (!EdgePiecesIn(each).empty()) split.push_back(each);
+    }
+    if (const std::optional<VYRIView_var> view = Pick(split)) return DrawAxisLineOnEdgePiece(*view);
+  }
   const std::optional<VYRIView_var> view = Pick(views);
   if (!view) return;
   // The aligned section of the pin, which an edit may have removed.
@@ -691,6 +701,40 @@ void Soak::DrawLineOnRarerFace() {
   }
   if (!made) Refused(E_FAIL);
   ExpectReported(kLineFactoryRefusal);
+}
+
+// An axis line between a piece of such an edge and another item takes the edge as one line across all its pieces.
+void Soak::DrawAxisLineOnEdgePiece(const VYRIView_var& view) {
+  const std::optional<VYRBaseUnknown_var> first = Pick(EdgePiecesIn(view));
+  std::vector<VYRBaseUnknown_var> items;
+  for (const VYRIDrawItem_var& item : VYRGetHlrView(view)->GetItems()) {
+    if (!item->IsPoint() && VYRBaseUnknown_var(item) != *first) items.emplace_back(item);
+  }
+  const std::optional<VYRBaseUnknown_var> second = Pick(items);
+  if (!second) return;
+  if (!VYRIDrwAnnotationFactory_var(view)->CreateAxisLine(*first, *second)) Refused(E_FAIL);
+  ExpectReported(kLineFactoryRefusal);
+}
+
+// The straight items of the view whose edge is drawn in more than one piece.
+std::vector<VYRBaseUnknown_var> Soak::EdgePiecesIn(const VYRIView_var& view) const {
+  const VYRIHlrView_var hlr = VYRGetHlrView(view);
+  if (!hlr) return {};
+  std::map<const VYRCell*, int> piecesOfEdge;
+  std::vector<VYRIDrawItem_var> pieces;
+  for (const VYRIDrawItem_var& item : hlr->GetItems()) {
+    if (item->IsPoint() || !item->Answers<IDMLine2D>() || item->GetKindLetter() == ItemKind::kNotDrawn ||
+        !VYREdge_var(item->GetCell())) {
+      continue;
+    }
+    ++piecesOfEdge[item->GetCell().get()];
+    pieces.push_back(item);
+  }
+  std::vector<VYRBaseUnknown_var> split;
+  for (const VYRIDrawItem_var& item : pieces) {
+    if (piecesOfEdge[item->GetCell().get()] > 1) split.emplace_back(item);
+  }
+  return split;
 }
 
 // What a position or an orientation resolves its references to: geometry that a connector projects, a bag of the

@@ -81,7 +81,7 @@ VYRISpecObject_var PositionalReferenceOf(const VYRBaseUnknown_var& annotation) {
 std::vector<Soak::Edit> Soak::ServiceEdits() {
   return {
       {"ask what a class does not serve", &Soak::AskWhatIsNotServed, 3},
-      {"evaluate projected geometry", &Soak::EvaluateProjectedCurve, 1},
+      {"evaluate projected geometry", &Soak::EvaluateProjectedCurve, 2},
       {"give each ditto its own text", &Soak::MakeTextModifiable, 2},
       {"place a ditto of a component on no sheet", &Soak::PlaceUnsheetedDitto, 1},
       {"hide a dimension with its texts and mediate", &Soak::MediateTiedTexts, 1},

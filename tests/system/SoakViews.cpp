@@ -905,6 +905,19 @@ VYRIDrwCallout_var Soak::MarkPolygonDetail() {
       polygons.push_back(detail);
     }
   }
+  // Without one, a detail inside a triangle of the top view, as the user draws one.
+  if (polygons.empty() && static_cast<int>(ShapedViews().size()) < kMostShapedViews) {
+    const VYRIView_var parent = top_->view;
+    const GeneratedView made(drawing_.AddView(), top_->part, parent->GetGenerativeSpec()->GetProjectionPlane());
+    const VYRI2DWFFactory_var profile = StartProfileOn(parent);
+    const VYRMathPoint2D from = PointIn(parent);
+    const double size = Between(3, 20);
+    const std::vector<VYRMathPoint2D> corners{from, from + VYRMathVector2D(size, 0), from + VYRMathVector2D(0, size)};
+    profile->CreateChain(corners, /*closed=*/true);
+    Refused(made.view->GetGenerativeSpec()->AddClipping(VYRBaseUnknown_var(profile), parent, /*quick=*/false));
+    Refused(VYRISpecObject_var(made.view)->Update());
+    if (const VYRIDetail_var detail = made.view->GetGenerativeSpec()->GetDetailFeature()) polygons.push_back(detail);
+  }
   const std::optional<VYRIDetail_var> detail = Pick(polygons);
   if (!detail) return nullptr;
   VYRISpecObject_var callout;
