@@ -878,7 +878,10 @@ void Soak::LabelDetailSimply() {
   const double size = std::max(1.0, VYRMathVector2D(anchor.AsVector()).Norm());
   Expect(DistanceToCurves(curves, anchor) < 1e-6 * size,
          "the start arrow of a detail callout labelled with a simple text lies off its profile");
-  // The knee lies a leg up at 45 degrees and a leg across from the anchor.
+  // The knee lies a leg up at 45 degrees and a leg across from the anchor. Without a leader the leg is the start
+  // arrow's length in single precision, and a length beyond that lays out no knee: the end arrow keeps its place.
+  const bool hasLeader = (*callout)->GetVisibilityMode() == 1;
+  if (!hasLeader && !std::isfinite(static_cast<float>(start->GetLength()))) return;
   const VYRMathVector2D leg = knee - anchor;
   const double diagonal = std::sqrt(0.5);
   Expect(std::abs(leg.x * diagonal - leg.y * (1 + diagonal)) < 1e-6 * std::max(size, leg.Norm()),
