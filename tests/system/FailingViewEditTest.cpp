@@ -16,6 +16,8 @@
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/sketch/features/VYRSketchExt.h"
+#include "host/sketch/interfaces/IDMGeometry2D.h"
+#include "host/sketch/interfaces/VYRI2DConstraint.h"
 #include "host/sketch/interfaces/VYRI2DGeometry.h"
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/solid/geometry/VYRGeometry.h"
@@ -171,6 +173,33 @@ const Case kCases[] = {
                    },
                    [=] { return scene->spec->GetDetailFeature()->IsAKindOf("QuickDetail"); }};
      }},
+    {"MakingADetailAClippingOfItsView",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       profile->CreateCircle({25, 30}, 12);
+       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
+       scene->shaped.Update();
+       const VYRIDetail_var detail = scene->spec->GetDetailFeature();
+       return Edit{[=] {
+                     detail->SetClipping();
+                     scene->shaped.Update();
+                   },
+                   [=] { return scene->spec->GetClippingNumber() == 1; }};
+     }},
+    {"MakingAClippingATrueDetailAgain",
+     [](const std::shared_ptr<Scene>& scene) {
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       profile->CreateCircle({25, 30}, 12);
+       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
+       const VYRIDetail_var detail = scene->spec->GetDetailFeature();
+       detail->SetClipping();
+       scene->shaped.Update();
+       return Edit{[=] {
+                     detail->RemoveClipping();
+                     scene->shaped.Update();
+                   },
+                   [=] { return detail->IsClipping() == S_FALSE && scene->spec->GetClippingNumber() == 0; }};
+     }},
     {"BreakingAViewAndShiftingWhatFollows",
      [](const std::shared_ptr<Scene>& scene) {
        return Edit{[=] {
@@ -226,6 +255,29 @@ const Case kCases[] = {
                    [=] {
                      VYRMathPoint origin;
                      return SUCCEEDED(scene->spec->GetAxisSystemeOrigin(origin)) && origin.x == 5;
+                   }};
+     }},
+    {"MovingTheAxisOfAViewThatFreesItsFixedCuttingLine",
+     [](const std::shared_ptr<Scene>& scene) {
+       scene->spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(0, 0, 0)));
+       const VYRI2DWFFactory_var profile = scene->Profile();
+       const VYRISpecObject_var line = profile->CreateLine({-10, 30}, {110, 30});
+       VYRI2DConstraintFactory_var(profile)->CreateConstraint({{{line}}}, ConstraintType::kFixed);
+       scene->spec->AddSection(profile, /*unfold=*/false, /*type=*/0, VYRMathJ, scene->top.view, /*sectionMode=*/0,
+                               nullptr, nullptr);
+       scene->shaped.Update();
+       const VYRISketch_var sketch = VYRISection_var(scene->spec->GetSectionFeature())->GetSketch();
+       return Edit{[=] {
+                     scene->spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(VYRMathPoint(5, -3, 0)));
+                     scene->shaped.Update();
+                   },
+                   [=] {
+                     VYRListValVYRI2DConstraint_var own;
+                     VYRListValVYRI2DConstraint_var toOthers;
+                     VYRI2DConstraintAnalysis_var(sketch)->GetConstraints(sketch->GetComponents(kIid<VYRI2DCurve>), own,
+                                                                          toOthers);
+                     const std::optional<VYRMathPoint2D> start = VYRGetPoint2D(VYRI2DLine_var(line)->GetStartPoint());
+                     return own.IsEmpty() && start && start->x == -15 && start->y == 33;
                    }};
      }},
     {"ShiftingAViewAndTakingTheAxisSystemOfAnother",

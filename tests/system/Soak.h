@@ -155,10 +155,14 @@ class Soak {
 
   // The edits of generated views, their operators and callouts (SoakViews.cpp).
   void ShapeView();
+  void MoveAxisUnderSection(const VYRIView_var& view);
   void ChangeViewOptions();
   void PlaceView();
   void RemoveOperator();
+  void TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& detail);
   void BreakView();
+  bool BreakAcross(const VYRIView_var& view, bool isBad);
+  void AskWhetherDetailReachesBreak();
   void UpdateEveryView();
   void DimensionGeneratedView();
   void MarkOperator();
@@ -176,6 +180,7 @@ class Soak {
   void ReadOperator(const VYRISpecObject_var& viewOperator);
   void AskToolboxAbout(const VYRIView_var& view);
   void PositionView();
+  void PlaceOnOlderView();
   void ExpectPicturesOutOfReachToSayItIfAny(const VYRIView_var& view);
   void SwitchViewStyles();
   void CutAndPaste();

@@ -17,16 +17,19 @@
 #include "host/drawing/interfaces/VYRIDftStyle.h"
 #include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
+#include "host/drawing/interfaces/VYRIDrwRelation.h"
 #include "host/drawing/interfaces/VYRISheet.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAnnotations.h"
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwImageBase.h"
 #include "host/drawing/interfaces/elements/VYRIDrwPicture.h"
+#include "host/drawing/interfaces/generative/VYRIDftGenVersion.h"
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/standard/VYRDftGVSToolbox.h"
 #include "host/drawing/standard/VYRDftStandardToolbox.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/features/links/VYRIExternalLink.h"
 #include "host/features/undo/VYRJournal.h"
@@ -75,7 +78,8 @@ struct PartSketch {
 
 // A straight cut, a stepped one, one with an oblique step that only an unfolded section can take, a stepped one drawn
 // with a line in two, which the copy takes as one, a straight one in three, a stepped one drawn from its far end, one
-// that folds back over its first line, a closed one, and a straight one in two that turns once at its end.
+// that folds back over its first line, a closed one, a straight one in two that turns once at its end, and one that
+// folds back past the start of its first line, so that no end of its last line lies over the first.
 const std::vector<PartSketch>& PartSketches() {
   static const std::vector<PartSketch> sketches{
       {{{-20, 30}, {120, 30}}},
@@ -87,6 +91,7 @@ const std::vector<PartSketch>& PartSketches() {
       {{{-10, 20}, {60, 20}, {60, 40}, {20, 40}}, false, true},
       {{{0, 10}, {100, 10}, {100, 50}, {0, 50}}, true, true},
       {{{-10, 28}, {25, 28}, {50, 28}, {50, 45}}, false, true},
+      {{{-10, 22}, {60, 22}, {60, 42}, {-30, 42}}, false, true},
   };
   return sketches;
 }
@@ -166,6 +171,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"place a view", &Soak::PlaceView, 2},
       {"remove an operator", &Soak::RemoveOperator, 1},
       {"break a view", &Soak::BreakView, 2},
+      {"ask whether a detail reaches a break", &Soak::AskWhetherDetailReachesBreak, 2},
       {"update every view", &Soak::UpdateEveryView, 2},
       {"dimension a generated view", &Soak::DimensionGeneratedView, 2},
       {"mark an operator", &Soak::MarkOperator, 2},
@@ -178,6 +184,7 @@ std::vector<Soak::Edit> Soak::ViewEdits() {
       {"read a view's operators and options", &Soak::ReadViewSpec, 2},
       {"bound a section by the part", &Soak::BoundSectionByPart, 2},
       {"move, scale or turn a view", &Soak::PositionView, 2},
+      {"place a view on one of an older release", &Soak::PlaceOnOlderView, 1},
       {"switch a view's styles", &Soak::SwitchViewStyles, 2},
       {"cut and paste", &Soak::CutAndPaste, 2},
       {"paste a generated view", &Soak::PasteGeneratedView, 1},
@@ -295,8 +302,15 @@ void Soak::ShapeView() {
   const VYRMathVector side = Below(2) == 0 ? VYRMathJ : -VYRMathI;
   // A third of them follow a sketch of the part, since each sketch takes a way of its own into the profile.
   const int shape = Below(9);
+  // Half of the sections are cut in a view that has an axis system already, which the section then follows.
+  const bool followsAxis = Below(2) == 0;
+  const bool isSection = shape == 0 || shape == 5 || shape >= 7;
+  if (isSection && followsAxis) {
+    const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), Between(0, 20)};
+    Refused(spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(origin)));
+  }
   switch (shape < 7 ? shape : 5) {
-    case 0:
+    case 0: {
       // A section along a line, a stepped chain at right angles, or a circle, which no section can take.
       if (isBad && Below(2) == 0) {
         profile->CreateCircle(from, Between(2, 20));
@@ -307,7 +321,7 @@ void Soak::ShapeView() {
       } else {
         // Now and then fixed where it lies, as a user fixes a cutting line: a move of the view's axis frees it.
         const VYRISpecObject_var line = profile->CreateLine(from, to);
-        if (Below(3) == 0) VYRI2DConstraintFactory_var(profile)->CreateConstraint({{{line}}}, ConstraintType::kFixed);
+        if (Below(2) == 0) VYRI2DConstraintFactory_var(profile)->CreateConstraint({{{line}}}, ConstraintType::kFixed);
       }
       {
         const VYRISketch_var cut = Below(3) == 0 ? nullptr : VYRISketch_var(profile);
@@ -321,7 +335,9 @@ void Soak::ShapeView() {
       if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
         spec->SetProjectionPlane(driver->ComputeViewPlane());
       }
+      if (followsAxis) MoveAxisUnderSection(made.view);
       break;
+    }
     case 1:
       profile->CreateLine(from, to);
       spec->AddProjection(isBad && Below(2) == 0 ? nullptr : VYRISketch_var(profile),
@@ -385,6 +401,7 @@ void Soak::ShapeView() {
       if (const VYRIDrwProjectionDriver_var driver = spec->GetSectionFeature()) {
         spec->SetProjectionPlane(driver->ComputeViewPlane());
       }
+      if (followsAxis) MoveAxisUnderSection(made.view);
       break;
     }
     default: {
@@ -403,6 +420,44 @@ void Soak::ShapeView() {
   }
   Refused(VYRISpecObject_var(made.view)->Update());
   Expect(!expectedRaise_, std::string("the view was made without raising ") + (expectedRaise_ ? expectedRaise_ : ""));
+}
+
+// The axis system of a section's view moved, as a user moves the origin of the view: the cutting line keeps its place
+// on the sheet, though the plane of its profile follows the origin across, and one that the user fixed loses that
+// constraint.
+void Soak::MoveAxisUnderSection(const VYRIView_var& view) {
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const VYRISection_var section = spec->GetSectionFeature();
+  const VYRISketch_var profile = section ? section->GetSketch() : nullptr;
+  if (!profile) return;
+  const auto cut = [&section] {
+    std::vector<VYRMathPoint> points;
+    bool isUnfolded = false;
+    VYRMathVector direction;
+    section->GetProfilePoints(points, isUnfolded, direction);
+    return points;
+  };
+  const std::vector<VYRMathPoint> before = cut();
+  const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), Between(0, 20)};
+  Refused(spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(origin)));
+  const std::vector<VYRMathPoint> after = cut();
+  VYRMathPoint profileOrigin;
+  VYRMathVector horizontal;
+  VYRMathVector vertical;
+  Refused(profile->GetAxisData(profileOrigin, horizontal, vertical));
+  const VYRMathVector normal = horizontal.Cross(vertical).Normalized();
+  const auto isNear = [&normal](const VYRMathPoint& first, const VYRMathPoint& second) {
+    const VYRMathVector shift = second - first;
+    return (shift - normal * shift.Dot(normal)).Norm() < 1e-6;
+  };
+  Expect(std::ranges::equal(before, after, isNear), "a cutting line moved on the sheet with the axis of its view");
+
+  VYRListValVYRI2DConstraint_var own;
+  VYRListValVYRI2DConstraint_var toOthers;
+  Refused(
+      VYRI2DConstraintAnalysis_var(profile)->GetConstraints(profile->GetComponents(kIid<VYRI2DCurve>), own, toOthers));
+  Expect(std::ranges::find(own, ConstraintType::kFixed, &VYRI2DConstraint::GetConstraintType) == own.end(),
+         "a cutting line stays fixed after a move of the axis of its view");
 }
 
 void Soak::ChangeViewOptions() {
@@ -507,11 +562,16 @@ void Soak::PlaceView() {
 
 void Soak::RemoveOperator() {
   std::vector<std::pair<VYRIView_var, VYRISpecObject_var>> operators;
+  std::vector<std::pair<VYRIView_var, VYRIDetail_var>> details;
   for (const VYRIView_var& view : GeneratedViews()) {
     for (const VYRISpecObject_var& viewOperator : view->GetGenerativeSpec()->GetOperatorList()) {
       operators.emplace_back(view, viewOperator);
+      if (const VYRIDetail_var detail = viewOperator) details.emplace_back(view, detail);
     }
   }
+  // Details are few among the operators, so a third of the time one of them is picked to turn.
+  const auto turned = Below(3) == 0 ? Pick(details) : std::nullopt;
+  if (turned) return TurnClipping(turned->first, turned->second);
   const auto chosen = Pick(operators);
   if (!chosen) return;
   const auto& [view, viewOperator] = *chosen;
@@ -537,6 +597,44 @@ void Soak::RemoveOperator() {
   Refused(VYRISpecObject_var(view)->Update());
 }
 
+// A detail made a clipping of its view, or a true detail again; the view counts its clippings accordingly. Asked to be
+// what it is already, it changes nothing.
+void Soak::TurnClipping(const VYRIView_var& view, const VYRISpecObject_var& turned) {
+  const VYRIDetail_var detail = turned;
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const bool wasClipping = detail->IsClipping() == S_OK;
+  const int clippings = spec->GetClippingNumber();
+  if (IsBad()) {
+    HRESULT status = E_FAIL;
+    ExpectNoChange(
+        [&] {
+          status = wasClipping ? detail->SetClipping() : detail->RemoveClipping();
+          return true;
+        },
+        "after a detail was asked to be what it is");
+    return ExpectStatus(status, S_OK, "a detail asked to be what it is");
+  }
+  ExpectStatus(wasClipping ? detail->RemoveClipping() : detail->SetClipping(), S_OK, "a detail turned");
+  Expect((detail->IsClipping() == S_OK) != wasClipping, "a detail did not turn");
+  Expect(spec->GetClippingNumber() == clippings + (wasClipping ? -1 : 1), "a view miscounts its clippings");
+  Refused(VYRISpecObject_var(view)->Update());
+}
+
+// Breaks a view across what it shows, on the profile of its breaks if it has some; given the same curve on both sides,
+// it makes no break. False when the view's breaks have lost their profile.
+bool Soak::BreakAcross(const VYRIView_var& view, bool isBad) {
+  const VYRIGenerSpec_var spec = view->GetGenerativeSpec();
+  const VYRIDrwBreakView_var breakView = spec->GetBreakViewFeature();
+  const VYRISketch_var profile = breakView ? breakView->GetSketchSupport() : VYRISketch_var(StartProfileOn(view));
+  if (!profile) return false;
+  const VYRMathPoint2D at = PointIn(view);
+  const double width = Between(2, 20);
+  const VYRISpecObject_var first = drawing_.Line({at.x, at.y - 50}, {at.x, at.y + 50}, profile);
+  const VYRISpecObject_var second = drawing_.Line({at.x + width, at.y - 50}, {at.x + width, at.y + 50}, profile);
+  spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
+  return true;
+}
+
 // Breaks a broken view once more, shifts a pair of its broken lines, or takes one away.
 void Soak::BreakView() {
   std::vector<VYRIView_var> broken;
@@ -555,16 +653,9 @@ void Soak::BreakView() {
           : std::nullopt;
   const bool isBad = IsBad();
   switch (Below(3)) {
-    case 0: {
-      const VYRISketch_var profile = breakView->GetSketchSupport();
-      if (!profile) return;
-      const VYRMathPoint2D at = PointIn(*view);
-      const double width = Between(2, 20);
-      const VYRISpecObject_var first = drawing_.Line({at.x, at.y - 50}, {at.x, at.y + 50}, profile);
-      const VYRISpecObject_var second = drawing_.Line({at.x + width, at.y - 50}, {at.x + width, at.y + 50}, profile);
-      spec->AddBreakView(profile, VYRMathI2D, {first}, {isBad ? first : second});
+    case 0:
+      if (!BreakAcross(*view, isBad)) return;
       break;
-    }
     case 1: {
       if (!brokenLine) return;
       const double before = Between(-10, 0);
@@ -579,6 +670,116 @@ void Soak::BreakView() {
     }
   }
   Refused(VYRISpecObject_var(*view)->Update());
+}
+
+// Whether the outline of a detail drawn on a broken view reaches into one of its breaks, as a command asks before it
+// details a broken view: a circle or a triangle in the middle of a break does, a circle beyond every break does not.
+// An outline that is null or has nothing drawn is refused, and so is a view that has lost all its breaks.
+void Soak::AskWhetherDetailReachesBreak() {
+  using Toolbox = VYRDftGenModelToolbox;
+  // Mostly a view that still has breaks, since the edits that take them away leave many without; with none left, a
+  // view that the edits shaped is broken first, as the user does who details a broken view.
+  std::vector<VYRIView_var> broken;
+  std::vector<VYRIView_var> withBreaks;
+  for (const VYRIView_var& view : GeneratedViews()) {
+    const VYRIDrwBreakView_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
+    VYRIUnknownList_var brokenLines;
+    if (breakView) broken.push_back(view);
+    if (breakView && SUCCEEDED(breakView->GetBrokenLines(brokenLines))) withBreaks.push_back(view);
+  }
+  if (withBreaks.empty()) {
+    const std::optional<VYRIView_var> shaped = Pick(ShapedViews());
+    if (!shaped || !BreakAcross(*shaped, /*isBad=*/false)) return;
+    Refused(VYRISpecObject_var(*shaped)->Update());
+    const VYRIDrwBreakView_var breakView = (*shaped)->GetGenerativeSpec()->GetBreakViewFeature();
+    VYRIUnknownList_var brokenLines;
+    if (!breakView || FAILED(breakView->GetBrokenLines(brokenLines))) return Refused(E_FAIL);
+    withBreaks.push_back(*shaped);
+  }
+  const std::optional<VYRIView_var> picked = Pick(broken.empty() || Below(4) != 0 ? withBreaks : broken);
+  if (!picked) return;
+  const VYRIView_var view = *picked;
+  const VYRIDrwBreakView_var breakView = view->GetGenerativeSpec()->GetBreakViewFeature();
+  const bool isBad = IsBad();
+  std::optional<bool> intersects;
+  const bool toUnbroken = Below(2) == 0;
+  if (isBad) {
+    const VYRISketch_var empty = Below(2) == 0 ? VYRISketch_var(StartProfileOn(view)) : nullptr;
+    ExpectStatus(Toolbox::DetailProfileIntersectsBroken(view, empty, intersects, toUnbroken), E_INVALIDARG,
+                 "DetailProfileIntersectsBroken of an outline without curves");
+    Expect(!intersects, "an outline without curves is said to reach a break or not");
+    if (empty) Refused(VYRDeleteFeature(empty));
+    return;
+  }
+
+  // The breaks of the scene and of the edits are drawn square to their direction, so each lies between two values of
+  // the coordinate along it.
+  VYRIUnknownList_var brokenLines;
+  if (FAILED(breakView->GetBrokenLines(brokenLines))) {
+    const VYRISketch_var outline = StartProfileOn(view);
+    VYRI2DWFFactory_var(outline)->CreateCircle(PointIn(view), 5);
+    ExpectStatus(Toolbox::DetailProfileIntersectsBroken(view, outline, intersects, toUnbroken), E_UNEXPECTED,
+                 "DetailProfileIntersectsBroken on a view without breaks");
+    Expect(!intersects, "an outline is said to reach a break or not in a view without breaks");
+    return Refused(VYRDeleteFeature(outline));
+  }
+  const VYRMathVector2D direction = breakView->GetDirection();
+  const bool isAlongX = std::abs(direction.y) < std::abs(direction.x);
+  const auto along = [isAlongX](const VYRMathPoint2D& point) { return isAlongX ? point.x : point.y; };
+  std::vector<std::pair<double, double>> bands;
+  for (const VYRIDrwBrokenLines_var brokenLine : brokenLines->Items()) {
+    VYRListValVYRISpecObject_var first;
+    VYRListValVYRISpecObject_var second;
+    if (!brokenLine || FAILED(brokenLine->GetElements(first, second)) || first.IsEmpty() || second.IsEmpty()) {
+      return Refused(E_FAIL);
+    }
+    const VYRI2DCurve_var firstCurve = first[1];
+    const VYRI2DCurve_var secondCurve = second[1];
+    if (!firstCurve || !secondCurve) return Refused(E_FAIL);
+    const std::optional<VYRMathPoint2D> from = VYRGetPoint2D(firstCurve->GetStartPoint());
+    const std::optional<VYRMathPoint2D> to = VYRGetPoint2D(secondCurve->GetStartPoint());
+    if (!from || !to) return Refused(E_FAIL);
+    bands.emplace_back(std::min(along(*from), along(*to)), std::max(along(*from), along(*to)));
+  }
+  const std::pair<double, double> band = *Pick(bands);
+  double beyond = band.second;
+  for (const auto& [low, high] : bands) beyond = std::max(beyond, high);
+
+  // Half a unit about the middle of the band, along the direction and across it.
+  const double middle = (band.first + band.second) / 2;
+  const auto at = [isAlongX](double onAxis, double across) {
+    return isAlongX ? VYRMathPoint2D(onAxis, across) : VYRMathPoint2D(across, onAxis);
+  };
+  const VYRI2DWFFactory_var inside = StartProfileOn(view);
+  if (Below(2) == 0) {
+    inside->CreateCircle(at(middle, 0), 0.5);
+  } else {
+    const std::vector<VYRMathPoint2D> corners{at(middle - 0.5, 0), at(middle + 0.5, 0), at(middle, 0.5)};
+    inside->CreateChain(corners, /*closed=*/true);
+  }
+  const VYRI2DWFFactory_var outside = StartProfileOn(view);
+  outside->CreateCircle(at(beyond + 10, 0), 5);
+
+  const auto ask = [&](const VYRISketch_var& outline) {
+    intersects.reset();
+    ExpectNoChange(
+        [&] {
+          Refused(Toolbox::DetailProfileIntersectsBroken(view, outline, intersects, toUnbroken));
+          return true;
+        },
+        "after asking whether an outline reaches a break");
+    return intersects;
+  };
+  // Taken out of the broken layout first, the outlines land elsewhere, so only the answers in the broken layout are
+  // checked.
+  const std::optional<bool> reachesFromInside = ask(VYRISketch_var(inside));
+  const std::optional<bool> reachesFromBeyond = ask(VYRISketch_var(outside));
+  if (!toUnbroken) {
+    Expect(reachesFromInside == true, "an outline in the middle of a break is said not to reach it");
+    Expect(reachesFromBeyond == false, "an outline beyond every break is said to reach one");
+  }
+  Refused(VYRDeleteFeature(inside));
+  Refused(VYRDeleteFeature(outside));
 }
 
 // Each view in turn, or the repair of the whole sheet that the platform asks of a view after it opens the drawing.
@@ -1071,6 +1272,16 @@ void Soak::AskToolboxAbout(const VYRIView_var& view) {
     Refused(Toolbox::GetResultingView(*callout, shaped));
   }
 
+  // A stepped section takes the sketches of the part that are not marked as refused.
+  for (std::size_t index = 0; index < partSketches_.size(); ++index) {
+    auto diagnosis = VYRDftSketchAnalysisDiagnosis::kAnalysisFailed;
+    Refused(Toolbox::AnalyzeSketch(partSketches_[index], VYRDftProfileProvenance::k3DSketch,
+                                   VYRDftProfileType::kStepped, diagnosis));
+    Expect((diagnosis == VYRDftSketchAnalysisDiagnosis::kValid) != PartSketches()[index].isRefusedWhenStepped,
+           "a stepped section is told otherwise than it does whether it takes sketch " + std::to_string(index) +
+               " of the part");
+  }
+
   // A profile of the view's operators, of a new detail, or a sketch of the part, as each kind of operator takes it.
   // The part has many sketches and a view few operators, so either kind is taken half of the time.
   std::vector<VYRISketch_var> profiles;
@@ -1266,6 +1477,66 @@ void Soak::PositionView() {
     }
   }
   Refused(VYRISpecObject_var(view)->Update());
+}
+
+// A view positioned by a relation on another, as a user aligns a view with the one that it is drawn from, where that
+// one comes from a drawing of an older release: its generation stamp picks the rules of the placement. The oldest took
+// the view's own origin, and until a later release a reference that shows nothing or a mere point left the view to its
+// stored vector. A reference that shows a part with some size places the view as now, at the same origin; a stamp out
+// of every range is taken as the oldest or the newest. The stamp goes back after the read, as only the read is asked.
+void Soak::PlaceOnOlderView() {
+  const std::vector<VYRIView_var> views = GeneratedViews();
+  std::vector<VYRIView_var> unplaced;
+  for (const VYRIView_var& view : views) {
+    VYRIDftViewMakeUp_var makeUp;
+    VYRIDftPositionLink_var link;
+    VYRBaseUnknown_var driver;
+    if (SUCCEEDED(VYRDftModelToolbox::FindMakeup(view, makeUp))) makeUp->GetPositionLink(link, driver);
+    if (!link || !driver) unplaced.push_back(view);
+  }
+  const VYRIView_var placed = *Pick(views);
+  const std::optional<VYRIView_var> reference = Pick(unplaced);
+  if (!reference || *reference == placed) return;
+  VYRIDftViewMakeUp_var makeUp;
+  if (FAILED(VYRDftModelToolbox::FindMakeup(placed, makeUp))) return Refused(E_FAIL);
+  VYRIDftPositionLink_var link;
+  VYRBaseUnknown_var old;
+  makeUp->GetPositionLink(link, old);
+
+  const VYRISpecObject_var first = placed;
+  const VYRISpecObject_var second = *reference;
+  const VYRViewRelationValues values{.gap = Between(0, 40), .angle = 0, .offsets = {Between(-20, 20), 0}};
+  VYRIDrwRelation_var relation;
+  Refused(drawing_.factory->CreateViewRelation({first, second, second, first, nullptr, second}, values, relation));
+  if (!relation) return;
+  Refused(makeUp->SetPositionLink(*reference, relation));
+  if (old) Refused(VYRDftModelToolbox::DeleteSpec(old));
+
+  const std::array stamps{
+      -1, 0, 5020001, 5020002, 5020006, 5020007, 5020999, 5021000, 5021001, 5021002, std::numeric_limits<int>::max()};
+  const int stamp = stamps[Below(static_cast<int>(stamps.size()))];
+  const VYRIHlrView_var hlr = VYRGetHlrView(*reference);
+  const VYRIDftGenVersion_var version = hlr;
+  int current = 0;
+  if (!version || FAILED(version->GetGenVersion(current))) return Refused(E_FAIL);
+  const VYRIGenerSpec_var spec = placed->GetGenerativeSpec();
+  const VYRMathVector2D now = spec->Get2Dto3DVector();
+  Refused(version->SetGenVersion(stamp));
+  const VYRMathVector2D then = spec->Get2Dto3DVector();
+  Refused(version->SetGenVersion(current));
+  Expect(then.IsFinite(), "a view placed on one of an older release is nowhere");
+
+  VYRMathBox box;
+  VYRMathPoint placedOrigin;
+  VYRMathPoint referenceOrigin;
+  const bool isSameOrigin = SUCCEEDED(spec->GetAxisSystemeOrigin(placedOrigin)) ==
+                                SUCCEEDED((*reference)->GetGenerativeSpec()->GetAxisSystemeOrigin(referenceOrigin)) &&
+                            placedOrigin.DistanceTo(referenceOrigin) == 0;
+  if (FAILED(hlr->GetBox3D(box)) || box.IsEmpty() || box.GetDiagonal() < 1 || (stamp < 5020002 && !isSameOrigin)) {
+    return;
+  }
+  Expect((then - now).Norm() <= 1e-9 * (1 + now.Norm()),
+         "a view placed on one of an older release that shows a part lies elsewhere than on one of now");
 }
 
 // A view takes its options from its generative style, or gives that up; or the session does, for one update, as a

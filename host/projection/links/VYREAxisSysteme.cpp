@@ -23,8 +23,10 @@ std::optional<VYRMathPoint> OriginOf(const VYRBaseUnknown_var& object) {
 
 class VYREAxisSysteme : public VYRSpecObjectExt, public VYRIDftAxisSysteme {
  public:
+  // An origin that is not finite would put everything that the view places on it nowhere.
   HRESULT SetReference(const VYRBaseUnknown_var& product, const VYRBaseUnknown_var& axisSystem) override {
-    if (!OriginOf(axisSystem)) return E_INVALIDARG;
+    const std::optional<VYRMathPoint> origin = OriginOf(axisSystem);
+    if (!origin || !origin->IsFinite()) return E_INVALIDARG;
     VYR_RETURN_IF_FAILED(Attributes().SetSpecObject(AddAttribute(kProduct, TCKind::kObjectLink), product));
     VYR_RETURN_IF_FAILED(Attributes().SetSpecObject(AddAttribute(kObject, TCKind::kObjectLink), axisSystem));
     const VYRIModelEvents_var events = GetImpl();

@@ -76,11 +76,17 @@ TEST_F(Placement, ANewPlaneKeepsDimensionsInSpaceAndLeavesAttachedTextsToTheirRe
 }
 
 TEST_F(Placement, AnAxisSystemIsNeitherMadeNorLostByAnUnusableReference) {
+  // What has no origin, and a point that would put the view's origin nowhere.
+  const std::vector<VYRBaseUnknown_var> unusable{
+      drawing, VYRMake<VYRPoint>(VYRMathPoint(0, std::numeric_limits<double>::quiet_NaN(), 0)),
+      VYRMake<VYRPoint>(VYRMathPoint(std::numeric_limits<double>::infinity(), 0, 0))};
   const int featureCount = CountFeatures(view);
-  EXPECT_EQ(spec->SetAxisSysteme(nullptr, drawing), E_INVALIDARG);
+  for (const VYRBaseUnknown_var& reference : unusable)
+    EXPECT_EQ(spec->SetAxisSysteme(nullptr, reference), E_INVALIDARG);
   EXPECT_EQ(CountFeatures(view), featureCount);
   MoveAxisSystem({3, 4, 5});
-  EXPECT_EQ(spec->SetAxisSysteme(nullptr, drawing), E_INVALIDARG);
+  for (const VYRBaseUnknown_var& reference : unusable)
+    EXPECT_EQ(spec->SetAxisSysteme(nullptr, reference), E_INVALIDARG);
   VYRMathPoint origin;
   spec->GetAxisSystemeOrigin(origin);
   EXPECT_THAT(origin, IsNear3D(3, 4, 5));
