@@ -170,8 +170,10 @@ void VYRDrwDetailCallout::CreateDetailCalloutLeader(const VYRMathPoint2D* point)
 HRESULT VYRDrwDetailCallout::Build() {
   const Curves curves = ListProfileCurves();
   const VYRIDrwMarkupArrow_var startArrow = GetStartArrow();
+  // With nothing to lay out, the callout still shows its label as it stands, which may be a new one.
   if (curves.IsEmpty() || !startArrow || !GetEndArrow()) {
     RefreshTexts();
+    VYRDfsVisuEventsToolbox::DispatchModify(this);
     return S_OK;
   }
   // Null in the build that creates the label. The style then builds the callout once more, from within.

@@ -9,11 +9,13 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAxisLines.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRVisManager.h"
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "tests/support/Annotations.h"
+#include "tests/support/GeneratedView.h"
 #include "tests/system/FailingEdit.h"
 
 namespace {
@@ -48,6 +50,23 @@ const Case kCases[] = {
        return std::pair{
            [=, &drawing] { *line = Pen(drawing)->CreateCenterLine(circle, path); },
            [=] { return path && *line && line->get()->GetDirectionReference().Answers<VYRIDrwConnector>(); }};
+     }},
+    {"SettingAGeneratedAxisLineUpFromAFillet",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.view, Flange(), kFrontView);
+       VYRIGenerSpec_var(front->view)->SetDressUpGeneration("VYRIDrwAxisLine", true);
+       front->Update();
+       const VYRIDrwAxisLine_var line = front->view->GetDressUp()->GetCenterAxisLines()[1];
+       const VYRDrwFaceReference fillet{VYRBaseUnknown_var(front->Face("Fillet")), front->Body(), front->product};
+       return std::pair{[=] {
+                          const VYRMathLine2D axis(VYRMathPoint2D(0, 12), VYRMathPoint2D(0, 16));
+                          line->SetReferenceFromFace(fillet, &axis);
+                        },
+                        [=] {
+                          VYRListValVYRISpecObject_var references;
+                          line->GetReferences(references);
+                          return front && references.Size() == 1 && line->IsGeometryComputed() == S_OK;
+                        }};
      }},
     {"GroupingDimensionsInASystem",
      [](VYRTestDrawing& drawing) {

@@ -118,6 +118,9 @@ class Soak {
   void AddDressUpScene();
   void AddFlange();
   void AddKnob();
+  void AddLeaningPin();
+  void CutPinAligned();
+  bool IsPinCutAsMade() const;
   void AddInterfaceScene();
   void AddPatternSamples();
   void AddAttachmentScene();
@@ -373,10 +376,12 @@ class Soak {
   void ReadArrow();
   void ReshapeThread();
   void RepointThreadAtFace(const VYRBaseUnknown_var& thread);
+  void SetGeneratedAxisLineUpFromFace();
   void PickPiece();
   void UsePiece(const VYRBaseUnknown_var& path, const VYRIView_var& view);
   void RebuildLine();
   void DrawLineOnRarerFace();
+  void DrawAskewAxisLine();
   void DrawAxisLineOnEdgePiece(const VYRIView_var& view);
   std::vector<VYRBaseUnknown_var> EdgePiecesIn(const VYRIView_var& view) const;
   void ReadResolvedReference();
@@ -477,6 +482,9 @@ class Soak {
   std::optional<GeneratedView> knobBelow_;
   // The tool of the knob that holds its mark.
   VYRIBasicTool_var knobMarks_;
+  // A pin that leans in the top view, from above and cut by an aligned section whose second leg runs along it.
+  std::optional<GeneratedView> pinTop_;
+  std::optional<GeneratedView> pinCut_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;

@@ -23,6 +23,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwCallout.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"
@@ -33,6 +34,7 @@
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/math/VYRMathConstants.h"
+#include "host/math/VYRTolerances.h"
 #include "host/projection/VYRAnnServices.h"
 #include "host/projection/connectors/VYRDrwConnectorFactory.h"
 #include "host/projection/connectors/VYRPathObject.h"
@@ -158,6 +160,7 @@ void Soak::AddDressUpScene() {
   MakeComponent();
   AddFlange();
   AddKnob();
+  AddLeaningPin();
 }
 
 // The part says that the bore and the first and third bolt holes are threaded through thread features, the second bolt
@@ -195,6 +198,59 @@ void Soak::AddKnob() {
     spec->Set3DPointExtractionMode(true);
     generated->Update();
   }
+}
+
+// A pin turned about a line at 60 degrees to x in the top view: a wall, a taper and a turned neck. The section runs
+// along x and then along the pin, unfolded, so that the pin is seen askew from the section's plane and its axes are
+// unfolded into it. Both views make their own dress-up.
+void Soak::AddLeaningPin() {
+  const VYRMathVector along = kTopView.EvalVector(VYRMathVector2D::FromDegrees(60));
+  VYRRevolveProfile profile({0, 10});
+  profile.LineTo("Base", {3, 10}).LineTo("Wall", {3, 30}).LineTo("Taper", {2, 34});
+  profile.LineTo("Neck", {2, 40}).Mark(VYRSurfaceMark::kRevolution).LineTo("Top", {0, 40}).Close("Axis");
+  pinTop_.emplace(drawing_.AddView(), VYRBodyBuilder::Revolve(profile, {.axis = VYRMathAxis::Along(VYRMathO, along)}),
+                  kTopView);
+  pinCut_.emplace(drawing_.AddView(), VYRBaseUnknown_var(pinTop_->part), kFrontView);
+  CutPinAligned();
+  for (const GeneratedView* generated : {&*pinTop_, &*pinCut_}) {
+    const VYRIGenerSpec_var spec(generated->view);
+    for (const char* kind : kDressUpKinds) spec->SetDressUpGeneration(kind, true);
+    spec->SetHiddenLinesMode(0);
+    generated->Update();
+  }
+}
+
+// Whether the pin's view is cut by its aligned section alone, as the scene made it: edits of the drawing may delete or
+// move a leg, or give the view other operators.
+bool Soak::IsPinCutAsMade() const {
+  const VYRListValVYRISpecObject_var operators = pinCut_->view->GetGenerativeSpec()->GetOperatorList();
+  const VYRISection_var section = operators.Size() == 1 ? operators[1] : nullptr;
+  if (!section) return false;
+  std::vector<VYRMathPoint> points;
+  bool isUnfolded = false;
+  VYRMathVector viewing;
+  section->GetProfilePoints(points, isUnfolded, viewing);
+  const auto runs = [](const VYRMathVector& leg, const VYRMathVector& along) {
+    return leg.Norm() > LengthTolerance() && leg.Normalized().Cross(along).Norm() <= VYREpsilon;
+  };
+  return isUnfolded && points.size() == 3 && points[1].DistanceTo(VYRMathO) <= LengthTolerance() &&
+         runs(points[0] - points[1], VYRMathI) &&
+         runs(points[2] - points[1], kTopView.EvalVector(VYRMathVector2D::FromDegrees(60)));
+}
+
+// Unless the view is so cut still. Removing the section takes its profile along.
+void Soak::CutPinAligned() {
+  if (pinCut_->view->IsNull() || IsPinCutAsMade()) return;
+  const VYRIGenerSpec_var spec(pinCut_->view);
+  if (const VYRISpecObject_var section = spec->GetSectionFeature(); section && FAILED(VYRDeleteFeature(section))) {
+    return;
+  }
+  const VYRIView_var profile = drawing_.AddView();
+  profile->GetGenerativeSpec()->SetProjectionPlane(kTopView);
+  const std::array<VYRMathPoint2D, 3> corners{{{-70, 0}, {0, 0}, {35, 35 * std::sqrt(3.0)}}};
+  VYRI2DWFFactory_var(profile)->CreateChain(corners, /*closed=*/false);
+  Refused(
+      spec->AddSection(profile, /*unfold=*/true, /*type=*/0, VYRMathJ, profile, /*sectionMode=*/0, nullptr, nullptr));
 }
 
 std::vector<Soak::Edit> Soak::DressUpEdits() {

@@ -23,6 +23,8 @@
 #include "host/drawing/interfaces/elements/VYRIDrwDimensions.h"
 #include "host/drawing/interfaces/elements/VYRIDrwDressUp.h"
 #include "host/drawing/interfaces/elements/VYRITechnoLink.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
+#include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/VYRISpecObject.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
@@ -112,9 +114,11 @@ std::vector<Soak::Edit> Soak::LineEdits() {
   return {
       {"read a line through its interfaces", &Soak::ReadLine, 2},
       {"set a thread's geometry", &Soak::ReshapeThread, 1},
+      {"set a generated axis line up from a face", &Soak::SetGeneratedAxisLineUpFromFace, 1},
       {"pick a piece of a line or a callout", &Soak::PickPiece, 3},
       {"build a line anew", &Soak::RebuildLine, 1},
-      {"draw a line on a rarer face", &Soak::DrawLineOnRarerFace, 2},
+      {"draw a line on a rarer face", &Soak::DrawLineOnRarerFace, 3},
+      {"draw an axis line askew", &Soak::DrawAskewAxisLine, 2},
       {"read what a reference resolves to", &Soak::ReadResolvedReference, 2},
       {"group dimensions in a system", &Soak::GroupDimensions, 1},
   };
@@ -333,6 +337,88 @@ void Soak::RepointThreadAtFace(const VYRBaseUnknown_var& picked) {
   if (!VYRGetHlrView(ViewOf(thread))) ExpectReported("NULL handler [File: VYRDrwFaceAnalyzer.cpp");
 }
 
+// As the generation sets its axis line up: from a face and the axis that it projected, which the line keeps until its
+// next build asks the face again. Mostly the fillet of the flange or the groove of the knob, tori that the generation
+// itself draws no axis of; a fillet's axis must also not run along a side of its items' box. Now and then no face, an
+// edge, or a face of another part, of which no connector is made and the line is left with no reference. Both parts
+// are turned about z, so the axis that a turned face gives lies on the views' vertical through the origin.
+void Soak::SetGeneratedAxisLineUpFromFace() {
+  const bool isFlange = Below(2) == 0;
+  const GeneratedView& seen = isFlange ? *flangeSide_ : *knob_;
+  if (seen.view->IsNull()) return;
+  const auto listGenerated = [&] {
+    std::vector<VYRBaseUnknown_var> generated;
+    for (const VYRBaseUnknown_var& line : ListDressUpLines()) {
+      VYRUnicodeString owner;
+      const VYRIOwner_var owned(line);
+      if (line->Answers<VYRIDrwAxisLine>() && ViewOf(line) == seen.view && owned &&
+          SUCCEEDED(owned->GetOwnerName(owner)) && owner == VYRUnicodeString(kGenerativeOwner)) {
+        generated.push_back(line);
+      }
+    }
+    return generated;
+  };
+  std::vector<VYRBaseUnknown_var> generated = listGenerated();
+  // An edit may have switched the view's axis lines off, or deleted them, which the generation then leaves deleted;
+  // switched off and on again, it draws them all anew.
+  if (generated.empty()) {
+    const VYRIGenerSpec_var spec(seen.view);
+    for (const bool generates : {false, true}) {
+      Refused(spec->SetDressUpGeneration("VYRIDrwAxisLine", generates));
+      Refused(VYRISpecObject_var(seen.view)->Update());
+    }
+    generated = listGenerated();
+  }
+  const std::optional<VYRBaseUnknown_var> picked = Pick(generated);
+  if (!picked) return;
+  const VYRIDrwAxisLine_var line(*picked);
+
+  const GeneratedView& other = isFlange ? *knob_ : *flangeSide_;
+  const char* turned = isFlange ? "Fillet" : "Groove";
+  VYRBaseUnknown_var face;
+  switch (Below(8)) {
+    case 0: break;
+    case 1:
+      for (const VYRIDrawItem_var& item : seen.ItemsOf(turned)) {
+        if (const VYRListPtrVYREdge edges = item->GetEdges(); !edges.IsEmpty()) face = edges[1];
+      }
+      break;
+    case 2: face = other.Face(isFlange ? "Groove" : "Fillet"); break;
+    case 3: face = seen.Face(isFlange ? "Hub" : "Tip"); break;
+    default: face = seen.Face(turned);
+  }
+  std::optional<VYRMathLine2D> given;
+  VYRDrwFaceReference was;
+  line->GetAxisGeometry(was, given);
+  if (Below(3) == 0) given.reset();
+
+  const VYRScopeExit redraw([&line] { VYRDfsVisuEventsToolbox::DispatchModify(line); });
+  line->SetReferenceFromFace({face, seen.Body(), seen.product}, given ? &*given : nullptr);
+  VYRListValVYRISpecObject_var references;
+  line->GetReferences(references);
+  if (references.IsEmpty()) {
+    return Expect(FAILED(line->IsGeometryComputed()), "a generated axis line that has no reference counts as computed");
+  }
+  if (given && SUCCEEDED(line->IsGeometryComputed())) {
+    std::vector<VYRMathLine2D> stored;
+    VYRRawColldouble starts;
+    VYRRawColldouble ends;
+    line->GetAxisLines(stored, starts, ends);
+    Expect(stored.size() == 1 && stored[0].GetOrigin().DistanceTo(given->GetOrigin()) <= 1e-9 &&
+               std::abs(stored[0].GetDirection().Cross(given->GetDirection())) <= 1e-9,
+           "a generated axis line set up from a face does not keep the axis that it was given");
+  }
+  Refused(VYRISpecObject_var(line)->Build());
+  std::optional<VYRMathLine2D> axis;
+  line->GetAxisGeometry(was, axis);
+  const bool isTurned =
+      face == VYRBaseUnknown_var(seen.Face(turned)) || face == VYRBaseUnknown_var(seen.Face(isFlange ? "Hub" : "Tip"));
+  if (isTurned && axis && SUCCEEDED(line->IsGeometryComputed())) {
+    Expect(std::abs(axis->GetOrigin().x) <= 1e-6 && std::abs(axis->GetDirection().x) <= 1e-9,
+           "the axis of a turned face does not lie on the axis of its part");
+  }
+}
+
 // A pick on the view where a line or a callout is drawn, which names the piece that it hits; or a path that a command
 // asks of the element for a piece that it names. Nothing to pick, a piece that the element does not have, or an empty
 // list, give no path.
@@ -539,12 +625,37 @@ void Soak::RebuildLine() {
   Refused(feature->Build());
 }
 
+// An axis line on one item of a turned face of the leaning pin, which the unfolded section sees askew from its first
+// leg, so that the line asks the face whether its axis is unfolded into the view. Now and then on the items of the pin
+// from above, where it is seen as it lies.
+void Soak::DrawAskewAxisLine() {
+  static constexpr std::array kTurned{"Wall", "Taper", "Neck"};
+  const GeneratedView& seen = Below(4) == 0 ? *pinTop_ : *pinCut_;
+  if (seen.view->IsNull()) return;
+  CutPinAligned();
+  Refused(VYRISpecObject_var(seen.view)->Update());
+  const char* face = kTurned[Below(kTurned.size())];
+  std::vector<VYRBaseUnknown_var> items;
+  for (const VYRIDrawItem_var& item : seen.ItemsOf(face)) items.emplace_back(item);
+  const std::optional<VYRBaseUnknown_var> item = Pick(items);
+  if (!item) return;
+  if (!VYRIDrwAnnotationFactory_var(seen.view)->CreateAxisLine(*item, nullptr)) Refused(E_FAIL);
+}
+
 // An axis line, a center line or a thread on what a generated view shows of faces that are no plane nor cylinder, of
 // an aligned section's oblique faces, or of a broken view: spheres and tori of the knob, the cone of its tip, the
-// silhouettes that the views draw, and now and then a pair of items that give no axis.
+// leaning pin seen askew from its unfolded section, the silhouettes that the views draw, and now and then a pair of
+// items that give no axis.
+//
+// A view that an edit left out of date gives no real reference, so the view is mostly brought up to date first. An
+// axis line finds the face that it shows only from a single item; given two, it rests on what each is seen as.
 void Soak::DrawLineOnRarerFace() {
-  std::vector<VYRIView_var> views = ShapedViews();
-  for (const GeneratedView* generated : {&*knob_, &*knobBelow_, &*front_, &*auxiliary_, &*section_}) {
+  // Now and then a view that an edit shaped.
+  std::vector<VYRIView_var> views;
+  if (Below(4) == 0) views = ShapedViews();
+  std::erase_if(views, [&](const VYRIView_var& view) { return view == pinTop_->view || view == pinCut_->view; });
+  for (const GeneratedView* generated :
+       {&*knob_, &*knobBelow_, &*pinTop_, &*pinCut_, &*pinCut_, &*front_, &*auxiliary_, &*section_}) {
     if (!generated->view->IsNull()) views.push_back(generated->view);
   }
   // Often, in any generated view, an edge that is drawn in pieces, as a hidden stretch or a break splits it.
@@ -557,6 +668,9 @@ void Soak::DrawLineOnRarerFace() {
   }
   const std::optional<VYRIView_var> view = Pick(views);
   if (!view) return;
+  // The aligned section of the pin, which an edit may have removed.
+  if (*view == pinCut_->view) CutPinAligned();
+  if (Below(5) != 0 && VYRGetHlrView(*view)) Refused(VYRISpecObject_var(*view)->Update());
   const VYRIHlrView_var hlr = VYRGetHlrView(*view);
   if (!hlr) return Refused(E_FAIL);
   std::vector<VYRBaseUnknown_var> items;
@@ -565,9 +679,12 @@ void Soak::DrawLineOnRarerFace() {
   }
   const std::optional<VYRBaseUnknown_var> first = Pick(items);
   if (!first) return;
-  // Mostly items of one face, which the line takes together.
-  VYRBaseUnknown_var second = Below(3) == 0 ? nullptr : Pick(items).value_or(nullptr);
-  if (const VYRListPtrVYRFace faces = VYRIDrawItem_var(*first)->GetFaces(); !faces.IsEmpty() && Below(2) == 0) {
+  const int kind = Below(3);
+  // Mostly items of one face, which the line takes together; an axis line mostly one item.
+  const bool isAlone = kind == 0 ? Below(3) != 0 : Below(3) == 0;
+  VYRBaseUnknown_var second = isAlone ? nullptr : Pick(items).value_or(nullptr);
+  if (const VYRListPtrVYRFace faces = VYRIDrawItem_var(*first)->GetFaces();
+      !faces.IsEmpty() && !isAlone && Below(2) == 0) {
     std::vector<VYRBaseUnknown_var> alike;
     for (const VYRBaseUnknown_var& item : items) {
       const VYRListPtrVYRFace its = VYRIDrawItem_var(item)->GetFaces();
@@ -577,7 +694,7 @@ void Soak::DrawLineOnRarerFace() {
   }
   const VYRIDrwAnnotationFactory_var factory(*view);
   bool made = false;
-  switch (Below(3)) {
+  switch (kind) {
     case 0: made = bool(factory->CreateAxisLine(*first, second)); break;
     case 1: made = bool(factory->CreateCenterLine(*first, second)); break;
     default: made = bool(factory->CreateThread(*first, second, ThreadType::kInside, Below(4)));

@@ -205,7 +205,9 @@ std::vector<VYRIView_var> Soak::ShapedViews() const {
   std::vector<VYRIView_var> shaped;
   for (const VYRIView_var& view : GeneratedViews()) {
     const bool isOfTheScene = view == top_->view || view == section_->view || view == detail_->view ||
-                              view == auxiliary_->view || view == front_->view;
+                              view == auxiliary_->view || view == front_->view || view == flange_->view ||
+                              view == flangeSide_->view || view == knob_->view || view == knobBelow_->view ||
+                              view == pinTop_->view || view == pinCut_->view;
     if (!isOfTheScene) shaped.push_back(view);
   }
   return shaped;
@@ -1077,7 +1079,10 @@ void Soak::LabelDetailSimply() {
   const double size = std::max(1.0, VYRMathVector2D(anchor.AsVector()).Norm());
   Expect(DistanceToCurves(curves, anchor) < 1e-6 * size,
          "the start arrow of a detail callout labelled with a simple text lies off its profile");
-  // The knee lies a leg up at 45 degrees and a leg across from the anchor.
+  // The knee lies a leg up at 45 degrees and a leg across from the anchor. Without a leader the leg is the start
+  // arrow's length in single precision, and a length beyond that lays out no knee: the end arrow keeps its place.
+  const bool hasLeader = (*callout)->GetVisibilityMode() == 1;
+  if (!hasLeader && !std::isfinite(static_cast<float>(start->GetLength()))) return;
   const VYRMathVector2D leg = knee - anchor;
   const double diagonal = std::sqrt(0.5);
   Expect(std::abs(leg.x * diagonal - leg.y * (1 + diagonal)) < 1e-6 * std::max(size, leg.Norm()),
@@ -1699,16 +1704,25 @@ void Soak::PasteGeneratedView() {
   if (isCut) Expect((*view)->IsNull(), "a view cut onto a sheet stays where it was");
   const VYRIGenerSpec_var copy = pasted[1];
   std::vector<VYRIView_var> copyMarked;
+  // Whether the copy of an operator names a view that it owns, such as the view of a section's profile, which is
+  // copied along with it and holds the copy's callouts.
+  std::vector<bool> marksOwnView;
   for (const VYRISpecObject_var& viewOperator : copy->GetOperatorList()) {
     if (const VYRISection_var section = viewOperator) copyMarked.push_back(section->GetCalloutView());
     if (const VYRIProjection_var projection = viewOperator) copyMarked.push_back(projection->GetCalloutView());
     if (const VYRIDetail_var detail = viewOperator) copyMarked.push_back(detail->GetCalloutView());
+    if (marksOwnView.size() < copyMarked.size()) {
+      const VYRISpecObject_var in = copyMarked.back();
+      marksOwnView.push_back(in && in->GetFather() == viewOperator);
+    }
   }
   if (isAbroad) {
     // A callout that the view holds of its own operator travels with it, and the copy marks the copy.
     const VYRIView_var copyView = copy;
-    Expect(std::ranges::all_of(copyMarked, [&](const VYRIView_var& in) { return !in || in == copyView; }),
-           "an operator pasted into another drawing keeps the view of its callout");
+    for (std::size_t index = 0; index < copyMarked.size(); ++index) {
+      Expect(!copyMarked[index] || copyMarked[index] == copyView || marksOwnView[index],
+             "an operator pasted into another drawing keeps the view of its callout");
+    }
     if (copyMarked.size() == marked.size()) {
       for (std::size_t index = 0; index < marked.size(); ++index) {
         Expect(marked[index] != *view || copyMarked[index] == copyView,
@@ -1718,7 +1732,7 @@ void Soak::PasteGeneratedView() {
   } else if (!isCut && copyMarked.size() == marked.size()) {
     // The original may find its callout where it no longer names the view; the copy names it, or none.
     for (std::size_t index = 0; index < marked.size(); ++index) {
-      Expect(!copyMarked[index] || copyMarked[index] == marked[index],
+      Expect(!copyMarked[index] || copyMarked[index] == marked[index] || marksOwnView[index],
              "an operator pasted beside its view marks another view");
     }
   }

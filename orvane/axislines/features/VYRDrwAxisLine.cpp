@@ -57,13 +57,16 @@ class VYRDrwAxisLine final : public VYRDrwAxisCenterExt, public VYRIDrwAxisLine 
 
   void SetReferenceFromFace(const VYRDrwFaceReference& face, const VYRMathLine2D* line) override {
     isComputed_ = false;
+    // A bare line without its connector computes nothing and its creator takes it away, so a change of the store that
+    // fails while the connector is made ends the creation as a refused face does. A line that rested on something
+    // lets the failure out, since it has let go of its references.
+    const bool isBare = ListReferences().IsEmpty();
     RemoveReferences();
-    // A line without its connector computes nothing and its creator takes it away, so a change of the store that
-    // fails while the connector is made ends the creation as a refused face does.
     VYRISpecObject_var connector;
     try {
       connector = CreateConnector(face);
     } catch (const VYRError&) {
+      if (!isBare) throw;
       return;
     }
     if (!connector) return;

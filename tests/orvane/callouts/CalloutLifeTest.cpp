@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "host/drawing/catalog/VYRDraftTypes.h"
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
@@ -110,6 +111,25 @@ TEST_F(Callout, ShowsWhatItDrawsAfreshWhenItsOperatorOrItsProfileIsDeletedAndCom
     expectShownAfresh();
     VYRDeleteFeature(other);
   }
+}
+
+// A detail callout whose operator is gone has nothing to lay out, but still shows the label that it is given in place
+// of its own, as a fresh drawing does.
+TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
+  const VYRISpecObject_var detail = Detail();
+  const VYRIDrwCallout_var callout = Mark(detail);
+  VYRDeleteFeature(detail->GetFather());
+  ASSERT_FALSE(callout->GetFeatureDef());
+  SheetAsShown();
+  const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
+  label->GetStringHolder(1)->SetString("N");
+  label->SetPosition({40, 50});
+  VYRDeleteFeature(callout->GetText1());
+  callout->SetText1(label);
+  VYRISpecObject_var(callout)->Build();
+  const std::string shown = SheetAsShown();
+  EXPECT_THAT(shown, testing::HasSubstr(">N<"));
+  EXPECT_EQ(shown, SheetDrawnAfresh());
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
