@@ -428,6 +428,22 @@ TEST_F(LinesOnSolids, AGeneratedLineDoesNotOutliveItsRequest) {
   EXPECT_EQ(center->IsGeometryComputed(), E_FAIL);
 }
 
+// An element that asks for no generation, as the thread feature behind a threaded face, leaves the line to the first
+// of its references that does: the product that it rests on, or none beside a connector.
+TEST_F(LinesOnSolids, AGeneratedLineNamesTheFirstOfItsReferencesThatIsARequest) {
+  const GeneratedView side(view, Shaft(10, 60), kSideView);
+  const Element thread = side.Tool()->AddThreadFeature({{"Wall", 20, 1.5}});
+  const VYRMathLine2D given(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7));
+  VYRIDrwAxisLine_var onCell;
+  VYRIDrwAxisLine_var onProduct;
+  ASSERT_EQ(CreateDrwAxisLine(onCell, view, side.product, thread, given, side.Body(), side.Face("Wall")), S_OK);
+  ASSERT_EQ(CreateDrwAxisLine(onProduct, view, side.product, thread, given, nullptr, nullptr), S_OK);
+  Element found;
+  EXPECT_EQ(onCell->QueryGenerationRequest(found), E_FAIL);
+  EXPECT_EQ(onProduct->QueryGenerationRequest(found), S_OK);
+  EXPECT_EQ(found, Element(side.product));
+}
+
 TEST_F(LinesOnSolids, AGeneratedThreadTakesItsRadiusFromEitherKindOfSupport) {
   const GeneratedView top(view, Plate(4.25), kTopView);
   const auto create = [&](const VYRISpecObject_var& support) {
