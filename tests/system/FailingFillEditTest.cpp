@@ -159,6 +159,21 @@ const Case kCases[] = {
                           return copy && CountBreakElements(copy) == 1 && copy->GetContourBreakElems(1)[1] != nullptr;
                         }};
      }},
+    // Onto a side of a closed chain, the copy rests on every side, from that one back against the chain.
+    {"PastingAFillOntoASideOfAClosedChain",
+     [](FailingFillEdit& test) {
+       const VYRBaseUnknown_var fill = test.FillAt({test.Circle({0, 0}, 10)}, {0, 0});
+       const std::array<VYRMathPoint2D, 3> corners{{{30, 0}, {50, 0}, {40, 15}}};
+       const VYRListValVYRI2DCurve_var chain = VYRI2DWFFactory_var(test.view)->CreateChain(corners, /*closed=*/true);
+       const auto pasted = std::make_shared<VYRListValVYRBaseUnknown_var>();
+       return std::pair{[=] { *pasted = VYRDrwCopyAndPaste({fill}, chain[2]); },
+                        [=] {
+                          const VYRIDrwAreaFill_var copy = pasted->Size() == 1 ? (*pasted)[1] : nullptr;
+                          VYRListValVYRBaseUnknown_var curves;
+                          return copy && SUCCEEDED(VYRIDrwAreaFillModel_var(copy)->GetContourCurves(1, curves)) &&
+                                 curves == VYRListValVYRBaseUnknown_var{chain[2], chain[1], chain[3]};
+                        }};
+     }},
     // A ditto of a hatched ring, red and of a line type that no hatching has, exploded.
     {"ExplodingAPaintedDittoOfAFill",
      [](FailingFillEdit& test) {

@@ -331,9 +331,20 @@ class Soak {
   void NamePatternAtLength();
   void FillFromBreakElements();
   void GivePatternAsValue();
+  void DotFillOfManyPoints();
   void AddRooms();
   // Whether the rooms stand as drawn, alone in their view.
   bool AreRoomsAsDrawn() const;
+  // A dotting's values as a client program reads them through the public interface; each read is expected to work.
+  struct DottingValues {
+    double pitch = 0;
+    unsigned brightness = 0;
+    bool zigZag = false;
+    std::uint32_t color = 0;
+
+    bool operator==(const DottingValues&) const = default;
+  };
+  DottingValues ReadDotting(const VYRIDftDottingPattern_var& dotting);
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).
@@ -489,10 +500,15 @@ class Soak {
   // A hatched ring, a component of its own, and a plate of many holes from above.
   VYRISpecObject_var ring_;
   std::optional<GeneratedView> perforated_;
-  // Rooms among more curves than a search takes without preselection, each curve with its box as drawn; and vector
-  // pictures in files, for motifs, with a file that holds no picture.
+  // Rooms among more curves than a search takes without preselection, each curve with its box as drawn, and the room
+  // whose seed a search takes next; and vector pictures in files, for motifs, with a file that holds no picture.
   VYRIView_var rooms_;
   std::vector<std::pair<VYRBaseUnknown_var, VYRMathBox2D>> roomCurves_;
+  std::size_t roomInTurn_ = 0;
+  // The figure of curves that overlap a circle or meet its seam that a search takes next, and the outline of many
+  // points that a dotting takes next.
+  int figureInTurn_ = 0;
+  int dottedInTurn_ = 0;
   VYRTempFolder motifFolder_;
   // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;

@@ -11,13 +11,16 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDftStandard.h"
 #include "host/drawing/interfaces/VYRIDftStyle.h"
+#include "host/drawing/interfaces/VYRIDftViewMakeUp.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/elements/VYRI2DDetail.h"
 #include "host/drawing/interfaces/elements/VYRIDftPattern.h"
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/images/VYRVectorImage.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
 #include "host/graphics/visu/VYRVisPropertiesValues.h"
@@ -29,6 +32,7 @@
 #include "host/sketch/interfaces/VYRICurveValue2D.h"
 #include "host/system/VYRError.h"
 #include "orvane/fills/chooser/VYRPatternTable.h"
+#include "orvane/fills/display/VYRDrwFillReps.h"
 #include "orvane/fills/feature/AreaFillLook.h"
 #include "orvane/fills/feature/VYRDrwAreaFillCompute_T4.h"
 #include "orvane/fills/feature/VYRDrwAreaFillServices.h"
@@ -133,6 +137,7 @@ std::vector<Soak::Edit> Soak::FillEdits() {
       {"name a pattern of the standard at length", &Soak::NamePatternAtLength, 1},
       {"fill from break elements", &Soak::FillFromBreakElements, 1},
       {"give a fill a pattern as a value", &Soak::GivePatternAsValue, 1},
+      {"dot a square drawn with many points", &Soak::DotFillOfManyPoints, 1},
   };
 }
 
@@ -175,21 +180,28 @@ void Soak::AddFillScene() {
   motifFolder_.Write(kNoPictureFile, "not a picture");
 }
 
-// A frame of four walls around a room whose wall across leaves a gap narrower than a pixel of the search, a hall with
-// a sloped wall and a pillar, a closed spline and an ellipse, and fifty strokes aside, in a view of their own.
+// A frame of four walls around a room with a pillar whose wall across leaves a gap narrower than a pixel of the
+// search, a hall with a sloped wall and a pillar, a closed spline and an ellipse, and fifty strokes aside, in a view of
+// their own.
 void Soak::AddRooms() {
+  roomCurves_.clear();
   rooms_ = drawing_.AddView(otherSheet_);
   const VYRI2DWFFactory_var sketch(rooms_);
   const std::vector<VYRMathPoint2D> frame{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
   const std::vector<VYRMathPoint2D> room{{100, 100}, {500, 100}, {500, 200}, {100, 200}};
   const std::array<VYRMathPoint2D, 4> blob{{{700, 700}, {900, 650}, {880, 880}, {650, 850}}};
-  std::vector<VYRCurve2D> curves{
-      VYRCurve2D::Polyline(frame, /*closed=*/true), VYRCurve2D::Polyline(room, /*closed=*/true),
-      VYRCurve2D::Line({300, 100}, {300, 199.8}),   VYRCurve2D::Line({400, 50}, {400, 250}),
-      VYRCurve2D::Line({400, 400}, {600, 430}),     VYRCurve2D::Line({600, 430}, {600, 600}),
-      VYRCurve2D::Line({600, 600}, {400, 600}),     VYRCurve2D::Line({400, 600}, {400, 400}),
-      VYRCurve2D::Circle({500, 520}, 40),           VYRCurve2D::Spline(blob, /*closed=*/true),
-      VYRCurve2D::Ellipse({200, 800}, {80, 0}, 0.5)};
+  std::vector<VYRCurve2D> curves{VYRCurve2D::Polyline(frame, /*closed=*/true),
+                                 VYRCurve2D::Polyline(room, /*closed=*/true),
+                                 VYRCurve2D::Line({300, 100}, {300, 199.8}),
+                                 VYRCurve2D::Line({400, 50}, {400, 250}),
+                                 VYRCurve2D::Line({400, 400}, {600, 430}),
+                                 VYRCurve2D::Line({600, 430}, {600, 600}),
+                                 VYRCurve2D::Line({600, 600}, {400, 600}),
+                                 VYRCurve2D::Line({400, 600}, {400, 400}),
+                                 VYRCurve2D::Circle({500, 520}, 40),
+                                 VYRCurve2D::Spline(blob, /*closed=*/true),
+                                 VYRCurve2D::Ellipse({200, 800}, {80, 0}, 0.5),
+                                 VYRCurve2D::Circle({150, 150}, 10)};
   for (int stroke = 0; stroke < 50; ++stroke)
     curves.push_back(VYRCurve2D::Line({200.0 + stroke, 0}, {200.0 + stroke, 10}));
   for (const VYRCurve2D& curve : curves) roomCurves_.emplace_back(sketch->CreateCurve(curve), curve.Box());
@@ -459,13 +471,38 @@ void Soak::StyleFill() {
 }
 
 // A fill pasted onto a closed curve, or onto one of a chain of curves, takes it as its boundary; onto an open curve it
-// has none and goes.
+// has none and goes. Half the time the user first draws a chain around a point of the plate, closed or now and then
+// open, and pastes onto one of its sides: the copy then rests on every side, from that one back against the chain.
 void Soak::PasteFillOntoCurve() {
   const std::optional<VYRBaseUnknown_var> fill = Pick(ListAnswering(IsFill));
   if (!fill) return;
-  const std::optional<VYRBaseUnknown_var> curve = Pick(ListCurvesOf(drawing_.view));
-  if (!curve) return;
-  if (VYRDrwCopyAndPaste({*fill}, *curve).Size() == 0) Refused(E_FAIL);
+  if (Below(2) == 0) {
+    const std::optional<VYRBaseUnknown_var> curve = Pick(ListCurvesOf(drawing_.view));
+    if (curve && VYRDrwCopyAndPaste({*fill}, *curve).Size() == 0) Refused(E_FAIL);
+    return;
+  }
+  const VYRMathPoint2D center = PointInPlate();
+  const int sides = 3 + Below(3);
+  const double radius = Between(3, 15);
+  const bool isClosed = Below(4) != 0;
+  std::vector<VYRMathPoint2D> corners;
+  for (int corner = 0; corner < sides; ++corner) {
+    corners.push_back(center + VYRMathVector2D::FromRadians(2 * std::numbers::pi * corner / sides) * radius);
+  }
+  const VYRListValVYRI2DCurve_var chain = VYRI2DWFFactory_var(drawing_.view)->CreateChain(corners, isClosed);
+  // The plate may have been removed, as the public interface can.
+  if (chain.IsEmpty()) return Refused(E_FAIL);
+  const int onto = 1 + Below(chain.Size());
+  const auto copies = VYRQueryAll<VYRIDrwAreaFill>(VYRDrwCopyAndPaste({*fill}, chain[onto]));
+  if (!isClosed) return Expect(copies.IsEmpty(), "a fill pasted onto an open chain stays");
+  Expect(copies.Size() == 1, "a fill pasted onto a closed chain goes");
+  if (copies.Size() != 1) return;
+  VYRListValVYRBaseUnknown_var expected;
+  for (int side = 0; side < chain.Size(); ++side) expected.Append(chain[1 + (onto - 1 - side + sides) % sides]);
+  VYRListValVYRBaseUnknown_var curves;
+  Refused(VYRIDrwAreaFillModel_var(copies[1])->GetContourCurves(1, curves));
+  Expect(copies[1]->GetNbOfInnerContours() == 0 && curves == expected,
+         "a fill pasted onto a closed chain rests on other curves than its sides, in chain order");
 }
 
 // A ditto given a colour, a line type and a thickness, each imposed on what it shows or not, then exploded: a fill
@@ -516,9 +553,15 @@ void Soak::ExplodePaintedDitto() {
 
 // A seed in a room among more curves than the search takes at once, so that it preselects them by pixels that draw
 // every kind of curve. The pixels close the gap of the wall across the first room, so the curves of the part beyond
-// are found again by the widening; the seed by the sloped wall lies, among the pixels, beyond it. While the rooms stand
-// as drawn, the fill covers what they bound.
+// are found again by the widening, which passes over the pillar; the seed by the sloped wall lies, among the pixels,
+// beyond it. While the rooms stand as drawn, the fill covers what they bound. The other edits take the rooms apart
+// soon, deleting and moving their curves, so most searches first build them anew in a view of their own; the rooms are
+// taken in turn.
 void Soak::FillAmongManyCurves() {
+  if (!AreRoomsAsDrawn() && Below(4) != 0) {
+    if (!rooms_->IsNull()) Refused(VYRDeleteFeature(rooms_));
+    AddRooms();
+  }
   if (rooms_->IsNull()) return;
   struct Room {
     VYRMathPoint2D seed;
@@ -528,7 +571,7 @@ void Soak::FillAmongManyCurves() {
   const VYRMathVector2D wall = VYRMathPoint2D(600, 430) - corner;
   const VYRMathVector2D across = VYRMathVector2D(-wall.y, wall.x).Normalized();
   const std::array<Room, 7> kRooms{{
-      {{200, 150}, 30000},
+      {{200, 150}, 30000 - 100 * std::numbers::pi},
       {{450, 150}, 10000},
       {corner + wall * 0.725 + across * 0.05, 200 * 185 - 1600 * std::numbers::pi},
       {{500, 520}, 1600 * std::numbers::pi},
@@ -536,7 +579,7 @@ void Soak::FillAmongManyCurves() {
       {{200, 800}, std::numbers::pi * 80 * 40},
       {{2000, 2000}, kNotANumber},
   }};
-  const Room& room = kRooms[Below(static_cast<int>(kRooms.size()))];
+  const Room& room = kRooms[roomInTurn_++ % kRooms.size()];
   const bool isBad = Below(10) == 0;
   const VYRMathPoint2D seed = isBad ? VYRMathPoint2D(room.seed.x, Below(2) == 0 ? kNotANumber : kEndless) : room.seed;
   const bool isAsDrawn = AreRoomsAsDrawn();
@@ -563,7 +606,7 @@ void Soak::FillAmongManyCurves() {
          "a fill among many curves covers " + std::to_string(area) + " instead of " + std::to_string(room.area));
 }
 
-// A circle with curves that overlap it or each other and cut it there, or that meet it at its seam, filled on one
+// A circle with curves that overlap it or each other and cut it there, or that meet or pass its seam, filled on one
 // side of a line through its centre. Cuts inside an overlap are dropped, those next to the seam are taken onto it.
 void Soak::FillAcrossOverlapOrSeam() {
   const VYRI2DWFFactory_var sketch(drawing_.view);
@@ -574,7 +617,9 @@ void Soak::FillAcrossOverlapOrSeam() {
   // The line through the centre that halves the circle.
   VYRCurve2D across = VYRCurve2D::Line(at(0, -2), at(0, 2));
   double share = 0.5;
-  const int figure = Below(4);
+  // The figures in turn, each at the coarse and at the fine tolerance.
+  const int turn = figureInTurn_++;
+  const int figure = turn % 5;
   switch (figure) {
     case 0:
       // The circle twice: the line cuts the second one inside its overlap with the first.
@@ -584,7 +629,13 @@ void Soak::FillAcrossOverlapOrSeam() {
       // An arc over the last sixth of the circle, up to its seam.
       curves.insert(curves.begin(), VYRCurve2D::Arc(center, radius, 5 * std::numbers::pi / 3, 2 * std::numbers::pi));
       break;
-    case 2: {
+    case 2:
+      // An arc across the seam, from the last sixth of the circle on to its first twelfth: the overlap ends a period on
+      // from where the circle's range ends.
+      curves.insert(curves.begin(),
+                    VYRCurve2D::Arc(center, radius, 5 * std::numbers::pi / 3, 13 * std::numbers::pi / 6));
+      break;
+    case 3: {
       // A line from the centre that meets the circle next to its seam, closer than the fine tolerance.
       const double offset = Below(2) == 0 ? 0.0005 : -0.0005;
       curves.push_back(VYRCurve2D::Line(center + VYRMathVector2D(0, offset), at(2, 0) + VYRMathVector2D(0, offset)));
@@ -608,7 +659,7 @@ void Soak::FillAcrossOverlapOrSeam() {
   }
   const bool isBad = Below(10) == 0;
   const VYRMathPoint2D seed = isBad ? VYRMathPoint2D(kNotANumber, center.y) : at(0.3, 0.3);
-  const AFTolType tolerance = Below(2) == 0 ? AFTolType::kFine : AFTolType::kCoarse;
+  const AFTolType tolerance = turn / 5 % 2 == 0 ? AFTolType::kFine : AFTolType::kCoarse;
   VYRDrwAreaFillCompute_T4 compute;
   const HRESULT found = compute.IsThereAClosedAreaFromElements(tolerance, drawn, &seed);
   if (isBad) return ExpectStatus(found, E_FAIL, "IsThereAClosedAreaFromElements of a seed that is not finite");
@@ -856,15 +907,90 @@ void Soak::GivePatternAsValue() {
   const VYRIDftDottingPattern_var dotting = fill->GetPattern();
   const auto* given = VYRPatternAs<VYRDottingPattern>(value.get());
   if (!dotting || !given) return;
-  double pitch = 0;
-  unsigned brightness = 0;
-  bool zigZag = false;
-  std::uint32_t color = 0;
-  ExpectStatus(dotting->GetPitch(pitch), S_OK, "GetPitch of a dotting");
-  ExpectStatus(dotting->GetBrightness(brightness), S_OK, "GetBrightness of a dotting");
-  ExpectStatus(dotting->GetZigZag(zigZag), S_OK, "GetZigZag of a dotting");
-  ExpectStatus(dotting->GetColor(color), S_OK, "GetColor of a dotting");
-  Expect(pitch == given->pitch && static_cast<int>(brightness) == given->brightness && zigZag == given->zigZag &&
-             color == given->color,
-         "a dotting reads other values than it was given");
+  const DottingValues expected{given->pitch, static_cast<unsigned>(given->brightness), given->zigZag, given->color};
+  Expect(ReadDotting(dotting) == expected, "a dotting reads other values than it was given");
+}
+
+// A dotted square drawn as a polyline of so many points, as a client program brings in the outline of a scan, that
+// it passes what the packed contours of the kernel hold: 65,535 points in a contour, or a hole placed behind that many
+// words. Its dots are then laid by the grid, and they are those of the same square drawn by its corners, which the
+// kernel dots. A pitch so fine that it makes a million dots or more gives none by either road, and says so. The client
+// takes both squares away again: a curve of that many points would weigh on every later step of the soak.
+void Soak::DotFillOfManyPoints() {
+  // The plate may have been removed, as the public interface can.
+  if (drawing_.view->IsNull()) return Refused(E_FAIL);
+  const VYRI2DWFFactory_var sketch(drawing_.view);
+  const VYRMathPoint2D place = PointInPlate();
+  const double side = Between(5, 20);
+  // The pitch on paper, which the view's scale turns into one in the view: a few to sixty dots along a side.
+  double scale = 1;
+  if (VYRIDftViewMakeUp_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(drawing_.view, makeUp))) {
+    makeUp->GetScale(scale);
+  }
+  const bool isBad = Below(6) == 0;
+  const double perPitch = isBad ? 2'000 : Between(5, 60);
+  VYRDottingPattern dotting;
+  dotting.pitch = static_cast<float>(scale * side / perPitch);
+  dotting.zigZag = Below(2) == 0;
+  dotting.color = static_cast<std::uint32_t>(random_());
+  // Off the rows and columns of the dots: a side along a row would take the dots on it or not by the last bit of the
+  // points that the search makes of each outline.
+  const double inView = dotting.pitch / scale;
+  const VYRMathPoint2D low = place + (std::isfinite(inView) ? VYRMathVector2D(0.37, 0.29) * inView : VYRMathVector2D());
+  const auto square = [&](double from, double to) {
+    return std::array{low + VYRMathVector2D(from, from) * side, low + VYRMathVector2D(to, from) * side,
+                      low + VYRMathVector2D(to, to) * side, low + VYRMathVector2D(from, to) * side};
+  };
+  const std::array corners = square(0, 1);
+  // In turn one contour of more points than its count holds, and a contour of half as many with a hole after it.
+  const bool hasHole = dottedInTurn_++ % 2 == 1;
+  const int perSide = hasHole ? 8'200 : 16'400;
+  std::vector<VYRMathPoint2D> traced;
+  traced.reserve(4 * perSide);
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    const VYRMathVector2D along = corners[(corner + 1) % corners.size()] - corners[corner];
+    for (int point = 0; point < perSide; ++point) traced.push_back(corners[corner] + along * point / perSide);
+  }
+  const VYRMathPoint2D seed = low + VYRMathVector2D(0.15, 0.15) * side;
+  const auto countDots = [&](std::span<const VYRMathPoint2D> outline) -> std::optional<int> {
+    VYRListValVYRBaseUnknown_var drawn{sketch->CreateCurve(VYRCurve2D::Polyline(outline, /*closed=*/true))};
+    if (hasHole) drawn.Append(sketch->CreateCurve(VYRCurve2D::Polyline(square(0.3, 0.6), /*closed=*/true)));
+    VYRDrwAreaFillCompute_T4 compute;
+    VYRIDrwAreaFill_var fill;
+    std::optional<int> dots;
+    if (SUCCEEDED(compute.IsThereAClosedAreaFromElements(AFTolType::kCoarse, drawn, &seed)) &&
+        SUCCEEDED(compute.CreateOrRerouteAreaFill(fill, /*asPoints=*/false))) {
+      Refused(VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(&dotting));
+      dots = 0;
+      const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
+      for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
+        if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get())) *dots += dotted->GetDotCount();
+      }
+      Refused(VYRDeleteFeature(fill));
+    }
+    for (const VYRBaseUnknown_var& curve : drawn) Refused(VYRDeleteFeature(curve));
+    return dots;
+  };
+  const std::optional<int> gridDots = countDots(traced);
+  const std::optional<int> kernelDots = countDots(corners);
+  Expect(gridDots && kernelDots, "no fill in a square drawn with many points or by its corners");
+  if (!gridDots || !kernelDots) return;
+  const std::string counts = std::to_string(*gridDots) + " against " + std::to_string(*kernelDots) + " (a side of " +
+                             std::to_string(side) + " at " + std::to_string(low.x) + ", " + std::to_string(low.y) +
+                             ", pitch " + std::to_string(inView) + (hasHole ? ", with a hole)" : ")");
+  Expect(*gridDots == *kernelDots, "a dotting of many points lays other dots than of its corners: " + counts);
+  // What the view's scale makes of it may be no pitch at all.
+  if (!(scale > 0) || !(dotting.pitch > 0) || !std::isfinite(dotting.pitch)) return;
+  if (!isBad) return Expect(*gridDots > 0, "a dotting of many points lays no dot");
+  Expect(*gridDots == 0, "a dotting of a million dots lays " + counts);
+  ExpectReported("Invalid Dotting Pattern !");
+}
+
+Soak::DottingValues Soak::ReadDotting(const VYRIDftDottingPattern_var& dotting) {
+  DottingValues values;
+  ExpectStatus(dotting->GetPitch(values.pitch), S_OK, "GetPitch of a dotting");
+  ExpectStatus(dotting->GetBrightness(values.brightness), S_OK, "GetBrightness of a dotting");
+  ExpectStatus(dotting->GetZigZag(values.zigZag), S_OK, "GetZigZag of a dotting");
+  ExpectStatus(dotting->GetColor(values.color), S_OK, "GetColor of a dotting");
+  return values;
 }

@@ -39,6 +39,7 @@
 #include "host/solid/vault/VYRVault.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/session/VYREnvironment.h"
 #include "host/ui/VYRICmdAvailabilityMng.h"
 #include "host/ui/dialog/VYR2DViewer.h"
 #include "host/ui/dialog/VYRDialog.h"
@@ -409,17 +410,9 @@ void Soak::ReadPattern() {
   if (const VYRIDftHatchingPattern_var hatching = pattern) ReadHatches(hatching);
   if (const VYRIDftDottingPattern_var dotting = pattern) {
     const VYRIDrwDottingPattern_var feature(pattern);
-    double pitch = 0;
-    unsigned brightness = 0;
-    bool zigZag = false;
-    std::uint32_t color = 0;
-    ExpectStatus(dotting->GetPitch(pitch), S_OK, "GetPitch of a dotting");
-    ExpectStatus(dotting->GetBrightness(brightness), S_OK, "GetBrightness");
-    ExpectStatus(dotting->GetZigZag(zigZag), S_OK, "GetZigZag");
-    ExpectStatus(dotting->GetColor(color), S_OK, "GetColor of a dotting");
-    Expect(pitch == feature->GetPitch() && static_cast<int>(brightness) == feature->GetBrightness() &&
-               zigZag == feature->GetZigZag() && color == feature->GetColor(),
-           "a dotting reads otherwise through its public interface");
+    const DottingValues stored{feature->GetPitch(), static_cast<unsigned>(feature->GetBrightness()),
+                               feature->GetZigZag(), feature->GetColor()};
+    Expect(ReadDotting(dotting) == stored, "a dotting reads otherwise through its public interface");
   }
   if (const VYRIDftColoringPattern_var coloring = pattern) {
     std::uint32_t color = 0;
@@ -435,6 +428,16 @@ void Soak::ReadPattern() {
     const VYRUnicodeString stored = VYRIDrwMotifPattern_var(pattern)->GetMotif();
     Expect(stored.IsEmpty() ? !name : name == stored.Units(), "GetMotifName answered another name");
     ExpectStatus(motif->UnsupportedMotifRequest(), E_FAIL, "UnsupportedMotifRequest");
+    // Where its picture is looked for, as the chooser looks: a file that is there as named is its own path, and what
+    // is found elsewhere is there too. The status tells nothing, so a caller goes by the path alone.
+    VYRUnicodeString path = "kept";
+    ExpectStatus(VYRDrwMotifPattern::SearchFullPath(stored, path), E_FAIL, "SearchFullPath");
+    const std::string file = stored.ConvertToChar();
+    if (stored.IsEmpty() || VYRFileAccess(file)) {
+      Expect(path == stored, "SearchFullPath answered another path than the motif's own");
+    } else {
+      Expect(path.IsEmpty() || VYRFileAccess(path.ConvertToChar()), "SearchFullPath answered a file that is not there");
+    }
   }
   if (before) ExpectSame(*before, "after reading a pattern");
 }
