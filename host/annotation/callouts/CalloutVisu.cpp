@@ -16,9 +16,11 @@
 #include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/graphics/render/VYRPickPath.h"
+#include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
+#include "host/graphics/visu/VYRVisuNotifications.h"
 #include "host/projection/connectors/VYRPathObject.h"
 #include "host/projection/view/VYRBrokenLayout.h"
 #include "host/sketch/interfaces/IDMGeometry2D.h"
@@ -240,8 +242,11 @@ class CalloutVisu final : public VYRExtIVisu {
     return S_OK;
   }
 
-  // The layout decides which parts show and where, so a new one is not simply appended.
+  // The layout decides which parts show and where, so a new one is not simply appended. The texts keep their size on
+  // paper in representations of their own, which the bag gathers as they stand, so a new placement of the view
+  // reaches them first.
   bool ModifyRep(const VYRNotification& notification) override {
+    if (notification.IsAKindOf<VYRModifyPositionMatrix>()) RedrawTexts();
     if (!notification.IsAKindOf<VYRCreate>()) return VYRExtIVisu::ModifyRep(notification);
     RebuildRep();
     return true;
@@ -254,6 +259,15 @@ class CalloutVisu final : public VYRExtIVisu {
     values.SetWord(VisPropertyType::kLineType, std::nullopt);
     values.SetWord(VisPropertyType::kWidth, std::nullopt);
     if (const std::shared_ptr<VYR2DRep> rep = GiveRep()) ApplyVisProperties(values, *rep);
+  }
+
+ private:
+  void RedrawTexts() const {
+    const VYRIDrwCallout_var callout(this);
+    if (!callout) return;
+    for (const VYRISpecObject_var& text : {callout->GetText1(), callout->GetText2()}) {
+      if (text) VYRDfsVisuEventsToolbox::DispatchModify(text);
+    }
   }
 };
 

@@ -121,11 +121,13 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
  private:
   VYRISpecAttrAccess_var Attributes() const { return this; }
 
-  // Dress-up and pictures have sizes and angles on paper, so their display depends on the placement of their view.
+  // Dress-up, the texts of callouts and pictures have sizes and angles on paper, so their display depends on the
+  // placement of their view.
   VYRListValVYRBaseUnknown_var ListDependents() {
     VYRListValVYRBaseUnknown_var concerned{this};
     if (VYRIView_var view; SUCCEEDED(GetView(view))) {
       if (!view->IsComponentView()) concerned.Append(view->GetDressUp());
+      for (const VYRISpecObject_var& callout : view->GetCallouts()) concerned.Append(callout);
       const VYRISpecAttrAccess_var content(view);
       concerned.AppendAll(content->GetObjects(kPictures));
       concerned.AppendAll(content->GetObjects(VYRKeySetDraftCatalog::GetKeyViewOLESiteList()));

@@ -4,6 +4,7 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
+#include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
@@ -130,6 +131,27 @@ TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
   const std::string shown = SheetAsShown();
   EXPECT_THAT(shown, testing::HasSubstr(">N<"));
   EXPECT_EQ(shown, SheetDrawnAfresh());
+}
+
+// A label keeps its size on paper, so a view that is scaled or turned through its make-up has the callout's label drawn
+// again, as a fresh drawing draws it.
+TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
+  const VYRIDrwCallout_var callout = Mark(Detail());
+  const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
+  label->GetStringHolder(1)->SetString("N");
+  label->SetPosition({40, 50});
+  VYRDeleteFeature(callout->GetText1());
+  callout->SetText1(label);
+  VYRISpecObject_var(callout)->Build();
+  VYRIDftViewPositioning_var makeUp;
+  ASSERT_EQ(VYRDftModelToolbox::FindMakeup(view, makeUp), S_OK);
+  SheetAsShown();
+  makeUp->SetScale(3);
+  std::string shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh()) << "scaled";
+  makeUp->SetAngle(1.2);
+  shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh()) << "turned";
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
