@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
@@ -134,7 +135,8 @@ TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
 }
 
 // A label keeps its size on paper, so a view that is scaled or turned through its make-up has the callout's label drawn
-// again, as a fresh drawing draws it.
+// again, as a fresh drawing draws it: also while the callout itself is not shown, as after an undo that took back an
+// edit of its profile. A move of the view leaves the label as it is drawn.
 TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
   const VYRIDrwCallout_var callout = Mark(Detail());
   const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
@@ -145,13 +147,34 @@ TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
   VYRISpecObject_var(callout)->Build();
   VYRIDftViewPositioning_var makeUp;
   ASSERT_EQ(VYRDftModelToolbox::FindMakeup(view, makeUp), S_OK);
-  SheetAsShown();
-  makeUp->SetScale(3);
-  std::string shown = SheetAsShown();
-  EXPECT_EQ(shown, SheetDrawnAfresh()) << "scaled";
-  makeUp->SetAngle(1.2);
-  shown = SheetAsShown();
-  EXPECT_EQ(shown, SheetDrawnAfresh()) << "turned";
+  const auto hideCallout = [&] {
+    Journal().Begin();
+    MoveProfile(callout, {0, 5});
+    Journal().Commit();
+    SheetAsShown();
+    Journal().Undo();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{{"scaled", [&] { makeUp->SetScale(3); }},
+                                                                           {"turned", [&] { makeUp->SetAngle(1.2); }},
+                                                                           {"scaled while hidden",
+                                                                            [&] {
+                                                                              hideCallout();
+                                                                              makeUp->SetScale(2);
+                                                                            }},
+                                                                           {"turned while hidden", [&] {
+                                                                              hideCallout();
+                                                                              makeUp->SetAngle(0.4);
+                                                                            }}};
+  for (const auto& [name, change] : changes) {
+    SheetAsShown();
+    change();
+    const std::string shown = SheetAsShown();
+    EXPECT_EQ(shown, SheetDrawnAfresh()) << name;
+  }
+
+  const std::shared_ptr<VYR2DRep> drawn = VYRI2DGeoVisu_var(label)->GiveRep();
+  makeUp->SetPosition(30, 40);
+  EXPECT_EQ(VYRI2DGeoVisu_var(label)->GiveRep(), drawn);
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
