@@ -963,8 +963,10 @@ void Soak::RequestAxisLine() {
   const int source = Below(3);
   const VYRCell_var cell = source == 0 || faces.IsEmpty() ? (*item)->GetCell() : VYRCell_var(faces[1]);
   const VYRBody_var body = source == 2 ? nullptr : (*item)->GetBody();
-  VYRBaseUnknown_var request =
-      Below(2) == 0 ? VYRBaseUnknown_var((*item)->GetFeature()) : VYRBaseUnknown_var(top_->part);
+  // What stands behind a threaded face is its thread's feature, which asks for no generation: the part does then.
+  const VYRISpecObject_var feature = (*item)->GetFeature();
+  const bool isByTool = Below(2) == 0 && feature.Answers<VYRIDftGenRequest>();
+  VYRBaseUnknown_var request = isByTool ? VYRBaseUnknown_var(feature) : VYRBaseUnknown_var(top_->part);
 
   VYRIDrwAxisLine_var line;
   if (IsBad()) {
