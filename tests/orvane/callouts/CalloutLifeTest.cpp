@@ -154,17 +154,19 @@ TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
     SheetAsShown();
     Journal().Undo();
   };
-  const std::vector<std::pair<const char*, std::function<void()>>> changes{{"scaled", [&] { makeUp->SetScale(3); }},
-                                                                           {"turned", [&] { makeUp->SetAngle(1.2); }},
-                                                                           {"scaled while hidden",
-                                                                            [&] {
-                                                                              hideCallout();
-                                                                              makeUp->SetScale(2);
-                                                                            }},
-                                                                           {"turned while hidden", [&] {
-                                                                              hideCallout();
-                                                                              makeUp->SetAngle(0.4);
-                                                                            }}};
+  const auto hiddenThen = [&](const std::function<void()>& change) {
+    return [=] {
+      hideCallout();
+      change();
+    };
+  };
+  const auto scale = [&](double value) { return [=] { makeUp->SetScale(value); }; };
+  const auto turn = [&](double value) { return [=] { makeUp->SetAngle(value); }; };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"scaled", scale(3)},
+      {"turned", turn(1.2)},
+      {"scaled while hidden", hiddenThen(scale(2))},
+      {"turned while hidden", hiddenThen(turn(0.4))}};
   for (const auto& [name, change] : changes) {
     SheetAsShown();
     change();
@@ -172,9 +174,10 @@ TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
     EXPECT_EQ(shown, SheetDrawnAfresh()) << name;
   }
 
-  const std::shared_ptr<VYR2DRep> drawn = VYRI2DGeoVisu_var(label)->GiveRep();
+  const VYRI2DGeoVisu_var label = callout->GetText1();
+  const std::shared_ptr<VYR2DRep> drawn = label->GiveRep();
   makeUp->SetPosition(30, 40);
-  EXPECT_EQ(VYRI2DGeoVisu_var(label)->GiveRep(), drawn);
+  EXPECT_EQ(label->GiveRep(), drawn);
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
