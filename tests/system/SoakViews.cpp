@@ -207,7 +207,8 @@ std::vector<VYRIView_var> Soak::ShapedViews() const {
     const bool isOfTheScene = view == top_->view || view == section_->view || view == detail_->view ||
                               view == auxiliary_->view || view == front_->view || view == flange_->view ||
                               view == flangeSide_->view || view == knob_->view || view == knobBelow_->view ||
-                              view == pinTop_->view || view == pinCut_->view;
+                              view == pinTop_->view || view == pinCut_->view || view == rimDetail_->view ||
+                              view == domeDetail_->view;
     if (!isOfTheScene) shaped.push_back(view);
   }
   return shaped;
