@@ -51,9 +51,18 @@ struct Scene {
     shaped.Update();
   }
 
-  VYRIDrwCallout_var Mark() const {
+  VYRIDrwCallout_var Mark() const { return MarkOn(spec->GetSectionFeature()); }
+
+  // A detail of the shaped view within the profile, and its callout on the top view.
+  VYRIDrwDetailCallout_var MarkDetail(const VYRI2DWFFactory_var& profile) const {
+    spec->AddClipping(profile, top.view, /*quick=*/false);
+    shaped.Update();
+    return MarkOn(spec->GetDetailFeature());
+  }
+
+  VYRIDrwCallout_var MarkOn(const VYRISpecObject_var& feature) const {
     VYRIDrwCallout_var callout;
-    drawing.factory->CreateCalloutForView(spec->GetSectionFeature(), 0, callout);
+    drawing.factory->CreateCalloutForView(feature, 0, callout);
     top.view->AddCallout(callout);
     top.Update();
     return callout;
@@ -396,13 +405,7 @@ const Case kCases[] = {
      [](const std::shared_ptr<Scene>& scene) {
        const VYRI2DWFFactory_var profile = scene->Profile();
        profile->CreateCircle({25, 30}, 12);
-       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
-       scene->shaped.Update();
-       VYRIDrwCallout_var made;
-       scene->drawing.factory->CreateCalloutForView(scene->spec->GetDetailFeature(), 0, made);
-       scene->top.view->AddCallout(made);
-       scene->top.Update();
-       const VYRIDrwDetailCallout_var callout = made;
+       const VYRIDrwDetailCallout_var callout = scene->MarkDetail(profile);
        const auto countLeaders = [=] {
          const VYRIDrwEltWithLeader_var label = callout->GetText1();
          return label ? label->GetLeaderCount() : -1;
@@ -421,13 +424,7 @@ const Case kCases[] = {
        const VYRI2DWFFactory_var profile = scene->Profile();
        const std::vector<VYRMathPoint2D> corners{{20, 20}, {40, 20}, {30, 40}};
        profile->CreateChain(corners, /*closed=*/true);
-       scene->spec->AddClipping(profile, scene->top.view, /*quick=*/false);
-       scene->shaped.Update();
-       VYRIDrwCallout_var made;
-       scene->drawing.factory->CreateCalloutForView(scene->spec->GetDetailFeature(), 0, made);
-       scene->top.view->AddCallout(made);
-       scene->top.Update();
-       const VYRIDrwDetailCallout_var callout = made;
+       const VYRIDrwDetailCallout_var callout = scene->MarkDetail(profile);
        return Edit{[=] {
                      const VYRIDrwSimpleText_var label = scene->drawing.Instantiate(DfDrwSimpleText);
                      label->GetStringHolder(1)->SetString("A");

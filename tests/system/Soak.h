@@ -326,6 +326,7 @@ class Soak {
   void FillClosedCurve();
   void PaintFill();
   void StyleFill();
+  void StyleFill(const VYRBaseUnknown_var& fill);
   void PasteFillOntoCurve();
   void ExplodePaintedDitto();
   void FillAmongManyCurves();
@@ -348,6 +349,9 @@ class Soak {
     bool operator==(const DottingValues&) const = default;
   };
   DottingValues ReadDotting(const VYRIDftDottingPattern_var& dotting);
+  // A dotting too fine for its fill is refused as the fill is drawn; the client then gives it a coarser pitch. Whether
+  // it was refused.
+  bool CoarsenTooFineDotting(const VYRIDrwAreaFill_var& fill);
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).
@@ -514,10 +518,11 @@ class Soak {
   VYRIView_var rooms_;
   std::vector<std::pair<VYRBaseUnknown_var, VYRMathBox2D>> roomCurves_;
   std::size_t roomInTurn_ = 0;
-  // The figure of curves that overlap a circle or meet its seam that a search takes next, and the outline of many
-  // points that a dotting takes next.
+  // The figure of curves that overlap a circle or meet its seam that a search takes next, the outline of many points
+  // that a dotting takes next, and whether the next dotting given as a value is too fine for its fill.
   int figureInTurn_ = 0;
   int dottedInTurn_ = 0;
+  int tooFineInTurn_ = 0;
   VYRTempFolder motifFolder_;
   // A second view of the exploded assembly, and a part of the vault with parameters that texts may show.
   std::optional<GeneratedView> explodedAgain_;

@@ -18,6 +18,7 @@
 #include "host/drawing/interfaces/elements/VYRIDrwAreaFill.h"
 #include "host/drawing/knowledge/VYRIInstance.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/drawing/views/VYRViewQueries.h"
 #include "host/features/VYRFeatureInterfaces.h"
 #include "host/graphics/images/VYRVectorImage.h"
 #include "host/graphics/visu/VYRI2DGeoVisu.h"
@@ -99,6 +100,15 @@ double AreaOf(const VYRIDrwAreaFill_var& fill) {
     first += count;
   }
   return area;
+}
+
+// The scale of the view that a fill is drawn in, through which a pattern's lengths on paper become its own.
+double ViewScaleOf(const VYRIDrwAreaFill_var& fill) {
+  double scale = 1;
+  if (VYRIDftViewMakeUp_var makeUp; SUCCEEDED(VYRDftModelToolbox::FindMakeup(GetViewOf(fill), makeUp))) {
+    makeUp->GetScale(scale);
+  }
+  return scale;
 }
 
 // Within a fiftieth: the contours of curves are polygons, whose sides may cut a small arc short.
@@ -428,7 +438,12 @@ void Soak::PaintFill() {
 void Soak::StyleFill() {
   const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsFill));
   if (!element) return;
-  const VYRIDftElementWithStyle_var withStyle(*element);
+  StyleFill(*element);
+  CoarsenTooFineDotting(*element);
+}
+
+void Soak::StyleFill(const VYRBaseUnknown_var& fill) {
+  const VYRIDftElementWithStyle_var withStyle(fill);
   VYRIDftStyle_var style;
   switch (Below(4)) {
     case 0: {
@@ -439,12 +454,12 @@ void Soak::StyleFill() {
       const VYRUnicodeString name = Below(2) == 0 ? "No such pattern" : "";
       VYRListValVYRUnicodeString names;
       VYRList<PatternListType> types;
-      VYRDftPatternToolBox::GetStdPatternList(names, types, *element);
+      VYRDftPatternToolBox::GetStdPatternList(names, types, fill);
       Refused(style->SetString("Pattern", kStyleOccurrence, name));
       Refused(withStyle->ApplyStyle(style, DftStyleApplyMode::kAll, DftStyleApplyContext::kUpgrade));
       if (std::ranges::find(names, name) != names.end()) return;
       const std::unique_ptr<VYRPatternVisu> shown =
-          VYRIDrwPattern_var(VYRIDrwAreaFill_var(*element)->GetPattern())->GetPatternDefinition();
+          VYRIDrwPattern_var(VYRIDrwAreaFill_var(fill)->GetPattern())->GetPatternDefinition();
       const VYRHatchingPattern hatching(0, {{.angle = 45, .pitch = 3, .lineType = 1, .thickness = 1, .color = 112}});
       return Expect(shown && hatching.IsEqual(shown.get(), &hatching),
                     "a style that names no pattern of the standard does not give the default hatching");
@@ -453,13 +468,13 @@ void Soak::StyleFill() {
       VYRListValVYRUnicodeString names;
       VYRList<PatternListType> types;
       std::unique_ptr<VYRPatternVisu> value;
-      VYRDftPatternToolBox::GetStdPatternList(names, types, *element);
+      VYRDftPatternToolBox::GetStdPatternList(names, types, fill);
       if (names.Size() == 0) return Refused(E_FAIL);
-      if (const HRESULT found = VYRDftPatternToolBox::GetStdPattern(names[Below(names.Size()) + 1], value, *element);
+      if (const HRESULT found = VYRDftPatternToolBox::GetStdPattern(names[Below(names.Size()) + 1], value, fill);
           FAILED(found)) {
         return Refused(found);
       }
-      Refused(VYRIDrwAreaFillModel_var(*element)->SetPatternFromValue(value.get()));
+      Refused(VYRIDrwAreaFillModel_var(fill)->SetPatternFromValue(value.get()));
       break;
     }
     default: break;
@@ -838,16 +853,22 @@ void Soak::FillFromBreakElements() {
 // A pattern given to a fill as a value, as a client program or a dialog makes one: a dotting, a coloring, a hatching of
 // one to three hatches, or a pattern of no kind, which the fill then holds and draws as its outline. Read back through
 // the public interface, a dotting gives its values. A value with a real that is not finite is refused, and changes
-// nothing.
+// nothing. A dotting too fine for the fill, as every other one is, is refused as the fill is drawn.
 void Soak::GivePatternAsValue() {
   const std::optional<VYRBaseUnknown_var> element = Pick(ListAnswering(IsFill));
   if (!element) return;
   const VYRIDrwAreaFill_var fill(*element);
   std::unique_ptr<VYRPatternVisu> value;
+  bool isTooFine = false;
   switch (Below(4)) {
     case 0: {
       auto dotting = std::make_unique<VYRDottingPattern>();
       dotting->pitch = static_cast<float>(RealOr(0.5, 4));
+      // One so fine that the fill would take some four million dots.
+      if (const double area = AreaOf(fill); tooFineInTurn_++ % 2 == 0 && area > 0 && std::isfinite(area)) {
+        dotting->pitch = static_cast<float>(ViewScaleOf(fill) * std::sqrt(area / 4e6));
+        isTooFine = dotting->pitch > 0;
+      }
       dotting->brightness = Below(300);
       dotting->color = static_cast<std::uint32_t>(random_());
       dotting->zigZag = Below(2) == 0;
@@ -909,6 +930,8 @@ void Soak::GivePatternAsValue() {
   if (!dotting || !given) return;
   const DottingValues expected{given->pitch, static_cast<unsigned>(given->brightness), given->zigZag, given->color};
   Expect(ReadDotting(dotting) == expected, "a dotting reads other values than it was given");
+  const bool isCoarsened = CoarsenTooFineDotting(fill);
+  if (isTooFine) Expect(isCoarsened, "a dotting of millions of dots is not refused as its fill is drawn");
 }
 
 // A dotted square drawn as a polyline of so many points, as a client program brings in the outline of a scan, that
@@ -984,6 +1007,46 @@ void Soak::DotFillOfManyPoints() {
   if (!isBad) return Expect(*gridDots > 0, "a dotting of many points lays no dot");
   Expect(*gridDots == 0, "a dotting of a million dots lays " + counts);
   ExpectReported("Invalid Dotting Pattern !");
+}
+
+// A dotting so fine for its fill that it would lay a million dots or more is refused as the fill is drawn: the fill
+// shows its outline and says so. The refusal must be one that the fill's box bears out. A client told so gives the
+// dotting a pitch that the fill holds in the same edit, so that no later edit draws the refusal again.
+bool Soak::CoarsenTooFineDotting(const VYRIDrwAreaFill_var& fill) {
+  constexpr const char* kTooManyDots = "Invalid Dotting Pattern !";
+  constexpr double kDotLimit = 1'000'000;
+  const VYRIDftDottingPattern_var dotting = fill ? fill->GetPattern() : nullptr;
+  if (!dotting) return false;
+  const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
+  const VYRDrwDottingRep* refused = nullptr;
+  for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
+    if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get()); dotted && dotted->GetDotCount() == 0)
+      refused = dotted;
+  }
+  const std::vector<VYRLogEntry>& entries = log_.Entries();
+  if (!refused || std::ranges::none_of(entries, [kTooManyDots](const VYRLogEntry& entry) {
+        return entry.text.find(kTooManyDots) != std::string::npos;
+      })) {
+    return false;
+  }
+  ExpectReported(kTooManyDots);
+  const double scale = ViewScaleOf(fill);
+  double pitch = 0;
+  dotting->GetPitch(pitch);
+  // The dots that the box of the fill's outline holds at most, one a cell, with the cells cut by its sides.
+  const VYR2DBoundingBox box = refused->GetBoundingElement();
+  const auto cells = [&](double onPaper) {
+    const double inView = std::abs(onPaper / scale);
+    return ((box.GetXMax() - box.GetXMin()) / inView + 1) * ((box.GetYMax() - box.GetYMin()) / inView + 1);
+  };
+  Expect(scale > 0 && std::isfinite(pitch) && cells(pitch) >= kDotLimit,
+         "a dotting of pitch " + std::to_string(pitch) + " is refused as too fine for a fill of " +
+             std::to_string(box.GetXMax() - box.GetXMin()) + " by " + std::to_string(box.GetYMax() - box.GetYMin()));
+  if (!(scale > 0) || !std::isfinite(pitch) || pitch == 0) return true;
+  double coarser = std::abs(pitch);
+  while (cells(coarser) >= kDotLimit / 4) coarser *= 2;
+  ExpectStatus(dotting->SetPitch(coarser), S_OK, "SetPitch of a dotting too fine for its fill");
+  return true;
 }
 
 Soak::DottingValues Soak::ReadDotting(const VYRIDftDottingPattern_var& dotting) {

@@ -320,7 +320,7 @@ void Soak::RestylePattern() {
   if (const VYRIDftDottingPattern_var dotting = pattern) {
     if (Below(4) == 0) return ExpectStatus(dotting->SetPitch(0), E_INVALIDARG, "SetPitch of a dotting with 0");
     if (Below(2) == 0) {
-      return setReal(
+      setReal(
           dotting->SetPitch(real), real == 0 || !std::isfinite(real), "SetPitch of a dotting",
           [&dotting] {
             double pitch = 0;
@@ -328,6 +328,8 @@ void Soak::RestylePattern() {
             return pitch;
           },
           real);
+      CoarsenTooFineDotting(*fill);
+      return;
     }
     Refused(dotting->SetBrightness(Below(300)));
     return Refused(dotting->SetZigZag(Below(2) == 0));
@@ -379,6 +381,7 @@ void Soak::GiveNewPattern(const VYRIDrwAreaFill_var& fill) {
   // Named by its maker, at times longer than a pattern's name holds, which then keeps the whole characters that fit.
   if (Below(3) == 0) VYRIDrwPattern_var(pattern)->SetComment(Below(2) == 0 ? "Acier écrouit éprouvé" : "Fonte");
   fill->SetPattern(pattern);
+  CoarsenTooFineDotting(fill);
 }
 
 // A pattern of each kind as often as of any other, read through its public interfaces as a client program reads it.
@@ -514,6 +517,7 @@ void Soak::ChoosePattern() {
     return ExpectStatus(status, E_UNEXPECTED, "SetPatternFromValue of no pattern", {"Not yet supported", "ON POINTER"});
   }
   Refused(status);
+  CoarsenTooFineDotting(*fill);
 }
 
 // A material drawn with a pattern of the standard, or with none, or with what is no pattern, then coloured.

@@ -341,7 +341,7 @@ void Soak::RepointThreadAtFace(const VYRBaseUnknown_var& picked) {
 // next build asks the face again. Mostly the fillet of the flange or the groove of the knob, tori that the generation
 // itself draws no axis of; a fillet's axis must also not run along a side of its items' box. Now and then no face, an
 // edge, or a face of another part, of which no connector is made and the line is left with no reference. Both parts
-// are turned about z, so the axis that a turned face gives lies on the views' vertical through the origin.
+// are turned about z, so the axis that a turned face gives lies on the view's image of z through the origin.
 void Soak::SetGeneratedAxisLineUpFromFace() {
   const bool isFlange = Below(2) == 0;
   const GeneratedView& seen = isFlange ? *flangeSide_ : *knob_;
@@ -413,8 +413,15 @@ void Soak::SetGeneratedAxisLineUpFromFace() {
   line->GetAxisGeometry(was, axis);
   const bool isTurned =
       face == VYRBaseUnknown_var(seen.Face(turned)) || face == VYRBaseUnknown_var(seen.Face(isFlange ? "Hub" : "Tip"));
-  if (isTurned && axis && SUCCEEDED(line->IsGeometryComputed())) {
-    Expect(std::abs(axis->GetOrigin().x) <= 1e-6 && std::abs(axis->GetDirection().x) <= 1e-9,
+  // Where the view sees z through the origin; placing the view moves and turns its plane, and a view that looks
+  // along z sees no axis as a line.
+  const VYRMathPlane plane = VYRIGenerSpec_var(seen.view)->GetProjectionPlane();
+  const VYRMathPoint2D partOrigin = plane.Project(VYRMathO);
+  const VYRMathVector2D partAxis = plane.Project(VYRMathK);
+  if (isTurned && axis && SUCCEEDED(line->IsGeometryComputed()) && partAxis.Norm() > 1e-6) {
+    const VYRMathVector2D along = partAxis.Normalized();
+    Expect(std::abs(along.Cross(axis->GetOrigin() - partOrigin)) <= 1e-6 &&
+               std::abs(along.Cross(axis->GetDirection())) <= 1e-9,
            "the axis of a turned face does not lie on the axis of its part");
   }
 }

@@ -43,7 +43,6 @@ void SetGenDeleted(const VYRISpecObject_var& element, bool deleted) {
   const VYRIGenDrwDelete_var mark(element);
   bool isMarked = false;
   if (!mark || FAILED(mark->GetGenDeleted(isMarked)) || isMarked == deleted) return;
-  // The element's build, which follows, has it drawn again.
   mark->SetGenDeleted(deleted);
 }
 

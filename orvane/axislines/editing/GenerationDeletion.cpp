@@ -11,10 +11,11 @@ namespace {
 
 class VYREDrwAxlCtrlGenDrwDelete final : public VYRIGenDrwDelete {
  public:
-  // A line that comes back is announced by the build that follows.
+  // Drawn again either way, since the build that follows need not announce a line that comes back: one that the
+  // generation owns and that has lost its references computes nothing, and is drawn from what it stores.
   HRESULT SetGenDeleted(bool deleted) override {
     const HRESULT status = VYRIDrwAxisCenterModel_var(this)->SetNoShowFlag(deleted ? 1 : 0);
-    if (deleted) VYRDfsVisuEventsToolbox::DispatchModify(this);
+    VYRDfsVisuEventsToolbox::DispatchModify(this);
     return status;
   }
 

@@ -268,6 +268,27 @@ TEST_F(LinesOnSolids, AGeneratedLineIsHiddenWhenDeletedAndGoesWhenIsolated) {
   EXPECT_EQ(CountLines() + CountConnectors(), 0);
 }
 
+// A line that has lost its references computes nothing when it is built, and is drawn from what it stores.
+TEST_F(LinesOnSolids, AGeneratedLineThatComesBackIsDrawnAgainAlsoWithoutReferences) {
+  const GeneratedView top(view, Plate(4.25), kTopView);
+  const GeneratedView side(AddView(), Shaft(10, 60), kSideView);
+  const VYRMathLine2D given(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7));
+  const VYRIDrwCenterLine_var center =
+      CreateDrwCenterLine(top.Face("Hole"), top.Body(), top.product, top.view, {20, 30}, 4.25);
+  const VYRIDrwAxisLine_var axis = CreateDrwAxisLine(side.Face("Wall"), side.Body(), side.product, side.view, given);
+  center->RemoveReferences();
+  axis->RemoveReferences();
+  for (const auto& [line, drawn] : {std::pair<Element, int>{center, 2}, {axis, 1}}) {
+    ASSERT_EQ(Rep(line)->GetGPSize(), drawn);
+    VYRIGenDrwDelete_var(line)->SetGenDeleted(true);
+    VYRISpecObject_var(line)->Build();
+    EXPECT_EQ(Rep(line)->GetGPSize(), 0);
+    VYRIGenDrwDelete_var(line)->SetGenDeleted(false);
+    VYRISpecObject_var(line)->Build();
+    EXPECT_EQ(Rep(line)->GetGPSize(), drawn);
+  }
+}
+
 TEST_F(LinesOnSolids, AGeneratedAxisKeepsWhatItIsGivenForOneBuildOrForItsRequest) {
   const GeneratedView side(view, Shaft(10, 60), kSideView);
   const VYRMathLine2D given(VYRMathPoint2D(1, 2), VYRMathVector2D(0, 7));

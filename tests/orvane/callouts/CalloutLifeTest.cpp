@@ -13,7 +13,17 @@
 
 namespace {
 
-using Callout = CalloutFixture;
+// Callouts, one of which may be given a simple text of the user's as its label in place of its own.
+struct Callout : CalloutFixture {
+  void LabelSimply(const VYRIDrwCallout_var& callout) {
+    const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
+    label->GetStringHolder(1)->SetString("N");
+    label->SetPosition({40, 50});
+    VYRDeleteFeature(callout->GetText1());
+    callout->SetText1(label);
+    VYRISpecObject_var(callout)->Build();
+  }
+};
 using PastedCallout = CalloutFixture;
 
 // Deletes, in a transaction of the view, the second line of the first pair of the break's broken lines.
@@ -122,12 +132,7 @@ TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
   VYRDeleteFeature(detail->GetFather());
   ASSERT_FALSE(callout->GetFeatureDef());
   SheetAsShown();
-  const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
-  label->GetStringHolder(1)->SetString("N");
-  label->SetPosition({40, 50});
-  VYRDeleteFeature(callout->GetText1());
-  callout->SetText1(label);
-  VYRISpecObject_var(callout)->Build();
+  LabelSimply(callout);
   const std::string shown = SheetAsShown();
   EXPECT_THAT(shown, testing::HasSubstr(">N<"));
   EXPECT_EQ(shown, SheetDrawnAfresh());
@@ -137,12 +142,7 @@ TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
 // again, as a fresh drawing draws it.
 TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
   const VYRIDrwCallout_var callout = Mark(Detail());
-  const VYRIDrwSimpleText_var label = Instantiate(DfDrwSimpleText);
-  label->GetStringHolder(1)->SetString("N");
-  label->SetPosition({40, 50});
-  VYRDeleteFeature(callout->GetText1());
-  callout->SetText1(label);
-  VYRISpecObject_var(callout)->Build();
+  LabelSimply(callout);
   VYRIDftViewPositioning_var makeUp;
   ASSERT_EQ(VYRDftModelToolbox::FindMakeup(view, makeUp), S_OK);
   SheetAsShown();
