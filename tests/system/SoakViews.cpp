@@ -1731,9 +1731,12 @@ void Soak::PasteGeneratedView() {
       }
     }
   } else if (!isCut && copyMarked.size() == marked.size()) {
-    // The original may find its callout where it no longer names the view; the copy names it, or none.
+    // The original may find its callout where it no longer names the view; the copy names it, or none. An operator
+    // that marks the pasted view itself has its callouts copied along, and the copy then marks the copy.
+    const VYRIView_var copyView = copy;
     for (std::size_t index = 0; index < marked.size(); ++index) {
-      Expect(!copyMarked[index] || copyMarked[index] == marked[index] || marksOwnView[index],
+      Expect(!copyMarked[index] || copyMarked[index] == marked[index] || marksOwnView[index] ||
+                 (marked[index] == *view && copyMarked[index] == copyView),
              "an operator pasted beside its view marks another view");
     }
   }

@@ -17,6 +17,7 @@
 #include "host/drawing/toolboxes/VYRDrwCoordConverter.h"
 #include "host/graphics/render/VYRPickPath.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRDftVisuToolbox.h"
 #include "host/graphics/visu/VYRExtIVisu.h"
 #include "host/graphics/visu/VYRIVisProperties.h"
 #include "host/graphics/visu/VYRPathElement.h"
@@ -28,6 +29,7 @@
 #include "host/sketch/interfaces/VYRISketch.h"
 #include "host/system/VYRIUnknownList.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/VYRScope.h"
 
 namespace {
 
@@ -242,11 +244,12 @@ class CalloutVisu final : public VYRExtIVisu {
     return S_OK;
   }
 
-  // The layout decides which parts show and where, so a new one is not simply appended. The texts keep their size on
-  // paper in representations of their own, which the bag gathers as they stand, so a new placement of the view
-  // reaches them first.
+  // The layout decides which parts show and where, so a new one is not simply appended.
   bool ModifyRep(const VYRNotification& notification) override {
-    if (notification.IsAKindOf<VYRModifyPositionMatrix>()) RedrawTexts();
+    if (const auto* placement = notification.As<VYRModifyPositionMatrix>()) {
+      FollowView(*placement);
+      return true;
+    }
     if (!notification.IsAKindOf<VYRCreate>()) return VYRExtIVisu::ModifyRep(notification);
     RebuildRep();
     return true;
@@ -262,18 +265,30 @@ class CalloutVisu final : public VYRExtIVisu {
   }
 
  private:
-  void RedrawTexts() const {
+  // A move of the view leaves all that it shows in the view's coordinates as it is. A new scale or angle reaches the
+  // texts and the arrows, which keep their sizes and angles on paper in representations of their own that the bag
+  // gathers as they stand, shown or not, and then the corners, which may keep theirs too.
+  void FollowView(const VYRModifyPositionMatrix& placement) {
+    if (placement.GetModificationKind() == VYRModifyPositionMatrix::Kind::kMove) return;
     const VYRIDrwCallout_var callout(this);
     if (!callout) return;
-    for (const VYRISpecObject_var& text : {callout->GetText1(), callout->GetText2()}) {
-      if (text) VYRDfsVisuEventsToolbox::DispatchModify(text);
+    VYRListValVYRBaseUnknown_var parts{callout->GetText1(), callout->GetText2()};
+    if (const VYRIDrwArrowCallout_var arrows = callout) {
+      parts.Append(arrows->GetStartArrow());
+      parts.Append(arrows->GetEndArrow());
     }
+    VYRDftVisuToolbox::BeginTransaction();
+    const VYRScopeExit endTransaction([] { VYRDftVisuToolbox::EndTransaction(); });
+    for (const VYRBaseUnknown_var& part : parts) {
+      if (part) VYRDfsVisuEventsToolbox::DispatchModify(part);
+    }
+    RebuildRep();
   }
 };
 
 class CalloutAccess final : public VYRIDrwCalloutAccess {};
 
-const VYRRegistration<CalloutVisu, VYRI2DGeoVisu> display{VYRClassKind::kDataExtension, DfDrwCallout};
+const VYRRegistration<CalloutVisu, VYRI2DGeoVisu, VYRIModelDisplay> display{VYRClassKind::kDataExtension, DfDrwCallout};
 const VYRRegistration<CalloutAccess, VYRIDrwCalloutAccess> publicFace{VYRClassKind::kCodeExtension, DfDrwCallout};
 
 }  // namespace

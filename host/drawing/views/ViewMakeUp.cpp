@@ -12,7 +12,9 @@
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
 #include "host/drawing/views/ObservableOf.h"
 #include "host/graphics/visu/VYRDfsVisuEventsToolbox.h"
+#include "host/graphics/visu/VYRDftVisuToolbox.h"
 #include "host/system/VYRRegistration.h"
+#include "host/system/VYRScope.h"
 
 namespace {
 
@@ -62,8 +64,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
     VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kY, y));
 
     const VYRIDftViewMakeUp_var self(this);
-    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpMove(self); });
-    AnnouncePlacement(Change::kMove);
+    AnnouncePlacement(Change::kMove, [&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpMove(self); });
     return S_OK;
   }
 
@@ -79,8 +80,8 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
     VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kScale, scale));
 
     const VYRIDftViewMakeUp_var self(this);
-    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpChange(self, oldScale, scale); });
-    AnnouncePlacement(Change::kScaleOrAngle);
+    AnnouncePlacement(Change::kScaleOrAngle,
+                      [&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpChange(self, oldScale, scale); });
     return S_OK;
   }
 
@@ -95,8 +96,7 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
     VYR_RETURN_IF_FAILED(Attributes()->SetDouble(kAngle, angle));
 
     const VYRIDftViewMakeUp_var self(this);
-    observers_.ForEach([&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpRotate(self); });
-    AnnouncePlacement(Change::kScaleOrAngle);
+    AnnouncePlacement(Change::kScaleOrAngle, [&](VYRIDftVMUObserver& observer) { observer.OnViewMakeUpRotate(self); });
     return S_OK;
   }
 
@@ -135,7 +135,13 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
     return concerned;
   }
 
-  void AnnouncePlacement(Change kind) {
+  // The observers rebuild what follows the placement, the dependents redraw what shows it. Many of them ask for the
+  // same texts and callouts, which are drawn again once, when all have been told.
+  template <class Notify>
+  void AnnouncePlacement(Change kind, Notify notifyObserver) {
+    VYRDftVisuToolbox::BeginTransaction();
+    const VYRScopeExit endTransaction([] { VYRDftVisuToolbox::EndTransaction(); });
+    observers_.ForEach(notifyObserver);
     for (const VYRIModelEvents_var& object : VYRQueryAll<VYRIModelEvents>(ListDependents())) {
       object->Dispatch(VYRModifyPositionMatrix(object, kind));
     }

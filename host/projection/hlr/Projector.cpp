@@ -174,7 +174,10 @@ std::vector<Piece> Project(const Scene& scene) {
   for (const Outline& outline : drawn) {
     const VYRMathVector2D shift =
         scene.brokenLayout ? BreakShiftOf(outline.curve, *scene.brokenLayout) : VYRMathVector2D();
-    pieces.push_back({outline.source, outline.curve.Projection(shift), outline.isHidden});
+    VYRCurve2D curve = outline.curve.Projection(shift);
+    // A shift far larger than the view swallows the length of what it moves: such a crumb is no curve to draw.
+    if (scene.brokenLayout && !outline.IsPoint() && curve.Box().GetDiagonal() < VYREpsilon) continue;
+    pieces.push_back({outline.source, std::move(curve), outline.isHidden});
   }
   return pieces;
 }

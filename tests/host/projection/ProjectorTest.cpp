@@ -162,6 +162,20 @@ TEST_F(Projector, DropsBreakBandsAndClosesUp) {
   EXPECT_THAT(PiecesOf(scene, "Top|Blind"), ElementsAre("circle (55,30) r5 180deg"));
 }
 
+// Moved by far more than the view is wide, what lies beyond the break keeps no width in the view's coordinates: a
+// stretch along the break's direction is left out rather than given as a segment from a point to itself, one across
+// it keeps its length.
+TEST_F(Projector, LeavesOutWhatAFarBreakShiftCrushes) {
+  Scene scene = SceneOf(BlockWithHoles(), kTop);
+  scene.brokenLayout = {VYRMathI2D, {{{40, 0}, {60, 0}, 0, -1e300, true}}};
+  EXPECT_THAT(PiecesOf(scene, "Front|Top"), ElementsAre("(0,0)-(40,0)"));
+  std::vector<double> lengths;
+  for (const Piece& piece : hlr::Project(scene)) {
+    if (piece.source.cell->GetId() == "Right|Top") lengths.push_back(piece.curve.Box().GetDiagonal());
+  }
+  EXPECT_THAT(lengths, ElementsAre(60));
+}
+
 // The oracle knows a solid only by how deep a point lies in its material, and walks each line of sight in small steps.
 using Depth = std::function<double(const VYRMathPoint&)>;
 

@@ -1,5 +1,6 @@
 #include "host/drawing/editing/VYRDrwPaste.h"
 #include "host/drawing/interfaces/VYRISearch.h"
+#include "host/drawing/interfaces/generative/VYRIDrwOperators.h"
 #include "host/drawing/interfaces/generative/VYRIGenerSpec.h"
 #include "host/features/links/VYRSpecLinkServices.h"
 #include "host/projection/connectors/VYRCntrUtilities.h"
@@ -126,6 +127,23 @@ TEST_F(LinesOnSolids, ThePiecesOfAnEdgeAreMergedSinceVersionFive) {
   EXPECT_THAT(Stored(axis), Are({0, 10, 1, 0, 0, 100}));
   SetVersion(axis, 4);
   EXPECT_LT(Stored(axis)[5], 52);
+}
+
+// A break that moves what lies beyond it far past the view leaves the edge there no drawn length: the edge is taken as
+// the piece before the break, and nothing is said of a piece that gives no line.
+TEST_F(LinesOnSolids, AnEdgeBrokenFarApartIsMergedFromWhatIsLeftOfIt) {
+  const GeneratedView top(view, Plate(5), kTopView);
+  const VYRIGenerSpec_var specification = view->GetGenerativeSpec();
+  const VYRIView_var profile = AddView();
+  specification->AddBreakView(profile, {1, 0}, {Line({40, -50}, {40, 150}, profile)},
+                              {Line({60, -50}, {60, 150}, profile)});
+  VYRIUnknownList_var zones;
+  VYRIDrwBreakView_var(specification->GetBreakViewFeature())->GetBrokenLines(zones);
+  VYRIDrwBrokenLines_var(zones->Item(0))->SetTranslation(0, 1e300);
+  top.Update();
+  const auto axis = Axis(top.ItemOf("Front|Top"), Line({10, 20}, {30, 20}));
+  ASSERT_FALSE(IsFree(axis));
+  EXPECT_THAT(Stored(axis), Are({0, 10, 1, 0, 0, 40}));
 }
 
 TEST_F(LinesOnSolids, AThreadTakesTheDiameterOfItsResult) {

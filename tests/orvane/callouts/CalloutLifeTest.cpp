@@ -5,6 +5,7 @@
 #include "host/drawing/interfaces/VYRIDrwElement.h"
 #include "host/drawing/interfaces/VYRIViewName.h"
 #include "host/drawing/toolboxes/VYRDftModelToolbox.h"
+#include "host/graphics/visu/VYRI2DGeoVisu.h"
 #include "host/sketch/features/VYRSketchExt.h"
 #include "host/system/VYRIUnknownList.h"
 #include "tests/orvane/callouts/CalloutFixture.h"
@@ -139,19 +140,44 @@ TEST_F(Callout, ShowsANewLabelOnceItsDetailIsGone) {
 }
 
 // A label keeps its size on paper, so a view that is scaled or turned through its make-up has the callout's label drawn
-// again, as a fresh drawing draws it.
+// again, as a fresh drawing draws it: also while the callout itself is not shown, as after an undo that took back an
+// edit of its profile. A move of the view leaves the label as it is drawn.
 TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
   const VYRIDrwCallout_var callout = Mark(Detail());
   LabelSimply(callout);
   VYRIDftViewPositioning_var makeUp;
   ASSERT_EQ(VYRDftModelToolbox::FindMakeup(view, makeUp), S_OK);
-  SheetAsShown();
-  makeUp->SetScale(3);
-  std::string shown = SheetAsShown();
-  EXPECT_EQ(shown, SheetDrawnAfresh()) << "scaled";
-  makeUp->SetAngle(1.2);
-  shown = SheetAsShown();
-  EXPECT_EQ(shown, SheetDrawnAfresh()) << "turned";
+  const auto hideCallout = [&] {
+    Journal().Begin();
+    MoveProfile(callout, {0, 5});
+    Journal().Commit();
+    SheetAsShown();
+    Journal().Undo();
+  };
+  const auto hiddenThen = [&](const std::function<void()>& change) {
+    return [=] {
+      hideCallout();
+      change();
+    };
+  };
+  const auto scale = [&](double value) { return [=] { makeUp->SetScale(value); }; };
+  const auto turn = [&](double value) { return [=] { makeUp->SetAngle(value); }; };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"scaled", scale(3)},
+      {"turned", turn(1.2)},
+      {"scaled while hidden", hiddenThen(scale(2))},
+      {"turned while hidden", hiddenThen(turn(0.4))}};
+  for (const auto& [name, change] : changes) {
+    SheetAsShown();
+    change();
+    const std::string shown = SheetAsShown();
+    EXPECT_EQ(shown, SheetDrawnAfresh()) << name;
+  }
+
+  const VYRI2DGeoVisu_var label = callout->GetText1();
+  const std::shared_ptr<VYR2DRep> drawn = label->GiveRep();
+  makeUp->SetPosition(30, 40);
+  EXPECT_EQ(label->GiveRep(), drawn);
 }
 
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {

@@ -369,6 +369,17 @@ TEST_F(ProjectionCallout, DiffersFromASectionCalloutInScaleCornersAndUnnamedView
   EXPECT_THAT(TextPositions(bare), IsEmpty());
 }
 
+// Unlike a section callout, it is not built again for a new scale, but arrows that keep their size on paper are drawn
+// again all the same.
+TEST_F(ProjectionCallout, DrawsItsArrowsAgainAtANewScale) {
+  const VYRIDrwLineCallout_var callout = Mark(Projection(), 1 | CalloutMode::kSizedOnPaper);
+  EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(30, 30), IsAbout(20, 30)));
+  SetScale(2);
+  EXPECT_THAT(DrawnShaft(callout->GetStartArrow()), ElementsAre(IsAbout(25, 30), IsAbout(20, 30)));
+  const std::string shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh());
+}
+
 TEST_F(ProjectionCallout, LetsAnErrorOutOfItsUpdateWhereASectionCalloutDropsIt) {
   const VYRISpecObject_var projection = Mark(Projection());
   const VYRISpecObject_var section = Mark(Section());
