@@ -24,6 +24,7 @@
 #include "host/projection/interfaces/VYRIDrwConnector.h"
 #include "host/sketch/constraints/VYRICst.h"
 #include "host/sketch/interfaces/VYRI2DConstraint.h"
+#include "host/sketch/interfaces/VYRI2DWFFactory.h"
 #include "host/solid/interfaces/VYRIPrtPart.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "orvane/factories/lines/GeneratedLines.h"
@@ -248,6 +249,22 @@ const Case kCases[] = {
        const auto line = std::make_shared<VYRIDrwAxisLine_var>();
        return std::pair{[=, &drawing] { *line = Pen(drawing)->CreateAxisLine(groove, nullptr); },
                         [=] { return knob && *line && (*line)->IsGeometryComputed() == S_OK; }};
+     }},
+    {"DrawingTheAxisLineOfARimThatADetailShowsOnce",
+     [](VYRTestDrawing& drawing) {
+       const auto front = std::make_shared<GeneratedView>(drawing.AddView(), Flange(), kFrontView);
+       const VYRIView_var profile = drawing.AddView();
+       profile->GetGenerativeSpec()->SetProjectionPlane(kFrontView);
+       VYRI2DWFFactory_var(profile)->CreateCircle({60, 6}, 2);
+       const auto detail =
+           std::make_shared<GeneratedView>(drawing.AddView(), VYRBaseUnknown_var(front->part), kFrontView);
+       detail->view->GetGenerativeSpec()->AddClipping(VYRI2DWFFactory_var(profile), front->view, /*quick=*/false);
+       detail->Update();
+       const VYRListValVYRIDrawItem rim = detail->ItemsOf("Rim");
+       const VYRIDrwAnnotationFactory_var pen(detail->view);
+       const auto line = std::make_shared<VYRIDrwAxisLine_var>();
+       return std::pair{[=] { *line = pen->CreateAxisLine(rim[1], nullptr); },
+                        [=] { return rim.Size() == 1 && *line && (*line)->IsGeometryComputed() == S_OK; }};
      }},
     {"DrawingTheCenterLineOfAGrooveSeenFromBelow",
      [](VYRTestDrawing& drawing) {

@@ -119,6 +119,8 @@ class Soak {
   void AddFlange();
   void AddKnob();
   void AddLeaningPin();
+  void AddCloseDetails();
+  GeneratedView MakeCloseDetail(const GeneratedView& parent, const VYRMathPoint2D& center, VYRIView_var& profile);
   void CutPinAligned();
   bool IsPinCutAsMade() const;
   void AddInterfaceScene();
@@ -238,6 +240,7 @@ class Soak {
   void CopyOrIsolateConstraint();
   void RepointConstraint();
   void DressTurnedFace();
+  void DressFaceSeenOnce();
   void RequestAxisLine();
   void WorkHybridConstraint();
   void MakeHybridConstraint();
@@ -489,6 +492,12 @@ class Soak {
   // A pin that leans in the top view, from above and cut by an aligned section whose second leg runs along it.
   std::optional<GeneratedView> pinTop_;
   std::optional<GeneratedView> pinCut_;
+  // Details so close about the rim of the flange and the top of the knob's band that each face there keeps one item:
+  // the rim its silhouette, the dome and the band the edge between them.
+  std::optional<GeneratedView> rimDetail_;
+  std::optional<GeneratedView> domeDetail_;
+  VYRIView_var rimProfile_;
+  VYRIView_var domeProfile_;
   VYRISheet_var otherSheet_;
   std::optional<GeneratedView> exploded_;
   std::optional<GeneratedView> blackBox_;

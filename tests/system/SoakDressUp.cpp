@@ -54,6 +54,7 @@
 #include "orvane/associativity/references/VYR2DAssocSelectionFactory.h"
 #include "orvane/axislines/display/PickNames.h"
 #include "orvane/axislines/services/VYRDrwAxisLineServices.h"
+#include "orvane/axislines/services/VYRDrwThreadServices.h"
 #include "orvane/dressup/VYRIDrwDressUpMediator.h"
 #include "orvane/factories/lines/GeneratedLines.h"
 #include "tests/support/Solids.h"
@@ -75,6 +76,11 @@ constexpr std::array kDressUpKinds{"VYRIDrwCenterLine", "VYRIDrwAxisLine", "VYRI
 
 // What the line factories report of a reference that is missing or lies in another view.
 constexpr const char* kLineFactoryRefusal = "[File: VYRDrwAxlCtrlThdFactoryAdapt.cpp";
+
+// Where the close details look: on the flange's rim from the front, and on the edge between the knob's dome and band.
+constexpr VYRMathPoint2D kRimPoint{60, 6};
+constexpr VYRMathPoint2D kDomePoint{0, 20};
+
 // What an orientation reports of a kind of reference that it does not take.
 constexpr const char* kNotOrientable = "Feature type not yet";
 // What a ditto reports when it looks for its leaders where there are none.
@@ -161,6 +167,7 @@ void Soak::AddDressUpScene() {
   AddFlange();
   AddKnob();
   AddLeaningPin();
+  AddCloseDetails();
 }
 
 // The part says that the bore and the first and third bolt holes are threaded through thread features, the second bolt
@@ -218,6 +225,24 @@ void Soak::AddLeaningPin() {
     spec->SetHiddenLinesMode(0);
     generated->Update();
   }
+}
+
+// A detail of one of the scene's views, without dress-up of its own, about a circle that keeps clear of every item but
+// the one it is to show. The view that holds the circle takes the place of the last one.
+GeneratedView Soak::MakeCloseDetail(const GeneratedView& parent, const VYRMathPoint2D& center, VYRIView_var& profile) {
+  if (profile && !profile->IsNull()) VYRDeleteFeature(VYRISpecObject_var(profile));
+  profile = drawing_.AddView();
+  profile->GetGenerativeSpec()->SetProjectionPlane(parent.view->GetGenerativeSpec()->GetProjectionPlane());
+  VYRI2DWFFactory_var(profile)->CreateCircle(center, 2);
+  GeneratedView detail(drawing_.AddView(), VYRBaseUnknown_var(parent.part), kFrontView);
+  detail.view->GetGenerativeSpec()->AddClipping(VYRI2DWFFactory_var(profile), parent.view, /*quick=*/false);
+  detail.Update();
+  return detail;
+}
+
+void Soak::AddCloseDetails() {
+  rimDetail_.emplace(MakeCloseDetail(*flangeSide_, kRimPoint, rimProfile_));
+  domeDetail_.emplace(MakeCloseDetail(*knob_, kDomePoint, domeProfile_));
 }
 
 // Whether the pin's view is cut by its aligned section alone, as the scene made it: edits of the drawing may delete or
@@ -283,6 +308,7 @@ std::vector<Soak::Edit> Soak::DressUpEdits() {
       {"copy or isolate a constraint", &Soak::CopyOrIsolateConstraint, 2},
       {"re-point a constraint", &Soak::RepointConstraint, 1},
       {"dress a turned face", &Soak::DressTurnedFace, 2},
+      {"dress a face that a detail shows once", &Soak::DressFaceSeenOnce, 2},
       {"tie an axis line to its request", &Soak::RequestAxisLine, 1},
       {"work a hybrid constraint", &Soak::WorkHybridConstraint, 3},
   };
@@ -936,6 +962,55 @@ void Soak::DressTurnedFace() {
     Expect(std::abs(direction.x) < 1e-9 && std::abs(line.GetOrigin().x - middle.x) < tolerance,
            "an axis line of the knob from the front runs through x = " + std::to_string(line.GetOrigin().x) +
                " instead of its axis at " + std::to_string(middle.x));
+  }
+}
+
+// Where a face keeps a single item, its axis is found from the face's own box: the rim's axis line runs along the
+// flange's axis, and the band's too. The dome shows no arc there, so the thread service finds no circle of it and
+// leaves the faces as they are.
+void Soak::DressFaceSeenOnce() {
+  const bool isRim = Below(2) == 0;
+  std::optional<GeneratedView>& detail = isRim ? rimDetail_ : domeDetail_;
+  const char* const faceName = isRim ? "Rim" : "Band";
+  // Other edits change the options of any view, or delete it; such a detail is made again.
+  if (detail->view->IsNull() || detail->view->GetGenerativeSpec()->GetOperatorList().Size() != 1 ||
+      detail->ItemsOf(faceName).Size() != 1) {
+    if (!detail->view->IsNull()) VYRDeleteFeature(VYRISpecObject_var(detail->view));
+    detail.emplace(isRim ? MakeCloseDetail(*flangeSide_, kRimPoint, rimProfile_)
+                         : MakeCloseDetail(*knob_, kDomePoint, domeProfile_));
+  }
+  const GeneratedView& shown = *detail;
+  const VYRListValVYRIDrawItem items = shown.ItemsOf(faceName);
+  if (items.Size() != 1) return Refused(E_FAIL);
+  if (!isRim && Below(2) == 0) {
+    VYRListPtrVYRFace faces{shown.Face("Dome"), shown.Face("Band"), shown.Face("Dome")};
+    VYRRawColldouble diameters{20, 20};
+    const bool isBad = Below(4) == 0;
+    if (!isBad) diameters.Append(20);
+    const HRESULT status = VYRDrwThreadServices::RemoveInvalidFacesArrangeFaceListSequence(
+        faces, diameters, shown.hlr, shown.product, shown.view, nullptr, kFrontView);
+    ExpectStatus(status, isBad ? E_INVALIDARG : S_OK, "RemoveInvalidFacesArrangeFaceListSequence");
+    return Expect(faces == VYRListPtrVYRFace({shown.Face("Dome"), shown.Face("Band"), shown.Face("Dome")}),
+                  "faces with no circle in view are rearranged");
+  }
+  // Now and then with an element of another view, which the factory refuses.
+  const bool isBad = Below(4) == 0;
+  const VYRBaseUnknown_var second = isBad ? VYRBaseUnknown_var(flangeSide_->ItemOf("Rim")) : nullptr;
+  const VYRIDrwAxisLine_var axisLine = VYRIDrwAnnotationFactory_var(shown.view)->CreateAxisLine(items[1], second);
+  if (isBad) {
+    Expect(!axisLine, "an axis line rests on an item of another view");
+    return ExpectReported(kLineFactoryRefusal);
+  }
+  if (!axisLine) return Refused(E_FAIL);
+  std::vector<VYRMathLine2D> lines;
+  VYRRawColldouble starts;
+  VYRRawColldouble ends;
+  axisLine->GetAxisLines(lines, starts, ends);
+  Expect(!lines.empty(), "an axis line of a face seen once has no line");
+  for (const VYRMathLine2D& line : lines) {
+    Expect(std::abs(line.GetDirection().Normalized().x) < 1e-9 && std::abs(line.GetOrigin().x) < 1e-6,
+           "an axis line of a face seen once runs through x = " + std::to_string(line.GetOrigin().x) +
+               " instead of the axis of its part");
   }
 }
 

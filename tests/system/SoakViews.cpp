@@ -207,7 +207,8 @@ std::vector<VYRIView_var> Soak::ShapedViews() const {
     const bool isOfTheScene = view == top_->view || view == section_->view || view == detail_->view ||
                               view == auxiliary_->view || view == front_->view || view == flange_->view ||
                               view == flangeSide_->view || view == knob_->view || view == knobBelow_->view ||
-                              view == pinTop_->view || view == pinCut_->view;
+                              view == pinTop_->view || view == pinCut_->view || view == rimDetail_->view ||
+                              view == domeDetail_->view;
     if (!isOfTheScene) shaped.push_back(view);
   }
   return shaped;
@@ -1730,9 +1731,12 @@ void Soak::PasteGeneratedView() {
       }
     }
   } else if (!isCut && copyMarked.size() == marked.size()) {
-    // The original may find its callout where it no longer names the view; the copy names it, or none.
+    // The original may find its callout where it no longer names the view; the copy names it, or none. An operator
+    // that marks the pasted view itself has its callouts copied along, and the copy then marks the copy.
+    const VYRIView_var copyView = copy;
     for (std::size_t index = 0; index < marked.size(); ++index) {
-      Expect(!copyMarked[index] || copyMarked[index] == marked[index] || marksOwnView[index],
+      Expect(!copyMarked[index] || copyMarked[index] == marked[index] || marksOwnView[index] ||
+                 (marked[index] == *view && copyMarked[index] == copyView),
              "an operator pasted beside its view marks another view");
     }
   }

@@ -99,8 +99,9 @@ TEST_F(Operators, KeepTheirCalloutViewOnlyWithinTheirDrawing) {
   EXPECT_EQ(VYRIDftGenBreakOut_var(abroad->GetBreakOutFeature())->GetPlanes(plane, plane), S_OK);
 }
 
-// A callout that a view holds of its own operator goes along with the view: the copy then marks the copy.
-TEST_F(Operators, MarkTheCopyAbroadWhenTheViewHoldsTheirCallout) {
+// A callout that a view holds of its own operator goes along with the view, beside it or into another drawing: the
+// copy then marks the copy, and the original keeps its own.
+TEST_F(Operators, MarkTheCopyWhenTheViewHoldsTheirCallout) {
   MoveAxisSystem({0, 0, 0});
   AddOneOfEachKind();
   int marked = 0;
@@ -115,20 +116,25 @@ TEST_F(Operators, MarkTheCopyAbroadWhenTheViewHoldsTheirCallout) {
   ASSERT_EQ(marked, 4);
 
   const VYRTestDrawing other;
-  const VYRIGenerSpec_var abroad = VYRDrwCopyAndPaste({view}, other.sheet)[1];
-  const VYRIView_var copy = abroad;
-  int marking = 0;
-  for (const VYRISpecObject_var& viewOperator : abroad->GetOperatorList()) {
-    const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
-    if (!calloutView) continue;
-    EXPECT_EQ(calloutView, copy) << viewOperator->GetName();
-    EXPECT_EQ(ListCalloutsOf(viewOperator, copy).Size(), 1) << viewOperator->GetName();
-    ++marking;
-  }
-  EXPECT_EQ(marking, 4);
-  for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
-    const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
-    EXPECT_TRUE(!calloutView || calloutView == view) << viewOperator->GetName();
+  for (const VYRISheet_var& target : {sheet, other.sheet}) {
+    const VYRIGenerSpec_var pasted = VYRDrwCopyAndPaste({view}, target)[1];
+    const VYRIView_var copy = pasted;
+    int marking = 0;
+    for (const VYRISpecObject_var& viewOperator : pasted->GetOperatorList()) {
+      const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
+      if (!calloutView) continue;
+      EXPECT_EQ(calloutView, copy) << viewOperator->GetName();
+      EXPECT_EQ(ListCalloutsOf(viewOperator, copy).Size(), 1) << viewOperator->GetName();
+      ++marking;
+    }
+    EXPECT_EQ(marking, 4);
+    for (const VYRISpecObject_var& viewOperator : spec->GetOperatorList()) {
+      const VYRIView_var calloutView = GetCalloutViewOf(viewOperator);
+      EXPECT_TRUE(!calloutView || calloutView == view) << viewOperator->GetName();
+      if (calloutView) {
+        EXPECT_EQ(ListCalloutsOf(viewOperator, view).Size(), 1) << viewOperator->GetName();
+      }
+    }
   }
 }
 
