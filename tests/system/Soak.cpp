@@ -547,9 +547,11 @@ void Soak::Apply(const Edit& edit) {
     if (edit.isTransaction) {
       VYRTransaction transaction(drawing_.document);
       (this->*edit.apply)();
+      TakeBackTooFineDottings();
       transaction.Commit();
     } else {
       (this->*edit.apply)();
+      TakeBackTooFineDottings();
     }
   } catch (const VYRError& error) {
     // An error that the edit was told to raise aborts it as a refusal does.

@@ -352,6 +352,8 @@ class Soak {
   // A dotting too fine for its fill is refused as the fill is drawn; the client then gives it a coarser pitch. Whether
   // it was refused.
   bool CoarsenTooFineDotting(const VYRIDrwAreaFill_var& fill);
+  // After every edit: a dotting that the edit left too fine for its fill, wherever it is, is taken back the same way.
+  void TakeBackTooFineDottings();
 
   // The edits of pictures and embedded objects beyond their placement, and of what the vault asks of a drawing
   // (SoakPictures.cpp).

@@ -1009,44 +1009,84 @@ void Soak::DotFillOfManyPoints() {
   ExpectReported("Invalid Dotting Pattern !");
 }
 
+namespace {
+
+constexpr const char* kTooManyDots = "Invalid Dotting Pattern !";
+constexpr double kDotLimit = 1'000'000;
+
+// A dotting that lays no dot as its fill is drawn, with what tells whether it is too fine: the box of the outline drawn
+// in its place, its pitch on paper and the scale of the fill's view.
+struct RefusedDotting {
+  VYRIDftDottingPattern_var dotting;
+  VYR2DBoundingBox box;
+  double pitch = 0;
+  double scale = 1;
+
+  // The dots that the box holds at most at a pitch on paper, one a cell, with the cells cut by its sides.
+  double CellsAt(double onPaper) const {
+    const double inView = std::abs(onPaper / scale);
+    return ((box.GetXMax() - box.GetXMin()) / inView + 1) * ((box.GetYMax() - box.GetYMin()) / inView + 1);
+  }
+  bool IsTooFine() const { return scale > 0 && std::isfinite(pitch) && CellsAt(pitch) >= kDotLimit; }
+  bool CanBeCoarsened() const { return scale > 0 && std::isfinite(pitch) && pitch != 0; }
+  // A pitch that the fill holds, with room to spare.
+  HRESULT Coarsen() const {
+    double coarser = std::abs(pitch);
+    while (CellsAt(coarser) >= kDotLimit / 4) coarser *= 2;
+    return dotting->SetPitch(coarser);
+  }
+};
+
+std::optional<RefusedDotting> FindRefusedDotting(const VYRIDrwAreaFill_var& fill) {
+  const VYRIDftDottingPattern_var dotting = fill ? fill->GetPattern() : nullptr;
+  if (!dotting) return std::nullopt;
+  const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
+  std::optional<RefusedDotting> refused;
+  for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
+    if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get()); dotted && dotted->GetDotCount() == 0)
+      refused = RefusedDotting{.dotting = dotting, .box = dotted->GetBoundingElement(), .scale = ViewScaleOf(fill)};
+  }
+  if (refused) dotting->GetPitch(refused->pitch);
+  return refused;
+}
+
+bool IsTooManyDotsReported(const std::vector<VYRLogEntry>& entries) {
+  return std::ranges::any_of(
+      entries, [](const VYRLogEntry& entry) { return entry.text.find(kTooManyDots) != std::string::npos; });
+}
+
+}  // namespace
+
 // A dotting so fine for its fill that it would lay a million dots or more is refused as the fill is drawn: the fill
 // shows its outline and says so. The refusal must be one that the fill's box bears out. A client told so gives the
 // dotting a pitch that the fill holds in the same edit, so that no later edit draws the refusal again.
 bool Soak::CoarsenTooFineDotting(const VYRIDrwAreaFill_var& fill) {
-  constexpr const char* kTooManyDots = "Invalid Dotting Pattern !";
-  constexpr double kDotLimit = 1'000'000;
-  const VYRIDftDottingPattern_var dotting = fill ? fill->GetPattern() : nullptr;
-  if (!dotting) return false;
-  const auto bag = std::dynamic_pointer_cast<VYR2DBagRep>(VYRI2DGeoVisu_var(fill)->BuildRep());
-  const VYRDrwDottingRep* refused = nullptr;
-  for (const std::shared_ptr<VYR2DRep>& rep : bag ? bag->GetChildren() : VYR2DRepList()) {
-    if (const auto* dotted = dynamic_cast<const VYRDrwDottingRep*>(rep.get()); dotted && dotted->GetDotCount() == 0)
-      refused = dotted;
-  }
-  const std::vector<VYRLogEntry>& entries = log_.Entries();
-  if (!refused || std::ranges::none_of(entries, [kTooManyDots](const VYRLogEntry& entry) {
-        return entry.text.find(kTooManyDots) != std::string::npos;
-      })) {
-    return false;
-  }
+  const std::optional<RefusedDotting> refused = FindRefusedDotting(fill);
+  if (!refused || !IsTooManyDotsReported(log_.Entries())) return false;
   ExpectReported(kTooManyDots);
-  const double scale = ViewScaleOf(fill);
-  double pitch = 0;
-  dotting->GetPitch(pitch);
-  // The dots that the box of the fill's outline holds at most, one a cell, with the cells cut by its sides.
-  const VYR2DBoundingBox box = refused->GetBoundingElement();
-  const auto cells = [&](double onPaper) {
-    const double inView = std::abs(onPaper / scale);
-    return ((box.GetXMax() - box.GetXMin()) / inView + 1) * ((box.GetYMax() - box.GetYMin()) / inView + 1);
-  };
-  Expect(scale > 0 && std::isfinite(pitch) && cells(pitch) >= kDotLimit,
-         "a dotting of pitch " + std::to_string(pitch) + " is refused as too fine for a fill of " +
-             std::to_string(box.GetXMax() - box.GetXMin()) + " by " + std::to_string(box.GetYMax() - box.GetYMin()));
-  if (!(scale > 0) || !std::isfinite(pitch) || pitch == 0) return true;
-  double coarser = std::abs(pitch);
-  while (cells(coarser) >= kDotLimit / 4) coarser *= 2;
-  ExpectStatus(dotting->SetPitch(coarser), S_OK, "SetPitch of a dotting too fine for its fill");
+  Expect(refused->IsTooFine(), "a dotting of pitch " + std::to_string(refused->pitch) +
+                                   " is refused as too fine for a fill of " +
+                                   std::to_string(refused->box.GetXMax() - refused->box.GetXMin()) + " by " +
+                                   std::to_string(refused->box.GetYMax() - refused->box.GetYMin()));
+  if (!refused->CanBeCoarsened()) return true;
+  ExpectStatus(refused->Coarsen(), S_OK, "SetPitch of a dotting too fine for its fill");
   return true;
+}
+
+// Any edit may make too fine a dotting that its fill held: a new fill takes the dotting that its style keeps from a
+// smaller one, a view is scaled up, a fill is rerouted onto a larger area. Where the refusal is reported and the box of
+// some fill bears it out, the client gives every dotting so refused a pitch that its fill holds, in the same edit. A
+// report that no fill bears out stays, and fails the run.
+void Soak::TakeBackTooFineDottings() {
+  if (!IsTooManyDotsReported(log_.Entries())) return;
+  bool isBorneOut = false;
+  for (const VYRBaseUnknown_var& element : ListAnswering(IsFill)) {
+    const std::optional<RefusedDotting> refused = FindRefusedDotting(VYRIDrwAreaFill_var(element));
+    if (!refused || !refused->IsTooFine() || !refused->CanBeCoarsened()) continue;
+    isBorneOut = true;
+    ExpectStatus(refused->Coarsen(), S_OK, "SetPitch of a dotting too fine for its fill");
+  }
+  if (isBorneOut) ExpectReported(kTooManyDots);
 }
 
 Soak::DottingValues Soak::ReadDotting(const VYRIDftDottingPattern_var& dotting) {
