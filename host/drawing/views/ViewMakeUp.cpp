@@ -135,13 +135,14 @@ class ViewMakeUp final : public VYRIDftViewMakeUp,
     return concerned;
   }
 
-  // The observers rebuild what follows the placement, the dependents redraw what shows it. Many of them ask for the
-  // same texts and callouts, which are drawn again once, when all have been told.
+  // The observers rebuild what follows the placement, the dependents redraw what shows it. What an observer changes is
+  // drawn again at once, since others read it as they hear of it: the leaders of a ditto measure its box when its
+  // component changes. The dependents then redraw their parts in one batch.
   template <class Notify>
   void AnnouncePlacement(Change kind, Notify notifyObserver) {
+    observers_.ForEach(notifyObserver);
     VYRDftVisuToolbox::BeginTransaction();
     const VYRScopeExit endTransaction([] { VYRDftVisuToolbox::EndTransaction(); });
-    observers_.ForEach(notifyObserver);
     for (const VYRIModelEvents_var& object : VYRQueryAll<VYRIModelEvents>(ListDependents())) {
       object->Dispatch(VYRModifyPositionMatrix(object, kind));
     }

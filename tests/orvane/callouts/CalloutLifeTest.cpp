@@ -180,6 +180,25 @@ TEST_F(Callout, DrawsItsSimpleLabelAgainWhenItsViewIsScaledOrTurned) {
   EXPECT_EQ(label->GiveRep(), drawn);
 }
 
+// An undo or a redo of a new scale tells no one, so the labels and the arrows that keep their size on paper are drawn
+// again when next shown.
+TEST_F(Callout, DrawsItsLabelAndArrowsAsAnUndoneOrRedoneScaleLeavesThem) {
+  LabelSimply(Mark(Detail()));
+  Mark(Projection(), 1 | CalloutMode::kSizedOnPaper);
+  SheetAsShown();
+  Journal().Begin();
+  SetScale(2.5);
+  Journal().Commit();
+  SheetAsShown();
+
+  Journal().Undo();
+  std::string shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh()) << "undone";
+  Journal().Redo();
+  shown = SheetAsShown();
+  EXPECT_EQ(shown, SheetDrawnAfresh()) << "redone";
+}
+
 TEST_F(Callout, IsFoundFromTheViewThatItsOperatorShapes) {
   const VYRISpecObject_var section = Section();
   const VYRISpecObject_var callout = Mark(section);

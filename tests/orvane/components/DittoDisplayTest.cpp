@@ -102,6 +102,27 @@ TEST_F(DittoDisplay, CarriesItsLeaderOnTheNewBox) {
   EXPECT_THAT(RootOf(leader), IsNear(82, 29));
 }
 
+// A text of the component keeps its size on paper, so a new scale of the component's make-up changes the box that the
+// leader of a ditto stands on, while the make-up is still telling its observers.
+TEST_F(DittoDisplay, CarriesItsLeaderOnTheBoxOfANewScaleOfItsComponent) {
+  VYRIDftViewMakeUp_var makeUp;
+  ASSERT_EQ(factory->Create2DComponentWithMakeUp(makeUp, 0), S_OK);
+  const VYRISpecObject_var component = VYRISpecAttrAccess_var(makeUp)->GetSpecObject("ViewMakeUpView");
+  sheet->AddView(component);
+  Rectangle({0, 0}, {10, 4}, component);
+  AddText(VYRIView_var(component), {12, 2}, "WIDE TEXT");
+  const auto leader = GiveLeader(Place(component, At(50, 20)), {0, 0});
+  VYRISpecAttrAccess_var(leader)->SetInteger(LeaderKeys::kAnchorPoint, 4);
+  leader->RefreshGeometry();
+  const VYRMathPoint2D before = RootOf(leader);
+
+  makeUp->SetScale(0.5);
+  const VYRMathPoint2D heard = RootOf(leader);
+  leader->RefreshGeometry();
+  EXPECT_GT(RootOf(leader).DistanceTo(before), 1);
+  EXPECT_THAT(heard, IsNear(RootOf(leader).x, RootOf(leader).y));
+}
+
 TEST_F(DittoDisplay, GoesWithItsComponentAndComesBackByUndo) {
   const VYRIDrwEltWithLeader_var first = Place(bolt, At(50, 20));
   const VYRIDrwEltWithLeader_var second = Place(bolt, At(80, 20));
