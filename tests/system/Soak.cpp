@@ -607,13 +607,13 @@ std::string Soak::Where() const {
   return "seed " + std::to_string(seed_) + ", step " + std::to_string(step_) + " (" + current_ + ")";
 }
 
-void Soak::ExpectToUndoAndRedoAll(const std::string& first, Displays displays) {
+void Soak::ExpectToUndoAndRedoAll(const Shot& first, Displays displays) {
   VYRJournal& journal = drawing_.document->GetJournal();
   // Idle work that followed an undo is taken back by the next undo or redo, so the history ends after the last redo.
   while (journal.CanRedo() && !broken_) Expect(journal.Redo() == S_OK, "a redo failed");
   Settle();
   ExpectSoundStore();
-  const std::string last = Snapshot();
+  const Shot last = Snapshot();
   int undone = 0;
   for (; journal.CanUndo() && !broken_; ++undone) {
     Expect(journal.Undo() == S_OK, "an undo failed");
@@ -635,11 +635,6 @@ void Soak::ExpectToUndoAndRedoAll(const std::string& first, Displays displays) {
   if (displays == Displays::kAtTheEnds) ExpectToShowWhatIsDrawnAfresh("after redoing " + std::to_string(undone));
   ExpectSame(last, "after redoing " + std::to_string(undone) + " steps");
   broken_ = broken_ || wasBroken;
-}
-
-// Names the first line that differs, since a whole snapshot is long.
-void Soak::ExpectSame(const std::string& expected, const std::string& when) {
-  ExpectSame(expected, SnapshotAsShown(), when);
 }
 
 // The report is the one of the snapshots as text, which are written only when the two differ.
@@ -678,9 +673,9 @@ void Soak::ForgetHistory() {
 
 // The store, then what each sheet shows when it is drawn afresh from it. After an undo or a redo, what the sheets show
 // without being drawn afresh must be the same: a display that neither follows has gone stale.
-std::string Soak::Snapshot() const {
+Soak::Shot Soak::Snapshot() const {
   DropRepresentations();
-  return SnapshotAsShown();
+  return ShotAsShown();
 }
 
 void Soak::DropRepresentations() const {
@@ -688,8 +683,6 @@ void Soak::DropRepresentations() const {
     if (const VYRIModelDisplay_var display = VYRBaseUnknown_var(feature)) display->DropRep();
   }
 }
-
-std::string Soak::SnapshotAsShown() const { return ::Snapshot(drawing_.document) + RenderRecord(); }
 
 Soak::Shot Soak::ShotAsShown() const { return {::Snapshot(drawing_.document), Shown(PartReaders::kLeftOut)}; }
 
@@ -724,8 +717,6 @@ ShownRecord Soak::Shown(PartReaders partReaders) const {
   }
   return record;
 }
-
-std::string Soak::RenderRecord(PartReaders partReaders) const { return Write(Shown(partReaders)); }
 
 int Soak::CountFeatures() const { return ::CountFeatures(drawing_.document); }
 

@@ -31,7 +31,7 @@
 // step and the edit.
 //
 //   Soak soak(7);
-//   const std::string first = soak.Snapshot();
+//   const Soak::Shot first = soak.Snapshot();
 //   soak.Run(300);
 //   soak.ExpectToUndoAndRedoAll(first);
 class Soak {
@@ -46,30 +46,27 @@ class Soak {
   void RunUnchecked(int steps);
   // Points in a view of their own, which no edit picks, until the document holds that many features.
   void AddFeaturesAside(int features);
-  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again. What the
-  // sheets show is checked against what they show when drawn afresh, after each undo and redo or, since that costs a
-  // render of the whole drawing at each, only after the last.
-  enum class Displays { kAtTheEnds, kAtEachStep };
-  void ExpectToUndoAndRedoAll(const std::string& first, Displays displays = Displays::kAtEachStep);
-  // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
-  void ForgetHistory();
-
-  // The store and the render record of every sheet, drawn afresh.
-  std::string Snapshot() const;
-  // The same, as the sheets show it now.
-  std::string SnapshotAsShown() const;
-  // The same, with the render record kept as values: a check that an edit changed nothing writes the record out only
-  // where it did.
+  // The store and the render record of every sheet, the record kept as values: a check that two are the same writes
+  // the record out only where they differ, since writing out every item of a large fill costs far more than its render.
   struct Shot {
     std::string store;
     ShownRecord shown;
   };
+  // Drawn afresh.
+  Shot Snapshot() const;
+  // As the sheets show it now.
   Shot ShotAsShown() const;
+  // Redoes what is undone, undoes every step down to the state of `first`, then redoes them all again. What the
+  // sheets show is checked against what they show when drawn afresh, after each undo and redo or, since that costs a
+  // render of the whole drawing at each, only after the last.
+  enum class Displays { kAtTheEnds, kAtEachStep };
+  void ExpectToUndoAndRedoAll(const Shot& first, Displays displays = Displays::kAtEachStep);
+  // Forgets the history, so that a long run holds only the steps since. The drawing is settled first.
+  void ForgetHistory();
+
   // What the sheets show, with or without what reads the part: a view's generated items and what rests on them
-  // through a connector.
+  // through a connector, kept as values, which compare without being written out.
   enum class PartReaders { kLeftOut, kIncluded };
-  std::string RenderRecord(PartReaders partReaders = PartReaders::kLeftOut) const;
-  // The same as values, which compare without being written out.
   ShownRecord Shown(PartReaders partReaders) const;
   int CountFeatures() const;
   std::string Svg() const;
@@ -431,7 +428,6 @@ class Soak {
   void ExpectDisplayFollows();
   // Reports a fault where it was found, and ends the run.
   void Expect(bool holds, const std::string& fault);
-  void ExpectSame(const std::string& snapshot, const std::string& when);
   void ExpectSame(const Shot& expected, const std::string& when);
   void ExpectSame(const std::string& expected, const std::string& actual, const std::string& when);
   void ExpectSame(const ShownRecord& expected, const ShownRecord& actual, const std::string& when);

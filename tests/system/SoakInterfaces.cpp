@@ -398,7 +398,7 @@ void Soak::ReadPattern() {
   auto kind = byKind.begin();
   std::advance(kind, Below(static_cast<int>(byKind.size())));
   const VYRISpecObject_var pattern = *Pick(kind->second);
-  const std::optional<std::string> before = isChecked_ ? std::optional(Snapshot()) : std::nullopt;
+  const std::optional<Shot> before = isChecked_ ? std::optional(Snapshot()) : std::nullopt;
 
   auto type = static_cast<DftPatternType>(-1);
   ExpectStatus(VYRIDftPattern_var(pattern)->GetPatternType(type), S_OK, "GetPatternType");

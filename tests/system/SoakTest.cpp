@@ -53,7 +53,7 @@ TEST_F(RandomEdits, KeepEveryLinkAndRealSoundAndUndoToTheFirstSnapshot) {
   Soak soak(seed);
   const bool isLong = steps > kStepsInRound;
   while (soak.StepsDone() < steps && !soak.IsBroken()) {
-    const std::string first = soak.Snapshot();
+    const Soak::Shot first = soak.Snapshot();
     soak.Run(std::min(kStepsInRound, steps - soak.StepsDone()));
     // A long run checks the displays only at the ends of each round, so that it keeps its pace.
     soak.ExpectToUndoAndRedoAll(first, isLong ? Soak::Displays::kAtTheEnds : Soak::Displays::kAtEachStep);
