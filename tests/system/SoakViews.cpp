@@ -439,17 +439,27 @@ void Soak::MoveAxisUnderSection(const VYRIView_var& view) {
     return points;
   };
   const std::vector<VYRMathPoint> before = cut();
+  VYRMathPoint formerOrigin;
+  VYRMathVector horizontal;
+  VYRMathVector vertical;
+  Refused(profile->GetAxisData(formerOrigin, horizontal, vertical));
   const VYRMathPoint origin{Between(-20, 20), Between(-20, 20), Between(0, 20)};
   Refused(spec->SetAxisSysteme(nullptr, VYRMake<VYRPoint>(origin)));
   const std::vector<VYRMathPoint> after = cut();
   VYRMathPoint profileOrigin;
-  VYRMathVector horizontal;
-  VYRMathVector vertical;
   Refused(profile->GetAxisData(profileOrigin, horizontal, vertical));
   const VYRMathVector normal = horizontal.Cross(vertical).Normalized();
-  const auto isNear = [&normal](const VYRMathPoint& first, const VYRMathPoint& second) {
-    const VYRMathVector shift = second - first;
-    return (shift - normal * shift.Dot(normal)).Norm() < 1e-6;
+  // A profile drawn on a view whose axis lies far off keeps its points only to the precision of that distance, and so
+  // does the shift back of its curves: the tolerance grows with the largest of the coordinates involved. The gap is
+  // measured in that scale, since the square of so large a length is no number.
+  const auto reachOf = [](const VYRMathPoint& point) {
+    return std::max({std::abs(point.x), std::abs(point.y), std::abs(point.z)});
+  };
+  const double reach = std::max(reachOf(formerOrigin), reachOf(profileOrigin));
+  const auto isNear = [&](const VYRMathPoint& first, const VYRMathPoint& second) {
+    const double scale = std::max({1.0, reach, reachOf(first), reachOf(second)});
+    const VYRMathVector shift = (second - first) * (1 / scale);
+    return (shift - normal * shift.Dot(normal)).Norm() < 1e-6 / scale + 1e-9;
   };
   Expect(std::ranges::equal(before, after, isNear), "a cutting line moved on the sheet with the axis of its view");
 
