@@ -972,9 +972,11 @@ void Soak::DressFaceSeenOnce() {
   const bool isRim = Below(2) == 0;
   std::optional<GeneratedView>& detail = isRim ? rimDetail_ : domeDetail_;
   const char* const faceName = isRim ? "Rim" : "Band";
-  // Other edits change the options of any view, or delete it; such a detail is made again.
+  // Other edits change the options of any view, place it elsewhere or delete it; such a detail is made again. Placed
+  // elsewhere, the dome's detail may well show the band by one item of its own, and the dome by none.
+  const auto isSeenOnce = [&detail](const char* face) { return detail->ItemsOf(face).Size() == 1; };
   if (detail->view->IsNull() || detail->view->GetGenerativeSpec()->GetOperatorList().Size() != 1 ||
-      detail->ItemsOf(faceName).Size() != 1) {
+      !isSeenOnce(faceName) || (!isRim && !isSeenOnce("Dome"))) {
     if (!detail->view->IsNull()) VYRDeleteFeature(VYRISpecObject_var(detail->view));
     detail.emplace(isRim ? MakeCloseDetail(*flangeSide_, kRimPoint, rimProfile_)
                          : MakeCloseDetail(*knob_, kDomePoint, domeProfile_));
