@@ -372,7 +372,8 @@ void Soak::UpdateViews() {
 void Soak::RunIdle() { application_.RunIdle(); }
 
 // Until the next update, a generated view and its callouts show their last, and until idle time a fill shows the
-// curves that it had; so displays are compared in states that neither waits for.
+// curves that it had; so displays are compared in states that neither waits for. Catching up may reroute a fill onto a
+// larger area, for which its dotting is then too fine: the client takes it back there, as after an edit.
 void Soak::Settle() {
   {
     VYRTransaction transaction(drawing_.document);
@@ -389,6 +390,7 @@ void Soak::Settle() {
     transaction.Commit();
   }
   application_.RunIdle();
+  TakeBackTooFineDottings();
 }
 
 void Soak::Paste() {
