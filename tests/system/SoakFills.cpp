@@ -1029,10 +1029,11 @@ struct RefusedDotting {
   }
   bool IsTooFine() const { return scale > 0 && std::isfinite(pitch) && CellsAt(pitch) >= kDotLimit; }
   bool CanBeCoarsened() const { return scale > 0 && std::isfinite(pitch) && pitch != 0; }
-  // A pitch that the fill holds, with room to spare.
+  // A pitch that the fill holds with room to spare: some thousands of dots, which every later snapshot and display
+  // check of the drawing walks through, as it does through a dotting given as such.
   HRESULT Coarsen() const {
     double coarser = std::abs(pitch);
-    while (CellsAt(coarser) >= kDotLimit / 4) coarser *= 2;
+    while (CellsAt(coarser) >= kDotLimit / 100) coarser *= 2;
     return dotting->SetPitch(coarser);
   }
 };
