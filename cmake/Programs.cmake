@@ -44,7 +44,7 @@ function(vyr_add_test folder)
   add_dependencies(tests ${name})
   # The tests of the whole system take the longest by far, so CTest runs them in parts, side by side.
   if(folder STREQUAL "system")
-    set(parts 4)
+    set(parts 8)
     math(EXPR last "${parts} - 1")
     foreach(part RANGE ${last})
       add_test(NAME ${name}_part${part} COMMAND ${name} --gtest_brief=1)
